@@ -1,0 +1,15 @@
+// Linked into every executable: leaks inside system graphics and bus libraries
+// are theirs, not ours, and would fail every sanitized run under Xvfb.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n"
+           "leak:libGLX\n"
+           "leak:libGL.so\n"
+           "leak:libEGL\n"
+           "leak:_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libX11\n"
+           "leak:libxcb\n"
+           "leak:libSDL2\n"
+           "leak:libfontconfig\n";
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+/// RAII handle of one event subscription: unsubscribes when destroyed or reset.
+/// Safe to outlive the event it came from.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    Subscription(Subscription&& other) noexcept : _unsubscribe(std::exchange(other._unsubscribe, nullptr)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _unsubscribe = std::exchange(other._unsubscribe, nullptr);
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (auto f = std::exchange(_unsubscribe, nullptr)) f();
+    }
+    bool Active() const { return static_cast<bool>(_unsubscribe); }
+
+private:
+    std::function<void()> _unsubscribe;
+};
+
+/// A multicast event. Handlers run in subscription order. A handler may subscribe
+/// or unsubscribe (itself or others) during a raise: handlers added during a raise
+/// are first called by the next raise, handlers removed during a raise are not called.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : _state(std::make_shared<State>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    Subscription Subscribe(Handler handler) {
+        auto slot = std::make_shared<Slot>(Slot{_state->nextId++, std::move(handler), true});
+        _state->slots.push_back(slot);
+        std::weak_ptr<State> weak = _state;
+        const uint64_t id = slot->id;
+        return Subscription([weak, id] {
+            if (auto state = weak.lock()) state->Remove(id);
+        });
+    }
+
+    void Raise(Args... args) const {
+        if (!_state || _state->slots.empty()) return;
+        auto snapshot = _state->slots;
+        for (auto& slot : snapshot) {
+            if (slot->alive) slot->fn(args...);
+        }
+    }
+
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+    std::size_t Count() const { return _state ? _state->slots.size() : 0; }
+    void Clear() {
+        if (!_state) return;
+        for (auto& s : _state->slots) s->alive = false;
+        _state->slots.clear();
+    }
+
+private:
+    struct Slot {
+        uint64_t id;
+        Handler fn;
+        bool alive;
+    };
+    struct State {
+        std::vector<std::shared_ptr<Slot>> slots;
+        uint64_t nextId = 1;
+        void Remove(uint64_t id) {
+            for (auto it = slots.begin(); it != slots.end(); ++it) {
+                if ((*it)->id == id) {
+                    (*it)->alive = false;
+                    slots.erase(it);
+                    return;
+                }
+            }
+        }
+    };
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace core

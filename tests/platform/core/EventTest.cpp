@@ -1,0 +1,66 @@
+#include "platform/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Event, HandlersRunInSubscriptionOrder) {
+    core::Event<int> e;
+    std::vector<std::string> calls;
+    auto a = e.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    auto b = e.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    e.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+}
+
+TEST(Event, HandlerRemovingItselfDuringRaise) {
+    core::Event<> e;
+    int first = 0, second = 0;
+    core::Subscription s1;
+    s1 = e.Subscribe([&] { ++first; s1.Reset(); });
+    auto s2 = e.Subscribe([&] { ++second; });
+    e.Raise();
+    e.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Event, HandlerRemovingALaterOneSkipsIt) {
+    core::Event<> e;
+    int later = 0;
+    core::Subscription s2;
+    auto s1 = e.Subscribe([&] { s2.Reset(); });
+    s2 = e.Subscribe([&] { ++later; });
+    e.Raise();
+    EXPECT_EQ(later, 0);
+}
+
+TEST(Event, HandlerAddedDuringRaiseRunsFromTheNextRaise) {
+    core::Event<> e;
+    int added = 0;
+    std::optional<core::Subscription> late;
+    auto s1 = e.Subscribe([&] {
+        if (!late) late = e.Subscribe([&] { ++added; });
+    });
+    e.Raise();
+    EXPECT_EQ(added, 0);
+    e.Raise();
+    EXPECT_EQ(added, 1);
+}
+
+TEST(Event, SubscriptionOutlivingEventIsSafe) {
+    core::Subscription s;
+    {
+        core::Event<> e;
+        s = e.Subscribe([] {});
+    }
+    s.Reset();
+    EXPECT_FALSE(s.Active());
+}
+
+}  // namespace
