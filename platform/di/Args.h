@@ -1,0 +1,12 @@
+#pragma once
+
+namespace di {
+
+/// The constructor parameters of a class, named once in the class:
+/// `using Inject = di::Args<A, B&, std::shared_ptr<C>, di::All<I>>;`
+/// `A` and `A&` pass a reference to the shared instance, `std::shared_ptr<A>` shares it,
+/// `di::All<I>` passes a `std::vector<std::shared_ptr<I>>`.
+template <class... Deps>
+struct Args {};
+
+}  // namespace di
