@@ -18,6 +18,9 @@ namespace detail {
 template <class T>
 std::shared_ptr<T> Construct(Container& container);
 
+template <class T>
+concept Injectable = requires { typename T::Inject; } || std::is_default_constructible_v<T>;
+
 template <class C, class T>
 std::shared_ptr<void> CastTo(const std::shared_ptr<void>& p) {
     return std::static_pointer_cast<C>(std::static_pointer_cast<T>(p));
@@ -105,6 +108,12 @@ private:
             _binding->create = [](Container&) -> std::shared_ptr<void> {
                 throw std::runtime_error("di: '" + TypeName<T>() +
                                          "' is abstract; bind it To a class, an instance or a factory");
+            };
+        } else if constexpr (!detail::Injectable<T>) {
+            // Legal when an instance or a factory follows; otherwise a clear error on use.
+            _binding->create = [](Container&) -> std::shared_ptr<void> {
+                throw std::runtime_error("di: '" + TypeName<T>() +
+                                         "' has no `Inject` list; bind an instance or a factory");
             };
         } else {
             _binding->create = [](Container& c) -> std::shared_ptr<void> { return detail::Construct<T>(c); };
