@@ -17,6 +17,8 @@ namespace detail {
 
 template <class T>
 std::shared_ptr<T> Construct(Container& container);
+template <class T>
+void InjectMethod(Container& container, T& object);
 
 template <class T>
 concept Injectable = requires { typename T::Inject; } || std::is_default_constructible_v<T>;
@@ -51,14 +53,18 @@ public:
         return *this;
     }
 
-    /// Uses an existing object (a data asset, say) as the instance.
+    /// Uses an existing object (a data asset, say) as the instance. Its `Construct` method
+    /// (see Args) is called when the binding is first resolved.
     template <class U>
     BindingBuilder& FromInstance(std::shared_ptr<U> instance) {
         static_assert(kComplete, "bind several contracts To a class first");
         static_assert(std::is_convertible_v<U*, T*>, "the instance must be of the bound class");
         if (!instance) throw std::runtime_error("di: null instance bound for '" + TypeName<T>() + "'");
-        std::shared_ptr<void> p = std::static_pointer_cast<T>(std::move(instance));
-        _binding->create = [p](Container&) { return p; };
+        std::shared_ptr<void> p = std::static_pointer_cast<T>(instance);
+        _binding->create = [p, typed = std::move(instance)](Container& c) {
+            detail::InjectMethod(c, *typed);
+            return p;
+        };
         return *this;
     }
 

@@ -45,6 +45,8 @@ public:
     /// lifecycle interfaces it derives from), not under its own type.
     template <class T>
     BindingBuilder<T, detail::InterfacesOf<T>> BindInterfacesTo() {
+        static_assert(!std::is_same_v<detail::InterfacesOf<T>, detail::TypeList<>>,
+                      "the class has no interfaces: declare `using Interfaces = di::Interfaces<...>;`");
         return BindingBuilder<T, detail::InterfacesOf<T>>(NewBinding());
     }
 
@@ -84,6 +86,13 @@ public:
         return result;
     }
 
+    /// Calls `object.Construct(...)` with the dependencies of `T::ConstructArgs`, if the class
+    /// declares that list; does nothing otherwise.
+    template <class T>
+    void Inject(T& object) {
+        detail::InjectMethod(*this, object);
+    }
+
     /// Builds a new, unbound T from its `Inject` list with this container's bindings.
     /// The caller owns it; it gets no lifecycle calls.
     template <class T>
@@ -94,7 +103,8 @@ public:
     /// Creates every "at start" binding and every binding under a lifecycle interface,
     /// in binding order, then calls Initialize on the initializables in binding order.
     void Start();
-    /// Per-frame calls, in binding order, to the objects created so far.
+    /// Per-frame calls, in binding order, to the objects created so far. An exception
+    /// from one object ends the call (the main loop logs it and goes on).
     void Tick();
     void LateTick();
     void FixedTick();
@@ -146,6 +156,19 @@ struct Dep<All<I>> {
 };
 
 template <class T, class... Ds>
+void CallConstruct(Container& c, T& object, Args<Ds...>*) {
+    std::tuple<Dep<Ds>...> deps{Dep<Ds>::Get(c)...};
+    std::apply([&object](auto&... d) { object.Construct(d.Value()...); }, deps);
+}
+
+template <class T>
+void InjectMethod(Container& c, T& object) {
+    if constexpr (requires { typename T::ConstructArgs; }) {
+        CallConstruct(c, object, static_cast<typename T::ConstructArgs*>(nullptr));
+    }
+}
+
+template <class T, class... Ds>
 std::shared_ptr<T> ConstructWith(Container& c, Args<Ds...>*) {
     // A braced list evaluates left to right, so dependencies are built in the listed order.
     std::tuple<Dep<Ds>...> deps{Dep<Ds>::Get(c)...};
@@ -154,13 +177,16 @@ std::shared_ptr<T> ConstructWith(Container& c, Args<Ds...>*) {
 
 template <class T>
 std::shared_ptr<T> Construct(Container& c) {
+    std::shared_ptr<T> object;
     if constexpr (requires { typename T::Inject; }) {
-        return ConstructWith<T>(c, static_cast<typename T::Inject*>(nullptr));
+        object = ConstructWith<T>(c, static_cast<typename T::Inject*>(nullptr));
     } else {
         static_assert(std::is_default_constructible_v<T>,
                       "declare `using Inject = di::Args<...>;` or bind an instance or a factory");
-        return std::make_shared<T>();
+        object = std::make_shared<T>();
     }
+    InjectMethod(c, *object);
+    return object;
 }
 
 }  // namespace detail

@@ -302,3 +302,49 @@ TEST(Container, SubInstallersBindAtTheirPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects the container does not construct (scene objects, assets) get their
+// collaborators through Construct.
+struct View {
+    using ConstructArgs = di::Args<Config&, di::All<IB>>;
+    void Construct(Config& c, std::vector<std::shared_ptr<IB>> bs) {
+        config = &c;
+        count = bs.size();
+        ++calls;
+    }
+    Config* config = nullptr;
+    std::size_t count = 0;
+    int calls = 0;
+};
+
+struct BuiltView : View {
+    using Inject = di::Args<Config&>;
+    explicit BuiltView(Config& c) : fromCtor(&c) {}
+    Config* fromCtor;
+};
+
+TEST(Container, ConstructMethodInjection) {
+    di::Container c;
+    auto config = std::make_shared<Config>();
+    c.Bind<Config>().FromInstance(config);
+    auto instance = std::make_shared<View>();
+    c.Bind<View>().FromInstance(instance);
+    c.Bind<BuiltView>();
+    EXPECT_EQ(instance->calls, 0) << "injected when first resolved, once bindings are complete";
+    c.Bind<IB>().FromInstance(std::make_shared<Letter>("x"));
+    c.Start();
+    EXPECT_EQ(c.Resolve<View>()->config, config.get());
+    EXPECT_EQ(c.Resolve<View>()->count, 1u);
+    EXPECT_EQ(instance->calls, 1);
+    auto built = c.Resolve<BuiltView>();
+    EXPECT_EQ(built->fromCtor, config.get());
+    EXPECT_EQ(built->config, config.get());
+
+    View loose;
+    c.Inject(loose);
+    EXPECT_EQ(loose.config, config.get());
+}
+
+}  // namespace
