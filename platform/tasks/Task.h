@@ -65,6 +65,9 @@ struct Promise<void> : PromiseBase<void> {
 /// Dropping a Task does not stop it: it is then forgotten, exactly as with Forget(). A
 /// failure of a task nobody awaits is handed to the unobserved-failure hook once;
 /// OperationCanceled is never reported. A task is awaited by one caller only.
+///
+/// Warning: a coroutine that awaits a CompletionSource held only by its own frame can
+/// never be resumed and its frame is never freed; keep such sources outside the frame.
 template <class T>
 class [[nodiscard]] Task {
 public:

@@ -194,3 +194,30 @@ TEST(Lifecycle, AFailingDisposeDoesNotStopTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ticker : di::IInitializable, di::ITickable {
+    Ticker(Journal& j, std::string n) : journal(j), name(std::move(n)) {}
+    void Initialize() override { journal.push_back("init " + name); }
+    void Tick() override { journal.push_back("tick " + name); }
+    Journal& journal;
+    std::string name;
+};
+
+TEST(Lifecycle, EachContainerCallsOnlyItsOwnObjects) {
+    Journal journal;
+    di::Container app;
+    app.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "app"); });
+    app.Start();
+    di::Container scene(app);
+    scene.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "scene 1"); });
+    scene.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "scene 2"); });
+    scene.Start();
+    app.Tick();
+    scene.Tick();
+    EXPECT_EQ(journal, (Journal{"init app", "init scene 1", "init scene 2", "tick app", "tick scene 1",
+                                "tick scene 2"}));
+}
+
+}  // namespace
