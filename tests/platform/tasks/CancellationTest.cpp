@@ -123,6 +123,13 @@ TEST(Cancellation, AThrowingCallbackDoesNotStopTheOthers) {
     EXPECT_THROW(cts.Cancel(), std::runtime_error);
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(cts.IsCancellationRequested());
+    EXPECT_NO_THROW(cts.Cancel()) << "reported once";
+
+    CancellationSource parent;
+    auto child = CancellationSource::CreateLinked({parent.Token()});
+    auto c = child.Token().Register([] { throw std::runtime_error("in a linked source"); });
+    EXPECT_THROW(parent.Cancel(), std::runtime_error) << "not swallowed on the way up";
+    EXPECT_TRUE(child.IsCancellationRequested());
 }
 
 TEST(Cancellation, LinkedSourcesFollowAnyParent) {
