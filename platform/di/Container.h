@@ -27,8 +27,9 @@ namespace di {
 class Container {
 public:
     Container() = default;
-    /// A child container that sees `parent`'s bindings.
-    explicit Container(Container& parent) : _parent(&parent) {}
+    /// A child container that sees `parent`'s bindings (a root one when null). A pointer,
+    /// not a reference, so this cannot be mistaken for a copy constructor.
+    explicit Container(Container* parent) : _parent(parent) {}
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
     /// Disposes the container if that has not happened yet.

@@ -87,7 +87,7 @@ TEST(Container, AllIsEveryBindingInOrderOrNone) {
     di::Container app;
     EXPECT_TRUE(app.ResolveAll<IB>().empty());
     app.Bind<IB>().FromInstance(std::make_shared<Letter>("app"));
-    di::Container scene(app);
+    di::Container scene(&app);
     scene.Bind<IB>().FromFactory([] { return std::make_shared<Letter>("x"); });
     scene.Bind<IB>().To<Letter>().FromInstance(std::make_shared<Letter>("y"));
     EXPECT_EQ(Letters(scene.ResolveAll<IB>()), (std::vector<std::string>{"x", "y", "app"}));
@@ -137,7 +137,7 @@ TEST(Container, SceneSeesTheApplicationAndDisposesOnlyItsOwn) {
     app.Start();
     std::weak_ptr<SceneUser> user;
     {
-        di::Container scene(app);
+        di::Container scene(&app);
         scene.BindInterfacesAndSelfTo<Tracked>();
         scene.Bind<SceneUser>();
         scene.Start();
@@ -153,7 +153,7 @@ TEST(Container, SceneSeesTheApplicationAndDisposesOnlyItsOwn) {
 TEST(Container, SceneBindingHidesTheParentOne) {
     di::Container app;
     app.Bind<IB>().FromInstance(std::make_shared<Letter>("app"));
-    di::Container scene(app);
+    di::Container scene(&app);
     scene.Bind<IB>().FromInstance(std::make_shared<Letter>("scene"));
     EXPECT_EQ(scene.Resolve<IB>()->B(), "scene");
 }

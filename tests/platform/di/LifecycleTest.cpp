@@ -210,7 +210,7 @@ TEST(Lifecycle, EachContainerCallsOnlyItsOwnObjects) {
     di::Container app;
     app.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "app"); });
     app.Start();
-    di::Container scene(app);
+    di::Container scene(&app);
     scene.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "scene 1"); });
     scene.BindInterfacesTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "scene 2"); });
     scene.Start();

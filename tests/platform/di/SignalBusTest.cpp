@@ -46,7 +46,7 @@ TEST(SignalBus, UndeclaredSignalsAreRefused) {
 TEST(SignalBus, SceneSharesTheApplicationBus) {
     di::Container app;
     app.Install<di::SignalBusInstaller>();
-    di::Container scene(app);
+    di::Container scene(&app);
     EXPECT_EQ(scene.Resolve<di::SignalBus>(), app.Resolve<di::SignalBus>());
 }
 
