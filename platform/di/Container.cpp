@@ -1,0 +1,203 @@
+#include "platform/di/Container.h"
+
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IFixedTickable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/ILateDisposable.h"
+#include "platform/di/ILateTickable.h"
+#include "platform/di/ITickable.h"
+
+namespace di {
+
+namespace {
+
+// Classes being built right now, outermost first, for cycle and "required by" texts.
+std::vector<std::string>& BuildChain() {
+    thread_local std::vector<std::string> chain;
+    return chain;
+}
+
+std::string RequiredBy() {
+    const auto& chain = BuildChain();
+    if (chain.empty()) return {};
+    std::string text = " (required by ";
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (i > 0) text += " -> ";
+        text += "'" + chain[i] + "'";
+    }
+    return text + ")";
+}
+
+template <class F>
+void RunLogged(const char* what, const std::string& name, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        core::Log(core::LogLevel::Error, "di", std::string(what) + " of '" + name + "' failed: " + e.what());
+    } catch (...) {
+        core::Log(core::LogLevel::Error, "di", std::string(what) + " of '" + name + "' failed");
+    }
+}
+
+}  // namespace
+
+Container::~Container() { Dispose(); }
+
+void Container::CheckUsable() const {
+    if (_disposed) throw std::runtime_error("di: the container was disposed");
+}
+
+detail::Binding& Container::NewBinding() {
+    CheckUsable();
+    _bindings.push_back(std::make_unique<detail::Binding>());
+    auto& binding = *_bindings.back();
+    binding.owner = this;
+    return binding;
+}
+
+// The builder fills in the contracts after NewBinding, so the index is built lazily.
+std::pair<Container*, std::vector<detail::Binding*>> Container::FindNearest(std::type_index type) {
+    for (Container* c = this; c; c = c->_parent) {
+        c->CheckUsable();
+        std::vector<detail::Binding*> found;
+        for (auto& b : c->_bindings) {
+            for (auto contract : b->contracts) {
+                if (contract == type) {
+                    found.push_back(b.get());
+                    break;
+                }
+            }
+        }
+        if (!found.empty()) return {c, std::move(found)};
+    }
+    return {nullptr, {}};
+}
+
+std::shared_ptr<void> Container::ResolveOne(std::type_index type, bool required) {
+    CheckUsable();
+    auto [owner, found] = FindNearest(type);
+    if (found.empty()) {
+        if (!required) return nullptr;
+        throw std::runtime_error("di: no binding for '" + TypeName(type) + "'" + RequiredBy());
+    }
+    if (found.size() > 1) {
+        throw std::runtime_error("di: '" + TypeName(type) + "' is bound " + std::to_string(found.size()) +
+                                 " times; resolve every binding with di::All<" + TypeName(type) + ">" +
+                                 RequiredBy());
+    }
+    owner->Materialize(*found.front());
+    return found.front()->As(type);
+}
+
+std::vector<std::shared_ptr<void>> Container::ResolveMany(std::type_index type) {
+    CheckUsable();
+    std::vector<std::shared_ptr<void>> result;
+    for (Container* c = this; c; c = c->_parent) {
+        c->CheckUsable();
+        for (std::size_t i = 0; i < c->_bindings.size(); ++i) {
+            auto& b = *c->_bindings[i];
+            for (auto contract : b.contracts) {
+                if (contract != type) continue;
+                c->Materialize(b);
+                result.push_back(b.As(type));
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+void Container::Materialize(detail::Binding& binding) {
+    if (binding.instance) return;
+    auto& chain = BuildChain();
+    if (binding.resolving) {
+        std::string text = "di: dependency cycle: ";
+        bool inCycle = false;
+        for (const auto& name : chain) {
+            inCycle = inCycle || name == binding.concreteName;
+            if (inCycle) text += "'" + name + "' -> ";
+        }
+        throw std::runtime_error(text + "'" + binding.concreteName + "'");
+    }
+    // Undone on failure too, so a failed build leaves nothing behind and can be retried.
+    struct Guard {
+        detail::Binding& b;
+        std::vector<std::string>& chain;
+        ~Guard() {
+            b.resolving = false;
+            chain.pop_back();
+        }
+    };
+    binding.resolving = true;
+    chain.push_back(binding.concreteName);
+    Guard guard{binding, chain};
+    auto instance = binding.create(*this);
+    binding.instance = std::move(instance);
+    binding.CacheLifecycle();
+    _created.push_back(&binding);
+}
+
+void Container::Start() {
+    CheckUsable();
+    if (_started) throw std::runtime_error("di: the container was already started");
+    _started = true;
+    // Lifecycle objects have to exist to receive their calls, so they are made now too.
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        auto& b = *_bindings[i];
+        if (b.nonLazy || b.HasLifecycleContract()) Materialize(b);
+    }
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        if (auto* init = _bindings[i]->initializable) init->Initialize();
+    }
+}
+
+void Container::Tick() {
+    if (_disposed) return;
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        if (auto* t = _bindings[i]->tickable) t->Tick();
+    }
+}
+
+void Container::LateTick() {
+    if (_disposed) return;
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        if (auto* t = _bindings[i]->lateTickable) t->LateTick();
+    }
+}
+
+void Container::FixedTick() {
+    if (_disposed) return;
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        if (auto* t = _bindings[i]->fixedTickable) t->FixedTick();
+    }
+}
+
+void Container::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    const auto created = _created;
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        if (auto* d = (*it)->disposable) RunLogged("Dispose", (*it)->concreteName, [d] { d->Dispose(); });
+    }
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        if (auto* d = (*it)->lateDisposable) RunLogged("LateDispose", (*it)->concreteName, [d] { d->LateDispose(); });
+    }
+    // Dependents were created after their dependencies, so they are released first.
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        auto& b = **it;
+        b.initializable = nullptr;
+        b.tickable = nullptr;
+        b.lateTickable = nullptr;
+        b.fixedTickable = nullptr;
+        b.disposable = nullptr;
+        b.lateDisposable = nullptr;
+        RunLogged("Release", b.concreteName, [&b] { b.instance.reset(); });
+    }
+    _created.clear();
+    while (!_bindings.empty()) _bindings.pop_back();
+}
+
+}  // namespace di

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/di/All.h"
+#include "platform/di/Args.h"
+#include "platform/di/Binding.h"
+#include "platform/di/BindingBuilder.h"
+#include "platform/di/Installer.h"
+#include "platform/di/TypeList.h"
+#include "platform/di/TypeName.h"
+
+namespace di {
+
+/// A dependency-injection container: bindings, their single instances and the
+/// lifecycle calls of the objects bound under the lifecycle interfaces.
+///
+/// A container may have a parent (application -> scene): it sees every binding of the
+/// parent, and its own objects are disposed with it. The parent must outlive it.
+/// Main thread only.
+class Container {
+public:
+    Container() = default;
+    /// A child container that sees `parent`'s bindings (a root one when null). A pointer,
+    /// not a reference, so this cannot be mistaken for a copy constructor.
+    explicit Container(Container* parent) : _parent(parent) {}
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    /// Disposes the container if that has not happened yet.
+    ~Container();
+
+    /// Binds the contracts `C, Cs...`. Alone, `Bind<Foo>()` binds Foo as itself;
+    /// `Bind<IFoo>().To<Foo>()` binds an interface to a class.
+    template <class C, class... Cs>
+    BindingBuilder<C, detail::TypeList<C, Cs...>> Bind() {
+        return BindingBuilder<C, detail::TypeList<C, Cs...>>(NewBinding());
+    }
+
+    /// Binds T under every interface it implements (its `Interfaces` list and the
+    /// lifecycle interfaces it derives from), not under its own type.
+    template <class T>
+    BindingBuilder<T, detail::InterfacesOf<T>> BindInterfacesTo() {
+        static_assert(!std::is_same_v<detail::InterfacesOf<T>, detail::TypeList<>>,
+                      "the class has no interfaces: declare `using Interfaces = di::Interfaces<...>;`");
+        return BindingBuilder<T, detail::InterfacesOf<T>>(NewBinding());
+    }
+
+    /// Binds T under its interfaces and under its own type, one shared instance.
+    template <class T>
+    BindingBuilder<T, detail::InterfacesAndSelfOf<T>> BindInterfacesAndSelfTo() {
+        return BindingBuilder<T, detail::InterfacesAndSelfOf<T>>(NewBinding());
+    }
+
+    /// Runs an installer's bindings at this point.
+    void Install(Installer& installer) { installer.InstallBindings(*this); }
+    template <class TInstaller, class... A>
+    void Install(A&&... args) {
+        TInstaller installer(std::forward<A>(args)...);
+        installer.InstallBindings(*this);
+    }
+
+    /// The single instance bound under T, here or in a parent (created on first request).
+    /// Throws std::runtime_error when T is unbound, bound more than once in the nearest
+    /// container that binds it, or when building it meets a dependency cycle.
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return std::static_pointer_cast<T>(ResolveOne(typeid(T), true));
+    }
+
+    /// Like Resolve, but null when T is not bound anywhere.
+    template <class T>
+    std::shared_ptr<T> TryResolve() {
+        return std::static_pointer_cast<T>(ResolveOne(typeid(T), false));
+    }
+
+    /// Every binding of T: this container's in binding order, then the parent's.
+    template <class T>
+    std::vector<std::shared_ptr<T>> ResolveAll() {
+        std::vector<std::shared_ptr<T>> result;
+        for (auto& p : ResolveMany(typeid(T))) result.push_back(std::static_pointer_cast<T>(std::move(p)));
+        return result;
+    }
+
+    /// Calls `object.Construct(...)` with the dependencies of `T::ConstructArgs`, if the class
+    /// declares that list; does nothing otherwise.
+    template <class T>
+    void Inject(T& object) {
+        detail::InjectMethod(*this, object);
+    }
+
+    /// Builds a new, unbound T from its `Inject` list with this container's bindings.
+    /// The caller owns it; it gets no lifecycle calls.
+    template <class T>
+    std::shared_ptr<T> Instantiate() {
+        return detail::Construct<T>(*this);
+    }
+
+    /// Creates every "at start" binding and every binding under a lifecycle interface,
+    /// in binding order, then calls Initialize on the initializables in binding order.
+    void Start();
+    /// Per-frame calls, in binding order, to the objects created so far. An exception
+    /// from one object ends the call (the main loop logs it and goes on).
+    void Tick();
+    void LateTick();
+    void FixedTick();
+    /// Disposes (reverse creation order), then late-disposes, then releases every
+    /// instance. Failures of one object are logged and the others still run. Idempotent.
+    void Dispose();
+
+    bool IsStarted() const { return _started; }
+    bool IsDisposed() const { return _disposed; }
+    Container* Parent() const { return _parent; }
+
+private:
+    detail::Binding& NewBinding();
+    std::shared_ptr<void> ResolveOne(std::type_index type, bool required);
+    std::vector<std::shared_ptr<void>> ResolveMany(std::type_index type);
+    // Bindings of `type` in the nearest container that has any.
+    std::pair<Container*, std::vector<detail::Binding*>> FindNearest(std::type_index type);
+    void Materialize(detail::Binding& binding);
+    void CheckUsable() const;
+
+    Container* _parent = nullptr;
+    std::vector<std::unique_ptr<detail::Binding>> _bindings;
+    std::vector<detail::Binding*> _created;
+    bool _started = false;
+    bool _disposed = false;
+};
+
+namespace detail {
+
+// Holds one resolved dependency until the constructor call.
+template <class D>
+struct Dep {
+    using Type = std::remove_cvref_t<D>;
+    std::shared_ptr<Type> value;
+    static Dep Get(Container& c) { return Dep{c.Resolve<Type>()}; }
+    Type& Value() { return *value; }
+};
+template <class D>
+struct Dep<std::shared_ptr<D>> {
+    std::shared_ptr<D> value;
+    static Dep Get(Container& c) { return Dep{c.Resolve<D>()}; }
+    std::shared_ptr<D>& Value() { return value; }
+};
+template <class I>
+struct Dep<All<I>> {
+    std::vector<std::shared_ptr<I>> value;
+    static Dep Get(Container& c) { return Dep{c.ResolveAll<I>()}; }
+    std::vector<std::shared_ptr<I>>& Value() { return value; }
+};
+
+template <class T, class... Ds>
+void CallConstruct(Container& c, T& object, Args<Ds...>*) {
+    std::tuple<Dep<Ds>...> deps{Dep<Ds>::Get(c)...};
+    std::apply([&object](auto&... d) { object.Construct(d.Value()...); }, deps);
+}
+
+template <class T>
+void InjectMethod(Container& c, T& object) {
+    if constexpr (requires { typename T::ConstructArgs; }) {
+        CallConstruct(c, object, static_cast<typename T::ConstructArgs*>(nullptr));
+    }
+}
+
+template <class T, class... Ds>
+std::shared_ptr<T> ConstructWith(Container& c, Args<Ds...>*) {
+    // A braced list evaluates left to right, so dependencies are built in the listed order.
+    std::tuple<Dep<Ds>...> deps{Dep<Ds>::Get(c)...};
+    return std::apply([](auto&... d) { return std::make_shared<T>(d.Value()...); }, deps);
+}
+
+template <class T>
+std::shared_ptr<T> Construct(Container& c) {
+    std::shared_ptr<T> object;
+    if constexpr (requires { typename T::Inject; }) {
+        object = ConstructWith<T>(c, static_cast<typename T::Inject*>(nullptr));
+    } else {
+        static_assert(std::is_default_constructible_v<T>,
+                      "declare `using Inject = di::Args<...>;` or bind an instance or a factory");
+        object = std::make_shared<T>();
+    }
+    InjectMethod(c, *object);
+    return object;
+}
+
+}  // namespace detail
+}  // namespace di
