@@ -37,12 +37,20 @@ void ContactRecorder::Record(b2Contact* contact, bool begin) {
         input.proxyB.Set(fb->GetShape(), contact->GetChildIndexB());
         input.transformA = fa->GetBody()->GetTransform();
         input.transformB = fb->GetBody()->GetTransform();
-        input.useRadii = true;
+        input.useRadii = false;
         b2SimplexCache cache;
         cache.count = 0;
         b2DistanceOutput out;
         b2Distance(&out, &cache, &input);
-        p.point = FromB2(0.5f * (out.pointA + out.pointB));
+        // Core shapes first, then push each witness out by its shape's radius: for an overlap
+        // this lands in the middle of the overlapping region, for a gap in the middle of the gap.
+        b2Vec2 pa = out.pointA, pb = out.pointB;
+        if (out.distance > b2_epsilon) {
+            const b2Vec2 n = (1.f / out.distance) * (pb - pa);
+            pa += fa->GetShape()->m_radius * n;
+            pb -= fb->GetShape()->m_radius * n;
+        }
+        p.point = FromB2(0.5f * (pa + pb));
     }
     _world.Record(p);
 }

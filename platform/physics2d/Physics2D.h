@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -78,8 +79,12 @@ public:
     uint32_t LayerCollisionMask(int layer) const;
 
     /// Every begin or end contact of the last step, raised before the colliders' own events.
-    core::Event<const Contact2D&>& OnContactBegin() { return _contactBegin; }
-    core::Event<const Contact2D&>& OnContactEnd() { return _contactEnd; }
+    core::Subscription OnContactBegin(std::function<void(const Contact2D&)> handler) {
+        return _contactBegin.Subscribe(std::move(handler));
+    }
+    core::Subscription OnContactEnd(std::function<void(const Contact2D&)> handler) {
+        return _contactEnd.Subscribe(std::move(handler));
+    }
 
     /// Whether queries report triggers (default true).
     bool QueriesHitTriggers() const { return _queriesHitTriggers; }
