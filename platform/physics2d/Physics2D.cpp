@@ -58,6 +58,11 @@ Physics2D::~Physics2D() {
     _world->SetContactFilter(nullptr);
 }
 
+void Physics2D::RequireUnlocked(const char* operation) const {
+    // Box2D silently ignores world edits inside its step; make such a mistake loud.
+    if (_world->IsLocked()) throw std::logic_error(std::string("Physics2D::") + operation + " inside the physics step");
+}
+
 Vector2 Physics2D::Gravity() const { return box2d_convert::FromB2(_world->GetGravity()); }
 
 void Physics2D::SetGravity(Vector2 gravity) {
@@ -128,6 +133,7 @@ Rigidbody2D Physics2D::CreateBody(const Rigidbody2DDef& def) {
         !Finite(def.angularVelocity) || !Finite(def.linearDamping) || !Finite(def.angularDamping) ||
         !Finite(def.gravityScale))
         throw std::invalid_argument("Physics2D::CreateBody: non-finite value in the definition");
+    RequireUnlocked("CreateBody");
     uint32_t index;
     if (!_freeBodies.empty()) {
         index = _freeBodies.back();
@@ -167,6 +173,7 @@ void Physics2D::DestroyBody(Rigidbody2D body) {
     if (body.World() != this) return;
     BodySlot* s = FindBody(body.Id());
     if (!s) return;
+    RequireUnlocked("DestroyBody");
     const uint32_t index = body.Id().index;
     // Copy: destroying colliders edits the list.
     const std::vector<uint32_t> colliders = s->colliders;
@@ -190,6 +197,7 @@ Collider2D Physics2D::CreateCollider(Rigidbody2D body, const Collider2DDef& def)
         throw std::invalid_argument("Physics2D::CreateCollider: " + error);
     if (body.World() != this || !FindBody(body.Id()))
         throw std::invalid_argument("Physics2D::CreateCollider: the body is dead");
+    RequireUnlocked("CreateCollider");
     const ColliderId id = MakeCollider(def, body.Id().index, -1);
     _bodies[body.Id().index].colliders.push_back(id.index);
     RebuildFixture(id.index);
@@ -199,6 +207,7 @@ Collider2D Physics2D::CreateCollider(Rigidbody2D body, const Collider2DDef& def)
 Collider2D Physics2D::CreateSceneryCollider(const Collider2DDef& def) {
     if (std::string error = def.Validate(); !error.empty())
         throw std::invalid_argument("Physics2D::CreateSceneryCollider: " + error);
+    RequireUnlocked("CreateSceneryCollider");
     const ColliderId id = MakeCollider(def, 0, TakeSceneryChunk());
     RebuildFixture(id.index);
     return Collider2D(this, id);
@@ -228,6 +237,7 @@ void Physics2D::DestroyCollider(Collider2D collider) {
     if (collider.World() != this) return;
     ColliderSlot* s = FindCollider(collider.Id());
     if (!s) return;
+    RequireUnlocked("DestroyCollider");
     const uint32_t index = collider.Id().index;
     DestroyFixture(*s);
     if (s->sceneryChunk >= 0) {
@@ -273,6 +283,7 @@ void Physics2D::DestroyFixture(ColliderSlot& slot) {
 }
 
 void Physics2D::RebuildFixture(uint32_t index) {
+    RequireUnlocked("changing a collider");
     ColliderSlot& s = _colliders[index];
     DestroyFixture(s);
     if (!s.def.enabled) return;

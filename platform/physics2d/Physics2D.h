@@ -148,6 +148,7 @@ private:
         bool begin = true;
     };
 
+    void RequireUnlocked(const char* operation) const;
     BodySlot* FindBody(BodyId id);
     const BodySlot* FindBody(BodyId id) const;
     ColliderSlot* FindCollider(ColliderId id);

@@ -19,19 +19,25 @@ TEST(Physics2DContacts, BeginIsDeliveredAfterTheStepWithTheFirstWorldPoint) {
 
     std::vector<Contact2D> seen;
     uint64_t stepAtCall = 0;
+    Vector2 ballAtCall;
     auto sub = world.OnContactBegin([&](const Contact2D& c) {
         seen.push_back(c);
         stepAtCall = world.StepCount();
-        // Box2D forbids world changes inside its step (it asserts in debug builds);
-        // making and removing a body here proves the step is over.
-        Rigidbody2D extra = world.CreateBody({});
-        world.DestroyBody(extra);
+        ballAtCall = ball.Body().Position();
+        // Box2D refuses world changes inside its step; here they must work.
+        EXPECT_NO_THROW({
+            Rigidbody2D extra = world.CreateBody({});
+            world.DestroyBody(extra);
+        });
     });
 
     const int steps = StepUntil(world, [&] { return !seen.empty(); });
     ASSERT_GT(steps, 0);
     ASSERT_EQ(seen.size(), 1u);
+    // Box2D finds contacts before it integrates: a handler run inside the step would
+    // have seen the ball where it was before this step moved it.
     EXPECT_EQ(stepAtCall, world.StepCount());
+    EXPECT_EQ(ballAtCall, ball.Body().Position());
     const Contact2D& c = seen.front();
     EXPECT_FALSE(c.isTrigger);
     EXPECT_TRUE((c.a == ground && c.b == ball) || (c.a == ball && c.b == ground));
