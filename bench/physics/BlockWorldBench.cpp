@@ -120,3 +120,38 @@ void BM_BlockWorldStep_Reference(benchmark::State& state) { Run(state, false); }
 
 BENCHMARK(BM_BlockWorldStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockWorldStep_Reference)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Pooled blocks going off screen and coming back elsewhere (disable, move, enable), then
+// the step that follows them. Box2D's move buffer is only emptied by a step, so the
+// recycling is measured the way a frame does it: a batch, then a step.
+void BM_SceneryColliderRecycle(benchmark::State& state) {
+    BlockWorld w(true);
+    std::vector<engine::Collider2D> blocks;
+    for (const auto& c : w.world.OverlapCircleAll({}, w.outer + 1.f))
+        if (c.IsScenery()) blocks.push_back(c);
+    const auto batch = static_cast<std::size_t>(state.range(0));
+    std::size_t next = 0;
+    float nudge = 0.01f;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < batch; ++i) {
+            engine::Collider2D block = blocks[next];
+            next = (next + 1) % blocks.size();
+            const Vector2 at = block.Offset();
+            block.SetEnabled(false);
+            block.SetPose({at.x + nudge, at.y}, block.Angle());
+            block.SetEnabled(true);
+        }
+        nudge = -nudge;
+        w.Steer();
+        w.world.Step(Physics2D::kFixedDeltaTime);
+    }
+    state.counters["per_block"] = benchmark::Counter(static_cast<double>(batch),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SceneryColliderRecycle)->Arg(0)->Arg(50);

@@ -136,7 +136,10 @@ TEST(Physics2DContacts, ColliderHandlerMayDestroyItsOwnBodyAndOthersStillGetThei
         ++aCalls;
         world.DestroyBody(c.collider.Body());
     });
-    auto sb = b.OnContactBegin([&](const Collision2D&) { ++bCalls; });
+    auto sb = b.OnContactBegin([&](const Collision2D& c) {
+        ++bCalls;
+        EXPECT_TRUE(c.other == ground);
+    });
     world.Step();
     EXPECT_EQ(aCalls, 1);
     EXPECT_EQ(bCalls, 1);

@@ -42,6 +42,25 @@ TEST(Physics2DHandles, StaleHandlesStayDeadAfterTheSlotIsReused) {
     EXPECT_FALSE(Rigidbody2D().IsAlive());
 }
 
+TEST(Physics2DHandles, SubscribersOfADestroyedColliderNeverHearItsSuccessor) {
+    Physics2D world({0.f, 0.f});
+    test::MakeGround(world);
+    Rigidbody2D body = world.CreateBody({});
+    Collider2D old = world.CreateCollider(body, Collider2DDef::Circle(0.5f));
+    int oldCalls = 0;
+    auto s = old.OnContactBegin([&](const Collision2D&) { ++oldCalls; });
+    world.DestroyCollider(old);
+    body.SetPosition({0.f, 0.4f});
+    Collider2D fresh = world.CreateCollider(body, Collider2DDef::Circle(0.5f));
+    ASSERT_EQ(fresh.Id().index, old.Id().index);
+    int freshCalls = 0;
+    auto s2 = fresh.OnContactBegin([&](const Collision2D&) { ++freshCalls; });
+    EXPECT_FALSE(old.OnContactBegin([](const Collision2D&) {}).Active());
+    world.Step();
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(freshCalls, 1);
+}
+
 TEST(Physics2DHandles, DestroyingABodyKillsItsColliders) {
     Physics2D world;
     Rigidbody2D body = world.CreateBody({});

@@ -57,7 +57,9 @@ TEST(Physics2DQueries, OverlapCircleAndRaycastFilterByLayerMask) {
         EXPECT_EQ(ray, c.rayAll);
         auto first = q.world.Raycast({0.f, 0.f}, {1.f, 0.f}, 20.f, c.mask);
         ASSERT_EQ(first.has_value(), !c.rayAll.empty());
-        if (first) EXPECT_EQ(first->collider.UserId(), c.rayAll.front());
+        if (first) {
+            EXPECT_EQ(first->collider.UserId(), c.rayAll.front());
+        }
     }
 }
 
