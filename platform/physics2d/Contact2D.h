@@ -9,9 +9,10 @@ namespace engine {
 struct Contact2D {
     Collider2D a;
     Collider2D b;
-    /// First world contact point; for triggers the closest point between the shapes.
+    /// First world contact point; for triggers (and ended contacts) the point midway
+    /// between the shapes' closest points, which lies inside the overlap when they overlap.
     Vector2 point;
-    /// From a to b; zero for triggers.
+    /// From a to b; zero for triggers and for ended contacts (they have no manifold).
     Vector2 normal;
     bool isTrigger = false;
 };

@@ -88,6 +88,7 @@ Vector2 Rigidbody2D::TotalForce() const { DRILL_BODY_OR({}); (void)b; return slo
 void Rigidbody2D::SetTotalForce(Vector2 force) {
     DRILL_BODY_OR();
     if (!Finite(force) || b->GetType() != b2_dynamicBody) return;
+    if (force == slot->totalForce) return;  // clearing nothing must not wake a sleeping body
     // Box2D only accumulates, so apply the difference.
     b->ApplyForceToCenter(ToB2(force - slot->totalForce), true);
     slot->totalForce = force;
@@ -97,6 +98,7 @@ float Rigidbody2D::TotalTorque() const { DRILL_BODY_OR(0.f); (void)b; return slo
 void Rigidbody2D::SetTotalTorque(float torque) {
     DRILL_BODY_OR();
     if (!Finite(torque) || b->GetType() != b2_dynamicBody) return;
+    if (torque == slot->totalTorque) return;
     b->ApplyTorque(torque - slot->totalTorque, true);
     slot->totalTorque = torque;
     _world->TrackForce(_id.index);
