@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/physics2d/Box2DConvert.h"
 #include "platform/physics2d/Physics2D.h"
