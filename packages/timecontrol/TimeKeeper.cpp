@@ -114,18 +114,19 @@ void TimeKeeper::Update(double unscaledDeltaSeconds, double scaledDeltaSeconds) 
         }
     }
 
-    if (s.pending) {
-        if (!s.pending->IsDone()) return;
+    if (!s.pending) {
+        if (IsUsableDelta(scaledDeltaSeconds)) s.syncClock += scaledDeltaSeconds;
+        if (s.syncClock >= TimeSyncRate) {
+            s.syncClock = 0;
+            if (s.requestTime) s.pending = s.requestTime();
+        }
+    }
+    // Checked in the same frame too, so an answer known at once lands at once.
+    if (s.pending && s.pending->IsDone()) {
         const auto result = s.pending->Result();
         s.pending.reset();
         s.syncClock = 0;
         ApplySync(result);
-        return;
-    }
-    if (IsUsableDelta(scaledDeltaSeconds)) s.syncClock += scaledDeltaSeconds;
-    if (s.syncClock >= TimeSyncRate) {
-        s.syncClock = 0;
-        if (s.requestTime) s.pending = s.requestTime();
     }
 }
 
