@@ -54,8 +54,9 @@ TimeRequest::WorldTimeResult TimeRequest::ParseWorldTime(const std::string& body
     const auto it = json.find("unixtime");
     if (it == json.end()) return WorldTimeResult::Failure("answer has no \"unixtime\"");
     if (!it->is_number_integer()) return WorldTimeResult::Failure("\"unixtime\" is not a whole number");
-    if (it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX) : it->get<int64_t>() <= 0)
-        return WorldTimeResult::Failure("\"unixtime\" is out of range");
+    const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() - 1 < static_cast<uint64_t>(INT64_MAX)
+                                                  : it->get<int64_t>() > 0;
+    if (!inRange) return WorldTimeResult::Failure("\"unixtime\" is out of range");
     return WorldTimeResult::Ok(WorldTime{it->get<int64_t>()});
 }
 
