@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Ostrel::Time::Control {
 
@@ -33,6 +34,7 @@ struct KeeperState {
     core::Event<std::chrono::seconds> tick;
     double refreshClock = 0;
     double syncClock = 0;
+    bool skipNextDelta = false;
     bool initialized = false;
 };
 
@@ -72,11 +74,15 @@ void TimeKeeper::Initialize(Options options) {
     s.requestTime = options.requestTime ? std::move(options.requestTime) : DefaultRequestFactory();
     s.refreshClock = 0;
     s.syncClock = 0;
+    s.skipNextDelta = false;
     s.suspect.reset();
 
     RestoreTime();
     s.focus = engine::Application::FocusChanged().Subscribe([](bool focused) {
-        if (focused) RestoreTime();
+        if (!focused) return;
+        RestoreTime();
+        // The first frame after a return spans the time away, which the re-anchor already counted.
+        State().skipNextDelta = true;
     });
     s.initialized = true;
 }
@@ -99,6 +105,7 @@ void TimeKeeper::Update(double unscaledDeltaSeconds, double scaledDeltaSeconds) 
     auto& s = State();
     if (!s.initialized) return;
 
+    if (std::exchange(s.skipNextDelta, false)) unscaledDeltaSeconds = 0;
     if (IsUsableDelta(unscaledDeltaSeconds)) {
         s.refreshClock += unscaledDeltaSeconds;
         if (s.refreshClock >= TimeRefreshRate) {

@@ -2,7 +2,7 @@
 
 #include "packages/common/OperationResult.h"
 #include "packages/timecontrol/GameTime.h"
-#include "packages/timecontrol/IPlatform.h"
+#include "FakeDevice.h"
 #include "packages/timecontrol/TimeKeeper.h"
 #include "platform/engine/Prefs.h"
 
@@ -14,23 +14,6 @@
 #include <string>
 
 namespace timecontrol_test {
-
-/// A device whose boot clock and date the test moves by hand.
-class FakeDevice : public Ostrel::Time::Control::IPlatform {
-public:
-    double boot = 5000.25;
-    double date = 1767000000;
-
-    double BootClockSeconds() const override { return boot; }
-    int64_t DeviceUnixTime() const override { return static_cast<int64_t>(date); }
-
-    /// Real time passing: both clocks move.
-    void Pass(double seconds) {
-        boot += seconds;
-        date += seconds;
-    }
-    void Reboot(double secondsSinceBoot) { boot = secondsSinceBoot; }
-};
 
 /// Fresh preference store, fake device and scripted world-time answers per test.
 class ClockFixture : public ::testing::Test {

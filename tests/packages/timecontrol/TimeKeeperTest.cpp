@@ -68,6 +68,12 @@ TEST_F(ClockFixture, DeviceDateMovedForwardInBackgroundCountsOnlyRealBootTime) {
     engine::Application::RaiseFocus(true);
     EXPECT_EQ(TimeKeeper::UtcUnixTime(), before + 100);
     EXPECT_EQ(TimeKeeper::Storage()->Elapsed(), 0);
+
+    // The frame that resumes carries the whole time away; it must not be counted again.
+    TimeKeeper::Update(100, 100);
+    EXPECT_EQ(TimeKeeper::UtcUnixTime(), before + 100);
+    Play(2);
+    EXPECT_EQ(TimeKeeper::UtcUnixTime(), before + 102);
 }
 
 TEST_F(ClockFixture, StartAnchorsFromTheStoredAnchorOrTheDeviceAfterReboot) {
