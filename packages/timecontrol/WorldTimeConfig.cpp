@@ -1,0 +1,57 @@
+#include "packages/timecontrol/WorldTimeConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Ostrel::Time::Control {
+
+using Common::OperationResult;
+
+namespace {
+
+OperationResult<WorldTimeConfig> Fail(const std::string& path, const std::string& what) {
+    return OperationResult<WorldTimeConfig>::Failure(path + ": " + what);
+}
+
+bool IsHttpUrl(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+OperationResult<WorldTimeConfig> WorldTimeConfig::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Fail(path, "cannot be read");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) return Fail(path, "is not valid JSON");
+    if (!json.is_object()) return Fail(path, "/: expected an object");
+
+    WorldTimeConfig config;
+    const auto url = json.find("TimeUrl");
+    if (url == json.end() || !url->is_string()) return Fail(path, "/TimeUrl: expected a text");
+    config.TimeUrl = url->get<std::string>();
+    // The address comes from a file: only plain web addresses are allowed, no file:// or others.
+    if (!IsHttpUrl(config.TimeUrl)) return Fail(path, "/TimeUrl: expected an http:// or https:// address");
+
+    if (const auto timeout = json.find("TimeoutSeconds"); timeout != json.end()) {
+        if (!timeout->is_number()) return Fail(path, "/TimeoutSeconds: expected a number");
+        config.TimeoutSeconds = timeout->get<double>();
+        if (!std::isfinite(config.TimeoutSeconds) || config.TimeoutSeconds <= 0 || config.TimeoutSeconds > 120)
+            return Fail(path, "/TimeoutSeconds: expected more than 0 and at most 120");
+    }
+    return OperationResult<WorldTimeConfig>::Ok(std::move(config));
+}
+
+OperationResult<WorldTimeConfig> WorldTimeConfig::LoadDefault() {
+    std::error_code ec;
+    if (std::filesystem::exists(DefaultPath, ec)) return Load(DefaultPath);
+    return Load(std::string(DRILL_SOURCE_DIR) + "/" + DefaultPath);
+}
+
+}  // namespace Ostrel::Time::Control

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "packages/common/OperationResult.h"
+
+#include <string>
+
+namespace Ostrel::Time::Control {
+
+/// Where the world time comes from, read from a data asset.
+struct WorldTimeConfig {
+    /// Full http(s) address of the service's "/api/ip" answer.
+    std::string TimeUrl;
+    /// Whole-request time-out.
+    double TimeoutSeconds = 5.0;
+
+    static constexpr const char* DefaultPath = "assets/configs/WorldTimeConfig.json";
+
+    /// Reads and checks the asset; a failure names the path and the JSON pointer of the bad value.
+    static Common::OperationResult<WorldTimeConfig> Load(const std::string& path);
+    /// The default asset, looked up from the working folder and then from the source tree.
+    static Common::OperationResult<WorldTimeConfig> LoadDefault();
+};
+
+}  // namespace Ostrel::Time::Control
