@@ -7,13 +7,6 @@
 
 namespace ecs {
 
-Iterator::Cursor::Cursor(Filter* filter) : _filter(filter) {
-    _filter->Lock();
-    _data = _filter->Data();
-    _end = _filter->Slots();
-    while (_index < _end && _data[_index] == NullEntity) ++_index;
-}
-
 Iterator::Iterator(Aspect& owner, std::vector<TypeKey> include, std::vector<TypeKey> exclude)
     : _include(std::move(include)), _exclude(std::move(exclude)) {
     owner.Register(*this);

@@ -15,6 +15,12 @@ namespace ecs {
 
 class Aspect;
 class World;
+template <class T>
+class Pool;
+template <class T>
+class PoolRef;
+template <class... T>
+class ComponentRange;
 
 /// Entities holding every included component and none of the excluded ones.
 ///
@@ -35,7 +41,12 @@ public:
     /// One pass; holds the filter locked while alive.
     class Cursor {
     public:
-        explicit Cursor(Filter* filter);
+        explicit Cursor(Filter* filter) : _filter(filter) {
+            _filter->Lock();
+            _data = _filter->Data();
+            _end = _filter->Slots();
+            while (_index < _end && _data[_index] == NullEntity) ++_index;
+        }
         Cursor(Cursor&& other) noexcept : _filter(std::exchange(other._filter, nullptr)), _data(other._data),
                                           _index(other._index), _end(other._end) {}
         Cursor(const Cursor&) = delete;
@@ -78,6 +89,14 @@ public:
     bool Empty() const { return Count() == 0; }
     /// The entity a pass would visit first.
     std::optional<Entity> First() const { return Bound().First(); }
+    /// A pass that also hands out components of included pools (see ComponentRange).
+    template <class... T>
+    ComponentRange<T...> With(Pool<T>&... pools) const;
+    template <class... T>
+    ComponentRange<T...> With(const PoolRef<T>&... pools) const {
+        return With(*pools...);
+    }
+
     /// True when a new pass would visit `entity`.
     bool Contains(Entity entity) const { return Bound().Contains(entity); }
 
@@ -116,3 +135,5 @@ public:
 };
 
 }  // namespace ecs
+
+#include "platform/ecs/ComponentRange.h"

@@ -63,6 +63,14 @@ public:
     void AddDefault(Entity entity) override { Add(entity); }
 
 private:
+    template <class...>
+    friend class ComponentRange;
+
+    // For entities known to hold the component (members of a filter that includes it).
+    T& GetUnchecked(Entity entity) noexcept {
+        return _data[static_cast<std::size_t>(_sparse[static_cast<std::size_t>(entity)])];
+    }
+
     void RemoveData(std::size_t index) override {
         if (index + 1 != _data.size()) _data[index] = std::move(_data.back());
         _data.pop_back();
