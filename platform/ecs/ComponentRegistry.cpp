@@ -4,10 +4,22 @@
 
 namespace ecs {
 
+namespace {
+
+// Appends instead of chaining operator+, which trips a false -Wrestrict in GCC 12 at -O3.
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    std::string text;
+    (text.append(parts), ...);
+    return text;
+}
+
+}  // namespace
+
 void ComponentRegistry::Add(std::string name, std::type_index type,
                             std::function<std::shared_ptr<const IAuthoring>(const Json&)> read) {
     if (name.empty()) throw std::invalid_argument("ecs: empty component type name");
-    if (_entries.contains(name)) throw std::logic_error("ecs: component type \"" + name + "\" is registered twice");
+    if (_entries.contains(name)) throw std::logic_error(Join("ecs: component type \"", name, "\" is registered twice"));
     _entries.emplace(std::move(name), Entry{type, std::move(read)});
 }
 
@@ -24,20 +36,20 @@ std::vector<std::string> ComponentRegistry::Names() const {
 const ComponentRegistry::Entry& ComponentRegistry::Find(std::string_view name, const std::string& where) const {
     const auto found = _entries.find(name);
     if (found == _entries.end())
-        throw AuthoringError(where + (where.empty() ? "" : ": ") + "unknown component type \"" + std::string(name) + "\"");
+        throw AuthoringError(Join(where, where.empty() ? "" : ": ", "unknown component type \"", name, "\""));
     return found->second;
 }
 
 PoolBase& ComponentRegistry::GetPool(const World& world, std::string_view name) const {
     const Entry& entry = Find(name, "");
     if (PoolBase* pool = world.FindPool(entry.Type)) return *pool;
-    throw std::runtime_error("ecs: the world has no pool of component type " + std::string(name));
+    throw std::runtime_error(Join("ecs: the world has no pool of component type ", name));
 }
 
 std::shared_ptr<const IAuthoring> ComponentRegistry::Read(const Json& entry, const std::string& where) const {
     const std::string at = where.empty() ? std::string("authoring entry") : where;
-    auto fail = [&at](const std::string& text) { return AuthoringError(at + ": " + text); };
-    if (!entry.is_object()) throw fail(std::string("expected an object, got ") + entry.type_name());
+    auto fail = [&at](const std::string& text) { return AuthoringError(Join(at, ": ", text)); };
+    if (!entry.is_object()) throw fail(Join("expected an object, got ", entry.type_name()));
     const auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) throw fail("\"type\" must be a component type name");
     const std::string& name = type->get_ref<const std::string&>();
@@ -50,16 +62,16 @@ std::shared_ptr<const IAuthoring> ComponentRegistry::Read(const Json& entry, con
     } catch (const AuthoringError&) {
         throw;
     } catch (const std::exception& error) {
-        throw AuthoringError(at + "/value: cannot read " + name + ": " + error.what());
+        throw AuthoringError(Join(at, "/value: cannot read ", name, ": ", error.what()));
     }
 }
 
 AuthoringList ComponentRegistry::ReadList(const Json& list) const {
     if (!list.is_array())
-        throw AuthoringError(std::string("authoring list: expected an array, got ") + list.type_name());
+        throw AuthoringError(Join("authoring list: expected an array, got ", list.type_name()));
     AuthoringList components;
     components.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) components.push_back(Read(list[i], "/" + std::to_string(i)));
+    for (std::size_t i = 0; i < list.size(); ++i) components.push_back(Read(list[i], Join("/", std::to_string(i))));
     return components;
 }
 

@@ -132,6 +132,8 @@ Filter& World::GetFilter(const std::vector<TypeKey>& include, const std::vector<
 }
 
 void World::Destroy() {
+    for (const auto& filter : _filters)
+        if (filter->IsLocked()) throw std::logic_error("ecs: the world is destroyed during a pass");
     for (std::size_t index = 0; index < _entities.size(); ++index) DelEntity(static_cast<Entity>(index));
     _destroyed = true;
 }

@@ -75,6 +75,17 @@ TEST(World, PackedEntityFailsAfterTheWorldIsDestroyed) {
     EXPECT_THROW(f.world.NewEntity(), std::logic_error);
 }
 
+TEST(World, DestroyIsRefusedDuringAPass) {
+    Fixture f;
+    f.aspect->As.Add(f.world.NewEntity());
+    for (ecs::Entity e : f.aspect->AIt) {
+        EXPECT_THROW(f.world.Destroy(), std::logic_error);
+        EXPECT_TRUE(f.world.IsAlive(e));
+    }
+    f.world.Destroy();
+    EXPECT_TRUE(f.world.IsDestroyed());
+}
+
 TEST(World, CapacitiesAreInitialSizesNotLimits) {
     auto first = std::make_shared<TestAspect>();
     struct Other : ecs::Aspect {
