@@ -28,5 +28,21 @@ bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	@set -e; for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The saved-file reader under libFuzzer for a bounded 30 s (not part of `make test`).
+FUZZ_SRCS := fuzz/save_reader/SaveReaderFuzz.cpp \
+	$(addprefix packages/savesystem/,SaveDataError.cpp ISerializable.cpp TypeRegistry.cpp \
+	SerializerSettingsProvider.cpp SaveableExtensions.cpp)
+FUZZ_HDRS := $(wildcard packages/savesystem/*.h tests/packages/savesystem/Shapes/*.h)
+
+build/fuzz/save_reader: $(FUZZ_SRCS) $(FUZZ_HDRS)
+	mkdir -p build/fuzz
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+		-I. -Isrc $(FUZZ_SRCS) -o $@
+
+fuzz: deps build/fuzz/save_reader
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/save_reader -max_total_time=30 -max_len=16384 -timeout=10 \
+		build/fuzz/corpus tests/packages/savesystem/golden
+
 clean:
 	rm -rf build
