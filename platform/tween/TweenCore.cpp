@@ -95,7 +95,9 @@ void TweenCore::Step(double dt) {
 }
 
 void TweenCore::CompleteNow() {
-    if (!_alive) return;
+    // Completing from the on-update that completing itself raises must not recurse.
+    if (!_alive || _completing) return;
+    _completing = true;
     auto self = shared_from_this();
     // Endless loops complete at the end of their first loop.
     const double end = settings.loops < 0 ? settings.delay + static_cast<double>(_duration) : FullDuration();

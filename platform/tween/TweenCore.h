@@ -92,6 +92,7 @@ private:
     double _lastApplied = -1.0;
     bool _alive = true;
     bool _started = false;
+    bool _completing = false;
     TweenEnd _endedBy = TweenEnd::Killed;
     std::vector<TweenAwaiter*> _waiters;
 };
