@@ -69,18 +69,20 @@ Tween& Tween::SetEase(std::function<float(float)> ease) {
     return *this;
 }
 
+// Timing of a child is fixed once it has its place in a sequence.
+static bool TimingEditable(const std::shared_ptr<TweenCore>& core) { return core && !core->Started() && !core->Nested(); }
+
 Tween& Tween::SetDelay(float seconds) {
-    if (auto core = Editable(); core && !core->Started()) {
+    if (auto core = Editable(); TimingEditable(core)) {
         core->settings.delay = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.f;
     }
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto core = Editable(); core && !core->Started()) {
-        // 0 and other negatives than -1 are not loop counts; treat them as one play and endless.
+    if (auto core = Editable(); TimingEditable(core)) {
+        // 0 and negatives other than -1 are not loop counts: one play, and endless.
         core->settings.loops = loops < 0 ? -1 : std::max(loops, 1);
-        if (core->Nested() && core->settings.loops < 0) core->settings.loops = 1;
         core->settings.loopType = type;
     }
     return *this;

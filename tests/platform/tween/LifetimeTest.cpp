@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,40 @@ TEST(TweenPunch, PunchesTowardsTheDirectionSwingsBackAndEndsOnTheStart) {
     EXPECT_NEAR(maxX, 1.5f, 1e-4f);
     EXPECT_LT(minX, 1.f);
     EXPECT_EQ(scale, (Vector3{1, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenEnding, AThrowingCallbackLeavesTheRunnerWorking) {
+    TweenRunner runner;
+    float value = 0.f, other = 0.f;
+    bool thrown = false;
+    runner.To<float>({}, [&](float v) { value = v; }, 1.f, 1.f).OnUpdate([&] {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("boom");
+        }
+    });
+    EXPECT_THROW(runner.Tick(0.5f, 0.5f), std::runtime_error);
+    runner.To<float>({}, [&](float v) { other = v; }, 1.f, 1.f).SetEase(tween::Ease::Linear);
+    runner.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(other, 0.5f, 1e-5f);
+    runner.Tick(0.5f, 0.5f);
+    EXPECT_EQ(value, 1.f);
+}
+
+TEST(SequenceRules, ChildTimingIsFixedOnceItIsPlaced) {
+    TweenRunner runner;
+    Tween child = runner.To<float>({}, [](float) {}, 1.f, 1.f);
+    auto s = runner.CreateSequence();
+    s.Append(child);
+    child.SetDelay(5.f).SetLoops(-1);
+    EXPECT_FLOAT_EQ(s.Duration(), 1.f);
+    EXPECT_FLOAT_EQ(child.Duration(true), 1.f);
+    runner.Tick(1.f, 1.f);
+    EXPECT_FALSE(s.IsActive());
 }
 
 }  // namespace
