@@ -27,9 +27,9 @@ double Seconds(float s) { return std::isfinite(s) && s > 0.f ? s : 0.0; }
 
 }  // namespace
 
-/// The handle of a sequence only ever holds a SequenceCore (made by TweenRunner::CreateSequence).
 std::shared_ptr<SequenceCore> Sequence::Open() const {
-    auto core = std::static_pointer_cast<SequenceCore>(Editable());
+    // A handle made from some other tween's core is simply not a sequence.
+    auto core = std::dynamic_pointer_cast<SequenceCore>(Editable());
     if (!core) return nullptr;
     // Only a top-level sequence takes children, so no sequence can end up inside itself.
     if (core->Started() || core->Nested()) {

@@ -108,7 +108,9 @@ void TweenCore::CompleteNow() {
 }
 
 void TweenCore::End(TweenEnd how, bool callbacks) {
-    if (!_alive) return;
+    // A child's on-kill may kill its sequence while the sequence is ending it.
+    if (!_alive || _ending) return;
+    _ending = true;
     auto self = shared_from_this();
     _endedBy = how;
     OnEnded(callbacks);

@@ -93,6 +93,7 @@ private:
     bool _alive = true;
     bool _started = false;
     bool _completing = false;
+    bool _ending = false;
     TweenEnd _endedBy = TweenEnd::Killed;
     std::vector<TweenAwaiter*> _waiters;
 };

@@ -150,3 +150,23 @@ TEST(SequenceRules, CallbacksMayKillTheSequenceAndMakeNewTweens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SequenceRules, ChildOnKillThatKillsTheSequenceEndsItOnce) {
+    TweenRunner runner;
+    int sequenceKills = 0, childKills = 0;
+    tween::Sequence s = runner.CreateSequence();
+    Tween child = runner.To<float>({}, [](float) {}, 1.f, 1.f).OnKill([&] {
+        ++childKills;
+        s.Kill();
+    });
+    s.Append(child).OnKill([&] { ++sequenceKills; });
+    runner.Tick(0.5f, 0.5f);
+    s.Kill();
+    EXPECT_EQ(childKills, 1);
+    EXPECT_EQ(sequenceKills, 1);
+    EXPECT_FALSE(s.IsActive());
+}
+
+}  // namespace
