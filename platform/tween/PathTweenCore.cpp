@@ -57,7 +57,8 @@ void PathTweenCore::Startup() {
     if (_getter) _base = _getter();
 }
 
-void PathTweenCore::Apply(int, float eased) {
+void PathTweenCore::Apply(int, double easedProgress) {
+    const auto eased = static_cast<float>(easedProgress);
     const int segments = static_cast<int>(_points.size()) - 1;
     const float f = std::clamp(eased, 0.f, 1.f) * static_cast<float>(segments);
     const int i = std::clamp(static_cast<int>(f), 0, segments - 1);

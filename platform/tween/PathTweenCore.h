@@ -27,7 +27,7 @@ public:
 
 protected:
     void Startup() override;
-    void Apply(int loopIndex, float eased) override;
+    void Apply(int loopIndex, double eased) override;
 
 private:
     Getter _getter;

@@ -20,7 +20,7 @@ public:
     }
 
 protected:
-    void Apply(int, float) override {}
+    void Apply(int, double) override {}
 };
 
 double Seconds(float s) { return std::isfinite(s) && s > 0.f ? s : 0.0; }

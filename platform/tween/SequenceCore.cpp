@@ -40,8 +40,8 @@ void SequenceCore::ResetCrossing() {
     _position = 0.0;
 }
 
-void SequenceCore::Apply(int loopIndex, float eased) {
-    const double position = static_cast<double>(eased) * _length;
+void SequenceCore::Apply(int loopIndex, double eased) {
+    const double position = eased * _length;
     if (_applied && loopIndex != _lastLoop) {
         // Finish the loop that was left in its own direction before starting the next.
         const bool wasReversed = settings.loopType == LoopType::Yoyo && _lastLoop % 2 == 1;

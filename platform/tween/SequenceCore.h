@@ -24,7 +24,7 @@ public:
     void ResetCrossing() override;
 
 protected:
-    void Apply(int loopIndex, float eased) override;
+    void Apply(int loopIndex, double eased) override;
     void OnEnded(bool callbacks) override;
 
 private:

@@ -30,9 +30,12 @@ double TweenCore::Elapsed() const { return std::max(0.0, _time - settings.delay)
 
 bool TweenCore::LinkAlive() const { return !settings.link || settings.link(); }
 
-float TweenCore::EaseOf(float progress) const {
-    if (settings.ease == Ease::Custom) return settings.customEase ? settings.customEase(progress) : progress;
-    return Eases::Evaluate(settings.ease, progress);
+double TweenCore::EaseOf(double progress) const {
+    // Linear stays in double so a long sequence places its callbacks on the exact frame.
+    if (settings.ease == Ease::Linear) return progress;
+    const auto p = static_cast<float>(progress);
+    if (settings.ease == Ease::Custom) return settings.customEase ? settings.customEase(p) : p;
+    return Eases::Evaluate(settings.ease, p);
 }
 
 void TweenCore::Fire(const Callback& callback) {
@@ -61,7 +64,7 @@ bool TweenCore::Goto(double total, bool silent) {
     }
 
     int loop = 0;
-    float progress = 1.f;
+    double progress = 1.0;
     if (_duration > 0.f) {
         const double t = std::max(0.0, total - settings.delay);
         const double loops = std::floor(t / _duration);
@@ -71,15 +74,15 @@ bool TweenCore::Goto(double total, bool silent) {
             loop = lastLoop;
         } else {
             loop = loops > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(loops);
-            progress = static_cast<float>((t - loops * _duration) / _duration);
+            progress = (t - loops * _duration) / _duration;
         }
     } else {
         loop = std::max(settings.loops, 1) - 1;
     }
-    if (settings.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.f - progress;
+    if (settings.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0 - progress;
 
     _lastApplied = total;
-    Apply(loop, EaseOf(std::clamp(progress, 0.f, 1.f)));
+    Apply(loop, EaseOf(std::clamp(progress, 0.0, 1.0)));
     if (!_alive) return false;
     if (!silent) Fire(settings.onUpdate);
     if (!_alive) return false;

@@ -73,7 +73,7 @@ protected:
     /// Takes start values; called once, when the delay has passed.
     virtual void Startup() {}
     /// Applies eased progress of loop `loopIndex` to the target.
-    virtual void Apply(int loopIndex, float eased) = 0;
+    virtual void Apply(int loopIndex, double eased) = 0;
     /// Lets a sequence end its children with it.
     virtual void OnEnded(bool /*callbacks*/) {}
     void Fire(const Callback& callback);
@@ -84,7 +84,7 @@ private:
     friend class TweenAwaiter;
     friend class SequenceCore;
 
-    float EaseOf(float progress) const;
+    double EaseOf(double progress) const;
     void ReachedEndInSequence();
     void ResumeWaiters();
 

@@ -40,8 +40,8 @@ protected:
         _end = settings.relative ? ValueTraits<T>::Relative(_start, _endGiven) : _endGiven;
     }
 
-    void Apply(int loopIndex, float eased) override {
-        T value = ValueTraits<T>::Lerp(_start, _end, eased);
+    void Apply(int loopIndex, double eased) override {
+        T value = ValueTraits<T>::Lerp(_start, _end, static_cast<float>(eased));
         if (settings.loopType == LoopType::Incremental && loopIndex > 0) {
             value = ValueTraits<T>::Increment(value, _start, _end, loopIndex);
         }

@@ -13,18 +13,21 @@ using tween::Sequence;
 using tween::Tween;
 using tween::TweenRunner;
 
+// Steps of 1/16 s are exact in binary, so every placed time falls on a tick.
+constexpr float kStep = 0.0625f;
+
 struct Log {
-    float now = 0.f;
+    int tick = 0;
     std::vector<std::string> lines;
     std::function<void()> Mark(std::string what) {
-        return [this, what] { lines.push_back(what + "@" + std::to_string(static_cast<int>(now * 100 + 0.5f))); };
+        return [this, what] { lines.push_back(what + "@" + std::to_string(tick)); };
     }
 };
 
-void Advance(TweenRunner& runner, Log& log, float seconds, float step = 0.05f) {
-    for (float t = 0.f; t < seconds - 1e-4f; t += step) {
-        log.now += step;
-        runner.Tick(step, step);
+void Advance(TweenRunner& runner, Log& log, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        ++log.tick;
+        runner.Tick(kStep, kStep);
     }
 }
 
@@ -46,25 +49,25 @@ TEST(SequenceTimeline, AppendJoinInsertIntervalAndCallbacksHappenInOrder) {
         .AppendInterval(0.5f)  // 1 .. 1.5
         .AppendCallback(log.Mark("after-interval"))
         .Insert(0.25f, tc)   // 0.25 .. 0.75
-        .InsertCallback(0.6f, log.Mark("at-0.6"))
+        .InsertCallback(0.625f, log.Mark("at-0.625"))
         .PrependInterval(0.5f)  // everything moves 0.5 later
         .PrependCallback(log.Mark("prepended"));
     s.OnComplete(log.Mark("seq.done"));
     EXPECT_FLOAT_EQ(s.Duration(), 2.f);
     EXPECT_EQ(runner.ActiveCount(), 1u) << "children belong to the sequence";
 
-    Advance(runner, log, 0.75f);
+    Advance(runner, log, 12);  // 0.75 s
     EXPECT_NEAR(a, 0.25f, 1e-4f);
     EXPECT_NEAR(b, 0.5f, 1e-4f);
     EXPECT_EQ(c, 0.f);
-    Advance(runner, log, 1.5f);
+    Advance(runner, log, 24);
     EXPECT_EQ(a, 1.f);
     EXPECT_EQ(b, 1.f);
     EXPECT_EQ(c, 1.f);
     EXPECT_FALSE(s.IsActive());
     const std::vector<std::string> expected = {
-        "prepended@5",  "first@50",  "a.start@50",     "b.start@50",         "c.start@75", "b.done@100",
-        "at-0.6@110",   "a.done@150", "after-interval@200", "seq.done@200",
+        "prepended@1", "first@8",      "a.start@8",          "b.start@8",    "c.start@12",
+        "b.done@16",   "at-0.625@18",  "a.done@24",          "after-interval@32", "seq.done@32",
     };
     EXPECT_EQ(log.lines, expected);
 }

@@ -245,3 +245,20 @@ TEST(TweenTargets, KillTargetStopsOnlyThatTargetsTweens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenRunnerCurrent, LocalRunnerCanStandInForTheApplicationOne) {
+    TweenRunner& application = TweenRunner::Current();
+    {
+        TweenRunner local;
+        TweenRunner::SetCurrent(&local);
+        EXPECT_EQ(&TweenRunner::Current(), &local);
+        float v = 0.f;
+        TweenRunner::Current().To<float>({}, [&](float x) { v = x; }, 1.f, 1.f);
+        EXPECT_EQ(local.ActiveCount(), 1u);
+    }  // a destroyed current runner stops being current
+    EXPECT_EQ(&TweenRunner::Current(), &application);
+}
+
+}  // namespace
