@@ -4,7 +4,6 @@
 #include "platform/tween/TweenCore.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace tween {

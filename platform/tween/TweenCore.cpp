@@ -14,8 +14,8 @@ TweenCore::TweenCore(float duration, Ease ease) : _duration(std::isfinite(durati
 }
 
 TweenCore::~TweenCore() {
-    // A tween dropped without ending (runner destroyed) must not leave coroutines hanging
-    // on a dangling awaiter; they are simply never resumed by it.
+    // Dropped without ending (its runner was destroyed): the awaiters must not reach
+    // back into this freed tween when their coroutines are destroyed later.
     for (auto* waiter : _waiters) waiter->_registered = false;
 }
 
