@@ -37,6 +37,7 @@ public:
     DataNode operator[](const char* key) const { return (*this)[std::string(key)]; }
     /// Element of an array; throws when out of range.
     DataNode operator[](size_t index) const;
+    DataNode operator[](int index) const { return (*this)[static_cast<size_t>(index < 0 ? SIZE_MAX : index)]; }
     /// Elements of an array (throws when not an array).
     std::vector<DataNode> Items() const;
     /// Members of an object in file order (throws when not an object).
