@@ -17,6 +17,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class Resources;
     float _progress = 0.f;
     bool _done = false;
     bool _allowActivation = true;

@@ -3,6 +3,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/IRenderer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SpriteBatcher.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 namespace engine {
 
 void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeight) {
+    static uint64_t frame = 0;
+    ++frame;
+    Renderer::SetRenderFrame(frame);
     renderer.BeginFrame(screenWidth, screenHeight);
     auto cameras = GameObject::FindObjectsOfType<Camera>();
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->Enabled(); }),
@@ -23,7 +27,7 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
         clear.background = Color::Black();
         renderer.Draw(clear);
     }
-    for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c));
+    for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
     renderer.EndFrame();
 }
 

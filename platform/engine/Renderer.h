@@ -5,6 +5,7 @@
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/RenderPass.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ public:
     bool HasPropertyBlock() const { return _block.has_value(); }
     const MaterialPropertyBlock* PropertyBlock() const { return _block ? &*_block : nullptr; }
 
+    /// Drawn by at least one camera in the last rendered frame.
+    bool IsVisible() const { return _visibleFrame == _lastRenderFrame() && _visibleFrame != 0; }
+    void MarkVisible(uint64_t frame) { _visibleFrame = frame; }
+    static void SetRenderFrame(uint64_t frame) { _lastRenderFrame() = frame; }
+
     /// Appends this frame's quads. Called only for enabled renderers on active objects.
     virtual void CollectQuads(std::vector<RenderQuad>& out) = 0;
 
@@ -49,6 +55,11 @@ private:
     int _sortingLayerValue = 0;
     int _sortingOrder = 0;
     std::optional<MaterialPropertyBlock> _block;
+    uint64_t _visibleFrame = 0;
+    static uint64_t& _lastRenderFrame() {
+        static uint64_t f = 0;
+        return f;
+    }
 };
 
 }  // namespace engine

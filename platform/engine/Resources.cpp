@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/SpriteLibrary.h"
 
 #include <filesystem>
 #include <map>
@@ -71,6 +72,14 @@ const std::string& Resources::AssetsRoot() {
 void Resources::SetAssetsRoot(std::string root) { S().root = std::move(root); }
 
 std::string Resources::FilePath(std::string_view path) { return AssetsRoot() + "/" + std::string(path); }
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    SpriteLibrary::UnloadUnused();
+    auto op = std::make_shared<AsyncOperation>();
+    op->_progress = 1.f;
+    op->_done = true;
+    return op;
+}
 
 void Resources::Reset() { S().prefabs.clear(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Prefab.h"
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     static const std::string& AssetsRoot();
     static void SetAssetsRoot(std::string root);
     static std::string FilePath(std::string_view path);
+
+    /// Frees cached generated assets nothing refers to any more; done at once.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
     /// Forgets registered templates (tests).
     static void Reset();

@@ -21,7 +21,25 @@ struct Item {
 
 }  // namespace
 
-RenderPass SpriteBatcher::BuildPass(const Camera& camera) {
+namespace {
+
+// True when some corner of the quad may be inside the view (clip-space box test).
+bool MayBeVisible(const RenderQuad& q, const Matrix4x4& vp) {
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (const Vertex& v : q.corners) {
+        const float x = vp.At(0, 0) * v.x + vp.At(0, 1) * v.y + vp.At(0, 2) * v.z + vp.At(0, 3);
+        const float y = vp.At(1, 0) * v.x + vp.At(1, 1) * v.y + vp.At(1, 2) * v.z + vp.At(1, 3);
+        const float w = vp.At(3, 0) * v.x + vp.At(3, 1) * v.y + vp.At(3, 2) * v.z + vp.At(3, 3);
+        if (w <= 1e-6f) return true;  // behind or at the eye: leave it to the GPU
+        minX = std::min(minX, x / w); maxX = std::max(maxX, x / w);
+        minY = std::min(minY, y / w); maxY = std::max(maxY, y / w);
+    }
+    return maxX >= -1.f && minX <= 1.f && maxY >= -1.f && minY <= 1.f;
+}
+
+}  // namespace
+
+RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
     RenderPass pass;
     pass.cameraName = camera.GetGameObject()->Name();
     pass.target = camera.TargetTexture().get();
@@ -42,9 +60,14 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera) {
         quads.clear();
         r->CollectQuads(quads);
         const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
-        for (const RenderQuad& q : quads)
+        bool drawn = false;
+        for (const RenderQuad& q : quads) {
+            if (!MayBeVisible(q, pass.viewProjection)) continue;
+            drawn = true;
             items.push_back({r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(),
                              r->PropertyBlock(), q});
+        }
+        if (drawn) r->MarkVisible(frame);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/RenderPass.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Camera;
@@ -11,7 +13,8 @@ class Camera;
 /// no property block become one draw call.
 class SpriteBatcher {
 public:
-    static RenderPass BuildPass(const Camera& camera);
+    /// Quads outside the camera's view are culled; renderers that remain are marked visible.
+    static RenderPass BuildPass(const Camera& camera, uint64_t frame = 0);
 };
 
 }  // namespace engine

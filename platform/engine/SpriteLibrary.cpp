@@ -175,8 +175,23 @@ const std::shared_ptr<Sprite>& SpriteLibrary::Placeholder() {
     return p;
 }
 
-const std::vector<std::shared_ptr<Sprite>>& SpriteLibrary::Frames(const std::string& name) {
+namespace {
+std::map<std::string, std::vector<std::shared_ptr<Sprite>>>& Cache() {
     static std::map<std::string, std::vector<std::shared_ptr<Sprite>>> cache;
+    return cache;
+}
+}  // namespace
+
+void SpriteLibrary::UnloadUnused() {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        const bool used = std::any_of(it->second.begin(), it->second.end(), [](auto& s) { return s.use_count() > 1; });
+        it = used ? std::next(it) : cache.erase(it);
+    }
+}
+
+const std::vector<std::shared_ptr<Sprite>>& SpriteLibrary::Frames(const std::string& name) {
+    auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     auto frames = Generate("sprites/" + name);
     if (frames.empty()) {

@@ -27,6 +27,8 @@ public:
     /// Builds frames from a description; empty when the file does not exist.
     static std::vector<std::shared_ptr<Sprite>> Generate(const std::string& resourcePath);
     static const std::shared_ptr<Sprite>& Placeholder();
+    /// Drops cached sprites that nothing else holds.
+    static void UnloadUnused();
     static bool IsPlaceholder(const Sprite& sprite) { return &sprite == Placeholder().get(); }
 };
 

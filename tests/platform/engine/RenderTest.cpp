@@ -38,8 +38,10 @@ protected:
 TEST_F(RenderTest, BatchesNeighboursSharingMaterialAndTexture) {
     MakeCamera("cam", 0);
     auto mask = Material::Create("Custom/NewMaskShader");
-    for (int i = 0; i < 5; ++i) MakeSprite("block", {float(i), 0, 0}, mask);
-    for (int i = 0; i < 3; ++i) MakeSprite("block", {float(i), 1, 0});
+    for (int i = 0; i < 5; ++i) MakeSprite("block", {i * 0.5f, 0, 0}, mask);
+    for (int i = 0; i < 3; ++i) MakeSprite("block", {i * 0.5f, 1, 0});
+    auto* offView = MakeSprite("block", {20, 0, 0}, mask);
+    auto* seen = MakeSprite("block", {0, -2, 0}, mask);
     auto* flashed = MakeSprite("block", {0, 2, 0}, mask);
     MaterialPropertyBlock block;
     block.SetFloat("_FlashAmount", 1.f);
@@ -53,7 +55,9 @@ TEST_F(RenderTest, BatchesNeighboursSharingMaterialAndTexture) {
         else if (c.shader == "Custom/NewMaskShader") maskQuads += c.quads;
         else if (c.shader == "Sprites/Default") spriteQuads += c.quads;
     }
-    EXPECT_EQ(maskQuads, 5u);
+    EXPECT_EQ(maskQuads, 6u) << "the one far outside the view is culled";
+    EXPECT_FALSE(offView->IsVisible());
+    EXPECT_TRUE(seen->IsVisible());
     EXPECT_EQ(spriteQuads, 3u);
     EXPECT_EQ(blocked, 1u);
 }
