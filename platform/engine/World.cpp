@@ -109,13 +109,18 @@ Scene* World::CreateScene(std::string name, int buildIndex) {
 }
 
 void World::UnloadScene(Scene* scene) {
-    for (GameObject* root : RootsOf(scene)) DestroyImmediate(root);
+    // Many roots go at once: free them all, then drop them from the root list in one pass.
+    for (GameObject* root : RootsOf(scene))
+        if (root->_life->alive) FreeObject(root, true);
+    _roots.erase(std::remove_if(_roots.begin(), _roots.end(), [](GameObject* g) { return !g->_life->alive; }),
+                 _roots.end());
     scene->_loaded = false;
     if (_active == scene) _active = nullptr;
     if (_buildTarget == scene) _buildTarget = nullptr;
     _scenes.erase(std::remove_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; }),
                   _scenes.end());
     if (!_active && !_scenes.empty()) _active = _scenes.front().get();
+    Compact();
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
@@ -241,14 +246,19 @@ void World::FreeComponent(Component* c) {
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
     }
     if (c->_awake) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (!c->_life->alive) return;
     c->_life->alive = false;
-    std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+    // Kept until compaction: a frame phase may still hold it in its list.
     auto& list = c->_gameObject->_components;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        _graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
     _needsCompact = true;
 }
 
-void World::FreeObject(GameObject* go) {
+void World::FreeObject(GameObject* go, bool keepRootList) {
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     for (GameObject* g : subtree) {
@@ -273,18 +283,13 @@ void World::FreeObject(GameObject* go) {
         auto& siblings = t->_parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), t));
         t->_parent = nullptr;
-    } else {
+    } else if (!keepRootList) {
         RemoveRoot(go);
     }
     for (GameObject* g : subtree) {
-        for (auto& c : g->_components) {
-            c->_life->alive = false;
-            std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
-        }
+        for (auto& c : g->_components) c->_life->alive = false;
         g->_life->alive = false;
     }
-    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_life->alive; }),
-                   _objects.end());
     _needsCompact = true;
 }
 
@@ -300,19 +305,26 @@ void World::FlushDestroyed() {
 }
 
 void World::Compact() {
-    if (!_needsCompact) return;
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    if (!_needsCompact || _iterating > 0) return;
+    _components.erase(std::remove_if(_components.begin(), _components.end(),
+                                     [](Component* c) { return !c->_life->alive; }),
+                      _components.end());
+    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_life->alive; }),
+                   _objects.end());
+    _graveyard.clear();
     _needsCompact = false;
 }
 
 template <class F>
 void World::ForEachLive(F&& f) {
+    ++_iterating;
     const size_t n = _components.size();
     for (size_t i = 0; i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (!c || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) continue;
+        if (!c->_life->alive || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) continue;
         f(c);
     }
+    --_iterating;
 }
 
 void World::RunStarts() {

@@ -67,7 +67,7 @@ public:
 private:
     void Propagate(GameObject* go, bool active);
     void Awaken(Component* c);
-    void FreeObject(GameObject* go);
+    void FreeObject(GameObject* go, bool keepRootList = false);
     void FreeComponent(Component* c);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
     void RemoveRoot(GameObject* go);
@@ -84,6 +84,8 @@ private:
     Scene* _active = nullptr;
     Scene* _buildTarget = nullptr;
     bool _needsCompact = false;
+    int _iterating = 0;  // compaction waits while component lists are walked
+    std::vector<std::unique_ptr<Component>> _graveyard;  // freed components, deleted at compaction
     core::Subscription _focusSub;
     core::Subscription _pauseSub;
 };

@@ -3,6 +3,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 
 #include <string>
 #include <vector>
@@ -171,6 +173,43 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     calls.clear();
     Frames(1, 0.001f);
     EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ImmediateDestroyDuringUpdateSkipsTheFreedComponent) {
+    struct Killer : engine::Component {
+        void Update() override {
+            if (victim) engine::Object::DestroyImmediate(victim.Get());
+        }
+        engine::Handle<GameObject> victim;
+    };
+    auto* killer = GameObject::Create("k")->AddComponent<Killer>();
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<Probe>("v");
+    killer->victim = victim;
+    Frames(1, 0.001f);  // Starts run before any Update, so the victim still starts
+    EXPECT_EQ(calls, (std::vector<std::string>{"v.Awake", "v.OnEnable", "v.Start", "v.OnDisable", "v.OnDestroy"}));
+    EXPECT_FALSE(killer->victim);
+    Frames(1, 0.001f);
+}
+
+TEST_F(LifecycleTest, UnloadingABigSceneFreesEveryObject) {
+    engine::SceneManager::RegisterScene("Big", 5, [](engine::Scene&) {
+        for (int i = 0; i < 3000; ++i) {
+            auto* g = GameObject::Create("block");
+            GameObject::Create("part")->GetTransform()->SetParent(g->GetTransform());
+        }
+    });
+    engine::SceneManager::RegisterScene("Empty", 6, {});
+    engine::SceneManager::LoadScene("Big");
+    engine::Handle<GameObject> first(GameObject::Find("block"));
+    EXPECT_EQ(engine::World::Get().ObjectCount(), 6000u);
+    engine::SceneManager::LoadScene("Empty");
+    EXPECT_EQ(engine::World::Get().ObjectCount(), 0u);
+    EXPECT_TRUE(first.IsDestroyed());
 }
 
 }  // namespace
