@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
-#include "platform/engine/Texture.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"

@@ -45,13 +45,13 @@ Vector2 Font::Measure(const std::string& utf8) const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::shared_ptr<Texture> Font::RenderLine(const std::string& utf8) const {
-    if (utf8.empty()) return Texture::Create(1, 1, {255, 255, 255, 0}, "text:");
-    SDL_Surface* s = TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return Texture::Create(1, 1, {255, 255, 255, 0}, "text:");
+namespace {
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* s, const std::string& name) {
+    if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return Texture::Create(1, 1, {255, 255, 255, 0}, "text:");
+    if (!rgba) return nullptr;
     const int w = rgba->w, h = rgba->h;
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     SDL_LockSurface(rgba);
@@ -62,7 +62,38 @@ std::shared_ptr<Texture> Font::RenderLine(const std::string& utf8) const {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return Texture::Create(w, h, std::move(px), "text:" + utf8);
+    return Texture::Create(w, h, std::move(px), name);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Font::RenderLine(const std::string& utf8) const {
+    if (!utf8.empty()) {
+        if (auto t = FromSurface(TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}),
+                                 "text:" + utf8))
+            return t;
+    }
+    return Texture::Create(1, 1, {255, 255, 255, 0}, "text:");
+}
+
+int Font::Ascent() const { return TTF_FontAscent(_font); }
+int Font::Descent() const { return TTF_FontDescent(_font); }
+
+Font::GlyphMetrics Font::Glyph(uint32_t codepoint) const {
+    GlyphMetrics m;
+    if (!TTF_GlyphIsProvided32(_font, codepoint)) return m;
+    m.found = TTF_GlyphMetrics32(_font, codepoint, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) == 0;
+    return m;
+}
+
+int Font::Kerning(uint32_t previous, uint32_t next) const {
+    return TTF_GetFontKerningSizeGlyphs32(_font, previous, next);
+}
+
+std::shared_ptr<Texture> Font::RenderGlyph(uint32_t codepoint) const {
+    if (!TTF_GlyphIsProvided32(_font, codepoint)) return nullptr;
+    return FromSurface(TTF_RenderGlyph32_Blended(_font, codepoint, SDL_Color{255, 255, 255, 255}),
+                       "glyph:" + std::to_string(codepoint));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/math/Vector2.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,21 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// Placement of one glyph, in pixels from the pen position on the baseline.
+    struct GlyphMetrics {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        int advance = 0;
+        bool found = false;
+    };
+
     int PixelSize() const { return _size; }
+    int Ascent() const;
+    int Descent() const;
+    GlyphMetrics Glyph(uint32_t codepoint) const;
+    /// Extra advance between two glyphs (usually negative or 0).
+    int Kerning(uint32_t previous, uint32_t next) const;
+    /// One glyph as a texture (white with alpha); null when the font lacks it.
+    std::shared_ptr<Texture> RenderGlyph(uint32_t codepoint) const;
     int LineHeight() const;
     /// Size in pixels of one UTF-8 line.
     Vector2 Measure(const std::string& utf8) const;

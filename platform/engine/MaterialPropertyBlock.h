@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Vector4.h"
 #include "platform/math/Color.h"
 
 #include <map>
@@ -9,11 +10,6 @@
 namespace engine {
 
 class Texture;
-
-struct Vector4 {
-    float x = 0.f, y = 0.f, z = 0.f, w = 0.f;
-    constexpr bool operator==(const Vector4&) const = default;
-};
 
 /// Named shader values: floats, colours, vectors and textures. A renderer's block
 /// overrides its material's values for that renderer only.

@@ -1,7 +1,7 @@
 #include "platform/engine/NullRenderer.h"
 
 #include "platform/engine/Material.h"
-#include "platform/engine/Texture.h"
+#include "platform/engine/RenderTexture.h"
 
 namespace engine {
 

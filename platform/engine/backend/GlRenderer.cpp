@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
-#include "platform/engine/Texture.h"
+#include "platform/engine/RenderTexture.h"
 
 #include <GLES3/gl3.h>
 

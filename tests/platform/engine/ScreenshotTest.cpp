@@ -1,7 +1,9 @@
 #include "EngineFixture.h"
 
 #include "platform/engine/EngineDemo.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
@@ -71,6 +73,39 @@ TEST_F(EngineTest, HeadlessScreenshotOfTheTestSceneShowsItsParts) {
     for (int x = 0; x < w; ++x)
         if (px[(static_cast<size_t>(textRow) * w + x) * 4] > 200) ++bright;
     EXPECT_GT(bright, 20) << "text line drawn";
+}
+
+TEST_F(EngineTest, CameraDrawsIntoARenderTextureThatASpriteThenShows) {
+    std::string error;
+    auto gl = backend::EglOffscreen::Create(64, 64, error);
+    if (!gl) GTEST_SKIP() << "no offscreen OpenGL ES context here (" << error << ")";
+    backend::GlRenderer renderer(gl->Framebuffer());
+    Screen::SetSize(64, 64);
+    auto target = RenderTexture::Create(32, 32, "minimap");
+
+    // Layer 5 is seen only by the offscreen camera; it clears its texture to green.
+    auto* offCam = GameObject::Create("offscreen")->AddComponent<Camera>();
+    offCam->GetTransform()->SetPosition({100, 0, -10});
+    offCam->SetTargetTexture(target);
+    offCam->SetCullingMask(1 << 5);
+    offCam->SetBackgroundColor(Color::Green());
+    offCam->SetDepth(-1);
+    auto* screenCam = GameObject::Create("screen")->AddComponent<Camera>();
+    screenCam->GetTransform()->SetPosition({0, 0, -10});
+    screenCam->SetCullingMask(~(1 << 5));
+    screenCam->SetBackgroundColor(Color::Black());
+    screenCam->SetOrthographicSize(1.f);
+    auto* shown = GameObject::Create("shown")->AddComponent<SpriteRenderer>();
+    shown->SetSprite(Sprite::Create(target, 32.f));  // 1x1 units, half the view
+    RenderPipeline::Render(renderer, 64, 64);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(renderer.ReadScreen(w, h, px));
+    const uint8_t* centre = &px[(32 * 64 + 32) * 4];
+    const uint8_t* corner = &px[(2 * 64 + 2) * 4];
+    EXPECT_EQ(centre[1], 255) << "the render texture's green shows in the middle";
+    EXPECT_EQ(centre[0], 0);
+    EXPECT_EQ(corner[1], 0) << "the screen camera's black around it";
 }
 
 }  // namespace
