@@ -150,9 +150,12 @@ std::vector<std::shared_ptr<Sprite>> SpriteLibrary::Generate(const std::string& 
     const float ppu = root.Float("pixelsPerUnit", 100.f);
     const Vector2 pivot = root.Has("pivot") ? root["pivot"].Vec2() : Vector2{0.5f, 0.5f};
     std::vector<std::shared_ptr<Sprite>> out;
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string name = resourcePath;
+        if (frames.size() > 1) name.append("#").append(std::to_string(i));
         out.push_back(std::make_shared<Sprite>(tex, Rect{static_cast<float>(i * w), 0, float(w), float(h)}, pivot, ppu,
-                                               resourcePath + (frames.size() > 1 ? "#" + std::to_string(i) : "")));
+                                               std::move(name)));
+    }
     return out;
 }
 

@@ -24,8 +24,10 @@ TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheAssetsFolder) {
     };
     for (const auto& [path, valid] : cases) {
         EXPECT_EQ(Resources::IsValidPath(path), valid) << path;
-        if (!valid) EXPECT_EQ(Resources::Load<engine::Prefab>(path), nullptr) << path;
-        if (!valid) EXPECT_EQ(Resources::Load<DataAsset>(path), nullptr) << path;
+        if (!valid) {
+            EXPECT_EQ(Resources::Load<engine::Prefab>(path), nullptr) << path;
+            EXPECT_EQ(Resources::Load<DataAsset>(path), nullptr) << path;
+        }
     }
     EXPECT_NE(Resources::Load<engine::Prefab>("windows/game_window"), nullptr);
     EXPECT_EQ(Resources::Load<engine::Prefab>("windows/none"), nullptr);
