@@ -144,8 +144,9 @@ void World::OnComponentAdded(Component* c) {
     if (c->_gameObject->ActiveInHierarchy()) Awaken(c);
 }
 
-void World::Propagate(GameObject* go, bool active) {
-    if (!go->_activeSelf || go->_hold) return;
+void World::Propagate(GameObject* go, bool active, bool isRoot) {
+    // Below the changed object, an inactive child keeps its subtree as it was.
+    if (!isRoot && (!go->_activeSelf || go->_hold)) return;
     for (size_t i = 0; i < go->_components.size(); ++i) {
         Component* c = go->_components[i].get();
         if (active) {
@@ -162,14 +163,7 @@ void World::Propagate(GameObject* go, bool active) {
 void World::OnActiveChanged(GameObject* go, bool wasActive) {
     const bool now = go->ActiveInHierarchy();
     if (now == wasActive) return;
-    // Propagate skips a node that is itself inactive, so run the node's own part here.
-    const bool self = go->_activeSelf;
-    const bool hold = go->_hold;
-    go->_activeSelf = true;
-    go->_hold = false;
-    Propagate(go, now);
-    go->_activeSelf = self;
-    go->_hold = hold;
+    Propagate(go, now, true);
 }
 
 void World::OnComponentEnabledChanged(Component* c) {

@@ -65,7 +65,7 @@ public:
     ~World();
 
 private:
-    void Propagate(GameObject* go, bool active);
+    void Propagate(GameObject* go, bool active, bool isRoot = false);
     void Awaken(Component* c);
     void FreeObject(GameObject* go, bool keepRootList = false);
     void FreeComponent(Component* c);

@@ -12,7 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Binary() { return std::string(std::getenv("DRILL_BINARY_DIR")) + "/drillship"; }
+std::string Binary() {
+    const char* dir = std::getenv("DRILL_BINARY_DIR");
+    return std::string(dir ? dir : "build/test") + "/drillship";
+}
 
 int RunProgram(const std::string& args) {
     const int status = std::system((Binary() + " " + args + " >/dev/null 2>&1").c_str());

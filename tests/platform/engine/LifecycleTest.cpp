@@ -213,3 +213,18 @@ TEST_F(LifecycleTest, UnloadingABigSceneFreesEveryObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, OnDisableAlreadySeesTheObjectInactive) {
+    struct Watcher : engine::Component {
+        void OnDisable() override { activeThen = GetGameObject()->ActiveInHierarchy() || IsActiveAndEnabled(); }
+        bool activeThen = true;
+    };
+    GameObject* go = GameObject::Create("w");
+    auto* w = go->AddComponent<Watcher>();
+    go->SetActive(false);
+    EXPECT_FALSE(w->activeThen);
+}
+
+}  // namespace
