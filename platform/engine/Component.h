@@ -45,6 +45,7 @@ private:
     bool _awake = false;
     bool _enableDelivered = false;  // OnEnable called and not yet matched by OnDisable
     bool _started = false;
+    bool _deferred = false;  // added while a scene was being built: awakened when it is complete
 };
 
 }  // namespace engine

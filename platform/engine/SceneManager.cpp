@@ -53,14 +53,17 @@ void Activate(const std::string& name, LoadSceneMode mode) {
     Scene* scene = w.CreateScene(name, entry.index);
     if (mode == LoadSceneMode::Single) w.SetActiveScene(scene);
     w.SetBuildTarget(scene);
+    w.BeginDeferredAwake();
     try {
         if (entry.builder) entry.builder(*scene);
     } catch (const std::exception& e) {
         w.SetBuildTarget(nullptr);
+        w.EndDeferredAwake();
         core::Log(core::LogLevel::Error, "engine", "scene '" + name + "' failed to build: " + e.what());
         throw;
     }
     w.SetBuildTarget(nullptr);
+    w.EndDeferredAwake();
     st.loaded.Raise(*scene, mode);
 }
 

@@ -129,6 +129,7 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
 }
 
 void World::Awaken(Component* c) {
+    if (c->_deferred) return;
     if (!c->_awake) {
         c->_awake = true;
         Guarded(c, "Awake", [&] { c->Awake(); });
@@ -139,8 +140,23 @@ void World::Awaken(Component* c) {
     }
 }
 
+void World::EndDeferredAwake() {
+    if (_deferAwake == 0 || --_deferAwake > 0) return;
+    auto list = std::move(_deferred);
+    _deferred.clear();
+    for (auto& [c, life] : list)
+        if (life->alive) c->_deferred = false;
+    for (auto& [c, life] : list)
+        if (life->alive && c->_gameObject->ActiveInHierarchy()) Awaken(c);
+}
+
 void World::OnComponentAdded(Component* c) {
     _components.push_back(c);
+    if (_deferAwake > 0) {
+        c->_deferred = true;
+        _deferred.emplace_back(c, c->_life);
+        return;
+    }
     if (c->_gameObject->ActiveInHierarchy()) Awaken(c);
 }
 

@@ -39,6 +39,11 @@ public:
     /// New objects go to this scene while it is being built (null: the active scene).
     void SetBuildTarget(Scene* scene) { _buildTarget = scene; }
 
+    /// While deferred, components added are awakened only by EndDeferredAwake, so every
+    /// Awake of a scene sees the whole scene. Nests.
+    void BeginDeferredAwake() { ++_deferAwake; }
+    void EndDeferredAwake();
+
     // Lifecycle, called by GameObject and Component.
     void OnComponentAdded(Component* c);
     void OnActiveChanged(GameObject* go, bool wasActive);
@@ -84,7 +89,9 @@ private:
     Scene* _active = nullptr;
     Scene* _buildTarget = nullptr;
     bool _needsCompact = false;
-    int _iterating = 0;  // compaction waits while component lists are walked
+    int _iterating = 0;
+    int _deferAwake = 0;
+    std::vector<std::pair<Component*, std::shared_ptr<detail::Life>>> _deferred;  // compaction waits while component lists are walked
     std::vector<std::unique_ptr<Component>> _graveyard;  // freed components, deleted at compaction
     core::Subscription _focusSub;
     core::Subscription _pauseSub;

@@ -80,4 +80,19 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_EQ(SceneManager::SceneCount(), 2);
 }
 
+TEST_F(SceneManagerTest, SceneObjectsAwakeOnlyOnceTheWholeSceneExists) {
+    struct Finder : engine::Component {
+        void Awake() override { found = GameObject::Find("made later") != nullptr; }
+        bool found = false;
+    };
+    Finder* finder = nullptr;
+    SceneManager::RegisterScene("Built", 3, [&](engine::Scene&) {
+        finder = GameObject::Create("first")->AddComponent<Finder>();
+        GameObject::Create("made later");
+    });
+    SceneManager::LoadScene("Built");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->found);
+}
+
 }  // namespace
