@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FrameServices.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
 
         engine::EngineDemo::Register();
         engine::SceneManager::LoadScene(ChooseScene(line));
+        app::FrameServices frameServices;
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);
         return code;
