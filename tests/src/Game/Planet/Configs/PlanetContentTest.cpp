@@ -1,0 +1,94 @@
+#include "Game/Planet/Configs/PlanetsDataBaseReader.h"
+#include "Game/Planet/Data/LevelLayoutReader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Game::Planet::Configs::PlanetsDataBaseReader;
+using Meta::Currency::Data::GameResourceType;
+using Meta::Modules::Data::RollModuleType;
+
+TEST(PlanetContent, DatabaseHoldsTenPlanetsInPlayOrder) {
+    auto db = PlanetsDataBaseReader::Load();
+    ASSERT_EQ(db.Planets().size(), 10u);
+    std::set<std::string> ids, names;
+    for (std::size_t i = 0; i < db.Planets().size(); ++i) {
+        const auto& p = *db.Planets()[i];
+        SCOPED_TRACE(p.id);
+        EXPECT_EQ(p.id, "p_" + std::to_string(i + 1));
+        EXPECT_TRUE(ids.insert(p.id).second);
+        EXPECT_TRUE(names.insert(p.planetName).second);
+        EXPECT_FALSE(p.planetName.empty());
+        EXPECT_EQ(p.hardCostToPlayCompleted, 10.0 * static_cast<double>(i + 1));
+        // The first completion pays the field named "repeated".
+        EXPECT_EQ(p.experienceForRepeatedCoreDestroy, 100 * static_cast<int32_t>(i + 1));
+        EXPECT_LT(p.experienceForFirstCoreDestroy, p.experienceForRepeatedCoreDestroy);
+        ASSERT_EQ(p.walletRewards.size(), 1u);
+        EXPECT_EQ(p.walletRewards[0].resourceType, GameResourceType::Coins);
+        if (i + 1 < db.Planets().size()) {
+            EXPECT_EQ(p.walletRewards[0].value, db.Planets()[i + 1]->softCostToOpen);
+        }
+        if (i > 0) {
+            EXPECT_GT(p.softCostToOpen, db.Planets()[i - 1]->softCostToOpen);
+        }
+        EXPECT_EQ(p.rollModuleData.count, 1);
+        auto roll = i < 4 ? RollModuleType::RollCommon : i < 8 ? RollModuleType::RollRare : RollModuleType::RollEpic;
+        EXPECT_EQ(p.rollModuleData.rollType, roll);
+    }
+    EXPECT_EQ(db.GetIndex("p_1"), 0);
+    EXPECT_EQ(db.Planets()[0]->softCostToOpen, 0.0);
+    EXPECT_EQ(db.GetPlanet("p_2")->softCostToOpen, 500.0);
+    EXPECT_EQ(db.GetPlanet("p_10")->softCostToOpen, 350000.0);
+}
+
+TEST(PlanetContent, EveryPlanetHasAValidLevel) {
+    auto db = PlanetsDataBaseReader::Load();
+    std::size_t previous = 0;
+    for (const auto& id : db.GetPlanetIds()) {
+        SCOPED_TRACE(id);
+        auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);  // validates every neighbour
+        std::size_t blocks = level.BlockCount();
+        EXPECT_GT(blocks, previous);
+        previous = blocks;
+        EXPECT_EQ(level.layers.size() >= 4, true);
+        EXPECT_GT(level.outerRadius, level.maxY);
+        EXPECT_GE(level.coreConfig, 100);
+        EXPECT_LE(level.coreConfig, 103);
+        for (const auto& layer : level.layers) {
+            EXPECT_GE(layer.config, 1);
+            EXPECT_LE(layer.config, 10);
+            EXPECT_FALSE(layer.layerTexture.empty());
+        }
+    }
+    auto first = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_1").BlockCount();
+    auto last = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_10").BlockCount();
+    EXPECT_NEAR(static_cast<double>(first), 600.0, 100.0);
+    EXPECT_NEAR(static_cast<double>(last), 6000.0, 500.0);
+}
+
+// The authored bands (outermost first) and core of each planet, as planned.
+TEST(PlanetContent, LevelsUseThePlannedBlockKinds) {
+    const std::vector<std::pair<std::vector<int32_t>, int32_t>> plan{
+        {{1, 1, 2, 1}, 100},  {{1, 2, 4, 2}, 100}, {{1, 4, 3, 2}, 101},  {{3, 2, 5, 4}, 101},  {{3, 4, 5, 6}, 101},
+        {{3, 7, 4, 6}, 102},  {{6, 5, 8, 7}, 102}, {{6, 9, 5, 8}, 102},  {{10, 7, 9, 8}, 103}, {{10, 9, 7, 10}, 103},
+    };
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        std::string id = "p_" + std::to_string(i + 1);
+        SCOPED_TRACE(id);
+        auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);
+        std::vector<int32_t> bands;
+        for (const auto& layer : level.layers)
+            if (bands.empty() || bands.back() != layer.config) bands.push_back(layer.config);
+        // Adjacent bands of one kind (p_1's outer two) read as one.
+        std::vector<int32_t> expected;
+        for (auto b : plan[i].first)
+            if (expected.empty() || expected.back() != b) expected.push_back(b);
+        EXPECT_EQ(bands, expected);
+        EXPECT_EQ(level.coreConfig, plan[i].second);
+    }
+}
+
+}  // namespace
