@@ -11,9 +11,37 @@ namespace Infrastructure::Configs {
 
 using OJson = nlohmann::ordered_json;
 
-ConfigNode::ConfigNode(std::shared_ptr<const OJson> root, std::shared_ptr<const std::string> path, const OJson* value,
-                       OJson::json_pointer pointer)
-    : _root(std::move(root)), _path(std::move(path)), _value(value), _pointer(std::move(pointer)) {}
+namespace {
+
+// Depth-first search for the value's address; only runs when an error is reported.
+bool FindPointer(const OJson& node, const OJson* target, OJson::json_pointer& at) {
+    if (&node == target) return true;
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            at.push_back(it.key());
+            if (FindPointer(it.value(), target, at)) return true;
+            at.pop_back();
+        }
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            at.push_back(std::to_string(i));
+            if (FindPointer(node[i], target, at)) return true;
+            at.pop_back();
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ConfigNode::ConfigNode(std::shared_ptr<const OJson> root, std::shared_ptr<const std::string> path, const OJson* value)
+    : _root(std::move(root)), _path(std::move(path)), _value(value) {}
+
+std::string ConfigNode::Pointer() const {
+    OJson::json_pointer at;
+    FindPointer(*_root, _value, at);
+    return at.to_string();
+}
 
 ConfigNode ConfigNode::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,7 +60,7 @@ ConfigNode ConfigNode::Parse(const std::string& path, std::string_view text) {
         throw ConfigError(path, "", std::string("malformed JSON: ") + e.what());
     }
     const OJson* value = root.get();
-    return ConfigNode(std::move(root), std::make_shared<const std::string>(path), value, OJson::json_pointer());
+    return ConfigNode(std::move(root), std::make_shared<const std::string>(path), value);
 }
 
 void ConfigNode::Fail(const std::string& what) const { throw ConfigError(*_path, Pointer(), what); }
@@ -50,14 +78,14 @@ ConfigNode ConfigNode::operator[](std::string_view key) const {
     Expect(_value->is_object(), "an object");
     auto it = _value->find(key);
     if (it == _value->end()) Fail("missing member \"" + std::string(key) + "\"");
-    return ConfigNode(_root, _path, &*it, _pointer / std::string(key));
+    return ConfigNode(_root, _path, &*it);
 }
 
 std::vector<ConfigNode> ConfigNode::Items() const {
     Expect(_value->is_array(), "an array");
     std::vector<ConfigNode> items;
     items.reserve(_value->size());
-    for (std::size_t i = 0; i < _value->size(); ++i) items.push_back(ConfigNode(_root, _path, &(*_value)[i], _pointer / i));
+    for (std::size_t i = 0; i < _value->size(); ++i) items.push_back(ConfigNode(_root, _path, &(*_value)[i]));
     return items;
 }
 
@@ -66,7 +94,7 @@ void ConfigNode::RejectUnknown(std::initializer_list<std::string_view> known) co
     for (auto it = _value->begin(); it != _value->end(); ++it) {
         bool listed = false;
         for (auto k : known) listed = listed || k == it.key();
-        if (!listed) ConfigNode(_root, _path, &it.value(), _pointer / it.key()).Fail("unknown member");
+        if (!listed) ConfigNode(_root, _path, &it.value()).Fail("unknown member");
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     const std::string& Path() const { return *_path; }
     /// The JSON pointer of this value ("" for the document root).
-    std::string Pointer() const { return _pointer.to_string(); }
+    std::string Pointer() const;
     const nlohmann::ordered_json& Json() const { return *_value; }
 
     bool Has(std::string_view key) const;
@@ -53,14 +53,14 @@ public:
 
 private:
     ConfigNode(std::shared_ptr<const nlohmann::ordered_json> root, std::shared_ptr<const std::string> path,
-               const nlohmann::ordered_json* value, nlohmann::ordered_json::json_pointer pointer);
+               const nlohmann::ordered_json* value);
 
     void Expect(bool ok, const char* what) const;
 
     std::shared_ptr<const nlohmann::ordered_json> _root;
     std::shared_ptr<const std::string> _path;
+    // The pointer is worked out only when reporting: big level files stay cheap to read.
     const nlohmann::ordered_json* _value;
-    nlohmann::ordered_json::json_pointer _pointer;
 };
 
 }  // namespace Infrastructure::Configs

@@ -34,44 +34,47 @@ bool Contains(const std::vector<NeighborData>& list, NeighborData n) {
 std::string NeighborValidator::FindProblem(const LevelLayout& layout) {
     Resolver resolver{layout, LayerSortOrder::Of(layout)};
     const std::string planet = "Planet \"" + layout.planetId + "\": ";
+    std::size_t stored = 0;
+    NeighborData self;
+    // Built only for a problem: levels hold thousands of blocks.
+    auto At = [&] { return planet + "layer " + std::to_string(stored) + " (" + Name(self) + "): "; };
     for (std::size_t s = 0; s < resolver.sorted.size(); ++s) {
-        std::size_t stored = resolver.sorted[s];
+        stored = resolver.sorted[s];
         const auto& blocks = layout.layers[stored].blocksTRSData;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const SavedBlockTRS& block = blocks[b];
-            const NeighborData self{static_cast<int32_t>(s), static_cast<int32_t>(b)};
-            const std::string where = planet + "layer " + std::to_string(stored) + " (" + Name(self) + "): ";
+            self = NeighborData{static_cast<int32_t>(s), static_cast<int32_t>(b)};
 
             std::string problem;
             auto resolve = [&](NeighborData n, const char* role) -> const SavedBlockTRS* {
                 if (n == self) {
-                    problem = where + role + " names the block itself";
+                    problem = At() + role + " names the block itself";
                     return nullptr;
                 }
                 const SavedBlockTRS* other = resolver.Find(n);
-                if (!other) problem = where + role + " names " + Name(n) + ", which does not exist";
+                if (!other) problem = At() + role + " names " + Name(n) + ", which does not exist";
                 return other;
             };
             const SavedBlockTRS* left = resolve(block.leftNeighbor, "left neighbour");
             if (!left) return problem;
             if (left->rightNeighbor != self)
-                return where + "left neighbour " + Name(block.leftNeighbor) + " does not name it as its right";
+                return At() + "left neighbour " + Name(block.leftNeighbor) + " does not name it as its right";
             const SavedBlockTRS* right = resolve(block.rightNeighbor, "right neighbour");
             if (!right) return problem;
             if (right->leftNeighbor != self)
-                return where + "right neighbour " + Name(block.rightNeighbor) + " does not name it as its left";
+                return At() + "right neighbour " + Name(block.rightNeighbor) + " does not name it as its left";
             for (int side = 0; side < 2; ++side) {
                 const auto& list = side == 0 ? block.upperNeighbors : block.lowerNeighbors;
                 const char* role = side == 0 ? "upper neighbour" : "lower neighbour";
                 for (std::size_t i = 0; i < list.size(); ++i) {
                     NeighborData n = list[i];
                     if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i), n) != list.begin() + static_cast<std::ptrdiff_t>(i))
-                        return where + role + " " + Name(n) + " is listed twice";
+                        return At() + role + " " + Name(n) + " is listed twice";
                     const SavedBlockTRS* other = resolve(n, role);
                     if (!other) return problem;
                     const auto& back = side == 0 ? other->lowerNeighbors : other->upperNeighbors;
                     if (!Contains(back, self))
-                        return where + role + " " + Name(n) + " does not list it back as " +
+                        return At() + role + " " + Name(n) + " does not list it back as " +
                                (side == 0 ? "a lower neighbour" : "an upper neighbour");
                 }
             }

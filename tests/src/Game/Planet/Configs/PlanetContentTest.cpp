@@ -3,11 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
 
 using Game::Planet::Configs::PlanetsDataBaseReader;
+using Game::Planet::Data::LevelLayout;
+using Game::Planet::Data::LevelLayoutReader;
+
+// Levels are large; each is read once per test run.
+const LevelLayout& Level(const std::string& id) {
+    static std::map<std::string, LevelLayout> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) it = cache.emplace(id, LevelLayoutReader::LoadLevel(id)).first;  // validates neighbours
+    return it->second;
+}
 using Meta::Currency::Data::GameResourceType;
 using Meta::Modules::Data::RollModuleType;
 
@@ -49,11 +60,11 @@ TEST(PlanetContent, EveryPlanetHasAValidLevel) {
     std::size_t previous = 0;
     for (const auto& id : db.GetPlanetIds()) {
         SCOPED_TRACE(id);
-        auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);  // validates every neighbour
+        const auto& level = Level(id);
         std::size_t blocks = level.BlockCount();
         EXPECT_GT(blocks, previous);
         previous = blocks;
-        EXPECT_EQ(level.layers.size() >= 4, true);
+        EXPECT_GE(level.layers.size(), 4u);
         EXPECT_GT(level.outerRadius, level.maxY);
         EXPECT_GE(level.coreConfig, 100);
         EXPECT_LE(level.coreConfig, 103);
@@ -63,8 +74,8 @@ TEST(PlanetContent, EveryPlanetHasAValidLevel) {
             EXPECT_FALSE(layer.layerTexture.empty());
         }
     }
-    auto first = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_1").BlockCount();
-    auto last = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_10").BlockCount();
+    auto first = Level("p_1").BlockCount();
+    auto last = Level("p_10").BlockCount();
     EXPECT_NEAR(static_cast<double>(first), 600.0, 100.0);
     EXPECT_NEAR(static_cast<double>(last), 6000.0, 500.0);
 }
@@ -78,7 +89,7 @@ TEST(PlanetContent, LevelsUseThePlannedBlockKinds) {
     for (std::size_t i = 0; i < plan.size(); ++i) {
         std::string id = "p_" + std::to_string(i + 1);
         SCOPED_TRACE(id);
-        auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);
+        const auto& level = Level(id);
         std::vector<int32_t> bands;
         for (const auto& layer : level.layers)
             if (bands.empty() || bands.back() != layer.config) bands.push_back(layer.config);
