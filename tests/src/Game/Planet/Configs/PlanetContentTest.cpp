@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -78,6 +80,44 @@ TEST(PlanetContent, EveryPlanetHasAValidLevel) {
     auto last = Level("p_10").BlockCount();
     EXPECT_NEAR(static_cast<double>(first), 600.0, 100.0);
     EXPECT_NEAR(static_cast<double>(last), 6000.0, 500.0);
+}
+
+float Radius(const Game::Planet::Data::SavedBlockTRS& b) { return std::hypot(b.pos.x, b.pos.y); }
+
+// Checked on the files themselves, independent of how the baker computes them.
+TEST(PlanetContent, LevelGeometryIsSound) {
+    for (int n = 1; n <= 10; ++n) {
+        std::string id = "p_" + std::to_string(n);
+        SCOPED_TRACE(id);
+        const auto& level = Level(id);
+        const float size = level.blockDesiredSize;
+        const float eps = 2e-3f;  // the files keep four decimals
+        float highest = -1e9f;
+        for (std::size_t s = 0; s < level.layers.size(); ++s) {
+            const auto& layer = level.layers[s];
+            if (s + 1 < level.layers.size()) {
+                // Stored outermost first; neighbouring rings leave room for a whole collider.
+                EXPECT_GE(layer.radius - level.layers[s + 1].radius, size - eps) << "layer " << s;
+            } else {
+                EXPECT_GE(layer.radius - size * 0.5f, level.coreSize * 0.5f - eps) << "innermost ring hits the core";
+            }
+            for (std::size_t b = 0; b < layer.blocksTRSData.size(); ++b) {
+                const auto& block = layer.blocksTRSData[b];
+                highest = std::max(highest, block.pos.y);
+                EXPECT_NEAR(Radius(block), layer.radius, eps);
+                const auto& left = layer.blocksTRSData[static_cast<std::size_t>(block.leftNeighbor.blockIndex)];
+                float gap = std::hypot(left.pos.x - block.pos.x, left.pos.y - block.pos.y);
+                float side = block.scale * level.textureSize / 128.f;
+                EXPECT_GE(gap, size - eps) << "colliders overlap along layer " << s;
+                EXPECT_GE(side, gap) << "sprites leave a gap in layer " << s;
+                EXPECT_LE(side, 2.f * gap) << "sprites reach past their neighbours in layer " << s;
+                if (HasFailure()) return;
+            }
+        }
+        EXPECT_NEAR(level.maxY, highest, eps);
+        // The ship starts above maxY and the level border sits 2.9 above it.
+        EXPECT_LE(level.outerRadius + 1.f, level.maxY + 2.9f);
+    }
 }
 
 // The authored bands (outermost first) and core of each planet, as planned.
