@@ -111,6 +111,14 @@ TEST(PlanetContent, LevelGeometryIsSound) {
                 EXPECT_GE(gap, size - eps) << "colliders overlap along layer " << s;
                 EXPECT_GE(side, gap) << "sprites leave a gap in layer " << s;
                 EXPECT_LE(side, 2.f * gap) << "sprites reach past their neighbours in layer " << s;
+                // Every block touches the rings beside it, so damage views can find their sides.
+                EXPECT_EQ(block.upperNeighbors.empty(), s == 0) << "layer " << s << " block " << b;
+                EXPECT_EQ(block.lowerNeighbors.empty(), s + 1 == level.layers.size()) << "layer " << s << " block " << b;
+                for (const auto& up : block.upperNeighbors) {
+                    const auto& outer = level.layers[s - 1].blocksTRSData[static_cast<std::size_t>(up.blockIndex)];
+                    EXPECT_EQ(up.layerIndex, static_cast<int32_t>(s - 1));  // sorted order is the stored order here
+                    EXPECT_LT(std::hypot(outer.pos.x - block.pos.x, outer.pos.y - block.pos.y), 2.f * (size + 0.1f));
+                }
                 if (HasFailure()) return;
             }
         }
