@@ -66,10 +66,9 @@ std::string NeighborValidator::FindProblem(const LevelLayout& layout) {
             for (int side = 0; side < 2; ++side) {
                 const auto& list = side == 0 ? block.upperNeighbors : block.lowerNeighbors;
                 const char* role = side == 0 ? "upper neighbour" : "lower neighbour";
-                for (std::size_t i = 0; i < list.size(); ++i) {
-                    NeighborData n = list[i];
-                    if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i), n) != list.begin() + static_cast<std::ptrdiff_t>(i))
-                        return At() + role + " " + Name(n) + " is listed twice";
+                for (auto it = list.begin(); it != list.end(); ++it) {
+                    NeighborData n = *it;
+                    if (std::find(list.begin(), it, n) != it) return At() + role + " " + Name(n) + " is listed twice";
                     const SavedBlockTRS* other = resolve(n, role);
                     if (!other) return problem;
                     const auto& back = side == 0 ? other->lowerNeighbors : other->upperNeighbors;
