@@ -71,7 +71,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             GameObject* go = g->GetGameObject();
             if (!g->RaycastTarget() || !CanvasGroup::AllowsRaycasts(go)) continue;
             const Vector3 local = g->GetTransform()->InverseTransformPoint(world);
-            if (!g->GetRectTransform()->GetRect().Contains({local.x, local.y})) continue;
+            const Rect rect = g->GetRectTransform()->GetRect();
+            if (rect.width <= 0 || rect.height <= 0 || !rect.Contains({local.x, local.y})) continue;
             const bool inMasks = std::all_of(e->masks.begin(), e->masks.end(),
                                              [&](Mask* m) { return m->ContainsScreenPoint(screen, canvas); });
             if (!inMasks || !PassesFilters(go, canvas, screen, cam) || !g->Raycast(screen, cam)) continue;
