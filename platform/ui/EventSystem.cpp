@@ -145,11 +145,13 @@ void EventSystem::Press(PointerEventData& p) {
 void EventSystem::Drag(PointerEventData& p) {
     GameObject* drag = p.pointerDrag.Get();
     if (!drag) return;
+    bool began = false;
     if (!p.dragging) {
         const float moved = (p.position - p.pressPosition).SqrMagnitude();
         if (p.useDragThreshold && moved < _dragThreshold * _dragThreshold) return;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
         p.dragging = true;
+        began = true;
         // A press that turned into a drag is no click.
         p.eligibleForClick = false;
         if (GameObject* press = p.pointerPress.Get(); press && press != drag) {
@@ -158,7 +160,7 @@ void EventSystem::Drag(PointerEventData& p) {
             p.rawPointerPress.Reset();
         }
     }
-    if (p.delta.SqrMagnitude() > 0 || p.dragging) {
+    if (p.dragging && (began || p.delta.SqrMagnitude() > 0)) {
         if (GameObject* d = p.pointerDrag.Get()) Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(p); });
     }
 }
