@@ -16,6 +16,7 @@
 #include "platform/engine/backend/EglOffscreen.h"
 #include "platform/engine/backend/GlRenderer.h"
 #include "platform/engine/backend/SdlWindow.h"
+#include "platform/ui/UiDemo.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +41,8 @@ struct StartError {
 std::string ChooseScene(const app::CommandLine& line) {
     if (!line.demo.empty()) {
         if (line.demo == "engine") return engine::EngineDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine)"};
+        if (line.demo == "ui") return engine::ui::UiDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
         auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
 
         engine::EngineDemo::Register();
+        engine::ui::UiDemo::Register();
         engine::SceneManager::LoadScene(ChooseScene(line));
         app::FrameServices frameServices;
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
