@@ -35,3 +35,27 @@ TEST_F(UiTest, CameraCanvasSitsInFrontOfItsCameraAndMapsScreenPoints) {
     EXPECT_EQ(canvas->EffectiveMode(), RenderMode::ScreenSpaceOverlay);
     EXPECT_EQ(EventSystem::RaycastAll({270, 1440}).size(), 1u);
 }
+
+TEST_F(UiTest, NestedCanvasWithItsOwnSortingStaysWhereItsParentPutsIt) {
+    auto* top = MakeCanvas("Top");
+    top->GetGameObject()->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(0);
+    engine::Screen::SetSize(540, 960);
+    auto* holder = MakeRect("Holder", top->GetGameObject(), {100, 0}, {200, 200});
+    auto* nested = holder->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(50);
+    MakeImage("Inner", holder, {0, 0}, {100, 100});
+    auto* other = MakeCanvas("Other", 10);
+    MakeImage("Cover", other->GetGameObject(), {0, 0}, {2000, 2000});
+    Step();
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 0.5f);
+    EXPECT_EQ(nested->EffectiveMode(), RenderMode::ScreenSpaceOverlay);
+    const auto r = RectTransform::Of(holder)->ScreenRect();
+    EXPECT_NEAR(r.x, 270 + 50 - 50, 1e-2f);
+    EXPECT_NEAR(r.width, 100, 1e-2f);
+    // Sorted on its own, above the other canvas: drawn last and hit first.
+    const auto& passes = Loop().Renderer().Passes();
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(passes.back(), "UI:Holder");
+    EXPECT_EQ(EventSystem::RaycastAll({320, 480}).front().gameObject->Name(), "Inner");
+}
