@@ -84,6 +84,7 @@ TEST(TextLayoutTable, WrapsAtSpacesAndBreaksOnlyOverlongWords) {
         {"a<color=#FF0000>bc</color> d", 30, {"abc", "d"}},  // a word glued across a colour change stays whole
         {"pay 120<sprite=coin> now", 80, {"pay", "120[coin]", "now"}},
         {"gone <sprite=nope>here", 1000, {"gone here"}},
+        {"\xff\xfe ok", 1000, {"\xff\xfe ok"}},  // stray bytes neither loop nor vanish
     };
     FixedMeasure m;
     for (const auto& c : cases) {
