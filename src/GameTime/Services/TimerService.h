@@ -30,6 +30,7 @@ public:
     TimerService(std::shared_ptr<Data::TimersSaveData> save, std::shared_ptr<TimeService> time);
 
     /// Starts or restarts `id` now for `duration` seconds (keeps its paused flag).
+    /// Throws std::invalid_argument for a non-finite duration.
     void Run(const std::string& id, float duration);
     /// Sets the paused flag, adding the timer when it is missing. A paused timer keeps its
     /// last stamp, so the paused span is counted off at the first pass after unpausing.
