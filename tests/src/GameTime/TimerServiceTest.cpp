@@ -142,6 +142,7 @@ TEST_F(TimerServiceTest, HandlersMayAddAndRemoveTimersDuringAPass) {
          {"a"}, {}},
         {"adds a timer", [](TimerService& t) { t.Run("d", 5); }, {"a", "b", "c"}, {"a", "b", "c", "d"}},
         {"restarts itself", [](TimerService& t) { t.Run("a", 5); }, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"ticks the service again", [](TimerService& t) { t.Tick(); }, {"a", "b", "c"}, {"a", "b", "c"}},
         {"removes and re-adds a later one",
          [](TimerService& t) {
              t.Remove("b");
@@ -171,6 +172,27 @@ TEST_F(TimerServiceTest, HandlersMayAddAndRemoveTimersDuringAPass) {
             if (t && t->FullTime == 5) EXPECT_EQ(t->LeftTime, 5.0) << id;
         }
     }
+}
+
+TEST_F(TimerServiceTest, AThrowingHandlerEndsOnlyThatPass) {
+    timers->Run("a", 1);
+    timers->Run("b", 1);
+    timers->Run("c", 3);
+    bool thrown = false;
+    auto failing = timers->OnTimerOver.Subscribe([&](const std::string& id) {
+        if (id == "a" && !thrown) {
+            thrown = true;
+            throw std::runtime_error("handler failed");
+        }
+    });
+
+    Play(1, nullptr);
+    EXPECT_THROW(timers->Tick(), std::runtime_error);
+    EXPECT_EQ(announced, std::vector<std::string>{"a"});
+
+    // The next frame goes on with the timers the failed pass did not reach.
+    PlayFrames(3);
+    EXPECT_EQ(announced, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(TimeServiceClamp, GetRemainingTimeClamp01) {
