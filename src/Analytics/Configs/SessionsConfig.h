@@ -3,26 +3,29 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class DataAsset;
+}
+
 namespace Analytics::Configs {
 
-/// Session counting tuning, a data asset ("assets/configs/SessionsConfig.json").
+/// Session counting tuning, a data asset ("configs/SessionsConfig").
 class SessionsConfig {
 public:
-    static constexpr const char* DefaultPath = "assets/configs/SessionsConfig.json";
+    static constexpr const char* AssetPath = "configs/SessionsConfig";
 
     SessionsConfig() = default;
+    /// Throws std::invalid_argument for a negative delay.
     explicit SessionsConfig(int32_t newSessionDelayTime);
 
     /// Seconds out of focus after which coming back counts as a new session.
     int32_t NewSessionDelayTime() const { return _newSessionDelayTime; }
 
-    /// Reads the asset. Throws std::runtime_error naming the path and the JSON pointer
-    /// of the bad value for a missing, malformed or out-of-range file.
-    static SessionsConfig Load(const std::string& path);
-    /// Parses asset text as if read from `path`.
-    static SessionsConfig Parse(const std::string& path, const std::string& text);
-    /// The default asset, looked up from the working folder and then from the source tree.
-    static SessionsConfig LoadDefault();
+    /// Reads the asset; a missing member keeps the default. Throws engine::DataAssetError
+    /// naming the file and the JSON pointer of the bad value.
+    static SessionsConfig FromAsset(const engine::DataAsset& asset);
+    /// FromAsset of the asset at `path` (a resource path under assets/).
+    static SessionsConfig Load(const std::string& path = AssetPath);
 
 private:
     int32_t _newSessionDelayTime = 120;

@@ -1,6 +1,7 @@
 #include "GameTime/Services/TimeService.h"
 
 #include "packages/timecontrol/TimeMachine.h"
+#include "platform/engine/Time.h"
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ double TimeService::GetUtcNowTimeInSeconds() const { return GetDateTimeInSeconds
 double TimeService::GetDateTimeInSeconds(std::chrono::system_clock::time_point date) const {
     return std::chrono::duration<double>(date.time_since_epoch()).count();
 }
+
+float TimeService::DeltaTime() const { return engine::Time::DeltaTime(); }
 
 float TimeService::GetRemainingTimeClamp01(double remainingTime, double fullDuration) {
     if (!(fullDuration > 0)) return 0.f;

@@ -16,6 +16,8 @@ public:
     double GetUtcNowTimeInSeconds() const;
     /// A date's distance from the epoch in seconds, fraction kept; the date is taken as UTC.
     double GetDateTimeInSeconds(std::chrono::system_clock::time_point date) const;
+    /// The engine's frame delta in seconds, scaled by the time scale.
+    float DeltaTime() const;
 
     /// remainingTime / fullDuration as a fill ratio in [0, 1]; 0 when fullDuration <= 0.
     static float GetRemainingTimeClamp01(double remainingTime, double fullDuration);

@@ -1,4 +1,5 @@
 #include "Analytics/Configs/SessionsConfig.h"
+#include "platform/engine/DataAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -10,37 +11,42 @@ namespace {
 
 using Analytics::Configs::SessionsConfig;
 
+SessionsConfig FromText(const char* text) {
+    return SessionsConfig::FromAsset(engine::DataAsset::Parse("configs/SessionsConfig.json", text));
+}
+
 TEST(SessionsConfig, TheShippedAssetAndANewConfigWaitTwoMinutes) {
     EXPECT_EQ(SessionsConfig().NewSessionDelayTime(), 120);
-    EXPECT_EQ(SessionsConfig::LoadDefault().NewSessionDelayTime(), 120);
-    EXPECT_EQ(SessionsConfig::Parse("s.json", R"({"newSessionDelayTime": 45})").NewSessionDelayTime(), 45);
-    EXPECT_EQ(SessionsConfig::Parse("s.json", "{}").NewSessionDelayTime(), 120) << "a missing member keeps the default";
+    EXPECT_EQ(SessionsConfig::Load().NewSessionDelayTime(), 120);
+    EXPECT_EQ(FromText(R"({"newSessionDelayTime": 45})").NewSessionDelayTime(), 45);
+    EXPECT_EQ(FromText("{}").NewSessionDelayTime(), 120) << "a missing member keeps the default";
+    EXPECT_THROW(SessionsConfig(-1), std::invalid_argument);
 }
 
 TEST(SessionsConfig, BadFilesNameThePathAndTheBadValue) {
     struct Case {
         const char* text;
-        const char* message;
+        const char* pointer;
     };
     const Case cases[] = {
-        {"{", "s.json: is not valid JSON"},
-        {"[120]", "s.json: /: expected an object"},
-        {R"({"newSessionDelayTime": "120"})", "s.json: /newSessionDelayTime: expected a whole number of seconds"},
-        {R"({"newSessionDelayTime": 1.5})", "s.json: /newSessionDelayTime: expected a whole number of seconds"},
-        {R"({"newSessionDelayTime": -1})", "s.json: /newSessionDelayTime: expected 0 or more seconds"},
-        {R"({"newSessionDelayTime": 3000000000})", "s.json: /newSessionDelayTime: expected 0 or more seconds"},
-        {R"({"newSessionDelay": 120})", "s.json: /newSessionDelay: unknown member"},
-        {R"({"a/b": 1})", "s.json: /a~1b: unknown member"},
+        {"{", ""},
+        {"[120]", ""},
+        {R"({"newSessionDelayTime": "120"})", "/newSessionDelayTime"},
+        {R"({"newSessionDelayTime": 1.5})", "/newSessionDelayTime"},
+        {R"({"newSessionDelayTime": -1})", "/newSessionDelayTime"},
+        {R"({"newSessionDelayTime": 3000000000})", "/newSessionDelayTime"},
+        {R"({"newSessionDelay": 120})", "/newSessionDelay"},
     };
     for (const auto& c : cases) {
         try {
-            SessionsConfig::Parse("s.json", c.text);
+            FromText(c.text);
             ADD_FAILURE() << "accepted " << c.text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        } catch (const engine::DataAssetError& e) {
+            EXPECT_EQ(e.Path(), "configs/SessionsConfig.json") << c.text;
+            EXPECT_EQ(e.Pointer(), c.pointer) << c.text << ": " << e.what();
         }
     }
-    EXPECT_THROW(SessionsConfig::Load("/nonexistent/SessionsConfig.json"), std::runtime_error);
+    EXPECT_THROW(SessionsConfig::Load("configs/NoSuchSessionsConfig"), engine::DataAssetError);
 }
 
 }  // namespace

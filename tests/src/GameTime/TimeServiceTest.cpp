@@ -5,6 +5,7 @@
 #include "packages/savesystem/DataContainer.h"
 #include "platform/di/Container.h"
 #include "platform/di/ITickable.h"
+#include "platform/engine/Time.h"
 
 #include <chrono>
 #include <cmath>
@@ -38,6 +39,18 @@ TEST_F(TimeServiceTest, DatesBecomeEpochSecondsWithTheirFraction) {
     EXPECT_EQ(time.GetDateTimeInSeconds(day), 1798588800.0);
     EXPECT_EQ(time.GetDateTimeInSeconds(day + 1500ms), 1798588801.5);
     EXPECT_EQ(time.GetDateTimeInSeconds(std::chrono::system_clock::time_point{}), 0.0);
+}
+
+TEST_F(TimeServiceTest, DeltaTimeIsTheEnginesScaledFrameDelta) {
+    TimeService time;
+    engine::Time::Reset();
+    engine::Time::SetTimeScale(0.5f);
+    engine::Time::BeginFrame(0.1f);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.05f);
+    engine::Time::SetTimeScale(0.f);
+    engine::Time::BeginFrame(0.1f);
+    EXPECT_EQ(time.DeltaTime(), 0.f) << "a paused game has no scaled delta";
+    engine::Time::Reset();
 }
 
 TEST_F(TimeServiceTest, TheInstallerBindsTheClockAsItselfAndTheTimersForTheTick) {
