@@ -3,6 +3,7 @@
 #include "packages/savesystem/DataContainer.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -75,7 +76,10 @@ void TimerService::UpdateTimers() {
         if (!timer || _save->FindTimer(id).get() != timer) continue;
         if (timer->Paused || timer->IsOver()) continue;
 
-        const float left = std::max(0.f, static_cast<float>(timer->LeftTime - (now - timer->LastUpdateDate)));
+        // Kept to float like the durations; a value beyond float range (a damaged save)
+        // is capped instead of overflowing the conversion, a NaN ends the timer.
+        const double raw = timer->LeftTime - (now - timer->LastUpdateDate);
+        const float left = raw > 0 ? static_cast<float>(std::min(raw, static_cast<double>(FLT_MAX))) : 0.f;
         timer->LastUpdateDate = now;
         timer->LeftTime = left;
         if (left == 0.f) OnTimerOver.Raise(id);

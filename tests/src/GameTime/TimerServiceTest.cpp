@@ -2,6 +2,7 @@
 #include "GameTime/Services/TimerService.h"
 #include "src/GameTime/TrustedClockFixture.h"
 
+#include <cfloat>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -193,6 +194,22 @@ TEST_F(TimerServiceTest, AThrowingHandlerEndsOnlyThatPass) {
     // The next frame goes on with the timers the failed pass did not reach.
     PlayFrames(3);
     EXPECT_EQ(announced, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(TimerServiceTest, DamagedStampsFromAFileAreCappedToFloatRange) {
+    auto data = std::make_shared<TimersSaveData>();
+    data->GetTimer("far").LeftTime = 1e300;
+    data->GetTimer("far").LastUpdateDate = TrustedNow();
+    data->GetTimer("back").LeftTime = 10;
+    data->GetTimer("back").LastUpdateDate = 1e300;  // a stamp far in the future
+    TimerService service(data, std::make_shared<TimeService>());
+    std::vector<std::string> ended;
+    auto sub = service.OnTimerOver.Subscribe([&](const std::string& id) { ended.push_back(id); });
+
+    service.Tick();
+    EXPECT_EQ(data->FindTimer("far")->LeftTime, static_cast<double>(FLT_MAX));
+    EXPECT_EQ(data->FindTimer("back")->LeftTime, static_cast<double>(FLT_MAX));
+    EXPECT_TRUE(ended.empty());
 }
 
 TEST(TimeServiceClamp, GetRemainingTimeClamp01) {
