@@ -1,6 +1,6 @@
 #include "packages/userprofile/PlayerData.h"
 
-#include "packages/userprofile/ProfileNames.h"
+#include "packages/userprofile/ProfileLog.h"
 #include "platform/core/Log.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "packages/savesystem/MemberTable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
-#include "packages/userprofile/ProfileNames.h"
+#include "packages/userprofile/ProfileLog.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "packages/savesystem/SaveableBase.h"
 #include "packages/savesystem/Serializable.h"
-#include "packages/userprofile/ProfileNames.h"
+#include "packages/userprofile/ProfileLog.h"
 #include "packages/userprofile/SerializableDictionary.h"
 
 #include <string>

@@ -148,3 +148,30 @@ TEST(PlaytimeController, NeedsSharedOwnership) {
 
 }  // namespace
 }  // namespace UserProfileTests
+
+#include "platform/di/Container.h"
+
+namespace UserProfileTests {
+namespace {
+
+TEST(PlaytimeController, ComposedByTheContainerGetsItsLifecycleCalls) {
+    ProfileWorld world;
+    world.Start();
+    world.now = 100;
+    di::Container app;
+    app.Bind<SaveSystem::DataContainer>().FromInstance(world.container);
+    app.Bind<userprofile::UserProfile>().FromInstance(world.profile);
+    app.Bind<PlaytimeMonoTracker>().NonLazy();
+    app.BindInterfacesAndSelfTo<PlaytimeController>();
+    app.Start();
+    EXPECT_EQ(world.container->HookCount(), 1u) << "initialised: the hook is in";
+    world.now = 130;
+    ASSERT_TRUE(world.container->Save());
+    EXPECT_EQ(world.profile->GetPlayerData().Playtime(), 30);
+    app.Tick();
+    EXPECT_EQ(world.container->HookCount(), 1u) << "ticked: the hook is back";
+    app.Dispose();
+}
+
+}  // namespace
+}  // namespace UserProfileTests

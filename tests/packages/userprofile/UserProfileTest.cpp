@@ -44,6 +44,23 @@ TEST(UserProfile, FirstStartWritesInventoryThenPlayerDataAndARestartReadsThemUnc
     EXPECT_EQ(ReadText(world.File("PlayerData.sav")), player);
 }
 
+TEST(UserProfile, UnreadablePlayerDataStartsFreshAndKeepsTheBadFile) {
+    ProfileWorld world;
+    world.Start();
+    world.profile->TryUpdateWallet("Coins", 5);
+    ASSERT_TRUE(world.container->Save());
+    WriteText(world.File("PlayerData.sav"), R"({"$type": "com.mirelund.userprofile.PlayerData, com.mirelund.userprofile.runtime", "level": "x")");
+    LogCapture log;
+    world.Start();
+    EXPECT_EQ(world.profile->Level(), 0);
+    EXPECT_EQ(world.profile->GetCurrencyCount("Coins"), 5) << "the inventory is not touched";
+    EXPECT_EQ(log.errors.size(), 1u);
+    int asideFiles = 0;
+    for (const auto& entry : fs::directory_iterator(world.Saves()))
+        if (entry.path().filename().string().rfind("PlayerData.sav.corrupt", 0) == 0) ++asideFiles;
+    EXPECT_EQ(asideFiles, 1);
+}
+
 TEST(UserProfile, FreshProfileHasZeroesAndNulls) {
     ProfileWorld world;
     world.Start();
