@@ -43,8 +43,8 @@ PrefsValue DefaultConverter::ConvertFromFieldToPrefs(const SaveableBase& saveabl
             break;
     }
     if (const IConverter* converter = Find(type)) return converter->ConvertFromFieldToPrefs(saveable, field);
-    throw ConversionException(std::string(UnknownType) + " from the field value to the preference store. Field type: " +
-                              type.fullName);
+    throw ConversionException(std::string(UnknownType) +
+                              " from the field value to the preference store. Field type: " + type.fullName);
 }
 
 std::any DefaultConverter::ConvertFromPrefsToField(const engine::Prefs& store, const std::string& key,
@@ -66,8 +66,8 @@ std::any DefaultConverter::ConvertFromPrefsToField(const engine::Prefs& store, c
             break;
     }
     if (const IConverter* converter = Find(type)) return converter->ConvertFromPrefsToField(store, key, field);
-    throw ConversionException(std::string(UnknownType) + " from the preference store to the field value. Field type: " +
-                              type.fullName);
+    throw ConversionException(std::string(UnknownType) +
+                              " from the preference store to the field value. Field type: " + type.fullName);
 }
 
 }  // namespace SaveSystem

@@ -27,7 +27,9 @@ public:
         _fields.emplace_back(
             std::move(mark), PrefsFieldType::Of<F>(),
             [field](const SaveableBase& s) { return std::any(dynamic_cast<const Self&>(s).*field); },
-            [field](SaveableBase& s, std::any value) { dynamic_cast<Self&>(s).*field = std::any_cast<F>(std::move(value)); });
+            [field](SaveableBase& s, std::any value) {
+                dynamic_cast<Self&>(s).*field = std::any_cast<F>(std::move(value));
+            });
         return *this;
     }
 

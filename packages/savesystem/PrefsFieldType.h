@@ -73,7 +73,9 @@ PrefsFieldType PrefsFieldType::Of() {
     type.isList = detail::IsStdVector<F>::value;
     type.makeDefault = [] { return std::any(F{}); };
     if constexpr (detail::HasJsonForm<F>) {
-        type.writeJson = [](const std::any& value, Json& out) { Converter<F>::Write(std::any_cast<const F&>(value), out); };
+        type.writeJson = [](const std::any& value, Json& out) {
+            Converter<F>::Write(std::any_cast<const F&>(value), out);
+        };
         type.readJson = [](const Json& in, const TypeRegistry& types) {
             F value{};
             Converter<F>::Read(in, value, types);

@@ -9,11 +9,14 @@
 namespace userprofile {
 
 /// Named saved fields of type BooleanField.
-class BooleanFieldsContainer : public SaveSystem::Serializable<BooleanFieldsContainer, FieldsContainer<BooleanField, bool>> {
+class BooleanFieldsContainer
+    : public SaveSystem::Serializable<BooleanFieldsContainer, FieldsContainer<BooleanField, bool>> {
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.BooleanFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<BooleanFieldsContainer>& m) { m.Inherit<FieldsContainer<BooleanField, bool>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<BooleanFieldsContainer>& m) {
+        m.Inherit<FieldsContainer<BooleanField, bool>>();
+    }
 };
 
 }  // namespace userprofile

@@ -9,11 +9,14 @@
 namespace userprofile {
 
 /// Named saved fields of type DoubleField.
-class DoubleFieldsContainer : public SaveSystem::Serializable<DoubleFieldsContainer, FieldsContainer<DoubleField, double>> {
+class DoubleFieldsContainer
+    : public SaveSystem::Serializable<DoubleFieldsContainer, FieldsContainer<DoubleField, double>> {
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.DoubleFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<DoubleFieldsContainer>& m) { m.Inherit<FieldsContainer<DoubleField, double>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<DoubleFieldsContainer>& m) {
+        m.Inherit<FieldsContainer<DoubleField, double>>();
+    }
 };
 
 }  // namespace userprofile

@@ -10,11 +10,14 @@
 namespace userprofile {
 
 /// Named saved fields of type IntField.
-class IntFieldsContainer : public SaveSystem::Serializable<IntFieldsContainer, FieldsContainer<IntField, std::int32_t>> {
+class IntFieldsContainer
+    : public SaveSystem::Serializable<IntFieldsContainer, FieldsContainer<IntField, std::int32_t>> {
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.IntFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<IntFieldsContainer>& m) { m.Inherit<FieldsContainer<IntField, std::int32_t>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<IntFieldsContainer>& m) {
+        m.Inherit<FieldsContainer<IntField, std::int32_t>>();
+    }
 };
 
 }  // namespace userprofile

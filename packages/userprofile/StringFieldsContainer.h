@@ -10,11 +10,14 @@
 namespace userprofile {
 
 /// Named saved fields of type StringField.
-class StringFieldsContainer : public SaveSystem::Serializable<StringFieldsContainer, FieldsContainer<StringField, std::string>> {
+class StringFieldsContainer
+    : public SaveSystem::Serializable<StringFieldsContainer, FieldsContainer<StringField, std::string>> {
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.StringFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<StringFieldsContainer>& m) { m.Inherit<FieldsContainer<StringField, std::string>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<StringFieldsContainer>& m) {
+        m.Inherit<FieldsContainer<StringField, std::string>>();
+    }
 };
 
 }  // namespace userprofile

@@ -14,7 +14,8 @@ UserProfile::UserProfile(std::shared_ptr<SaveSystem::DataContainer> container, C
     if (!_clock) _clock = &UserProfile::SystemTimeNow;
     _inventory = _container->Get<UserInventory>();
     _playerData = _container->Get<PlayerData>();
-    if (!_inventory || !_playerData) throw std::runtime_error("UserProfile: the save container gave no profile records");
+    if (!_inventory || !_playerData)
+        throw std::runtime_error("UserProfile: the save container gave no profile records");
 }
 
 std::int32_t UserProfile::SystemTimeNow() {

@@ -69,13 +69,15 @@ TEST(FieldsContainer, WrittenAndReadBackWithoutEvents) {
     SaveSystem::SerializerSettingsProvider settings;
     const auto text = SaveSystem::SaveableExtensions::SerializeData(saved, settings);
     const auto json = SaveSystem::Json::parse(text);
-    EXPECT_EQ(json.at("booleanFields").dump(),
-              R"({"$type":"com.mirelund.userprofile.BooleanFieldsContainer, com.mirelund.userprofile.runtime",)"
-              R"("fields":{"$type":"Dictionary<string,com.mirelund.userprofile.BooleanField>",)"
-              R"("b":{"$type":"com.mirelund.userprofile.BooleanField, com.mirelund.userprofile.runtime","Value":true}}})");
+    EXPECT_EQ(
+        json.at("booleanFields").dump(),
+        R"({"$type":"com.mirelund.userprofile.BooleanFieldsContainer, com.mirelund.userprofile.runtime",)"
+        R"("fields":{"$type":"Dictionary<string,com.mirelund.userprofile.BooleanField>",)"
+        R"("b":{"$type":"com.mirelund.userprofile.BooleanField, com.mirelund.userprofile.runtime","Value":true}}})");
 
     ExtendedSaveable like;
-    auto back = std::dynamic_pointer_cast<ExtendedSaveable>(SaveSystem::SaveableExtensions::DeserializeData(text, like, settings));
+    auto back = std::dynamic_pointer_cast<ExtendedSaveable>(
+        SaveSystem::SaveableExtensions::DeserializeData(text, like, settings));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->IntFields().GetField("i")->Value(), -7);
     EXPECT_EQ(back->FloatFields().GetField("f")->Value(), 0.1f);
@@ -94,7 +96,8 @@ TEST(FieldsContainer, NullStoredFieldIsDropped) {
                       "fields": {"$type": "Dictionary<string,com.mirelund.userprofile.IntField>",
                                  "broken": null, "kept": {"Value": 5}}}})";
     ExtendedSaveable like;
-    auto back = std::dynamic_pointer_cast<ExtendedSaveable>(SaveSystem::SaveableExtensions::DeserializeData(text, like, settings));
+    auto back = std::dynamic_pointer_cast<ExtendedSaveable>(
+        SaveSystem::SaveableExtensions::DeserializeData(text, like, settings));
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->IntFields().HasField("broken"));
     EXPECT_EQ(back->IntFields().GetField("kept")->Value(), 5);

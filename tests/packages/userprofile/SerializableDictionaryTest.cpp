@@ -85,10 +85,11 @@ TEST(ProfileSerializableDictionary, SavedAsAJsonObjectWithTypeFirstAndReadBack) 
     d["skills"];
     SaveSystem::Json json;
     SaveSystem::Converter<Nested>::Write(d, json);
-    EXPECT_EQ(json.dump(), R"({"$type":"com.mirelund.userprofile.SerializableDictionary<string,)"
-                           R"(com.mirelund.userprofile.SerializableDictionary<string,double>>",)"
-                           R"("wallet":{"$type":"com.mirelund.userprofile.SerializableDictionary<string,double>",)"
-                           R"("Coins":12.5},"skills":{"$type":"com.mirelund.userprofile.SerializableDictionary<string,double>"}})");
+    EXPECT_EQ(json.dump(),
+              R"({"$type":"com.mirelund.userprofile.SerializableDictionary<string,)"
+              R"(com.mirelund.userprofile.SerializableDictionary<string,double>>",)"
+              R"("wallet":{"$type":"com.mirelund.userprofile.SerializableDictionary<string,double>",)"
+              R"("Coins":12.5},"skills":{"$type":"com.mirelund.userprofile.SerializableDictionary<string,double>"}})");
     EXPECT_FALSE(d.StoredKeys()) << "the parallel arrays are not part of the JSON form";
 
     Nested back;

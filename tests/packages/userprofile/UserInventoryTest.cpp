@@ -87,7 +87,8 @@ TEST(UserInventory, CategoryCreatedByReadingIsSaved) {
 TEST(UserInventory, StoredFileWithoutOrWithNullTableLoadsEmpty) {
     const char* stored[] = {
         R"({"$type": "com.mirelund.userprofile.UserInventory, com.mirelund.userprofile.runtime"})",
-        R"({"$type": "com.mirelund.userprofile.UserInventory, com.mirelund.userprofile.runtime", "inventoryItems": null})",
+        R"({"$type": "com.mirelund.userprofile.UserInventory, com.mirelund.userprofile.runtime",)"
+        R"( "inventoryItems": null})",
     };
     for (const char* text : stored) {
         SCOPED_TRACE(text);

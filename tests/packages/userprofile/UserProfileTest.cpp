@@ -6,9 +6,7 @@
 namespace UserProfileTests {
 namespace {
 
-std::string Golden(const std::string& name) {
-    return ReadText(fs::path("tests/packages/userprofile/golden") / name);
-}
+std::string Golden(const std::string& name) { return ReadText(fs::path("tests/packages/userprofile/golden") / name); }
 
 TEST(UserProfile, FirstStartWritesInventoryThenPlayerDataAndARestartReadsThemUnchanged) {
     ProfileWorld world;
@@ -49,7 +47,8 @@ TEST(UserProfile, UnreadablePlayerDataStartsFreshAndKeepsTheBadFile) {
     world.Start();
     world.profile->TryUpdateWallet("Coins", 5);
     ASSERT_TRUE(world.container->Save());
-    WriteText(world.File("PlayerData.sav"), R"({"$type": "com.mirelund.userprofile.PlayerData, com.mirelund.userprofile.runtime", "level": "x")");
+    WriteText(world.File("PlayerData.sav"),
+              R"({"$type": "com.mirelund.userprofile.PlayerData, com.mirelund.userprofile.runtime", "level": "x")");
     LogCapture log;
     world.Start();
     EXPECT_EQ(world.profile->Level(), 0);
