@@ -26,9 +26,10 @@ void AnalyticsData::DescribeMembers(SaveSystem::MemberTable<AnalyticsData>& m) {
         .Add("startLevelTime", &AnalyticsData::_startLevelTime)
         .Add("endLevelTime", &AnalyticsData::_endLevelTime)
         .Add("completedPlanets", &AnalyticsData::_completedPlanets);
+    m.Inherit<userprofile::ExtendedSaveable>();
 }
 
-void AnalyticsData::InitDefaultData() { _tmpLevelsData.clear(); }
+void AnalyticsData::InitDefaultData() { _tmpLevelsData.Clear(); }
 
 void AnalyticsData::AddResource(const std::string& id, double amount) {
     // A non-finite tally could not be saved and would fail every later save of the record.
@@ -36,7 +37,7 @@ void AnalyticsData::AddResource(const std::string& id, double amount) {
     _tmpLevelsData[id] += amount;
 }
 
-void AnalyticsData::FlushData() { _tmpLevelsData.clear(); }
+void AnalyticsData::FlushData() { _tmpLevelsData.Clear(); }
 
 std::string AnalyticsData::GetResourcesList() const {
     std::string list;

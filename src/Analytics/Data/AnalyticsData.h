@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/savesystem/OrderedDictionary.h"
-#include "packages/savesystem/SaveableBase.h"
 #include "packages/savesystem/Serializable.h"
+#include "packages/userprofile/ExtendedSaveable.h"
+#include "packages/userprofile/SerializableDictionary.h"
 
 #include <cstdint>
 #include <string>
@@ -14,9 +14,9 @@ namespace Analytics::Data {
 /// What the statistics events of a run need across restarts: the resources collected
 /// in the current run, the run's start and end (whole UTC seconds of the device clock,
 /// like the rest of the profile) and the planets whose first completion was reported.
-class AnalyticsData : public SaveSystem::Serializable<AnalyticsData, SaveSystem::SaveableBase> {
+class AnalyticsData : public SaveSystem::Serializable<AnalyticsData, userprofile::ExtendedSaveable> {
 public:
-    using ResourceMap = SaveSystem::OrderedDictionary<std::string, double>;
+    using ResourceMap = userprofile::SerializableDictionary<std::string, double>;
 
     static constexpr std::string_view SaveTypeName = "Analytics.Data.AnalyticsData, drillship";
     static void DescribeMembers(SaveSystem::MemberTable<AnalyticsData>& m);

@@ -14,6 +14,9 @@
 namespace SaveSystem {
 class PreSaveHooksManager;
 }
+namespace userprofile {
+class PlaytimeMonoTracker;
+}
 
 namespace Analytics::Services {
 
@@ -27,10 +30,13 @@ class SessionCountController : public di::IInitializable,
                                public std::enable_shared_from_this<SessionCountController> {
 public:
     using Interfaces = di::Interfaces<SaveSystem::IPreSaveHook>;
-    using Inject = di::Args<std::shared_ptr<IAnalyticsProfile>, std::shared_ptr<SaveSystem::PreSaveHooksManager>,
-                            std::shared_ptr<IGameAnalytics>, std::shared_ptr<Configs::SessionsConfig>>;
+    using Inject = di::Args<std::shared_ptr<userprofile::PlaytimeMonoTracker>, std::shared_ptr<IAnalyticsProfile>,
+                            std::shared_ptr<SaveSystem::PreSaveHooksManager>, std::shared_ptr<IGameAnalytics>,
+                            std::shared_ptr<Configs::SessionsConfig>>;
 
-    SessionCountController(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<SaveSystem::PreSaveHooksManager> hooks,
+    SessionCountController(std::shared_ptr<userprofile::PlaytimeMonoTracker> tracker,
+                           std::shared_ptr<IAnalyticsProfile> profile,
+                           std::shared_ptr<SaveSystem::PreSaveHooksManager> hooks,
                            std::shared_ptr<IGameAnalytics> analytics, std::shared_ptr<Configs::SessionsConfig> config);
 
     /// Listens to focus changes, registers the pre-save hook and counts the start's session.
@@ -44,6 +50,7 @@ private:
     void OnFocusChangedListener(bool hasFocus);
     void CheckIsNewSessionForLostFocusTime();
 
+    std::shared_ptr<userprofile::PlaytimeMonoTracker> _tracker;
     std::shared_ptr<IAnalyticsProfile> _profile;
     std::shared_ptr<SaveSystem::PreSaveHooksManager> _hooks;
     std::shared_ptr<IGameAnalytics> _analytics;

@@ -12,6 +12,7 @@ void RateUsData::DescribeMembers(SaveSystem::MemberTable<RateUsData>& m) {
     m.Add("isRateUsEnabled", &RateUsData::_isRateUsEnabled)
         .Add("shownCount", &RateUsData::_shownCount)
         .Add("nextDisplayTime", &RateUsData::_nextDisplayTime);
+    m.Inherit<userprofile::ExtendedSaveable>();
 }
 
 void RateUsData::IncrementShownCount() {

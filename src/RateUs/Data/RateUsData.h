@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/savesystem/SaveableBase.h"
 #include "packages/savesystem/Serializable.h"
+#include "packages/userprofile/ExtendedSaveable.h"
 
 #include <cstdint>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace RateUs::Data {
 
 /// The rate-us popup's saved state: whether it may still be shown, how often it was
 /// shown and when it may next appear (UTC seconds).
-class RateUsData : public SaveSystem::Serializable<RateUsData, SaveSystem::SaveableBase> {
+class RateUsData : public SaveSystem::Serializable<RateUsData, userprofile::ExtendedSaveable> {
 public:
     static constexpr std::string_view SaveTypeName = "RateUs.Data.RateUsData, drillship";
     static void DescribeMembers(SaveSystem::MemberTable<RateUsData>& m);

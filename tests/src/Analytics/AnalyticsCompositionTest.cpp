@@ -8,6 +8,7 @@
 #include "packages/savesystem/IDataRepository.h"
 #include "packages/savesystem/PreSaveHooksManager.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
+#include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
 #include "src/Analytics/FakeAnalyticsProfile.h"
 
@@ -37,6 +38,7 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
     auto events = std::make_shared<RecordingAnalyticsService>();
 
     di::Container container;
+    container.Bind<userprofile::PlaytimeMonoTracker>().FromInstance(std::make_shared<userprofile::PlaytimeMonoTracker>());
     container.Bind<IAnalyticsProfile>().FromInstance(profile);
     container.Bind<SaveSystem::DataContainer>().FromInstance(saves);
     container.Bind<SaveSystem::PreSaveHooksManager>().FromFactory(

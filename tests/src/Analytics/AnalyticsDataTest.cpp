@@ -1,6 +1,7 @@
 #include "Analytics/Data/AnalyticsData.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
+#include "src/GameTime/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(AnalyticsData, TheRunsResourceTallyListsEntriesInOrderOfFirstCollection) {
     data.FlushData();
     EXPECT_EQ(data.GetResourcesList(), "");
     EXPECT_THROW(data.AddResource("iron", std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
-    EXPECT_TRUE(data.Resources().empty()) << "a refused amount adds no entry";
+    EXPECT_EQ(data.Resources().Count(), 0u) << "a refused amount adds no entry";
 }
 
 TEST(AnalyticsData, PlayTimeAndCompletedPlanets) {
@@ -57,21 +58,7 @@ TEST(AnalyticsData, SavedFormAndReadBack) {
     data.AddCompletedPlanet("p_1");
 
     const auto text = SaveableExtensions::SerializeData(data, settings);
-    EXPECT_EQ(text, R"({
-  "$type": "Analytics.Data.AnalyticsData, drillship",
-  "tmpLevelsData": {
-    "$type": "Dictionary<string,double>",
-    "iron": 3.0
-  },
-  "startLevelTime": 100,
-  "endLevelTime": 160,
-  "completedPlanets": {
-    "$type": "List<string>",
-    "$values": [
-      "p_1"
-    ]
-  }
-})");
+    GameTimeTests::ExpectGolden(text, "tests/src/Analytics/golden/AnalyticsData.sav");
 
     auto read = std::dynamic_pointer_cast<AnalyticsData>(SaveableExtensions::DeserializeData(text, data, settings));
     ASSERT_NE(read, nullptr);

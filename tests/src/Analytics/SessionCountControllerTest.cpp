@@ -6,6 +6,7 @@
 #include "packages/savesystem/IDataRepository.h"
 #include "packages/savesystem/PreSaveHooksManager.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
+#include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/engine/Application.h"
 #include "src/Analytics/FakeAnalyticsProfile.h"
 
@@ -34,7 +35,7 @@ public:
 struct Sessions {
     explicit Sessions(int32_t delay = 120) : config(std::make_shared<SessionsConfig>(delay)) {
         controller = std::make_shared<SessionCountController>(
-            profile, std::make_shared<SaveSystem::PreSaveHooksManager>(saves), analytics, config);
+            tracker, profile, std::make_shared<SaveSystem::PreSaveHooksManager>(saves), analytics, config);
     }
     ~Sessions() { engine::Application::RaiseFocus(true); }
 
@@ -51,6 +52,7 @@ struct Sessions {
         return numbers;
     }
 
+    std::shared_ptr<userprofile::PlaytimeMonoTracker> tracker = std::make_shared<userprofile::PlaytimeMonoTracker>();
     std::shared_ptr<FakeAnalyticsProfile> profile = std::make_shared<FakeAnalyticsProfile>();
     std::shared_ptr<SaveSystem::DataContainer> saves = std::make_shared<SaveSystem::DataContainer>(
         std::make_shared<SaveSystem::SerializerSettingsProvider>(), std::make_shared<NullRepository>());
@@ -134,7 +136,7 @@ TEST(SessionCountController, FocusChangesAfterTheControllerIsGoneReachNothing) {
 
 TEST(SessionCountController, ANotSharedControllerRefusesToStart) {
     Sessions s;
-    SessionCountController loose(s.profile, std::make_shared<SaveSystem::PreSaveHooksManager>(s.saves), s.analytics,
+    SessionCountController loose(s.tracker, s.profile, std::make_shared<SaveSystem::PreSaveHooksManager>(s.saves), s.analytics,
                                  s.config);
     EXPECT_THROW(loose.Initialize(), std::logic_error);
     EXPECT_EQ(s.profile->sessionCount, 0);

@@ -1,6 +1,7 @@
 #include "GameTime/Data/TimersSaveData.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
+#include "src/GameTime/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -15,39 +16,13 @@ using SaveSystem::SaveableExtensions;
 TEST(TimersSaveData, SavedFormAndReadBack) {
     SaveSystem::SerializerSettingsProvider settings;
     TimersSaveData data;
-    EXPECT_EQ(SaveableExtensions::SerializeData(data, settings), R"({
-  "$type": "GameTime.Data.TimersSaveData, drillship",
-  "Timers": {
-    "$type": "Dictionary<string,GameTime.Data.WaitProcess>"
-  }
-})");
+    ExpectGolden(SaveableExtensions::SerializeData(data, settings), "tests/src/GameTime/golden/TimersSaveData.empty.sav");
 
     data.GetTimer("chest_2").Run(1767000000, 600);
     data.GetTimer("chest_2").Paused = true;
     data.GetTimer("pack_0").Run(1767000010.5, 10);
     const auto text = SaveableExtensions::SerializeData(data, settings);
-    EXPECT_EQ(text, R"({
-  "$type": "GameTime.Data.TimersSaveData, drillship",
-  "Timers": {
-    "$type": "Dictionary<string,GameTime.Data.WaitProcess>",
-    "chest_2": {
-      "$type": "GameTime.Data.WaitProcess, drillship",
-      "StartDate": 1767000000.0,
-      "LastUpdateDate": 1767000000.0,
-      "FullTime": 600.0,
-      "LeftTime": 600.0,
-      "Paused": true
-    },
-    "pack_0": {
-      "$type": "GameTime.Data.WaitProcess, drillship",
-      "StartDate": 1767000010.5,
-      "LastUpdateDate": 1767000010.5,
-      "FullTime": 10.0,
-      "LeftTime": 10.0,
-      "Paused": false
-    }
-  }
-})");
+    ExpectGolden(text, "tests/src/GameTime/golden/TimersSaveData.sav");
 
     auto read = std::dynamic_pointer_cast<TimersSaveData>(SaveableExtensions::DeserializeData(text, data, settings));
     ASSERT_NE(read, nullptr);

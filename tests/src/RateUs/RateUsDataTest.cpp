@@ -1,6 +1,7 @@
 #include "RateUs/Data/RateUsData.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
+#include "src/GameTime/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ using SaveSystem::SaveableExtensions;
 TEST(RateUsData, ANewRecordIsEnabledAndSavesItsThreeMembers) {
     SaveSystem::SerializerSettingsProvider settings;
     RateUsData data;
-    EXPECT_EQ(SaveableExtensions::SerializeData(data, settings), R"({
-  "$type": "RateUs.Data.RateUsData, drillship",
-  "isRateUsEnabled": true,
-  "shownCount": 0,
-  "nextDisplayTime": 0.0
-})");
+    GameTimeTests::ExpectGolden(SaveableExtensions::SerializeData(data, settings), "tests/src/RateUs/golden/RateUsData.sav");
 
     data.SetRateUsEnabled(false);
     data.IncrementShownCount();
