@@ -11,6 +11,7 @@ namespace Infrastructure::Composition {
 namespace {
 
 void LogError(const std::string& text) { core::Log(core::LogLevel::Error, ProjectContext::LogChannel, text); }
+void LogInfo(const std::string& text) { core::Log(core::LogLevel::Info, ProjectContext::LogChannel, text); }
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void ProjectContext::Compose() {
         }
     }
     _application.Start();
+    LogInfo("Application composed");
 }
 
 bool ProjectContext::LoadScene(const std::string& name) {
@@ -62,6 +64,7 @@ bool ProjectContext::LoadScene(const std::string& name) {
         return false;
     }
     _loaded.push_back(std::move(context));
+    LogInfo("Scene \"" + name + "\" composed");
     return true;
 }
 
@@ -75,7 +78,7 @@ void ProjectContext::UnloadScene(const std::string& name) {
         _pendingDispose.push_back(std::move(context));
         return;
     }
-    context->Container().Dispose();
+    DisposeScene(*context);
 }
 
 di::Container* ProjectContext::SceneContainer(const std::string& name) {
@@ -109,7 +112,12 @@ void ProjectContext::ForEachContainer(const char* call, void (di::Container::*me
     if (--_passDepth > 0) return;
     auto pending = std::move(_pendingDispose);
     _pendingDispose.clear();
-    for (auto& context : pending) context->Container().Dispose();
+    for (auto& context : pending) DisposeScene(*context);
+}
+
+void ProjectContext::DisposeScene(SceneContext& context) {
+    context.Container().Dispose();
+    LogInfo("Scene \"" + context.Name() + "\" disposed");
 }
 
 void ProjectContext::Tick() { ForEachContainer("Tick", &di::Container::Tick); }
@@ -118,7 +126,7 @@ void ProjectContext::FixedTick() { ForEachContainer("FixedTick", &di::Container:
 
 void ProjectContext::Dispose() {
     while (!_loaded.empty()) UnloadScene(_loaded.back()->Name());
-    for (auto& context : _pendingDispose) context->Container().Dispose();
+    for (auto& context : _pendingDispose) DisposeScene(*context);
     _pendingDispose.clear();
     _application.Dispose();
 }

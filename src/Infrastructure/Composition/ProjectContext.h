@@ -53,6 +53,7 @@ public:
 
 private:
     void ForEachContainer(const char* call, void (di::Container::*method)());
+    static void DisposeScene(SceneContext& context);
 
     std::function<void(di::Container&)> _installApplication;
     std::vector<SceneDefinition> _scenes;

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         _previous = engine::Application::PersistentDataPath();
         _dir = std::filesystem::temp_directory_path() /
-               ("drill-compose-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("drill-compose-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         engine::Application::SetPersistentDataPath(_dir.string());
     }

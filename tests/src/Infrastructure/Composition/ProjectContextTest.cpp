@@ -84,6 +84,14 @@ std::function<void(di::Container&)> BindJournal(std::shared_ptr<Journal> journal
     return [journal](di::Container& c) { c.Bind<Journal>().FromInstance(journal); };
 }
 
+std::vector<std::string> Errors(const std::vector<std::string>& lines) {
+    std::vector<std::string> errors;
+    for (const auto& line : lines) {
+        if (line.rfind("E ", 0) == 0) errors.push_back(line);
+    }
+    return errors;
+}
+
 void RunFrame(ProjectContext& project) {
     project.FixedTick();
     project.Tick();
@@ -211,7 +219,7 @@ TEST(ProjectContext, ASceneWhoseStartThrowsIsLoggedByNameAndTheOthersGoOn) {
     project.Compose();
     ASSERT_TRUE(project.LoadScene("Lobby"));
     EXPECT_FALSE(project.LoadScene("Game"));
-    EXPECT_THAT(log.lines, ElementsAre("E engine: Scene \"Game\" failed to start: No ui camera found."));
+    EXPECT_THAT(Errors(log.lines), ElementsAre("E engine: Scene \"Game\" failed to start: No ui camera found."));
     EXPECT_EQ(project.SceneContainer("Game"), nullptr);
     EXPECT_THAT(*journal, ::testing::IsSupersetOf({"2:Initialize", "2:Dispose", "2:LateDispose"}))
         << "what the failed start built is disposed";
@@ -233,8 +241,8 @@ TEST(ProjectContext, AThrowingTickIsLoggedAndTheNextSceneStillTicks) {
     project.Tick();
     project.Tick();
     EXPECT_THAT(*journal, ElementsAre("2:Tick", "2:Tick"));
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0], "E engine: Tick of scene \"Loading\" failed: tick broke");
+    const std::string error = "E engine: Tick of scene \"Loading\" failed: tick broke";
+    EXPECT_THAT(Errors(log.lines), ElementsAre(error, error)) << "every frame again";
 }
 
 // Unloads its own scene from inside its tick, as a synchronous scene change would.
