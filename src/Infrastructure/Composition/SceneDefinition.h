@@ -21,7 +21,8 @@ struct SceneDefinition {
 
     std::string name;
     int buildIndex = -1;
-    /// Runs the scene's installers, in order, on its new container.
+    /// Runs the scene's installers, in order, on its new container. Also run once at launch
+    /// on a throwaway container to check the bindings, so it must only bind.
     std::function<void(di::Container&)> install;
     /// Creates the scene's objects when the engine activates it; may be empty.
     std::function<void(engine::Scene&)> build;

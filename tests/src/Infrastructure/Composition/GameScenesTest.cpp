@@ -67,8 +67,17 @@ TEST_F(GameScenes, TheApplicationHoldsWhatEverySceneShares) {
     EXPECT_NE(app.TryResolve<SaveSystem::DataIntegration>(), nullptr);
     EXPECT_EQ(&app.Resolve<SaveSystem::PreSaveHooksManager>()->Container(),
               app.Resolve<SaveSystem::DataContainer>().get());
-    EXPECT_NE(app.TryResolve<Services::PoolsCancellationService>(), nullptr);
     EXPECT_EQ(app.TryResolve<Commands::ICommandsService>(), nullptr) << "commands belong to scenes";
+
+    // Built at start, the save integration already listens for the focus loss that saves.
+    auto integration = app.Resolve<SaveSystem::DataIntegration>();
+    engine::Application::RaiseFocus(false);
+    engine::Application::RaiseFocus(true);
+    EXPECT_EQ(integration->SaveCount(), 1);
+
+    auto source = *app.Resolve<Services::PoolsCancellationService>()->Source();
+    project.Dispose();
+    EXPECT_TRUE(source.IsCancellationRequested()) << "the application's pools end with the application";
 }
 
 TEST_F(GameScenes, EachSceneComposesWithItsOwnCommandsAndCancellation) {
@@ -91,8 +100,11 @@ TEST_F(GameScenes, EachSceneComposesWithItsOwnCommandsAndCancellation) {
         EXPECT_EQ(scene->TryResolve<MetaSceneBootstrap>(), nullptr);
         EXPECT_EQ(scene->TryResolve<GameSceneInitializer>() != nullptr, game);
         EXPECT_EQ(engine::Application::TargetFrameRate(), lobby || game ? 60 : 30) << "set by the scene's start";
+        auto source = *scene->Resolve<Services::PoolsCancellationService>()->Source();
         project.UnloadScene(name);
         EXPECT_EQ(project.SceneContainer(name), nullptr);
+        EXPECT_TRUE(source.IsCancellationRequested()) << "the scene's pools end with the scene";
+        EXPECT_FALSE(appCancellation->Source()->IsCancellationRequested());
     }
     EXPECT_NE(services[0], services[1]);
     EXPECT_NE(services[1], services[2]);
