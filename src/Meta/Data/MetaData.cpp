@@ -100,11 +100,10 @@ int32_t MetaData::GetPlanetSessionCount(const std::string& id) const {
 
 // Idle mining.
 
-PlanetIdleResourceMiningSaveData& MetaData::GetPlanetMiningData(const std::string& planetId) {
+std::shared_ptr<PlanetIdleResourceMiningSaveData> MetaData::GetPlanetMiningData(const std::string& planetId) {
     for (const auto& entry : _planetMiningDatas)
-        if (entry->PlanetId() == planetId) return *entry;
-    _planetMiningDatas.push_back(std::make_shared<PlanetIdleResourceMiningSaveData>(planetId, 0));
-    return *_planetMiningDatas.back();
+        if (entry->PlanetId() == planetId) return entry;
+    return _planetMiningDatas.emplace_back(std::make_shared<PlanetIdleResourceMiningSaveData>(planetId, 0));
 }
 
 void MetaData::AddPlanetMiningData(std::shared_ptr<PlanetIdleResourceMiningSaveData> entry) {

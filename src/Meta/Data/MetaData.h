@@ -72,9 +72,10 @@ public:
     // Idle mining.
     PlanetMiningList& PlanetMiningDatas() { return _planetMiningDatas; }
     /// The planet's first entry, created (level 0, no trip) and appended when missing.
-    IdleResourceMining::Data::PlanetIdleResourceMiningSaveData& GetPlanetMiningData(const std::string& planetId);
+    std::shared_ptr<IdleResourceMining::Data::PlanetIdleResourceMiningSaveData> GetPlanetMiningData(
+        const std::string& planetId);
     void AddPlanetMiningData(std::shared_ptr<IdleResourceMining::Data::PlanetIdleResourceMiningSaveData> entry);
-    void IncreaseMiningLevel(const std::string& planetId) { GetPlanetMiningData(planetId).IncreaseMiningLevel(); }
+    void IncreaseMiningLevel(const std::string& planetId) { GetPlanetMiningData(planetId)->IncreaseMiningLevel(); }
     /// A new list: the slot id of every entry's trip, in entry order.
     std::vector<std::string> GetUsedShuttleSlotIds() const;
 

@@ -26,7 +26,7 @@ void Populate(MetaData& meta) {
     meta.AddLockedPlanet("p_3");
     meta.AddCompletedPlanet("p_1");
     meta.IncreaseMiningLevel("p_1");
-    meta.GetPlanetMiningData("p_1").SetStartMiningProgressData(
+    meta.GetPlanetMiningData("p_1")->SetStartMiningProgressData(
         std::make_shared<IdleResourceMining::Data::MiningProgressSaveData>("shuttleSlot_1", 1767052800.5));
     meta.GetPlanetMiningData("p_2");
 
@@ -162,7 +162,7 @@ TEST(MetaDataGolden, TheGoldenFileReadsBackEveryMember) {
     using namespace Meta;
     EXPECT_EQ(meta->PlanetIdToLoad(), "p_2");
     EXPECT_EQ(meta->OpenedPlanets(), (std::vector<std::string>{"p_1", "p_2"}));
-    EXPECT_EQ(meta->GetPlanetMiningData("p_1").MiningProgressData()->ShuttleSlotId(), "shuttleSlot_1");
+    EXPECT_EQ(meta->GetPlanetMiningData("p_1")->MiningProgressData()->ShuttleSlotId(), "shuttleSlot_1");
     EXPECT_EQ(meta->GetShuttleSlot("shuttleSlot_1")->ShuttleId(), "shuttle_1");
     EXPECT_EQ(meta->GetNewShuttleId(), 3);
     EXPECT_EQ(meta->GetRecipeExecutionData(RecipeExecution::RecipeExecutionType::Crafting).OpenedRecipes(),

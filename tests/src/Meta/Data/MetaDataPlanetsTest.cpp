@@ -94,17 +94,17 @@ TEST(MetaDataPlanets, RemovingACompletedPlanetDropsItsMiningButAnOpenOneKeepsIt)
 
 TEST(MetaDataPlanets, MiningEntriesAreCreatedOnDemandAndKeptByIdentity) {
     MetaData meta;
-    auto& first = meta.GetPlanetMiningData("p_4");
+    auto first = meta.GetPlanetMiningData("p_4");
     EXPECT_EQ(meta.PlanetMiningDatas().size(), 1u);
-    EXPECT_EQ(first.PlanetId(), "p_4");
-    EXPECT_EQ(first.MiningLevel(), 0);
-    EXPECT_FALSE(first.HasShuttleSlot());
+    EXPECT_EQ(first->PlanetId(), "p_4");
+    EXPECT_EQ(first->MiningLevel(), 0);
+    EXPECT_FALSE(first->HasShuttleSlot());
 
     meta.IncreaseMiningLevel("p_4");
     meta.IncreaseMiningLevel("p_5");
-    EXPECT_EQ(&meta.GetPlanetMiningData("p_4"), &first) << "the entry is looked up, not copied";
-    EXPECT_EQ(first.MiningLevel(), 1);
-    EXPECT_EQ(meta.GetPlanetMiningData("p_5").MiningLevel(), 1) << "created, then raised";
+    EXPECT_EQ(meta.GetPlanetMiningData("p_4"), first) << "the entry is looked up, not copied";
+    EXPECT_EQ(first->MiningLevel(), 1);
+    EXPECT_EQ(meta.GetPlanetMiningData("p_5")->MiningLevel(), 1) << "created, then raised";
     EXPECT_EQ(meta.PlanetMiningDatas().size(), 2u);
 }
 

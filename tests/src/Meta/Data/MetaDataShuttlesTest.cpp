@@ -23,7 +23,7 @@ std::shared_ptr<ShuttleSlotSaveData> Slot(const std::string& id, std::optional<s
 }
 
 void Mine(MetaData& meta, const std::string& planet, const std::string& slotId) {
-    meta.GetPlanetMiningData(planet).SetStartMiningProgressData(std::make_shared<MiningProgressSaveData>(slotId, 100.0));
+    meta.GetPlanetMiningData(planet)->SetStartMiningProgressData(std::make_shared<MiningProgressSaveData>(slotId, 100.0));
 }
 
 TEST(MetaDataShuttles, NewShuttleIdsStartAtOne) {
@@ -95,10 +95,10 @@ TEST(MetaDataShuttles, RemovingTheShuttleOfASlotEndsEveryTripBoundToIt) {
     ASSERT_TRUE(meta.TryRemoveShuttleFromShuttleSlot("s1", removed));
     EXPECT_EQ(removed, "shuttle_1");
     EXPECT_FALSE(meta.GetShuttleSlot("s1")->HasShuttleId());
-    EXPECT_FALSE(meta.GetPlanetMiningData("p_1").HasShuttleSlot());
-    EXPECT_FALSE(meta.GetPlanetMiningData("p_2").HasShuttleSlot());
-    EXPECT_TRUE(meta.GetPlanetMiningData("p_3").HasShuttleSlot()) << "another slot's trip stays";
-    EXPECT_EQ(meta.GetPlanetMiningData("p_1").MiningLevel(), 1) << "the mining level stays";
+    EXPECT_FALSE(meta.GetPlanetMiningData("p_1")->HasShuttleSlot());
+    EXPECT_FALSE(meta.GetPlanetMiningData("p_2")->HasShuttleSlot());
+    EXPECT_TRUE(meta.GetPlanetMiningData("p_3")->HasShuttleSlot()) << "another slot's trip stays";
+    EXPECT_EQ(meta.GetPlanetMiningData("p_1")->MiningLevel(), 1) << "the mining level stays";
 
     EXPECT_FALSE(meta.TryRemoveShuttleFromShuttleSlot("s1", removed)) << "the slot is empty now";
     EXPECT_EQ(removed, std::nullopt);
