@@ -47,8 +47,11 @@ public:
     // Planets.
     const std::optional<std::string>& PlanetIdToLoad() const { return _planetIdToLoad; }
     std::vector<std::string>& LockedPlanets() { return _lockedPlanets; }
+    const std::vector<std::string>& LockedPlanets() const { return _lockedPlanets; }
     std::vector<std::string>& CompletedPlanetIds() { return _completedPlanetIds; }
+    const std::vector<std::string>& CompletedPlanetIds() const { return _completedPlanetIds; }
     std::vector<std::string>& OpenedPlanets() { return _openedPlanetIds; }
+    const std::vector<std::string>& OpenedPlanets() const { return _openedPlanetIds; }
     void SetPlanetIdToLoad(const std::string& id) { _planetIdToLoad = id; }
     /// A new list holding a copy of the ids, in order.
     void SetupOpenedPlanets(const std::vector<std::string>& ids) { _openedPlanetIds = ids; }
@@ -71,6 +74,7 @@ public:
 
     // Idle mining.
     PlanetMiningList& PlanetMiningDatas() { return _planetMiningDatas; }
+    const PlanetMiningList& PlanetMiningDatas() const { return _planetMiningDatas; }
     /// The planet's first entry, created (level 0, no trip) and appended when missing.
     std::shared_ptr<IdleResourceMining::Data::PlanetIdleResourceMiningSaveData> GetPlanetMiningData(
         const std::string& planetId);
@@ -83,7 +87,9 @@ public:
     int32_t ShuttlesCount() const { return static_cast<int32_t>(_shuttleDatas.size()); }
     int32_t ShuttleSlotsCount() const { return static_cast<int32_t>(_shuttleSlotDatas.size()); }
     ShuttleSlotList& ShuttleSlotDatas() { return _shuttleSlotDatas; }
+    const ShuttleSlotList& ShuttleSlotDatas() const { return _shuttleSlotDatas; }
     ShuttleList& ShuttleDatas() { return _shuttleDatas; }
+    const ShuttleList& ShuttleDatas() const { return _shuttleDatas; }
     bool HasShuttleSlotForHardBought() const { return _hasShuttleSlotForHardBought; }
     void SetShuttleSlotForHardHasBought() { _hasShuttleSlotForHardBought = true; }
     void AddShuttle(std::shared_ptr<Shuttles::Data::ShuttleSaveData> shuttle);
@@ -113,9 +119,13 @@ public:
 
     // Modules.
     Modules::Data::ModulesSaveData& ModulesData() { return _modulesData; }
+    const Modules::Data::ModulesSaveData& ModulesData() const { return _modulesData; }
     Modules::Data::ModuleList& AllModules() { return _modulesData.AllModules(); }
+    const Modules::Data::ModuleList& AllModules() const { return _modulesData.AllModules(); }
     Modules::Data::ModuleList& UniqueAddedModules() { return _modulesData.UniqueAddedModules(); }
+    const Modules::Data::ModuleList& UniqueAddedModules() const { return _modulesData.UniqueAddedModules(); }
     Modules::Data::ActiveModulesMap& ActiveModules() { return _modulesData.ActiveModules(); }
+    const Modules::Data::ActiveModulesMap& ActiveModules() const { return _modulesData.ActiveModules(); }
     bool IsAlternativeModuleSorting() const { return _modulesData.AlternativeSorting(); }
     void SortModules() { _modulesData.SortModules(); }
     void SwitchSorting() { _modulesData.SwitchSorting(); }
@@ -123,6 +133,7 @@ public:
     // Asteroids.
     int32_t GetAsteroidsStartSessionTime() const { return _asteroidsData.StartSessionTime(); }
     std::vector<std::string>& GetAsteroidsPlanetsPicked() { return _asteroidsData.PlanetsPicked(); }
+    const std::vector<std::string>& GetAsteroidsPlanetsPicked() const { return _asteroidsData.PlanetsPicked(); }
     bool NeedToSpawnAsteroid() const { return _asteroidsData.NeedToSpawnAsteroid(); }
     void SetAsteroidsStartSessionTime(int32_t seconds) { _asteroidsData.SetStartSessionTime(seconds); }
     void AddAsteroidsPlanetsPicked(const std::string& planetId) { _asteroidsData.AddPlanetPicked(planetId); }
@@ -131,10 +142,15 @@ public:
 
     // Chests, shop, trophies, tutorials, last run.
     Chests::Data::ChestSaveData& ChestData() { return _chestData; }
+    const Chests::Data::ChestSaveData& ChestData() const { return _chestData; }
     Shop::Data::ShopSaveData& ShopData() { return _shopData; }
+    const Shop::Data::ShopSaveData& ShopData() const { return _shopData; }
     Trophies::Data::TrophySaveData& TrophiesData() { return _trophiesData; }
+    const Trophies::Data::TrophySaveData& TrophiesData() const { return _trophiesData; }
     Tutorials::Data::TutorialSaveData& TutorialsData() { return _tutorialsData; }
+    const Tutorials::Data::TutorialSaveData& TutorialsData() const { return _tutorialsData; }
     Game::LevelCompletion::Data::LevelResultSaveData& LevelResultData() { return _levelResultData; }
+    const Game::LevelCompletion::Data::LevelResultSaveData& LevelResultData() const { return _levelResultData; }
 
     // Ads and offers.
     bool HasNoAds() const { return _hasNoAds; }
@@ -154,6 +170,7 @@ public:
         return _offerSaveData.TryGetTemporaryOfferTimeEnd(id, timeEnd);
     }
     Offers::Data::OfferSaveData& OfferData() { return _offerSaveData; }
+    const Offers::Data::OfferSaveData& OfferData() const { return _offerSaveData; }
 
     // Lock buttons and sellable resources.
     void SetUnlockButtonFeature(LockButton::FeatureType feature) { _lockButtonSaveData.SetUnlockButtonFeature(feature); }
@@ -169,8 +186,11 @@ public:
     void EnableBaseMissions() { _isBaseMissionsEnabled = true; }
     void EnableTemporaryMissions() { _isTemporaryMissionsEnabled = true; }
     QuestList& BaseMissions() { return _baseMissions; }
+    const QuestList& BaseMissions() const { return _baseMissions; }
     QuestList& TemporaryMissions() { return _temporaryMissions; }
+    const QuestList& TemporaryMissions() const { return _temporaryMissions; }
     std::vector<std::string>& BaseCompletedMissionsIds() { return _baseCompletedMissionsIds; }
+    const std::vector<std::string>& BaseCompletedMissionsIds() const { return _baseCompletedMissionsIds; }
     double NextTemporaryMissionsUpdateTime() const { return _nextTemporaryMissionsUpdateTime; }
     void SetNextTemporaryMissionsUpdateTime(double seconds) { _nextTemporaryMissionsUpdateTime = seconds; }
     /// Appends unless a mission of the same config id is listed; the listed one stays.
