@@ -1,68 +1,126 @@
 #include "CommandLine.h"
+#include "FrameServices.h"
 
-#include <SDL.h>
-#include <GLES3/gl3.h>
+#include "platform/core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineDemo.h"
+#include "platform/engine/IRenderer.h"
+#include "platform/engine/NullRenderer.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/RenderPipeline.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Screenshot.h"
+#include "platform/engine/backend/EglOffscreen.h"
+#include "platform/engine/backend/GlRenderer.h"
+#include "platform/engine/backend/SdlWindow.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct StartError {
+    int code;
+    std::string message;
+};
+
+/// The first scene: --demo, --scene, else "Loading" once the game registers it, else the
+/// engine's test scene.
+std::string ChooseScene(const app::CommandLine& line) {
+    if (!line.demo.empty()) {
+        if (line.demo == "engine") return engine::EngineDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine)"};
+    }
+    if (!line.scene.empty()) {
+        if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
+        return line.scene;
+    }
+    return engine::SceneManager::HasScene("Loading") ? "Loading" : engine::EngineDemo::SceneName;
+}
+
+void Capture(engine::IRenderer& renderer, const std::string& file) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!renderer.ReadScreen(w, h, px)) throw StartError{1, "cannot read the frame back for --screenshot"};
+    if (!engine::WritePng(file, w, h, px)) throw StartError{1, "cannot write screenshot " + file};
+}
+
+void Frame(float dt) {
+    try {
+        engine::Engine::RunFrame(dt);
+    } catch (const std::exception& e) {
+        core::Log(core::LogLevel::Error, "engine", std::string("frame failed: ") + e.what());
+    }
+}
+
+void Render(engine::IRenderer& renderer) {
+    engine::RenderPipeline::Render(renderer, engine::Screen::Width(), engine::Screen::Height());
+    engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
+}
+
 int RunHeadless(const app::CommandLine& line) {
-    // Fixed 1/60 s steps without sleeping, so a run is deterministic.
+    // Real GL only when a picture is wanted; otherwise the recording null renderer.
+    std::unique_ptr<engine::backend::EglOffscreen> offscreen;
+    std::unique_ptr<engine::IRenderer> renderer;
+    engine::Screen::SetSize(kWidth, kHeight);
+    if (!line.screenshot.empty()) {
+        std::string error;
+        offscreen = engine::backend::EglOffscreen::Create(kWidth, kHeight, error);
+        if (!offscreen) throw StartError{1, "no offscreen OpenGL ES for --screenshot: " + error};
+        renderer = std::make_unique<engine::backend::GlRenderer>(offscreen->Framebuffer());
+    } else {
+        renderer = std::make_unique<engine::NullRenderer>();
+    }
     const int64_t frames = line.frames.value_or(600);
     for (int64_t f = 0; f < frames; ++f) {
+        Frame(1.f / 60.f);
+        Render(*renderer);
+        if (f + 1 == frames && !line.screenshot.empty()) Capture(*renderer, line.screenshot);
     }
+    engine::Application::RaiseQuit();
     return 0;
 }
 
 int RunWindow(const app::CommandLine& line) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "drillship: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("drillship", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        std::fprintf(stderr, "drillship: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GLContext gl = SDL_GL_CreateContext(window);
-    if (!gl) {
-        std::fprintf(stderr, "drillship: cannot create an OpenGL ES 3.0 context: %s\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
+    std::string error;
+    auto window = engine::backend::SdlWindow::Create("drillship", kWidth, kHeight, error);
+    if (!window) throw StartError{1, error};
+    engine::backend::GlRenderer renderer;
     using clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(1000000 / 60);
-    bool running = true;
+    auto last = clock::now();
     int64_t frame = 0;
-    while (running && (!line.frames || frame < *line.frames)) {
+    bool open = true;
+    while (open) {
         const auto start = clock::now();
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) running = false;
-        }
-        glClearColor(0.05f, 0.06f, 0.12f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        open = window->PollEvents();
+        const float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        Frame(frame == 0 ? 1.f / 60.f : dt);
+        Render(renderer);
         ++frame;
-        const auto spent = clock::now() - start;
-        if (spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
+        const bool lastFrame = !open || (line.frames && frame >= *line.frames);
+        if (lastFrame && !line.screenshot.empty()) Capture(renderer, line.screenshot);
+        window->Present();
+        if (lastFrame) break;
+        const int fps = engine::Application::TargetFrameRate();
+        if (fps > 0) {
+            const auto budget = std::chrono::microseconds(1000000 / fps);
+            const auto spent = clock::now() - start;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
     }
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    // No SDL_Quit: it unloads the GL driver, whose own leaks then show as unknown
-    // modules the sanitizer cannot attribute; the process ends right after anyway.
+    engine::Application::RaiseQuit();
     return 0;
 }
 
@@ -79,8 +137,25 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
+    const app::CommandLine& line = *parsed.line;
     try {
-        return parsed.line->headless ? RunHeadless(*parsed.line) : RunWindow(*parsed.line);
+        if (!line.log.empty()) core::EnableLogChannels(line.log);
+        const std::string dataDir = app::ResolveDataDir(line);
+        engine::Application::SetPersistentDataPath(dataDir);
+        engine::Prefs prefs(dataDir + "/prefs.json");
+        engine::Prefs::SetCurrent(&prefs);
+        auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
+
+        engine::EngineDemo::Register();
+        engine::SceneManager::LoadScene(ChooseScene(line));
+        app::FrameServices frameServices;
+        const int code = line.headless ? RunHeadless(line) : RunWindow(line);
+        engine::Prefs::SetCurrent(nullptr);
+        return code;
+    } catch (const StartError& e) {
+        std::fprintf(stderr, "drillship: %s\n", e.message.c_str());
+        if (e.code == 2) std::fprintf(stderr, "%s", app::Usage().c_str());
+        return e.code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drillship: %s\n", e.what());
         return 1;

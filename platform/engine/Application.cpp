@@ -9,6 +9,7 @@ struct AppState {
     core::Event<bool> pause;
     core::Event<> quit;
     bool focused = true;
+    bool playing = true;
     std::string dataPath = "drillship-data";
     int targetFrameRate = 60;
     int vsync = 0;
@@ -30,7 +31,11 @@ void Application::RaiseFocus(bool focused) {
     State().focus.Raise(focused);
 }
 void Application::RaisePause(bool paused) { State().pause.Raise(paused); }
-void Application::RaiseQuit() { State().quit.Raise(); }
+void Application::RaiseQuit() {
+    State().playing = false;
+    State().quit.Raise();
+}
+bool Application::IsPlaying() { return State().playing; }
 bool Application::IsFocused() { return State().focused; }
 
 const std::string& Application::PersistentDataPath() { return State().dataPath; }

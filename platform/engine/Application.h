@@ -21,6 +21,8 @@ public:
     static void RaisePause(bool paused);
     static void RaiseQuit();
     static bool IsFocused();
+    /// True until the application starts quitting.
+    static bool IsPlaying();
 
     /// Folder for saves and preferences (from --data-dir). Created on demand by its users.
     static const std::string& PersistentDataPath();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Behaviour attached to a game object. The engine calls the lifecycle hooks in this
+/// order: Awake (first activation), OnEnable, Start (before the first Update),
+/// FixedUpdate / Update / LateUpdate every step or frame, OnDisable, OnDestroy.
+/// An exception thrown by a hook is logged and the frame goes on.
+class Component : public Object {
+public:
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform* GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    /// Disabled components get no updates; OnDisable/OnEnable follow the switch.
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationPause(bool paused) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _enableDelivered = false;  // OnEnable called and not yet matched by OnDisable
+    bool _started = false;
+    bool _deferred = false;  // added while a scene was being built: awakened when it is complete
+};
+
+}  // namespace engine

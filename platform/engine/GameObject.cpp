@@ -1,0 +1,58 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(std::string name) { _name = std::move(name); }
+
+GameObject* GameObject::Create(std::string name) { return World::Get().CreateObject(std::move(name)); }
+
+GameObject* GameObject::Find(std::string_view name) {
+    std::vector<GameObject*> stack = World::Get().AllRoots();
+    // Depth first in hierarchy order.
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->ActiveInHierarchy()) continue;
+        if (g->Name() == name && !g->IsDestroying()) return g;
+        const auto& ch = g->_transform->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->GetGameObject());
+    }
+    return nullptr;
+}
+
+Scene* GameObject::GetScene() const {
+    const GameObject* g = this;
+    while (g->_transform->Parent()) g = g->_transform->Parent()->GetGameObject();
+    return g->_scene;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* g = this;;) {
+        if (!g->_activeSelf || g->_hold) return false;
+        Transform* p = g->_transform ? g->_transform->Parent() : nullptr;
+        if (!p) return true;
+        g = p->GetGameObject();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    const bool was = ActiveInHierarchy();
+    _activeSelf = active;
+    World::Get().OnActiveChanged(this, was);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(c));
+    World::Get().OnComponentAdded(raw);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "platform/engine/ParticleSystem.h"
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float ParticleSystem::Random01() {
+    // xorshift32: deterministic per system, so headless runs repeat exactly.
+    _rng ^= _rng << 13;
+    _rng ^= _rng >> 17;
+    _rng ^= _rng << 5;
+    return (_rng & 0xFFFFFF) / float(0x1000000);
+}
+
+void ParticleSystem::Awake() {
+    if (_main.playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+
+void ParticleSystem::Play() {
+    if (_playing) return;
+    _playing = true;
+    _time = 0.f;
+    _emitDebt = 0.f;
+    _nextBurst = 0;
+}
+
+void ParticleSystem::Stop(bool clear) {
+    _playing = false;
+    if (clear) _particles.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    const Transform* t = GetTransform();
+    const Vector3 origin = t ? t->Position() : Vector3{};
+    const Quaternion rot = t ? t->Rotation() : Quaternion{};
+    for (int i = 0; i < count && static_cast<int>(_particles.size()) < _main.maxParticles; ++i) {
+        const float a = (Random01() * 2.f - 1.f) * _shape.angle * Mathf::Deg2Rad;
+        const Vector3 dir = rot * Vector3{-std::sin(a), std::cos(a), 0};
+        const float r = _shape.radius * Random01();
+        const float ra = Random01() * 2.f * Mathf::PI;
+        const Vector3 offset = rot * Vector3{std::cos(ra) * r, std::sin(ra) * r, 0};
+        _particles.push_back({origin + offset, dir * _main.startSpeed, 0.f, std::max(0.01f, _main.startLifetime),
+                              _main.startSize});
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.f) return;
+    const Vector3 gravity{0, -9.81f * _main.gravityModifier, 0};
+    for (auto& p : _particles) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    _particles.erase(std::remove_if(_particles.begin(), _particles.end(), [](auto& p) { return p.age >= p.lifetime; }),
+                     _particles.end());
+    if (!_playing) return;
+    const float before = _time;
+    _time += dt;
+    if (_emission.enabled) {
+        _emitDebt += _emission.rateOverTime * dt;
+        const int n = static_cast<int>(_emitDebt);
+        _emitDebt -= static_cast<float>(n);
+        Emit(n);
+        while (_nextBurst < _emission.bursts.size() && _emission.bursts[_nextBurst].time <= _time) {
+            if (_emission.bursts[_nextBurst].time >= before || before == 0.f) Emit(_emission.bursts[_nextBurst].count);
+            ++_nextBurst;
+        }
+    }
+    if (_time >= _main.duration) {
+        if (_main.loop) {
+            _time = std::fmod(_time, std::max(_main.duration, 0.001f));
+            _nextBurst = 0;
+        } else {
+            _playing = false;
+        }
+    }
+}
+
+void ParticleSystem::CollectQuads(std::vector<RenderQuad>& out) {
+    const Texture* tex = _sprite ? _sprite->GetTexture().get() : Texture::White().get();
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (_sprite) {
+        const Rect r = _sprite->TextureRect();
+        u0 = r.x / tex->Width();
+        u1 = (r.x + r.width) / tex->Width();
+        v0 = r.y / tex->Height();
+        v1 = (r.y + r.height) / tex->Height();
+    }
+    for (const auto& p : _particles) {
+        const float life = p.age / p.lifetime;
+        const Color c = _main.startColor;
+        const float alpha = c.a + (_main.endAlpha - c.a) * life;
+        const float h = p.size * 0.5f;
+        RenderQuad q;
+        q.texture = tex;
+        const float xy[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        for (int i = 0; i < 4; ++i)
+            q.corners[i] = {p.position.x + xy[i][0], p.position.y + xy[i][1], p.position.z, uv[i][0], uv[i][1],
+                            c.r, c.g, c.b, alpha};
+        out.push_back(q);
+    }
+}
+
+}  // namespace engine

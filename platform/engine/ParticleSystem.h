@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Simple world-space particles: emitted at the transform within a cone around its up
+/// axis, moved by speed and gravity, faded over their lifetime, drawn as sprite quads.
+class ParticleSystem : public Renderer {
+public:
+    struct Burst {
+        float time = 0.f;
+        int count = 10;
+    };
+    struct MainModule {
+        float duration = 5.f;
+        bool loop = true;
+        bool playOnAwake = true;
+        float startLifetime = 1.f;
+        float startSpeed = 2.f;
+        float startSize = 0.2f;
+        Color startColor = Color::White();
+        float endAlpha = 0.f;  // alpha at the end of a particle's life
+        float gravityModifier = 0.f;
+        int maxParticles = 1000;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        float rateOverTime = 10.f;
+        std::vector<Burst> bursts;
+    };
+    struct ShapeModule {
+        float radius = 0.f;   // emission disc radius
+        float angle = 25.f;   // half-angle of the cone around up, degrees
+    };
+
+    MainModule& Main() { return _main; }
+    EmissionModule& Emission() { return _emission; }
+    ShapeModule& Shape() { return _shape; }
+    void SetSprite(std::shared_ptr<Sprite> s) { _sprite = std::move(s); }
+    void SetSeed(uint32_t seed) { _rng = seed ? seed : 1; }
+
+    void Play();
+    /// Stops emitting; live particles fade out unless `clear`.
+    void Stop(bool clear = false);
+    void Clear() { _particles.clear(); }
+    void Emit(int count);
+    bool IsPlaying() const { return _playing; }
+    /// Playing or still showing particles.
+    bool IsAlive() const { return _playing || !_particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    float PlaybackTime() const { return _time; }
+    /// Advances by `dt` seconds (Update calls it with the scaled delta).
+    void Simulate(float dt);
+
+    void CollectQuads(std::vector<RenderQuad>& out) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Particle {
+        Vector3 position, velocity;
+        float age, lifetime, size;
+    };
+    float Random01();
+
+    MainModule _main;
+    EmissionModule _emission;
+    ShapeModule _shape;
+    std::shared_ptr<Sprite> _sprite;
+    std::vector<Particle> _particles;
+    bool _playing = false;
+    float _time = 0.f;
+    float _emitDebt = 0.f;
+    size_t _nextBurst = 0;
+    uint32_t _rng = 0x9E3779B9u;
+};
+
+}  // namespace engine

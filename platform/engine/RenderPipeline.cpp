@@ -1,0 +1,34 @@
+#include "platform/engine/RenderPipeline.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/IRenderer.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SpriteBatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeight) {
+    static uint64_t frame = 0;
+    ++frame;
+    Renderer::SetRenderFrame(frame);
+    renderer.BeginFrame(screenWidth, screenHeight);
+    auto cameras = GameObject::FindObjectsOfType<Camera>();
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->Enabled(); }),
+                  cameras.end());
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    if (cameras.empty()) {
+        // Nothing looks at the world: show black rather than last frame's garbage.
+        RenderPass clear;
+        clear.cameraName = "(none)";
+        clear.pixelRect = {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+        clear.background = Color::Black();
+        renderer.Draw(clear);
+    }
+    for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
+    renderer.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "platform/engine/Renderer.h"
+
+#include "platform/engine/SortingLayers.h"
+
+namespace engine {
+
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
+    return _material ? _material : Material::DefaultSprite();
+}
+
+Material* Renderer::GetMaterial() {
+    if (!_ownsInstance) {
+        _material = std::make_shared<Material>(*SharedMaterial());
+        _ownsInstance = true;
+    }
+    return _material.get();
+}
+
+void Renderer::SetSortingLayerName(std::string name) {
+    _sortingLayerValue = SortingLayers::ValueOf(name);
+    _sortingLayerName = std::move(name);
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block.IsEmpty()) _block.reset();
+    else _block = block;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "platform/engine/SpriteBatcher.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    int layer;
+    int order;
+    float distance;
+    const Material* material;
+    const MaterialPropertyBlock* block;
+    RenderQuad quad;
+};
+
+}  // namespace
+
+namespace {
+
+// True when some corner of the quad may be inside the view (clip-space box test).
+bool MayBeVisible(const RenderQuad& q, const Matrix4x4& vp) {
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (const Vertex& v : q.corners) {
+        const float x = vp.At(0, 0) * v.x + vp.At(0, 1) * v.y + vp.At(0, 2) * v.z + vp.At(0, 3);
+        const float y = vp.At(1, 0) * v.x + vp.At(1, 1) * v.y + vp.At(1, 2) * v.z + vp.At(1, 3);
+        const float w = vp.At(3, 0) * v.x + vp.At(3, 1) * v.y + vp.At(3, 2) * v.z + vp.At(3, 3);
+        if (w <= 1e-6f) return true;  // behind or at the eye: leave it to the GPU
+        minX = std::min(minX, x / w); maxX = std::max(maxX, x / w);
+        minY = std::min(minY, y / w); maxY = std::max(maxY, y / w);
+    }
+    return maxX >= -1.f && minX <= 1.f && maxY >= -1.f && minY <= 1.f;
+}
+
+}  // namespace
+
+RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
+    RenderPass pass;
+    pass.cameraName = camera.GetGameObject()->Name();
+    pass.target = camera.TargetTexture().get();
+    pass.pixelRect = camera.PixelRect();
+    pass.clearColor = camera.ClearFlags() == CameraClearFlags::SolidColor;
+    pass.clearDepth = camera.ClearFlags() != CameraClearFlags::Nothing;
+    pass.background = camera.BackgroundColor();
+    pass.viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+
+    const Vector3 camPos = camera.GetTransform()->Position();
+    const Vector3 camFwd = camera.GetTransform()->Forward();
+    std::vector<Item> items;
+    std::vector<RenderQuad> quads;
+    for (Renderer* r : GameObject::FindObjectsOfType<Renderer>()) {
+        if (!r->Enabled() || r->IsDestroying()) continue;
+        const int layer = r->GetGameObject()->Layer();
+        if (layer < 0 || layer > 31 || !(camera.CullingMask() & (1 << layer))) continue;
+        quads.clear();
+        r->CollectQuads(quads);
+        const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+        bool drawn = false;
+        for (const RenderQuad& q : quads) {
+            if (!MayBeVisible(q, pass.viewProjection)) continue;
+            drawn = true;
+            items.push_back({r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(),
+                             r->PropertyBlock(), q});
+        }
+        if (drawn) r->MarkVisible(frame);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        if (a.material != b.material) return a.material->Id() < b.material->Id();
+        return a.quad.texture < b.quad.texture;
+    });
+    pass.vertices.reserve(items.size() * 4);
+    for (const Item& it : items) {
+        DrawBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
+        const bool joins = last && !it.block && !last->block && last->material == it.material &&
+                           last->texture == it.quad.texture;
+        if (joins) {
+            ++last->quadCount;
+        } else {
+            pass.batches.push_back({it.material, it.quad.texture, it.block, pass.vertices.size(), 1});
+        }
+        pass.vertices.insert(pass.vertices.end(), it.quad.corners, it.quad.corners + 4);
+    }
+    return pass;
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "platform/engine/SpriteLibrary.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSamples = 4;  // per axis: 16 coverage samples a pixel
+
+struct Fill {
+    Color from, to;
+    enum { Solid, Horizontal, Vertical, Radial } kind = Solid;
+    Color At(float fx, float fy, float cx, float cy, float radius) const {
+        switch (kind) {
+            case Horizontal: return Color::Lerp(from, to, fx);
+            case Vertical: return Color::Lerp(from, to, fy);
+            case Radial: {
+                const float d = radius > 0 ? std::hypot(fx - cx, fy - cy) / radius : 0.f;
+                return Color::Lerp(from, to, d);
+            }
+            default: return from;
+        }
+    }
+};
+
+Fill ReadFill(const DataNode& s) {
+    Fill f;
+    if (s.Has("gradient")) {
+        const DataNode g = s["gradient"];
+        f.from = g["from"].Color();
+        f.to = g["to"].Color();
+        const std::string dir = g.String("direction", "vertical");
+        if (dir == "horizontal") f.kind = Fill::Horizontal;
+        else if (dir == "vertical") f.kind = Fill::Vertical;
+        else if (dir == "radial") f.kind = Fill::Radial;
+        else g["direction"].Fail("expected \"horizontal\", \"vertical\" or \"radial\"");
+    } else {
+        f.from = f.to = s["color"].Color();
+    }
+    return f;
+}
+
+bool InPolygon(const std::vector<Vector2>& pts, float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        if ((pts[i].y > y) != (pts[j].y > y) &&
+            x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+            in = !in;
+    }
+    return in;
+}
+
+void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vector<float>& canvas) {
+    const std::string type = s["shape"].String();
+    std::function<bool(float, float)> inside;
+    float bx0 = 0, by0 = 0, bx1 = static_cast<float>(w), by1 = static_cast<float>(h);
+    float cx = w * 0.5f, cy = h * 0.5f, radius = 0.f;
+    if (type == "rect") {
+        const DataNode r = s["rect"];
+        if (r.Size() != 4) r.Fail("expected [x, y, width, height]");
+        const float x = r[0].Float(), y = r[1].Float(), rw = r[2].Float(), rh = r[3].Float();
+        bx0 = x; by0 = y; bx1 = x + rw; by1 = y + rh;
+        cx = x + rw * 0.5f; cy = y + rh * 0.5f; radius = std::max(rw, rh) * 0.5f;
+        inside = [=](float px, float py) { return px >= x && px < x + rw && py >= y && py < y + rh; };
+    } else if (type == "circle" || type == "ring") {
+        const Vector2 c = s["center"].Vec2();
+        const float r = s["radius"].Float();
+        const float t = type == "ring" ? s["thickness"].Float() : r;
+        cx = c.x; cy = c.y; radius = r;
+        bx0 = c.x - r; by0 = c.y - r; bx1 = c.x + r; by1 = c.y + r;
+        inside = [=](float px, float py) {
+            const float d = std::hypot(px - c.x, py - c.y);
+            return d <= r && d >= r - t;
+        };
+    } else if (type == "polygon") {
+        std::vector<Vector2> pts;
+        for (const DataNode& p : s["points"].Items()) pts.push_back(p.Vec2());
+        if (pts.size() < 3) s["points"].Fail("a polygon needs at least 3 points");
+        bx0 = bx1 = pts[0].x; by0 = by1 = pts[0].y;
+        for (auto p : pts) {
+            bx0 = std::min(bx0, p.x); bx1 = std::max(bx1, p.x);
+            by0 = std::min(by0, p.y); by1 = std::max(by1, p.y);
+        }
+        cx = (bx0 + bx1) * 0.5f; cy = (by0 + by1) * 0.5f; radius = std::max(bx1 - bx0, by1 - by0) * 0.5f;
+        inside = [pts](float px, float py) { return InPolygon(pts, px, py); };
+    } else {
+        s["shape"].Fail("unknown shape \"" + type + "\"");
+    }
+    const Fill fill = ReadFill(s);
+    const bool gradientInBox = fill.kind == Fill::Horizontal || fill.kind == Fill::Vertical;
+    const int x0 = std::max(0, static_cast<int>(std::floor(bx0))), x1 = std::min(w, static_cast<int>(std::ceil(bx1)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(by0))), y1 = std::min(h, static_cast<int>(std::ceil(by1)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+            if (!hits) continue;
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float fx = gradientInBox ? (bx1 > bx0 ? (px - bx0) / (bx1 - bx0) : 0.f) : px;
+            const float fy = gradientInBox ? (by1 > by0 ? (py - by0) / (by1 - by0) : 0.f) : py;
+            const Color c = fill.At(fx, fy, cx, cy, radius);
+            const float a = c.a * hits / float(kSamples * kSamples);
+            float* dst = &canvas[(static_cast<size_t>(y) * atlasW + frameX + x) * 4];
+            // Straight-alpha "over".
+            const float outA = a + dst[3] * (1.f - a);
+            if (outA <= 0.f) continue;
+            dst[0] = (c.r * a + dst[0] * dst[3] * (1.f - a)) / outA;
+            dst[1] = (c.g * a + dst[1] * dst[3] * (1.f - a)) / outA;
+            dst[2] = (c.b * a + dst[2] * dst[3] * (1.f - a)) / outA;
+            dst[3] = outA;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Sprite>> SpriteLibrary::Generate(const std::string& resourcePath) {
+    auto asset = Resources::Load<DataAsset>(resourcePath);
+    if (!asset) return {};
+    const DataNode root = asset->Root();
+    const Vector2 size = root["size"].Vec2();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) root["size"].Fail("sprite size must be 1..4096 pixels");
+    std::vector<DataNode> frames;
+    if (root.Has("frames")) {
+        for (const DataNode& f : root["frames"].Items()) frames.push_back(f);
+        if (frames.empty()) root["frames"].Fail("no frames");
+    } else {
+        frames.push_back(root);
+    }
+    const int atlasW = w * static_cast<int>(frames.size());
+    if (atlasW > 8192) root["frames"].Fail("too many frames for one texture");
+    std::vector<float> canvas(static_cast<size_t>(atlasW) * h * 4, 0.f);
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (const DataNode& s : frames[i]["shapes"].Items()) DrawShape(s, w, h, static_cast<int>(i) * w, atlasW, canvas);
+    std::vector<uint8_t> bytes(canvas.size());
+    for (size_t i = 0; i < canvas.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(std::lround(std::clamp(canvas[i], 0.f, 1.f) * 255.f));
+    auto tex = Texture::Create(atlasW, h, std::move(bytes), resourcePath);
+    const float ppu = root.Float("pixelsPerUnit", 100.f);
+    const Vector2 pivot = root.Has("pivot") ? root["pivot"].Vec2() : Vector2{0.5f, 0.5f};
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string name = resourcePath;
+        if (frames.size() > 1) name.append("#").append(std::to_string(i));
+        out.push_back(std::make_shared<Sprite>(tex, Rect{static_cast<float>(i * w), 0, float(w), float(h)}, pivot, ppu,
+                                               std::move(name)));
+    }
+    return out;
+}
+
+const std::shared_ptr<Sprite>& SpriteLibrary::Placeholder() {
+    static const std::shared_ptr<Sprite> p = [] {
+        std::vector<uint8_t> px(16 * 16 * 4);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+                uint8_t* d = &px[(y * 16 + x) * 4];
+                d[0] = magenta ? 255 : 0;
+                d[1] = 0;
+                d[2] = magenta ? 255 : 0;
+                d[3] = 255;
+            }
+        auto t = Texture::Create(16, 16, std::move(px), "placeholder");
+        t->SetFilter(FilterMode::Point);
+        return std::make_shared<Sprite>(t, Rect{0, 0, 16, 16}, Vector2{0.5f, 0.5f}, 16.f, "placeholder");
+    }();
+    return p;
+}
+
+namespace {
+std::map<std::string, std::vector<std::shared_ptr<Sprite>>>& Cache() {
+    static std::map<std::string, std::vector<std::shared_ptr<Sprite>>> cache;
+    return cache;
+}
+}  // namespace
+
+void SpriteLibrary::UnloadUnused() {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        const bool used = std::any_of(it->second.begin(), it->second.end(), [](auto& s) { return s.use_count() > 1; });
+        it = used ? std::next(it) : cache.erase(it);
+    }
+}
+
+const std::vector<std::shared_ptr<Sprite>>& SpriteLibrary::Frames(const std::string& name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    auto frames = Generate("sprites/" + name);
+    if (frames.empty()) {
+        core::Log(core::LogLevel::Error, "render", "sprite description missing: \"sprites/" + name + "\"");
+        frames.push_back(Placeholder());
+    }
+    return cache[name] = std::move(frames);
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) { return Frames(name).front(); }
+
+std::shared_ptr<Sprite> Sprite::LoadResource(const std::string& path) {
+    auto frames = SpriteLibrary::Generate(path);
+    return frames.empty() ? nullptr : frames.front();
+}
+
+}  // namespace engine

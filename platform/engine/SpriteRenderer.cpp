@@ -1,0 +1,32 @@
+#include "platform/engine/SpriteRenderer.h"
+
+#include "platform/engine/Transform.h"
+
+#include <utility>
+
+namespace engine {
+
+void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
+    if (!_sprite || !_sprite->GetTexture()) return;
+    const Texture& tex = *_sprite->GetTexture();
+    const Rect r = _sprite->TextureRect();
+    const Vector2 size = _sprite->Size();
+    const Vector2 pivot = _sprite->Pivot();
+    const float l = -pivot.x * size.x, b = -pivot.y * size.y;
+    float u0 = r.x / tex.Width(), u1 = (r.x + r.width) / tex.Width();
+    float v0 = r.y / tex.Height(), v1 = (r.y + r.height) / tex.Height();
+    if (_flipX) std::swap(u0, u1);
+    if (_flipY) std::swap(v0, v1);
+    const Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
+    const Vector3 local[4] = {{l, b, 0}, {l + size.x, b, 0}, {l + size.x, b + size.y, 0}, {l, b + size.y, 0}};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    RenderQuad q;
+    q.texture = &tex;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = m.MultiplyPoint(local[i]);
+        q.corners[i] = {p.x, p.y, p.z, uv[i][0], uv[i][1], _color.r, _color.g, _color.b, _color.a};
+    }
+    out.push_back(q);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Sprite.h"
+#include "platform/math/Color.h"
+
+#include <memory>
+
+namespace engine {
+
+/// Draws a sprite as one quad at its transform, tinted and optionally flipped.
+class SpriteRenderer : public Renderer {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> s) { _sprite = std::move(s); }
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool f) { _flipX = f; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool f) { _flipY = f; }
+
+    void CollectQuads(std::vector<RenderQuad>& out) override;
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Color _color = Color::White();
+    bool _flipX = false;
+    bool _flipY = false;
+};
+
+}  // namespace engine

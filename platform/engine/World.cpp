@@ -1,0 +1,374 @@
+#include "platform/engine/World.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<World>& Instance() {
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+template <class F>
+void Guarded(Component* c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        core::Log(core::LogLevel::Error, "engine",
+                  std::string("exception in ") + hook + " of '" + c->GetGameObject()->Name() + "': " + e.what());
+    }
+}
+
+}  // namespace
+
+World& World::Get() {
+    auto& w = Instance();
+    if (!w) w = std::make_unique<World>();
+    return *w;
+}
+
+void World::Reset() { Instance() = std::make_unique<World>(); }
+
+World::World() : _ddol(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    _scenes.push_back(std::make_unique<Scene>("", -1));
+    _active = _scenes.back().get();
+    _focusSub = Application::FocusChanged().Subscribe([this](bool f) { BroadcastFocus(f); });
+    _pauseSub = Application::PauseChanged().Subscribe([this](bool p) { BroadcastPause(p); });
+}
+
+World::~World() {
+    // No callbacks on teardown, but every handle learns its target is gone.
+    for (auto& o : _objects) {
+        for (auto& c : o->_components) c->_life->alive = false;
+        o->_life->alive = false;
+    }
+}
+
+GameObject* World::CreateObject(std::string name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->_scene = _buildTarget ? _buildTarget : _active;
+    _objects.push_back(std::move(go));
+    _roots.push_back(raw);
+    raw->_transform = raw->AddComponent<Transform>();
+    return raw;
+}
+
+void World::RemoveRoot(GameObject* go) {
+    auto it = std::find(_roots.begin(), _roots.end(), go);
+    if (it != _roots.end()) _roots.erase(it);
+}
+
+void World::Reparent(GameObject* child, GameObject* parent) {
+    const bool wasActive = child->ActiveInHierarchy();
+    Scene* oldScene = child->GetScene();
+    Transform* t = child->_transform;
+    if (t->_parent) {
+        auto& siblings = t->_parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+    } else {
+        RemoveRoot(child);
+    }
+    t->_parent = parent ? parent->_transform : nullptr;
+    if (parent) {
+        parent->_transform->_children.push_back(t);
+        child->_scene = nullptr;
+    } else {
+        child->_scene = oldScene ? oldScene : _active;
+        _roots.push_back(child);
+    }
+    OnActiveChanged(child, wasActive);
+}
+
+std::vector<GameObject*> World::AllRoots() const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : _roots)
+        if (r->_scene && r->_scene->_loaded) out.push_back(r);
+    return out;
+}
+
+std::vector<GameObject*> World::RootsOf(const Scene* scene) const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : _roots)
+        if (r->_scene == scene) out.push_back(r);
+    return out;
+}
+
+Scene* World::CreateScene(std::string name, int buildIndex) {
+    _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    return _scenes.back().get();
+}
+
+void World::UnloadScene(Scene* scene) {
+    // Many roots go at once: free them all, then drop them from the root list in one pass.
+    for (GameObject* root : RootsOf(scene))
+        if (root->_life->alive) FreeObject(root, true);
+    _roots.erase(std::remove_if(_roots.begin(), _roots.end(), [](GameObject* g) { return !g->_life->alive; }),
+                 _roots.end());
+    scene->_loaded = false;
+    if (_active == scene) _active = nullptr;
+    if (_buildTarget == scene) _buildTarget = nullptr;
+    _scenes.erase(std::remove_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; }),
+                  _scenes.end());
+    if (!_active && !_scenes.empty()) _active = _scenes.front().get();
+    Compact();
+}
+
+void World::MoveToScene(GameObject* root, Scene* scene) {
+    if (root->_transform->_parent) return;
+    root->_scene = scene;
+}
+
+void World::Awaken(Component* c) {
+    if (c->_deferred) return;
+    if (!c->_awake) {
+        c->_awake = true;
+        Guarded(c, "Awake", [&] { c->Awake(); });
+    }
+    if (c->_enabled && !c->_enableDelivered && !c->_destroying && c->_gameObject->ActiveInHierarchy()) {
+        c->_enableDelivered = true;
+        Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    }
+}
+
+void World::EndDeferredAwake() {
+    if (_deferAwake == 0 || --_deferAwake > 0) return;
+    auto list = std::move(_deferred);
+    _deferred.clear();
+    for (auto& [c, life] : list)
+        if (life->alive) c->_deferred = false;
+    for (auto& [c, life] : list)
+        if (life->alive && c->_gameObject->ActiveInHierarchy()) Awaken(c);
+}
+
+void World::OnComponentAdded(Component* c) {
+    _components.push_back(c);
+    if (_deferAwake > 0) {
+        c->_deferred = true;
+        _deferred.emplace_back(c, c->_life);
+        return;
+    }
+    if (c->_gameObject->ActiveInHierarchy()) Awaken(c);
+}
+
+void World::Propagate(GameObject* go, bool active, bool isRoot) {
+    // Below the changed object, an inactive child keeps its subtree as it was.
+    if (!isRoot && (!go->_activeSelf || go->_hold)) return;
+    for (size_t i = 0; i < go->_components.size(); ++i) {
+        Component* c = go->_components[i].get();
+        if (active) {
+            Awaken(c);
+        } else if (c->_enableDelivered) {
+            c->_enableDelivered = false;
+            Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+    }
+    const auto children = go->_transform->_children;
+    for (Transform* child : children) Propagate(child->_gameObject, active);
+}
+
+void World::OnActiveChanged(GameObject* go, bool wasActive) {
+    const bool now = go->ActiveInHierarchy();
+    if (now == wasActive) return;
+    Propagate(go, now, true);
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+    if (!c->_gameObject->ActiveInHierarchy()) return;
+    if (c->_enabled) {
+        Awaken(c);
+    } else if (c->_enableDelivered) {
+        c->_enableDelivered = false;
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+}
+
+GameObject* World::BuildHeld(const std::string& name, const std::function<void(GameObject&)>& build,
+                             const std::function<void(GameObject&)>& beforeAwake) {
+    GameObject* root = CreateObject(name);
+    root->_hold = true;
+    Handle<GameObject> handle(root);
+    try {
+        if (build) build(*root);
+        if (beforeAwake) beforeAwake(*root);
+    } catch (...) {
+        root->_hold = false;
+        if (handle) DestroyImmediate(root);
+        throw;
+    }
+    if (!handle) return nullptr;
+    const bool wasActive = root->ActiveInHierarchy();
+    root->_hold = false;
+    OnActiveChanged(root, wasActive);
+    return root;
+}
+
+bool World::Destroy(Object* object) {
+    if (!object) return false;
+    if (object->_destroying) {
+        core::Log(core::LogLevel::Warning, "engine", "'" + object->Name() + "' is already being destroyed");
+        return false;
+    }
+    if (dynamic_cast<Transform*>(object)) {
+        core::Log(core::LogLevel::Error, "engine", "a Transform cannot be destroyed; destroy its game object");
+        return false;
+    }
+    object->_destroying = true;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) {
+            g->_destroying = true;
+            for (auto& c : g->_components) c->_destroying = true;
+        }
+    }
+    _pendingDestroy.emplace_back(object, object->_life);
+    return true;
+}
+
+void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const {
+    out.push_back(go);
+    for (Transform* c : go->_transform->_children) CollectSubtree(c->_gameObject, out);
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object || !object->_life->alive) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        FreeObject(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        FreeComponent(c);
+    }
+}
+
+void World::FreeComponent(Component* c) {
+    if (c->_enableDelivered) {
+        c->_enableDelivered = false;
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->_awake) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (!c->_life->alive) return;
+    c->_life->alive = false;
+    // Kept until compaction: a frame phase may still hold it in its list.
+    auto& list = c->_gameObject->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        _graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+    _needsCompact = true;
+}
+
+void World::FreeObject(GameObject* go, bool keepRootList) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        g->_destroying = true;
+        for (auto& c : g->_components) {
+            c->_destroying = true;
+            if (c->_enableDelivered) {
+                c->_enableDelivered = false;
+                Guarded(c.get(), "OnDisable", [&] { c->OnDisable(); });
+            }
+        }
+    }
+    for (GameObject* g : subtree)
+        for (auto& c : g->_components)
+            if (c->_awake) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+    // A callback above may have re-parented or freed part of the tree; take it again.
+    if (!go->_life->alive) return;
+    subtree.clear();
+    CollectSubtree(go, subtree);
+    Transform* t = go->_transform;
+    if (t->_parent) {
+        auto& siblings = t->_parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+        t->_parent = nullptr;
+    } else if (!keepRootList) {
+        RemoveRoot(go);
+    }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->_components) c->_life->alive = false;
+        g->_life->alive = false;
+    }
+    _needsCompact = true;
+}
+
+void World::FlushDestroyed() {
+    // Destroying may schedule more (OnDestroy that destroys others); drain until empty.
+    for (int round = 0; round < 16 && !_pendingDestroy.empty(); ++round) {
+        auto pending = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (auto& [obj, life] : pending)
+            if (life->alive) DestroyImmediate(obj);
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (!_needsCompact || _iterating > 0) return;
+    _components.erase(std::remove_if(_components.begin(), _components.end(),
+                                     [](Component* c) { return !c->_life->alive; }),
+                      _components.end());
+    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_life->alive; }),
+                   _objects.end());
+    _graveyard.clear();
+    _needsCompact = false;
+}
+
+template <class F>
+void World::ForEachLive(F&& f) {
+    ++_iterating;
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n && i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c->_life->alive || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) continue;
+        f(c);
+    }
+    --_iterating;
+}
+
+void World::RunStarts() {
+    ForEachLive([](Component* c) {
+        if (c->_started) return;
+        c->_started = true;
+        Guarded(c, "Start", [&] { c->Start(); });
+    });
+}
+
+void World::RunFixedUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    });
+}
+
+void World::RunUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) Guarded(c, "Update", [&] { c->Update(); });
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    });
+}
+
+void World::BroadcastFocus(bool focused) {
+    ForEachLive([&](Component* c) { Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+}
+
+void World::BroadcastPause(bool paused) {
+    ForEachLive([&](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+}
+
+}  // namespace engine

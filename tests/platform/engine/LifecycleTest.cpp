@@ -1,0 +1,230 @@
+#include "EngineFixture.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::Object;
+
+std::vector<std::string> calls;
+
+class Probe : public engine::Component {
+public:
+    explicit Probe(std::string tag) : _tag(std::move(tag)) {}
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationFocus(bool f) override { Note(f ? "Focus:1" : "Focus:0"); }
+    void OnApplicationPause(bool p) override { Note(p ? "Pause:1" : "Pause:0"); }
+
+private:
+    void Note(const std::string& what) { calls.push_back(_tag.empty() ? what : _tag + "." + what); }
+    std::string _tag;
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, CallsArriveInEngineOrder) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    GameObject* go = nullptr;
+    const std::vector<Case> cases = {
+        {"add to active object", [&] { go = GameObject::Create("a"); go->AddComponent<Probe>(""); },
+         {"Awake", "OnEnable"}},
+        // 0.02 s frames: one fixed step each; Start only before the first update.
+        {"first frame", [&] { Frames(1, 0.02f); }, {"Start", "FixedUpdate", "Update", "LateUpdate"}},
+        {"second frame", [&] { Frames(1, 0.02f); }, {"FixedUpdate", "Update", "LateUpdate"}},
+        {"short frame has no fixed step", [&] { Frames(1, 0.001f); }, {"Update", "LateUpdate"}},
+        {"focus and pause", [&] { engine::Application::RaiseFocus(false); engine::Application::RaisePause(true);
+                                  engine::Application::RaisePause(false); engine::Application::RaiseFocus(true); },
+         {"Focus:0", "Pause:1", "Pause:0", "Focus:1"}},
+        {"deactivate", [&] { go->SetActive(false); }, {"OnDisable"}},
+        {"inactive gets nothing", [&] { Frames(1, 0.02f); engine::Application::RaiseFocus(true); }, {}},
+        {"reactivate: no second Awake or Start", [&] { go->SetActive(true); Frames(1, 0.001f); },
+         {"OnEnable", "Update", "LateUpdate"}},
+        {"destroy waits for the end of the frame", [&] { Object::Destroy(go); }, {}},
+        {"end of frame", [&] { Frames(1, 0.001f); }, {"OnDisable", "OnDestroy"}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        c.act();
+        EXPECT_EQ(calls, c.expected) << c.name;
+    }
+}
+
+TEST_F(LifecycleTest, InactiveParentDefersAwakeAndChildrenFollowParent) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c");
+    child->GetTransform()->SetParent(parent->GetTransform());
+    child->AddComponent<Probe>("c");
+    parent->AddComponent<Probe>("p");
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    calls.clear();
+    child->SetActive(false);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "p.OnEnable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf() == false);
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotUpdated) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* p = go->AddComponent<Probe>("");
+    p->SetEnabled(false);
+    go->SetActive(true);
+    Frames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake"}));
+    calls.clear();
+    p->SetEnabled(true);
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesSeeIt) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->GetTransform()->SetParent(parent->GetTransform());
+    auto* probe = child->AddComponent<Probe>("c");
+    engine::Handle<GameObject> hp(parent), hc(child);
+    engine::Handle<Probe> hprobe(probe);
+
+    EXPECT_TRUE(Object::Destroy(parent));
+    EXPECT_TRUE(hp && hc && hprobe) << "still alive until the end of the frame";
+    EXPECT_TRUE(parent->IsDestroying());
+    EXPECT_TRUE(child->IsDestroying());
+    EXPECT_FALSE(Object::Destroy(parent)) << "second destroy is detected and ignored";
+    calls.clear();
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"})) << "no Update once destroyed";
+    EXPECT_FALSE(hp);
+    EXPECT_TRUE(hp.IsDestroyed());
+    EXPECT_TRUE(hc.IsDestroyed());
+    EXPECT_EQ(hprobe.Get(), nullptr);
+    EXPECT_THROW(hprobe->Enabled(), std::logic_error);
+    EXPECT_FALSE(Object::Destroy(hp.Get())) << "destroying through a dead handle is a no-op";
+    EXPECT_EQ(GameObject::Find("c"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>("");
+    engine::Handle<Probe> h(p);
+    calls.clear();
+    Object::Destroy(p);
+    EXPECT_FALSE(Object::Destroy(go->GetTransform())) << "a transform goes only with its object";
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnDisable", "OnDestroy"}));
+    EXPECT_FALSE(h);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(go->GetTransform(), nullptr);
+}
+
+TEST_F(LifecycleTest, ThrowingHookIsLoggedAndOthersStillRun) {
+    struct Thrower : engine::Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    GameObject::Create("p")->AddComponent<Probe>("");
+    calls.clear();
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : engine::Component {
+        void Update() override {
+            if (!spawned) GameObject::Create("late")->AddComponent<Probe>("late");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("s")->AddComponent<Spawner>();
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    calls.clear();
+    Frames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ImmediateDestroyDuringUpdateSkipsTheFreedComponent) {
+    struct Killer : engine::Component {
+        void Update() override {
+            if (victim) engine::Object::DestroyImmediate(victim.Get());
+        }
+        engine::Handle<GameObject> victim;
+    };
+    auto* killer = GameObject::Create("k")->AddComponent<Killer>();
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<Probe>("v");
+    killer->victim = victim;
+    Frames(1, 0.001f);  // Starts run before any Update, so the victim still starts
+    EXPECT_EQ(calls, (std::vector<std::string>{"v.Awake", "v.OnEnable", "v.Start", "v.OnDisable", "v.OnDestroy"}));
+    EXPECT_FALSE(killer->victim);
+    Frames(1, 0.001f);
+}
+
+TEST_F(LifecycleTest, UnloadingABigSceneFreesEveryObject) {
+    engine::SceneManager::RegisterScene("Big", 5, [](engine::Scene&) {
+        for (int i = 0; i < 3000; ++i) {
+            auto* g = GameObject::Create("block");
+            GameObject::Create("part")->GetTransform()->SetParent(g->GetTransform());
+        }
+    });
+    engine::SceneManager::RegisterScene("Empty", 6, {});
+    engine::SceneManager::LoadScene("Big");
+    engine::Handle<GameObject> first(GameObject::Find("block"));
+    EXPECT_EQ(engine::World::Get().ObjectCount(), 6000u);
+    engine::SceneManager::LoadScene("Empty");
+    EXPECT_EQ(engine::World::Get().ObjectCount(), 0u);
+    EXPECT_TRUE(first.IsDestroyed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, OnDisableAlreadySeesTheObjectInactive) {
+    struct Watcher : engine::Component {
+        void OnDisable() override { activeThen = GetGameObject()->ActiveInHierarchy() || IsActiveAndEnabled(); }
+        bool activeThen = true;
+    };
+    GameObject* go = GameObject::Create("w");
+    auto* w = go->AddComponent<Watcher>();
+    go->SetActive(false);
+    EXPECT_FALSE(w->activeThen);
+}
+
+}  // namespace
