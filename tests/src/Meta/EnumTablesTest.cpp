@@ -1,12 +1,12 @@
 #include "Game/LevelCompletion/LevelResult.h"
-#include "Infrastructure/Wallet/GameResourceType.h"
+#include "Meta/Currency/Data/GameResourceType.h"
 #include "Meta/Chests/ContentType.h"
 #include "Meta/Chests/RarityId.h"
 #include "Meta/Chests/TierId.h"
 #include "Meta/Dialogues/CharacterId.h"
 #include "Meta/LockButton/FeatureType.h"
-#include "Meta/Modules/ModuleCategory.h"
-#include "Meta/Modules/RollModuleType.h"
+#include "Meta/Modules/Data/ModuleCategory.h"
+#include "Meta/Modules/Data/RollModuleType.h"
 #include "Meta/Offers/OfferId.h"
 #include "Meta/Quests/QuestType.h"
 #include "Meta/Ranks/RankId.h"
@@ -36,7 +36,7 @@ void ExpectTable(const std::vector<std::pair<int, std::string>>& expected) {
 }
 
 TEST(EnumTables, StoredNumbersAndNames) {
-    ExpectTable<Infrastructure::Wallet::GameResourceType>({{0, "Coins"}, {1, "Hard"}, {2, "BattlePassPoints"}});
+    ExpectTable<Meta::Currency::Data::GameResourceType>({{0, "Coins"}, {1, "Hard"}, {2, "BattlePassPoints"}});
     ExpectTable<Meta::Quests::QuestType>(
         {{0, "BurnFuel"}, {1, "CoreResourceMining"}, {2, "CraftResource"}, {3, "FlightDistance"},
          {4, "IdleResourceMining"}, {5, "LevelUpResourceMining"}, {6, "MeltResource"}, {7, "OpenChest"},
@@ -49,8 +49,8 @@ TEST(EnumTables, StoredNumbersAndNames) {
     ExpectTable<Meta::Talents::TalentsCategory>(
         {{0, "DroneSkills"}, {1, "CraftSkills"}, {2, "PlanetSkills"}, {3, "EngineeringSkills"}});
     ExpectTable<Meta::Offers::OfferId>({{0, "Unknown"}, {1, "NoAds"}, {2, "StartBundle"}, {3, "StartBundle1"}});
-    ExpectTable<Meta::Modules::ModuleCategory>({{0, "Damage"}, {1, "Fuel"}, {2, "Capacity"}, {3, "Speed"}});
-    ExpectTable<Meta::Modules::RollModuleType>({{0, "BaseRoll"}, {1, "RollX10"}, {2, "RollCommon"}, {3, "RollRare"},
+    ExpectTable<Meta::Modules::Data::ModuleCategory>({{0, "Damage"}, {1, "Fuel"}, {2, "Capacity"}, {3, "Speed"}});
+    ExpectTable<Meta::Modules::Data::RollModuleType>({{0, "BaseRoll"}, {1, "RollX10"}, {2, "RollCommon"}, {3, "RollRare"},
                                                 {4, "RollEpic"}, {5, "RollLegendary"}, {6, "RollLegendaryS"}});
     ExpectTable<Meta::Chests::TierId>({{1, "Rare"}, {2, "Epic"}, {3, "Legendary"}});
     ExpectTable<Meta::Chests::RarityId>({{1, "Common"}, {2, "Rare"}, {3, "Epic"}, {4, "Legendary"}});

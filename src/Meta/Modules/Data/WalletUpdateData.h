@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Wallet/GameResourceType.h"
+#include "Meta/Currency/Data/GameResourceType.h"
 #include "packages/savesystem/Serializable.h"
 
 #include <string_view>
@@ -15,7 +15,7 @@ public:
         m.Add("resourceType", &WalletUpdateData::resourceType).Add("value", &WalletUpdateData::value);
     }
 
-    Infrastructure::Wallet::GameResourceType resourceType = Infrastructure::Wallet::GameResourceType::Coins;
+    Meta::Currency::Data::GameResourceType resourceType = Meta::Currency::Data::GameResourceType::Coins;
     double value = 0;
 };
 

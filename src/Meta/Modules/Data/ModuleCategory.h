@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Meta::Modules {
+namespace Meta::Modules::Data {
 
 // Module records store the category as its number.
 enum class ModuleCategory : int32_t { Damage = 0, Fuel = 1, Capacity = 2, Speed = 3 };
@@ -18,6 +18,6 @@ constexpr std::array<Utils::EnumEntry<ModuleCategory>, 4> EnumEntries(ModuleCate
              {ModuleCategory::Speed, "Speed"}}};
 }
 
-constexpr std::string_view SaveTypeName(ModuleCategory) { return "Meta.Modules.ModuleCategory"; }
+constexpr std::string_view SaveTypeName(ModuleCategory) { return "Meta.Modules.Data.ModuleCategory"; }
 
-}  // namespace Meta::Modules
+}  // namespace Meta::Modules::Data
