@@ -3,6 +3,7 @@
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
 #include "tests/src/Meta/Data/MetaDataTestSupport.h"
+#include "tests/src/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -142,18 +143,18 @@ TEST(MetaDataGolden, APopulatedRecordIsWrittenAsTheGoldenFile) {
 // read at the first Get, written by Save, and must come out byte for byte.
 TEST(MetaDataGolden, TheGoldenFileRoundTripsByteForByteThroughTheContainer) {
     for (const char* name : {"MetaData.sav", "MetaDataNew.sav"}) {
-        MetaDataTests::TempDir dir;
+        Tests::TempDir dir;
         const std::string golden = ReadBytes(GoldenPath(name));
-        std::ofstream(dir.path / "MetaData.sav", std::ios::binary) << golden;
+        dir.Write("MetaData.sav", golden);
 
         auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
         auto repository = std::make_shared<SaveSystem::FileDataRepository>(
-            settings, dir.path.string(), std::make_shared<SaveSystem::DiskFileSystem>());
+            settings, dir.Path().string(), std::make_shared<SaveSystem::DiskFileSystem>());
         SaveSystem::DataContainer container(settings, repository);
         auto meta = container.Get<MetaData>();
         ASSERT_TRUE(meta) << name;
         ASSERT_TRUE(container.Save()) << name;
-        EXPECT_EQ(ReadBytes(dir.path / "MetaData.sav"), golden) << name;
+        EXPECT_EQ(ReadBytes(dir.Path() / "MetaData.sav"), golden) << name;
     }
 }
 

@@ -11,7 +11,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace MetaDataTests {
 
@@ -40,18 +39,5 @@ inline std::shared_ptr<Meta::Data::MetaData> FromText(const std::string& text) {
     return std::dynamic_pointer_cast<Meta::Data::MetaData>(
         SaveSystem::SaveableExtensions::DeserializeData(text, like, settings));
 }
-
-/// A clean folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() /
-               ("drill-meta-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 }  // namespace MetaDataTests
