@@ -64,7 +64,8 @@ void MetaData::DescribeMembers(SaveSystem::MemberTable<MetaData>& m) {
         .Add("tutorials", &MetaData::_tutorialsData)
         .Add("sessionStartQuestsProgressValue", &MetaData::_sessionStartQuestsProgressValue)
         .Add("lockButtonSaveData", &MetaData::_lockButtonSaveData)
-        .Add("ableToSellResources", &MetaData::_ableToSellResources);
+        .Add("ableToSellResources", &MetaData::_ableToSellResources)
+        .Inherit<userprofile::ExtendedSaveable>();
 }
 
 // Planets.

@@ -16,8 +16,8 @@
 #include "Meta/Trophies/Data/TrophySaveData.h"
 #include "Meta/Tutorials/Data/TutorialSaveData.h"
 #include "packages/savesystem/OrderedDictionary.h"
-#include "packages/savesystem/SaveableBase.h"
 #include "packages/savesystem/Serializable.h"
+#include "packages/userprofile/ExtendedSaveable.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +38,9 @@ using PlanetSessionMap = SaveSystem::OrderedDictionary<std::string, int32_t>;
 /// melting, modules, asteroids, chests, offers, shop, trophies, the last run's result,
 /// missions, tutorials, lock buttons, sellable resources and counters. Data and small
 /// list rules only: it raises no events, never saves itself and knows no configuration.
-/// Callers keep references to its lists and records and change them in place.
-class MetaData : public SaveSystem::Serializable<MetaData, SaveSystem::SaveableBase> {
+/// Callers keep references to its lists and records and change them in place. The
+/// named-field containers of its base are saved with it and left empty.
+class MetaData : public SaveSystem::Serializable<MetaData, userprofile::ExtendedSaveable> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Data.MetaData, drillship";
     static void DescribeMembers(SaveSystem::MemberTable<MetaData>& m);

@@ -2,6 +2,7 @@
 
 #include "Meta/MultiplierBoosters/Data/MultiplierBooster.h"
 #include "packages/savesystem/Serializable.h"
+#include "packages/userprofile/ExtendedSaveable.h"
 
 #include <cstddef>
 #include <string_view>
@@ -11,11 +12,11 @@ namespace Meta::MultiplierBoosters::Data {
 
 /// The boosters of one execution type. Adding, removing and ordering them belongs to
 /// the booster service; this record only holds the saved list.
-class MultiplierBoostersData : public SaveSystem::Serializable<MultiplierBoostersData> {
+class MultiplierBoostersData : public SaveSystem::Serializable<MultiplierBoostersData, userprofile::ExtendedSaveable> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.MultiplierBoosters.Data.MultiplierBoostersData, drillship";
     static void DescribeMembers(SaveSystem::MemberTable<MultiplierBoostersData>& m) {
-        m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters);
+        m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters).Inherit<userprofile::ExtendedSaveable>();
     }
 
     std::vector<MultiplierBooster>& MultiplierBoosters() { return _multiplierBoosters; }

@@ -116,6 +116,9 @@ void Populate(MetaData& meta) {
     meta.SetUnlockButtonFeature(LockButton::FeatureType::Shop);
     meta.TryAddResourceAbleToSell("stone");
     meta.TryAddResourceAbleToSell("железо");
+
+    // MetaData puts nothing here itself; a field written by anyone must survive a round trip.
+    meta.IntFields().AddField("legacyCounter", 7);
 }
 
 // Set DRILL_UPDATE_GOLDEN=1 to rewrite the golden files after an intended format change.
@@ -189,6 +192,7 @@ TEST(MetaDataGolden, TheGoldenFileReadsBackEveryMember) {
     EXPECT_TRUE(meta->TutorialsData().IsCompleted("CORE_GAMEPLAY_1"));
     EXPECT_TRUE(meta->IsUnlockButtonFeature(LockButton::FeatureType::Shop));
     EXPECT_TRUE(meta->IsAbleToSell("железо"));
+    EXPECT_EQ(meta->IntFields().GetField("legacyCounter")->Value(), 7);
 }
 
 }  // namespace
