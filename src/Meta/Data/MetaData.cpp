@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Meta::Data {
 
@@ -207,7 +208,8 @@ RecipeExecution::Data::RecipeExecutionData& MetaData::GetRecipeExecutionData(
         case RecipeExecution::RecipeExecutionType::Melting:
             return _craftingData;
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'executionType')");
+    throw std::out_of_range("executionType: " + std::to_string(static_cast<int32_t>(executionType)) +
+                            " is not a recipe execution type");
 }
 
 // Sellable resources.
