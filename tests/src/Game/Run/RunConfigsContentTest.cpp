@@ -43,11 +43,13 @@ TEST(RunConfigsContent, DepartureEndsBetweenThePlanetAndTheBorder) {
     for (int n = 1; n <= 10; ++n) {
         const std::string id = "p_" + std::to_string(n);
         SCOPED_TRACE(id);
-        const auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);
-        const float end = level.maxY + ship.PlayerSpawnOffset() - departure.DepartureDistance;
-        const float border = level.maxY + mothership.MotherShipSpawnOffset() - 2.1f;
+        // Only the two heights are needed; the full level reader is covered by the planet tests.
+        const auto level = ConfigNode::Load(Game::Planet::Data::LevelLayoutReader::LevelFile(id));
+        const float maxY = level["maxY"].Float();
+        const float end = maxY + ship.PlayerSpawnOffset() - departure.DepartureDistance;
+        const float border = maxY + mothership.MotherShipSpawnOffset() - 2.1f;
         EXPECT_LT(end + 0.5f, border);
-        EXPECT_GT(end - 0.5f, level.outerRadius);
+        EXPECT_GT(end - 0.5f, level["outerRadius"].Float());
     }
 }
 
