@@ -50,8 +50,9 @@ public:
     std::shared_ptr<RecordingRepository> repository;
     int32_t now = 1767000000;
 
-    void Restart() {
-        container->Save();
+    /// `save` false: quits without the final save (a crash, or files changed meanwhile).
+    void Restart(bool save = true) {
+        if (save) container->Save();
         profile.reset();
         Start();
     }
