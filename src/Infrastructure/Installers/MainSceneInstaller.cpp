@@ -1,7 +1,7 @@
 #include "Infrastructure/Installers/MainSceneInstaller.h"
 
-#include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
+#include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
