@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameScenes.h"
 
+#include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
@@ -11,6 +12,7 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
+#include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "platform/di/Container.h"
 
 namespace Infrastructure::Composition {
@@ -24,6 +26,8 @@ void InstallApplication(di::Container& container,
     container.Install<WindowsServiceInstaller>();
     container.Install<TimeServiceInstaller>();
     container.Install<ConfigsInstaller>();
+    container.Install<Game::Planet::Installers::PlanetsDataBaseInstaller>();
+    container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
     container.Install<SceneTransitionInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
     // rate-us, ads, statistics, consent and debug-menu installers join here

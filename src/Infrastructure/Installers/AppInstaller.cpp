@@ -1,6 +1,8 @@
 #include "Infrastructure/Installers/AppInstaller.h"
 
 #include "Infrastructure/Services/PerformanceService.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBusInstaller.h"
 
@@ -10,7 +12,7 @@ namespace Infrastructure::Installers {
 // becomes code at its place when the class lands.
 void AppInstaller::InstallBindings(di::Container& container) {
     container.Install<di::SignalBusInstaller>();
-    // installs ExtendedUserProfileInstaller
+    container.Install<UserProfile::ExtendedUserProfileInstaller>();
     // ISceneLoader to SceneLoader
     // IResourceLoader to ResourceLoader
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
@@ -19,7 +21,7 @@ void AppInstaller::InstallBindings(di::Container& container) {
     // IGameRewardService to GameRewardService
     // GiveFlyRewardCommand: itself
     // SessionCountController: interfaces and itself, at start
-    // PlayerCurrencyProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
 }
 
 }  // namespace Infrastructure::Installers

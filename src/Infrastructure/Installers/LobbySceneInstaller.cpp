@@ -2,6 +2,7 @@
 
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
 
 namespace Infrastructure::Installers {
@@ -15,7 +16,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // CamerasProvider: interfaces and itself, at start
     // PlayerResourcesProvider: interfaces and itself, at start
     // FuelConsumeProvider: interfaces and itself, at start
-    // InitializePlayerDataController: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
     // LobbyActionTransmitter: itself
     // BlocksConfigsProvider: interfaces and itself
     // LobbyService: interfaces and itself

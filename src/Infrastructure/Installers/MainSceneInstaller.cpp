@@ -1,7 +1,10 @@
 #include "Infrastructure/Installers/MainSceneInstaller.h"
 
+#include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
 
 namespace Infrastructure::Installers {
@@ -10,10 +13,12 @@ namespace Infrastructure::Installers {
 // is a binding whose class is not written yet; it becomes code at its place when the
 // class lands.
 void MainSceneInstaller::InstallBindings(di::Container& container) {
-    // InitializePlayerDataController: interfaces and itself, at start
-    // ExtendedUserProfile: itself, also resolved as the container's UserProfile
+    container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
+    container.Bind<UserProfile::ExtendedUserProfile>().FromFactory([](di::Container& c) {
+        return std::static_pointer_cast<UserProfile::ExtendedUserProfile>(c.Resolve<userprofile::UserProfile>());
+    });
     container.Install<Commands::CommandsInstaller>();
-    // PlanetConfigProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetConfigProvider>().NonLazy();
     // ScreenEffectsMediator: interfaces and itself
     // InjectEcsData: itself, at start
     // MainAspectProvider: itself, at start

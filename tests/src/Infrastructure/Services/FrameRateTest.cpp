@@ -2,13 +2,17 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/Installers/AppInstaller.h"
+#include "Infrastructure/Installers/SaveSystemInstaller.h"
+#include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Services/PerformanceService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "tests/src/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +33,25 @@ private:
     int _vsync = engine::Application::VSyncCount();
 };
 
+// The application's own services with what they build on (the profile needs the save
+// container and the clock); saves go to a folder of the test's own.
+class AppServices {
+public:
+    AppServices() : _previous(engine::Application::PersistentDataPath()) {
+        engine::Application::SetPersistentDataPath(_dir.Path().string());
+    }
+    ~AppServices() { engine::Application::SetPersistentDataPath(_previous); }
+    static void Install(di::Container& c) {
+        c.Install<Infrastructure::Installers::AppInstaller>();
+        c.Install<Infrastructure::Installers::SaveSystemInstaller>();
+        c.Install<Infrastructure::Installers::TimeServiceInstaller>();
+    }
+
+private:
+    Tests::TempDir _dir;
+    std::string _previous;
+};
+
 struct StartCase {
     const char* name;
     std::function<void(di::Container&)> bind;
@@ -37,7 +60,7 @@ struct StartCase {
 
 TEST(FrameRate, EveryStartSetsSixty) {
     const std::vector<StartCase> cases = {
-        {"application", [](di::Container& c) { c.Install<Infrastructure::Installers::AppInstaller>(); }, 0},
+        {"application", &AppServices::Install, 0},
         {"game scene", [](di::Container& c) { c.BindInterfacesAndSelfTo<Infrastructure::GameSceneInitializer>(); }, 1},
         {"lobby scene",
          [](di::Container& c) {
@@ -48,6 +71,7 @@ TEST(FrameRate, EveryStartSetsSixty) {
     };
     for (const auto& start : cases) {
         SCOPED_TRACE(start.name);
+        AppServices services;
         FrameSettings settings;
         di::Container c;
         start.bind(c);
@@ -59,9 +83,10 @@ TEST(FrameRate, EveryStartSetsSixty) {
 }
 
 TEST(FrameRate, PerformanceServiceIsReachableAsItself) {
+    AppServices services;
     FrameSettings settings;
     di::Container c;
-    c.Install<Infrastructure::Installers::AppInstaller>();
+    AppServices::Install(c);
     c.Start();
     EXPECT_NE(c.TryResolve<Infrastructure::Services::PerformanceService>(), nullptr);
 }
