@@ -1,0 +1,29 @@
+#include "packages/windows/Transitions/TransitionDirection.h"
+#include "packages/windows/Transitions/TransitionType.h"
+
+namespace Windows::Transitions {
+
+std::string ToString(TransitionType type) {
+    switch (type) {
+        case TransitionType::None: return "None";
+        case TransitionType::Move: return "Move";
+        case TransitionType::Fade: return "Fade";
+        case TransitionType::Scale: return "Scale";
+        case TransitionType::MoveToPoint: return "MoveToPoint";
+        case TransitionType::Block: return "Block";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+std::string ToString(TransitionDirection direction) {
+    switch (direction) {
+        case TransitionDirection::Left: return "Left";
+        case TransitionDirection::Top: return "Top";
+        case TransitionDirection::Right: return "Right";
+        case TransitionDirection::Bottom: return "Bottom";
+        case TransitionDirection::Center: return "Center";
+    }
+    return std::to_string(static_cast<std::int32_t>(direction));
+}
+
+}  // namespace Windows::Transitions
