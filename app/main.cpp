@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FrameServices.h"
 
+#include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +41,8 @@ struct StartError {
 std::string ChooseScene(const app::CommandLine& line) {
     if (!line.demo.empty()) {
         if (line.demo == "engine") return engine::EngineDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine)"};
+        if (line.demo == "windows") return Windows::Demo::WindowsDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, windows)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
         auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
 
         engine::EngineDemo::Register();
+        Windows::Demo::WindowsDemo::Register();
         engine::SceneManager::LoadScene(ChooseScene(line));
         app::FrameServices frameServices;
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
