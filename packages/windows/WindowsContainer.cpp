@@ -60,10 +60,13 @@ private:
     std::uint64_t _epoch;
 };
 
-void WindowsContainer::Construct(std::shared_ptr<Transitions::WindowsTransitionController> transitionController) {
-    _transitionController = std::move(transitionController);
+WindowsContainer::WindowsContainer() {
     _openedWindows.reserve(kInitialCapacity);
     _openedPopupWindows.reserve(kInitialCapacity);
+}
+
+void WindowsContainer::Construct(std::shared_ptr<Transitions::WindowsTransitionController> transitionController) {
+    _transitionController = std::move(transitionController);
 }
 
 void WindowsContainer::Start() {

@@ -36,6 +36,8 @@ public:
     /// Run inside an operation once it has succeeded, before the next operation starts.
     using Announce = std::function<void()>;
 
+    WindowsContainer();
+
     using ConstructArgs = di::Args<std::shared_ptr<Transitions::WindowsTransitionController>>;
     /// Injection of the transition controller.
     void Construct(std::shared_ptr<Transitions::WindowsTransitionController> transitionController);

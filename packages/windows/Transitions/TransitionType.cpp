@@ -1,4 +1,3 @@
-#include "packages/windows/Transitions/TransitionDirection.h"
 #include "packages/windows/Transitions/TransitionType.h"
 
 namespace Windows::Transitions {
@@ -13,17 +12,6 @@ std::string ToString(TransitionType type) {
         case TransitionType::Block: return "Block";
     }
     return std::to_string(static_cast<std::int32_t>(type));
-}
-
-std::string ToString(TransitionDirection direction) {
-    switch (direction) {
-        case TransitionDirection::Left: return "Left";
-        case TransitionDirection::Top: return "Top";
-        case TransitionDirection::Right: return "Right";
-        case TransitionDirection::Bottom: return "Bottom";
-        case TransitionDirection::Center: return "Center";
-    }
-    return std::to_string(static_cast<std::int32_t>(direction));
 }
 
 }  // namespace Windows::Transitions
