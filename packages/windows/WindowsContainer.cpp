@@ -138,50 +138,36 @@ tasks::Task<void> WindowsContainer::ShowWindow(Presenter windowPresenter, Window
 }
 
 tasks::Task<void> WindowsContainer::OpenStackedWindow(Presenter presenter, const Guard& guard) {
-    {
-        auto step = CheckTopStackedWindow(guard);
-        co_await step;
-    }
+    auto coverTop = CheckTopStackedWindow(guard);
+    co_await coverTop;
     guard.Check();
     _openedWindows.push_back(presenter);
-    {
-        auto step = presenter->ConstructWindow();
-        co_await step;
-    }
+    auto constructing = presenter->ConstructWindow();
+    co_await constructing;
     guard.Check();
-    {
-        auto step = ApplyTransition(true, presenter->Window());
-        co_await step;
-    }
+    auto showing = ApplyTransition(true, presenter->Window());
+    co_await showing;
     guard.Check();
 }
 
 tasks::Task<void> WindowsContainer::CheckTopStackedWindow(const Guard& guard) {
     if (_openedWindows.empty()) co_return;
     Presenter top = _openedWindows.back();
-    {
-        auto step = ApplyTransition(false, top->Window());
-        co_await step;
-    }
+    auto hiding = ApplyTransition(false, top->Window());
+    co_await hiding;
     guard.Check();
-    {
-        auto step = top->DeconstructWindow();
-        co_await step;
-    }
+    auto deconstructing = top->DeconstructWindow();
+    co_await deconstructing;
     guard.Check();
 }
 
 tasks::Task<void> WindowsContainer::OpenPopupWindow(Presenter presenter, const Guard& guard) {
     _openedPopupWindows.push_back(presenter);
-    {
-        auto step = presenter->ConstructWindow();
-        co_await step;
-    }
+    auto constructing = presenter->ConstructWindow();
+    co_await constructing;
     guard.Check();
-    {
-        auto step = ApplyTransition(true, presenter->Window());
-        co_await step;
-    }
+    auto showing = ApplyTransition(true, presenter->Window());
+    co_await showing;
     guard.Check();
 }
 
@@ -196,15 +182,11 @@ tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
     // Once popped, the presenter is disposed whatever happens, so none is left half closed.
     std::exception_ptr failure;
     try {
-        {
-            auto step = ApplyTransition(false, presenter->Window());
-            co_await step;
-        }
+        auto hiding = ApplyTransition(false, presenter->Window());
+        co_await hiding;
         guard.Check();
-        {
-            auto step = presenter->DeconstructWindow();
-            co_await step;
-        }
+        auto deconstructing = presenter->DeconstructWindow();
+        co_await deconstructing;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -221,15 +203,11 @@ tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
 
     if (!_openedWindows.empty()) {
         Presenter top = _openedWindows.back();
-        {
-            auto step = top->ConstructWindow();
-            co_await step;
-        }
+        auto constructing = top->ConstructWindow();
+        co_await constructing;
         guard.Check();
-        {
-            auto step = ApplyTransition(true, top->Window());
-            co_await step;
-        }
+        auto showing = ApplyTransition(true, top->Window());
+        co_await showing;
         guard.Check();
     }
     if (announce) announce();
@@ -245,15 +223,11 @@ tasks::Task<void> WindowsContainer::HidePopupWindow(Common::IPresenter& presente
     if (it == _openedPopupWindows.end()) co_return;
     Presenter popup = *it;
 
-    {
-        auto step = ApplyTransition(false, popup->Window());
-        co_await step;
-    }
+    auto hiding = ApplyTransition(false, popup->Window());
+    co_await hiding;
     guard.Check();
-    {
-        auto step = popup->DeconstructWindow();
-        co_await step;
-    }
+    auto deconstructing = popup->DeconstructWindow();
+    co_await deconstructing;
     guard.Check();
     std::erase(_openedPopupWindows, popup);
     DisposeOnce(*popup);
