@@ -31,6 +31,16 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
+const Canvas* Canvas::TopLevelCanvas() const {
+    const Canvas* top = this;
+    Transform* t = GetTransform();
+    for (Transform* p = t ? t->Parent() : nullptr; p; p = p->Parent())
+        if (auto* c = p->GetGameObject()->GetComponent<Canvas>(); c && c->Enabled()) top = c;
+    return top;
+}
+
+bool Canvas::IsTopLevel() const { return TopLevelCanvas() == this; }
+
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     if (_overrideSorting) return root;
@@ -44,22 +54,26 @@ Canvas* Canvas::RootCanvas() {
 }
 
 RenderMode Canvas::EffectiveMode() const {
+    if (const Canvas* top = TopLevelCanvas(); top != this) return top->EffectiveMode();
     if (_mode == RenderMode::ScreenSpaceCamera && !_camera) return RenderMode::ScreenSpaceOverlay;
     return _mode;
 }
 
 Camera* Canvas::EventCamera() const {
+    if (const Canvas* top = TopLevelCanvas(); top != this) return top->EventCamera();
     if (EffectiveMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* c = _camera.Get()) return c;
     return Camera::Main();
 }
 
 Rect Canvas::PixelRect() const {
+    if (const Canvas* top = TopLevelCanvas(); top != this) return top->PixelRect();
     if (EffectiveMode() == RenderMode::ScreenSpaceCamera) return _camera->PixelRect();
     return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 float Canvas::ScaleFactor() const {
+    if (const Canvas* top = TopLevelCanvas(); top != this) return top->ScaleFactor();
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
         return Usable(scaler->ComputeScaleFactor(PixelRect().Size()));
     return Usable(_scaleFactor);
@@ -90,6 +104,7 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
 }
 
 void Canvas::UpdateRoot() {
+    if (!IsTopLevel()) return;  // a nested canvas is laid out by its parents
     auto* rt = RectTransform::Of(GetGameObject());
     Transform* t = GetTransform();
     const RenderMode mode = EffectiveMode();

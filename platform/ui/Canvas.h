@@ -37,6 +37,11 @@ public:
     void SetOverrideSorting(bool o) { _overrideSorting = o; }
 
     bool IsRootCanvas() const;
+    /// True when no canvas is above it: only these follow the screen.
+    bool IsTopLevel() const;
+    /// The outermost canvas above (itself when top level); nested canvases take its mode,
+    /// camera and scale.
+    const Canvas* TopLevelCanvas() const;
     /// The root this canvas draws with (itself for a root).
     Canvas* RootCanvas();
     /// The mode in effect: a camera canvas without a camera acts as an overlay.

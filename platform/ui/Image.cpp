@@ -48,10 +48,15 @@ Vector2 RayExit(const Rect& r, Vector2 c, float angleDeg) {
 }
 
 // The part of the rectangle swept from `start` by `sweep` degrees (negative: clockwise)
-// around `c`, as a fan of triangles (each a quad with its last corner repeated).
-void AddSector(std::vector<RenderQuad>& out, const Area& a, Vector2 c, float start, float sweep, Color col,
+// around `c`, as a fan of triangles (each a quad with its last corner repeated). Angles
+// are taken in the rectangle's normalised 0..1 space, so 45 degrees from the centre meets
+// a corner whatever the aspect, as a progress ring expects.
+void AddSector(std::vector<RenderQuad>& out, const Area& area, Vector2 cNorm, float start, float sweep, Color col,
                const Texture* tex) {
-    if (std::fabs(sweep) < 1e-4f || a.pos.width <= 0 || a.pos.height <= 0) return;
+    if (std::fabs(sweep) < 1e-4f || area.pos.width <= 0 || area.pos.height <= 0) return;
+    const Area a{{0, 0, 1, 1}, area.uv};
+    const Vector2 c = cNorm;
+    const size_t first = out.size();
     struct P {
         float along;
         Vector2 p;
@@ -82,6 +87,11 @@ void AddSector(std::vector<RenderQuad>& out, const Area& a, Vector2 c, float sta
         q.corners[3] = q.corners[2];
         out.push_back(q);
     }
+    for (size_t i = first; i < out.size(); ++i)
+        for (Vertex& v : out[i].corners) {
+            v.x = area.pos.x + v.x * area.pos.width;
+            v.y = area.pos.y + v.y * area.pos.height;
+        }
 }
 
 }  // namespace
@@ -125,22 +135,20 @@ void Image::PopulateMesh(std::vector<RenderQuad>& out) {
             static const Vector2 kCorner[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             static const float kLow[4] = {0.f, -90.f, 180.f, 90.f};
             const int o = std::clamp(_fillOrigin, 0, 3);
-            const Vector2 c{r.x + kCorner[o].x * r.width, r.y + kCorner[o].y * r.height};
-            AddSector(out, a, c, cw ? kLow[o] + 90.f : kLow[o], (cw ? -90.f : 90.f) * f, col, tex);
+            AddSector(out, a, kCorner[o], cw ? kLow[o] + 90.f : kLow[o], (cw ? -90.f : 90.f) * f, col, tex);
             return;
         }
         case FillMethod::Radial180: {
             static const Vector2 kEdge[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
             static const float kLow[4] = {0.f, -90.f, 180.f, 90.f};
             const int o = std::clamp(_fillOrigin, 0, 3);
-            const Vector2 c{r.x + kEdge[o].x * r.width, r.y + kEdge[o].y * r.height};
-            AddSector(out, a, c, cw ? kLow[o] + 180.f : kLow[o], (cw ? -180.f : 180.f) * f, col, tex);
+            AddSector(out, a, kEdge[o], cw ? kLow[o] + 180.f : kLow[o], (cw ? -180.f : 180.f) * f, col, tex);
             return;
         }
         case FillMethod::Radial360: {
             static const float kStart[4] = {-90.f, 0.f, 90.f, 180.f};
             const int o = std::clamp(_fillOrigin, 0, 3);
-            AddSector(out, a, r.Center(), kStart[o], (cw ? -360.f : 360.f) * f, col, tex);
+            AddSector(out, a, {0.5f, 0.5f}, kStart[o], (cw ? -360.f : 360.f) * f, col, tex);
             return;
         }
     }

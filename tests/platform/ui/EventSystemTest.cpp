@@ -205,3 +205,25 @@ TEST_F(EventSystemTest, ButtonsClickOnlyWhileInteractable) {
     Tap({540, 960});
     EXPECT_EQ(clicks, 2);
 }
+
+TEST_F(EventSystemTest, ObjectDestroyedMidDragGetsNoMoreEvents) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* card = MakeImage("Card", canvas->GetGameObject(), {0, 0}, {400, 400});
+    std::vector<std::string> journal;
+    card->GetGameObject()->AddComponent<Recorder>(journal);
+    Step();
+    Input::PointerDown(0, {540, 960});
+    Step();
+    Input::PointerMove(0, {600, 960});
+    Step();
+    ASSERT_EQ(journal.back(), "Card:drag@600,960");
+    engine::Object::Destroy(card->GetGameObject());
+    Step();
+    const size_t before = journal.size();
+    Input::PointerMove(0, {650, 960});
+    Step();
+    Input::PointerUp(0, {650, 960});
+    Step();
+    EXPECT_EQ(journal.size(), before);
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverUI(0));
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Utils/EnumTable.h"
+
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Meta::Currency::Data {
 
@@ -10,5 +14,13 @@ enum class GameResourceType : int32_t {
     Hard = 1,
     BattlePassPoints = 2,
 };
+
+constexpr std::array<Utils::EnumEntry<GameResourceType>, 3> EnumEntries(GameResourceType) {
+    return {{{GameResourceType::Coins, "Coins"},
+             {GameResourceType::Hard, "Hard"},
+             {GameResourceType::BattlePassPoints, "BattlePassPoints"}}};
+}
+
+constexpr std::string_view SaveTypeName(GameResourceType) { return "Meta.Currency.Data.GameResourceType"; }
 
 }  // namespace Meta::Currency::Data
