@@ -34,7 +34,8 @@ TEST_F(WindowsTest, TheDemoPlaysEveryTransitionAndBothStackedWindows) {
 
     // Leaving the scene ends the loop and the window system with it.
     engine::Object::Destroy(director->GetGameObject());
-    Step(2);
+    for (int frame = 0; frame < 10 && !engine::GameObject::FindObjectsOfType<Windows::WindowsContainer>(true).empty(); ++frame)
+        Step();
     EXPECT_TRUE(engine::GameObject::FindObjectsOfType<Windows::WindowsContainer>(true).empty());
 }
 

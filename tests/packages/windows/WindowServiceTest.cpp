@@ -248,6 +248,24 @@ TEST_F(WindowsTest, ClearEndsOperationsInFlightAndDisposesWhatTheyBuilt) {
     EXPECT_EQ(events, (Strings{"open popup"}));
 }
 
+// Under the sanitizers a transition frame left suspended would show as a leak at exit.
+TEST_F(WindowsTest, StoppingMidTransitionLeavesNoOperationSuspended) {
+    defaults = Pair(Setting(TransitionType::Fade, 5.f), Setting(TransitionType::Fade, 5.f));
+    Compose();
+    auto show = ShowRecorded<PopupView>(WindowMode::Popup);
+    auto queued = ShowRecorded<AView>(WindowMode::Stacked);
+    Step(3);
+    StopScheduler();
+    ASSERT_TRUE(show.IsCompleted());
+    ASSERT_TRUE(queued.IsCompleted());
+    EXPECT_TRUE(show.IsCanceled());
+    EXPECT_TRUE(queued.IsCanceled());
+    Service().Dispose();
+    EXPECT_EQ(Count("presenter disposed view3"), 1);
+    EXPECT_EQ(Count("presenter disposed view1"), 1) << "the queued window is not left behind";
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(WindowsTest, DisposingTheServiceClearsTheContainer) {
     Compose();
     Finish(ShowRecorded<AView>(WindowMode::Stacked));

@@ -126,6 +126,11 @@ protected:
     /// Composes the window system; `startFrames` frames let the container start.
     void Compose(int startFrames = 1);
     void Step(int frames = 1) { _loop->Step(frames); }
+    /// Ends the task scheduler first, as the program does when it stops.
+    void StopScheduler() {
+        _hooks.clear();
+        _scheduler.reset();
+    }
     /// Steps until the task completes (at most `limit` frames).
     template <class T>
     void Finish(const tasks::Task<T>& task, int limit = 600) {

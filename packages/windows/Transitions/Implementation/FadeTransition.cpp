@@ -1,6 +1,7 @@
 #include "packages/windows/Transitions/Implementation/FadeTransition.h"
 
 #include "packages/windows/Transitions/Implementation/CustomEase.h"
+#include "packages/windows/Transitions/Implementation/TweenWait.h"
 #include "packages/windows/Transitions/Implementation/WindowParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRunner.h"
@@ -30,7 +31,8 @@ tasks::Task<void> FadeTransition::Execute(bool show, Common::IWindow& window,
         t.SetEase(setting->EaseType);
     }
     parts.Link(t);
-    co_await t;
+    auto finished = TweenWait::Until(t);
+    co_await finished;
 }
 
 }  // namespace Windows::Transitions::Implementation

@@ -1,6 +1,7 @@
 #include "packages/windows/Transitions/Implementation/MoveTransition.h"
 
 #include "packages/windows/Transitions/Implementation/CustomEase.h"
+#include "packages/windows/Transitions/Implementation/TweenWait.h"
 #include "packages/windows/Transitions/Implementation/WindowParts.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
@@ -59,7 +60,8 @@ tasks::Task<void> MoveTransition::Execute(bool show, Common::IWindow& window,
         });
     }
     parts.Link(t);
-    co_await t;
+    auto finished = TweenWait::Until(t);
+    co_await finished;
 }
 
 }  // namespace Windows::Transitions::Implementation

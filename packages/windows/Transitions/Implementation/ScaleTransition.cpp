@@ -1,6 +1,7 @@
 #include "packages/windows/Transitions/Implementation/ScaleTransition.h"
 
 #include "packages/windows/Transitions/Implementation/CustomEase.h"
+#include "packages/windows/Transitions/Implementation/TweenWait.h"
 #include "packages/windows/Transitions/Implementation/WindowParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRunner.h"
@@ -73,7 +74,8 @@ tasks::Task<void> ScaleTransition::Execute(bool show, Common::IWindow& window,
         });
     }
     parts.Link(t);
-    co_await t;
+    auto finished = TweenWait::Until(t);
+    co_await finished;
     if (!parts.Alive()) co_return;
     parts.rect->SetPivot({0.5f, 0.5f});
     parts.rect->SetAnchoredPosition(p);
