@@ -256,6 +256,9 @@ void WindowsContainer::Clear() {
 }
 
 tasks::Task<void> WindowsContainer::ApplyTransition(bool show, Common::IWindow* window) {
+    // A window destroyed from outside cannot be shown, but closing it must still succeed,
+    // or its presenter would stay counted for good.
+    if (!window && !show) return tasks::Task<void>::Completed();
     if (!window) throw std::runtime_error("The window to transition has been destroyed");
     if (!_transitionController) throw std::runtime_error("The windows container has no transition controller");
     return _transitionController->Apply(show, *window, GetTransition(*window));

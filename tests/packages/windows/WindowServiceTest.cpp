@@ -159,6 +159,21 @@ TEST_F(WindowsTest, HidingAPopupThatIsNotOpenDoesNothing) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(WindowsTest, APopupWhoseWindowWasDestroyedElsewhereCanStillBeClosed) {
+    Compose();
+    Finish(ShowRecorded<PopupView>(WindowMode::Popup));
+    auto popup = Container().OpenedPopups().front();
+    engine::Object::Destroy(engine::GameObject::FindObjectOfType<PopupView>()->GetGameObject());
+    Step();
+    ASSERT_EQ(popup->Window(), nullptr);
+    auto hide = Service().HidePopupWindow(*popup);
+    Finish(hide);
+    EXPECT_TRUE(hide.IsCompletedSuccessfully());
+    EXPECT_EQ(Service().OpenedPopupsCount(), 0);
+    EXPECT_EQ(Count("presenter disposed view3"), 1);
+    EXPECT_EQ(events, (Strings{"open popup", "hide popup"}));
+}
+
 TEST_F(WindowsTest, DoubleHidesInOneFrameDisposeOnce) {
     defaults = Pair(Setting(TransitionType::Fade, 0.2f), Setting(TransitionType::Fade, 0.2f));
     Compose();
