@@ -25,7 +25,7 @@ class MainAspectProvider;
 ///
 /// The order of the system lists is a contract: systems read each other's
 /// components within one frame.
-class EcsBootstrap final : public di::ITickable, public di::IFixedTickable, public di::ILateTickable,
+class EcsBootstrap : public di::ITickable, public di::IFixedTickable, public di::ILateTickable,
                            public di::ILateDisposable {
 public:
     using Inject = di::Args<std::shared_ptr<InjectEcsData>, std::shared_ptr<MainAspectProvider>>;
@@ -59,13 +59,16 @@ public:
     ecs::SystemGroup* FixedTickSystems() const { return _fixedTickSystems.get(); }
     ecs::SystemGroup* LateTickSystems() const { return _lateTickSystems.get(); }
 
+protected:
+    // The system lists, in EcsBootstrapSystems.cpp. Virtual so that tests can put
+    // probes around them.
+    virtual void SetupInitSystems();
+    virtual void SetupRunSystems();
+    virtual void SetupFixedUpdateSystems();
+    virtual void SetupLateUpdateSystems();
+    virtual void SetupDestroySystems() {}
+
 private:
-    // The system lists, in EcsBootstrapSystems.cpp.
-    void SetupInitSystems();
-    void SetupRunSystems();
-    void SetupFixedUpdateSystems();
-    void SetupLateUpdateSystems();
-    void SetupDestroySystems() {}
 
     std::unique_ptr<ecs::SystemGroup> _tickSystems;
     std::unique_ptr<ecs::SystemGroup> _fixedTickSystems;
