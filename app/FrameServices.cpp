@@ -11,9 +11,15 @@ namespace app {
 namespace Control = Ostrel::Time::Control;
 
 FrameServices::FrameServices() {
-    // The clock starts once the first scene exists, like an engine start-up hook would.
-    Control::TimeKeeper::Initialize();
-    Control::GameTime::Initialize();
+    // Task continuations resume only here, on the main loop, once per phase.
+    auto tick = [this](tasks::FramePhase phase) {
+        return [this, phase] { _scheduler.Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
+    };
+    using engine::LoopPhase;
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::FixedUpdate, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::FixedUpdate)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::Update, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::Update)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::LateUpdate, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::PostRender, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
     _hooks.push_back(engine::PlayerLoop::Add(engine::LoopPhase::Update, engine::PlayerLoop::Tweens, "Tweens", [] {
         tween::TweenRunner::Current().Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
     }));
@@ -24,8 +30,16 @@ FrameServices::FrameServices() {
                                              }));
 }
 
+void FrameServices::StartClock() {
+    if (_clockStarted) return;
+    _clockStarted = true;
+    Control::TimeKeeper::Initialize();
+    Control::GameTime::Initialize();
+}
+
 FrameServices::~FrameServices() {
     _hooks.clear();
+    if (!_clockStarted) return;
     Control::GameTime::Shutdown();
     Control::TimeKeeper::Shutdown();
 }

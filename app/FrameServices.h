@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/tasks/Scheduler.h"
 
 #include <vector>
 
 namespace app {
 
-/// Application-wide services that live on the frame: the tween runner and the trusted
-/// clock. Holding the returned object keeps them hooked into the player loop; dropping it
+/// Application-wide services that live on the frame: the task scheduler, the tween
+/// runner and the trusted clock. Holding the returned object keeps them hooked into the player loop; dropping it
 /// unhooks them and shuts the clock down.
 class FrameServices {
 public:
@@ -16,7 +17,13 @@ public:
     FrameServices(const FrameServices&) = delete;
     FrameServices& operator=(const FrameServices&) = delete;
 
+    /// Starts the trusted clock; called once the first scene has loaded, like an engine
+    /// start-up hook. The scheduler runs before that, for the containers' start-up.
+    void StartClock();
+
 private:
+    tasks::Scheduler _scheduler;
+    bool _clockStarted = false;
     std::vector<core::Subscription> _hooks;
 };
 

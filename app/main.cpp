@@ -1,6 +1,10 @@
 #include "CommandLine.h"
 #include "FrameServices.h"
 
+#include "Infrastructure/Composition/EngineScenes.h"
+#include "Infrastructure/Composition/GameScenes.h"
+#include "Infrastructure/Composition/ProjectContext.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -147,8 +151,20 @@ int main(int argc, char** argv) {
         auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
 
         engine::EngineDemo::Register();
-        engine::SceneManager::LoadScene(ChooseScene(line));
+        // Declared in this order so that the scheduler ends its waits while the services
+        // they belong to still exist, and the containers go last.
+        Infrastructure::Composition::ProjectContext project(
+            [](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
+            Infrastructure::Composition::GameScenes());
         app::FrameServices frameServices;
+        Infrastructure::Composition::EngineScenes engineScenes(project);
+        try {
+            project.Compose();
+        } catch (const std::exception& e) {
+            throw StartError{1, std::string("cannot compose the application: ") + e.what()};
+        }
+        engine::SceneManager::LoadScene(ChooseScene(line));
+        frameServices.StartClock();
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);
         return code;

@@ -1,0 +1,69 @@
+#include "Infrastructure/GameSceneInitializer.h"
+#include "Infrastructure/MetaSceneBootstrap.h"
+#include "Infrastructure/Commands/CommandsInstaller.h"
+#include "Infrastructure/Installers/AppInstaller.h"
+#include "Infrastructure/Services/PerformanceService.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Puts back what a test changed in the application's settings.
+struct FrameSettings {
+    FrameSettings() {
+        engine::Application::SetTargetFrameRate(30);
+        engine::Application::SetVSyncCount(1);
+    }
+    ~FrameSettings() {
+        engine::Application::SetTargetFrameRate(_rate);
+        engine::Application::SetVSyncCount(_vsync);
+    }
+
+private:
+    int _rate = engine::Application::TargetFrameRate();
+    int _vsync = engine::Application::VSyncCount();
+};
+
+struct StartCase {
+    const char* name;
+    std::function<void(di::Container&)> bind;
+    int vsync;  // what the start leaves
+};
+
+TEST(FrameRate, EveryStartSetsSixty) {
+    const std::vector<StartCase> cases = {
+        {"application", [](di::Container& c) { c.Install<Infrastructure::Installers::AppInstaller>(); }, 0},
+        {"game scene", [](di::Container& c) { c.BindInterfacesAndSelfTo<Infrastructure::GameSceneInitializer>(); }, 1},
+        {"lobby scene",
+         [](di::Container& c) {
+             c.Install<Infrastructure::Commands::CommandsInstaller>();
+             c.BindInterfacesTo<Infrastructure::MetaSceneBootstrap>();
+         },
+         1},
+    };
+    for (const auto& start : cases) {
+        SCOPED_TRACE(start.name);
+        FrameSettings settings;
+        di::Container c;
+        start.bind(c);
+        EXPECT_EQ(engine::Application::TargetFrameRate(), 30) << "nothing before the container starts";
+        c.Start();
+        EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+        EXPECT_EQ(engine::Application::VSyncCount(), start.vsync) << "only the application's service turns vsync off";
+    }
+}
+
+TEST(FrameRate, PerformanceServiceIsReachableAsItself) {
+    FrameSettings settings;
+    di::Container c;
+    c.Install<Infrastructure::Installers::AppInstaller>();
+    c.Start();
+    EXPECT_NE(c.TryResolve<Infrastructure::Services::PerformanceService>(), nullptr);
+}
+
+}  // namespace
