@@ -12,6 +12,8 @@
 #include "Game/Movement/Ecs/Systems/InitPlayerRotationSpeedSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedPlanetSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedSpaceSystem.h"
+#include "Game/PlayTime/Ecs/Systems/CustomPlayTimeSystem.h"
+#include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Player/Ecs/Systems/InitAnnouncerIntervalSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDamageLevelSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDamageSystem.h"
@@ -27,6 +29,7 @@ namespace Gravity = Game::Gravity::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
+namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
 
@@ -70,7 +73,7 @@ void EcsBootstrap::SetupInitSystems() {
         // 35 SetupRocketsSystem
         // 36 SetupLaserRaySystem
         // 37 StartLevelInitSystem
-        // 38 CustomPlayTimeSystem
+        .Add<PlayTime::CustomPlayTimeSystem>()                // 38
         .Add<Modules::IncreaseActiveModulesSessionSystem>();  // 39
 }
 
