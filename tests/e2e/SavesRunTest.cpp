@@ -63,11 +63,18 @@ std::set<std::string> Names(const std::map<std::string, Json>& saves) {
     return names;
 }
 
-// What a run of the game may move in the player record: its play time stretch.
+// What a run of the game may move in the player record: its play time stretch and
+// the session it counted.
 Json WithoutPlaytime(Json playerData) {
-    playerData.erase("playtime");
-    playerData.erase("currentSessionStartUtcTime");
+    for (const char* key : {"playtime", "currentSessionStartUtcTime", "sessionCount", "lostFocusTime"})
+        playerData.erase(key);
     return playerData;
+}
+
+// Every start counts a session, which also advances the quests' session progress.
+Json WithoutSessionProgress(Json metaData) {
+    metaData.erase("sessionStartQuestsProgressValue");
+    return metaData;
 }
 
 TEST(SavesRun, AFirstStartWritesTheSixSaveFilesAndASecondStartKeepsThem) {
@@ -83,10 +90,14 @@ TEST(SavesRun, AFirstStartWritesTheSixSaveFilesAndASecondStartKeepsThem) {
     for (const auto& name : kSaveFiles) {
         if (name == "PlayerData.sav")
             EXPECT_EQ(WithoutPlaytime(second.at(name)), WithoutPlaytime(first.at(name)));
+        else if (name == "MetaData.sav")
+            EXPECT_EQ(WithoutSessionProgress(second.at(name)), WithoutSessionProgress(first.at(name)));
         else
             EXPECT_EQ(second.at(name), first.at(name)) << name;
     }
     EXPECT_GE(second.at("PlayerData.sav")["playtime"].get<int>(), first.at("PlayerData.sav")["playtime"].get<int>());
+    EXPECT_EQ(second.at("PlayerData.sav")["sessionCount"].get<int>(),
+              first.at("PlayerData.sav")["sessionCount"].get<int>() + 1);
 }
 
 TEST(SavesRun, TheFirstSceneThatStartsSeedsTheNewPlayerOnce) {
@@ -106,7 +117,7 @@ TEST(SavesRun, TheFirstSceneThatStartsSeedsTheNewPlayerOnce) {
         ASSERT_EQ(RunGame(data, std::string("--scene ") + scene), 0);
         const auto second = ReadSaves(data);
         EXPECT_EQ(second.at("UserInventory.sav"), first.at("UserInventory.sav")) << "granted once only";
-        EXPECT_EQ(second.at("MetaData.sav"), first.at("MetaData.sav"));
+        EXPECT_EQ(WithoutSessionProgress(second.at("MetaData.sav")), WithoutSessionProgress(first.at("MetaData.sav")));
         EXPECT_EQ(second.at("PlayerData.sav")["installTime"], player["installTime"]);
     }
 }

@@ -1,5 +1,9 @@
 #include "Infrastructure/Installers/AppInstaller.h"
 
+#include "Analytics/Installers/GameAnalyticsInstaller.h"
+#include "Analytics/Services/SessionCountController.h"
+#include "packages/savesystem/PreSaveHooksManager.h"
+#include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "Infrastructure/Services/PerformanceService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
@@ -16,11 +20,11 @@ void AppInstaller::InstallBindings(di::Container& container) {
     // ISceneLoader to SceneLoader
     // IResourceLoader to ResourceLoader
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
-    // installs GameAnalyticsInstaller
+    container.Install<Analytics::Installers::GameAnalyticsInstaller>();
     // LevelAnalyticsDataProvider: interfaces
     // IGameRewardService to GameRewardService
     // GiveFlyRewardCommand: itself
-    // SessionCountController: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Analytics::Services::SessionCountController>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
 }
 

@@ -1,14 +1,17 @@
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 
+#include "Analytics/Configs/SessionsConfig.h"
 #include "platform/di/Container.h"
+
+#include <memory>
 
 namespace Infrastructure::Installers {
 
 // Each data asset is bound as an instance, in this order. A commented line is a config
 // whose class is not written yet; it becomes code at its place when the class lands.
 void ConfigsInstaller::InstallBindings(di::Container& container) {
-    (void)container;
-    // SessionsConfig
+    container.Bind<Analytics::Configs::SessionsConfig>().FromInstance(
+        std::make_shared<Analytics::Configs::SessionsConfig>(Analytics::Configs::SessionsConfig::Load()));
     // KnockBackPlayerConfig
     // PlayerCreationConfig
     // CameraConfig
