@@ -2,6 +2,7 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/Installers/AppInstaller.h"
+#include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/SaveSystemInstaller.h"
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Services/PerformanceService.h"
@@ -45,6 +46,7 @@ public:
         c.Install<Infrastructure::Installers::AppInstaller>();
         c.Install<Infrastructure::Installers::SaveSystemInstaller>();
         c.Install<Infrastructure::Installers::TimeServiceInstaller>();
+        c.Install<Infrastructure::Installers::ConfigsInstaller>();
     }
 
 private:
