@@ -42,13 +42,13 @@ std::uint64_t EventDispatcher::Add(std::type_index type, std::optional<Key> key,
     return entry->id;
 }
 
-void EventDispatcher::RemoveLast(std::type_index type, const Key& key) {
-    auto found = _state->listeners.find(type);
-    if (found == _state->listeners.end()) return;
+void EventDispatcher::RemoveLast(State& state, std::type_index type, const Key& key) {
+    auto found = state.listeners.find(type);
+    if (found == state.listeners.end()) return;
     auto& list = found->second;
     auto last = std::find_if(list->rbegin(), list->rend(), [&](const auto& e) { return e->key && *e->key == key; });
     if (last == list->rend()) return;
-    _state->Erase(type, list, std::next(last).base());
+    state.Erase(type, list, std::next(last).base());
 }
 
 void EventDispatcher::Remove(State& state, std::type_index type, std::uint64_t id) {

@@ -25,28 +25,43 @@ concept UIEvent = std::derived_from<T, UIEventBase>;
 /// next dispatch, one removed then is not called any more. Main thread only.
 class EventDispatcher {
     struct State;
+    /// Names a member listener (object and member function), as a delegate would.
+    struct Key {
+        const void* target = nullptr;
+        std::type_index method = typeid(void);
+        std::string bytes;
+        bool operator==(const Key&) const = default;
+    };
 
 public:
     template <UIEvent T>
     using Callback = std::function<void(T&)>;
 
-    /// One subscription. Dispose removes exactly that callback; later calls, and calls
-    /// after the dispatcher is gone, do nothing. Dropping it without Dispose keeps the
-    /// subscription.
+    /// One subscription. Dispose removes its callback once: a member listener by its
+    /// last added occurrence (as RemoveEventListener does), any other callback exactly.
+    /// Later calls, and calls after the dispatcher is gone, do nothing. Dropping it
+    /// without Dispose keeps the subscription.
     template <UIEvent T>
     class EventListenerUnsubscriber {
     public:
         EventListenerUnsubscriber() = default;
         void Dispose() {
-            if (auto state = _state.lock()) EventDispatcher::Remove(*state, typeid(T), _id);
+            if (auto state = _state.lock()) {
+                if (_key)
+                    EventDispatcher::RemoveLast(*state, typeid(T), *_key);
+                else
+                    EventDispatcher::Remove(*state, typeid(T), _id);
+            }
             _state.reset();
         }
 
     private:
         friend class EventDispatcher;
-        EventListenerUnsubscriber(std::weak_ptr<State> state, std::uint64_t id) : _state(std::move(state)), _id(id) {}
+        EventListenerUnsubscriber(std::weak_ptr<State> state, std::uint64_t id, std::optional<Key> key)
+            : _state(std::move(state)), _id(id), _key(std::move(key)) {}
         std::weak_ptr<State> _state;
         std::uint64_t _id = 0;
+        std::optional<Key> _key;
     };
 
     EventDispatcher();
@@ -55,15 +70,16 @@ public:
 
     template <UIEvent T>
     EventListenerUnsubscriber<T> AddEventListener(Callback<T> callback) {
-        return {_state, Add(typeid(T), std::nullopt, Erase<T>(std::move(callback)))};
+        return {_state, Add(typeid(T), std::nullopt, Erase<T>(std::move(callback))), std::nullopt};
     }
 
     /// A member function as listener, so it can later be removed by naming it again.
     template <UIEvent T, class Owner, class Method>
         requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Owner*, T&>
     EventListenerUnsubscriber<T> AddEventListener(Owner* owner, Method method) {
-        return {_state, Add(typeid(T), KeyOf(owner, method),
-                            Erase<T>([owner, method](T& event) { std::invoke(method, owner, event); }))};
+        Key key = KeyOf(owner, method);
+        const auto id = Add(typeid(T), key, Erase<T>([owner, method](T& event) { std::invoke(method, owner, event); }));
+        return {_state, id, std::move(key)};
     }
 
     /// Removes the last added occurrence of that member listener; one that was never
@@ -71,7 +87,7 @@ public:
     template <UIEvent T, class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     void RemoveEventListener(Owner* owner, Method method) {
-        RemoveLast(typeid(T), KeyOf(owner, method));
+        RemoveLast(*_state, typeid(T), KeyOf(owner, method));
     }
 
     template <UIEvent T>
@@ -100,12 +116,6 @@ public:
     std::size_t TypeCount() const;
 
 private:
-    struct Key {
-        const void* target = nullptr;
-        std::type_index method = typeid(void);
-        std::string bytes;
-        bool operator==(const Key&) const = default;
-    };
     using Erased = std::function<void(void*)>;
 
     template <UIEvent T>
@@ -121,7 +131,7 @@ private:
     }
 
     std::uint64_t Add(std::type_index type, std::optional<Key> key, Erased call);
-    void RemoveLast(std::type_index type, const Key& key);
+    static void RemoveLast(State& state, std::type_index type, const Key& key);
     static void Remove(State& state, std::type_index type, std::uint64_t id);
     static void Dispatch(std::shared_ptr<State> state, std::type_index type, void* event);
     std::size_t Count(std::type_index type) const;

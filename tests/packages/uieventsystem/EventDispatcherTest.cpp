@@ -65,6 +65,25 @@ TEST_F(EventDispatcherTest, RemovingAMemberListenerTakesItsLastAddedOccurrence) 
     EXPECT_EQ(dispatcher.ListenerCount<ClickEvent>(), 3u);
 }
 
+TEST_F(EventDispatcherTest, DisposingAMemberSubscriptionRemovesOneOccurrenceOnce) {
+    Presenter p{&calls, "p"};
+    Presenter q{&calls, "q"};
+    auto first = dispatcher.AddEventListener<ClickEvent>(&p, &Presenter::OnClick);
+    dispatcher.AddEventListener<ClickEvent>(&q, &Presenter::OnClick);
+    auto second = dispatcher.AddEventListener<ClickEvent>(&p, &Presenter::OnClick);
+
+    first.Dispose();  // like removing the callback: its last occurrence goes
+    first.Dispose();
+    Click("1");
+    EXPECT_EQ(calls, (Strings{"p:1", "q:1"}));
+
+    dispatcher.RemoveEventListener<ClickEvent>(&p, &Presenter::OnClick);
+    second.Dispose();  // nothing of p is left to remove; q stays
+    calls.clear();
+    Click("2");
+    EXPECT_EQ(calls, (Strings{"q:2"}));
+}
+
 TEST_F(EventDispatcherTest, ChangesDuringDispatchTakeEffectSafely) {
     EventDispatcher::EventListenerUnsubscriber<ClickEvent> victim;
     dispatcher.AddEventListener<ClickEvent>([&](ClickEvent& e) {
