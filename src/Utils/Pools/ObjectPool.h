@@ -4,6 +4,7 @@
 #include "Utils/Pools/ObjectDisposedError.h"
 #include "platform/core/Log.h"
 #include "platform/di/IDisposable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -26,6 +27,10 @@ namespace Utils::Pools {
 template <class T>
 class ObjectPool : public Infrastructure::Pools::ICancellationTokenPool, public di::IDisposable {
 public:
+    /// Feature pools bound with BindInterfacesAndSelfTo are found by the cancellation
+    /// service and disposed with their container.
+    using Interfaces = di::Interfaces<Infrastructure::Pools::ICancellationTokenPool>;
+
     static constexpr int MaxPoolCount = std::numeric_limits<std::int32_t>::max();
 
     ObjectPool() {
