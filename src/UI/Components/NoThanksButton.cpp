@@ -1,0 +1,43 @@
+#include "UI/Components/NoThanksButton.h"
+
+#include "platform/ui/UiTweens.h"
+
+namespace UI::Components {
+
+void NoThanksButton::Awake() {
+    if (!label) label = GetComponent<engine::ui::Text>();
+}
+
+void NoThanksButton::Show(float delay) {
+    _labelTween.Kill();
+    if (!label) return;
+    _labelTween = engine::ui::UiTweens::Fade(label.Get(), 1.f, FadeDuration);
+    _labelTween.SetDelay(delay).OnComplete([this] {
+        _isShowed = true;
+        _isClicked = false;
+    });
+}
+
+void NoThanksButton::Hide() {
+    _labelTween.Kill();
+    if (label) {
+        engine::Color c = label->GetColor();
+        c.a = 0;
+        label->SetColor(c);
+    }
+    _isShowed = false;
+}
+
+void NoThanksButton::SetText(const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void NoThanksButton::OnPointerClick(engine::ui::PointerEventData&) {
+    if (!_isShowed || _isClicked) return;
+    _isClicked = true;
+    OnClick.Raise();
+}
+
+void NoThanksButton::OnDestroy() { _labelTween.Kill(); }
+
+}  // namespace UI::Components
