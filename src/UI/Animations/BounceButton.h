@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
-#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 
 namespace UI::Animations {
@@ -18,14 +18,14 @@ public:
     /// Seconds for one whole bounce (three steps).
     float time = 0.5f;
 
-    const tween::Sequence& BounceAnimation() const { return _bounceAnimation; }
+    const tween::Tween& BounceAnimation() const { return _bounceAnimation; }
 
 protected:
     void Awake() override;
     void OnDestroy() override { _bounceAnimation.Kill(); }
 
 private:
-    tween::Sequence _bounceAnimation;
+    tween::Tween _bounceAnimation;
 };
 
 }  // namespace UI::Animations

@@ -3,7 +3,7 @@
 #include "UI/Animations/ClickAnimationComponent.h"
 #include "UI/Animations/PunchButtonComponent.h"
 
-#include "UI/UiWidgetTest.h"
+#include "src/UI/UiWidgetTest.h"
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/DataAssetError.h"
@@ -125,10 +125,11 @@ TEST_F(ButtonAnimationsTest, BounceBreathesForever) {
         Run(0.5f / 3);
         EXPECT_NEAR(ScaleX(bounce), 1.0f, 1e-3) << "loop " << loop;
     }
-    EXPECT_TRUE(bounce->BounceAnimation().IsActive());
+    const tween::Tween animation = bounce->BounceAnimation();
+    EXPECT_TRUE(animation.IsActive());
     engine::Object::Destroy(bounce);
     Step();
-    EXPECT_FALSE(bounce->BounceAnimation().IsActive());
+    EXPECT_FALSE(animation.IsActive());
 }
 
 TEST_F(ButtonAnimationsTest, SecondClickRestartsFromWhereTheFirstStopped) {

@@ -1,7 +1,7 @@
 #include "UI/Components/RaycastHole.h"
 #include "UI/Configs/MetaUIConfig.h"
 
-#include "UI/UiWidgetTest.h"
+#include "src/UI/UiWidgetTest.h"
 
 #include "platform/engine/DataAssetError.h"
 #include "platform/ui/Image.h"

@@ -1,8 +1,8 @@
 #include "UI/Components/SelectPlanetTab.h"
 
-#include "UI/UiWidgetTest.h"
+#include "src/UI/UiWidgetTest.h"
 
-#include "Support/LogCapture.h"
+#include "src/Support/LogCapture.h"
 
 #include <string>
 #include <vector>

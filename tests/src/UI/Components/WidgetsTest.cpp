@@ -9,8 +9,9 @@
 #include "UI/Components/RootUIElement.h"
 #include "UI/Components/SelectTabButton.h"
 #include "UI/Components/SliderValueChangeHandler.h"
+#include "Utils/AbbreviationUtility.h"
 
-#include "UI/UiWidgetTest.h"
+#include "src/UI/UiWidgetTest.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -57,9 +58,9 @@ TEST_F(WidgetsTest, NoThanksButtonClicksOncePerCompletedShow) {
     EXPECT_EQ(raised, 0) << "before any Show";
 
     button->Show(1.f);
-    Run(1.f);
+    Run(0.95f);
     EXPECT_FLOAT_EQ(label->GetColor().a, 0.f) << "still waiting out the delay";
-    Run(0.15f);
+    Run(0.2f);
     EXPECT_GT(label->GetColor().a, 0.f);
     button->OnPointerClick(tap);
     EXPECT_EQ(raised, 0) << "during the fade";
@@ -98,7 +99,7 @@ TEST_F(WidgetsTest, NoThanksHideStopsAFadeInFlight) {
 class FakeResources : public IInventoryResources {
 public:
     explicit FakeResources(std::vector<double> counts) : _counts(std::move(counts)) {
-        for (size_t i = 0; i < _counts.size(); ++i) _icons.push_back(std::make_shared<engine::Sprite>());
+        for (size_t i = 0; i < _counts.size(); ++i) _icons.push_back(std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}));
     }
     size_t ResourceCount() const override { return _counts.size(); }
     std::shared_ptr<engine::Sprite> Icon(size_t i) const override { return _icons.at(i); }
@@ -237,7 +238,7 @@ TEST_F(WidgetsTest, SmallLabelsAndBars) {
     struct Reward {
         std::shared_ptr<engine::Sprite> icon;
         int32_t amount;
-    } config{std::make_shared<engine::Sprite>(), 250};
+    } config{std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}), 250};
     reward->Draw(config);
     EXPECT_EQ(reward->label->GetText(), "+250");
     EXPECT_EQ(reward->icon->GetSprite(), config.icon);

@@ -1,7 +1,7 @@
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
 
-#include "Support/LogCapture.h"
+#include "src/Support/LogCapture.h"
 
 #include "platform/di/Container.h"
 #include "platform/engine/Sprite.h"
@@ -16,7 +16,7 @@ namespace {
 using UI::IconsConverter::Configs::IconsTextConfig;
 using UI::IconsConverter::Providers::IconTextProvider;
 
-std::shared_ptr<engine::Sprite> NewSprite() { return std::make_shared<engine::Sprite>(); }
+std::shared_ptr<engine::Sprite> NewSprite() { return std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}); }
 
 int Count(const Tests::LogCapture& log, const std::string& text) {
     return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
