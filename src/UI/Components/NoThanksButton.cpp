@@ -4,13 +4,17 @@
 
 namespace UI::Components {
 
-void NoThanksButton::Awake() {
+void NoThanksButton::Awake() { ResolveLabel(); }
+
+engine::ui::Text* NoThanksButton::ResolveLabel() {
+    // Also from Show: a scene may call it before the component has woken up.
     if (!label) label = GetComponent<engine::ui::Text>();
+    return label.Get();
 }
 
 void NoThanksButton::Show(float delay) {
     _labelTween.Kill();
-    if (!label) return;
+    if (!ResolveLabel()) return;
     _labelTween = engine::ui::UiTweens::Fade(label.Get(), 1.f, FadeDuration);
     _labelTween.SetDelay(delay).OnComplete([this] {
         _isShowed = true;
@@ -20,7 +24,7 @@ void NoThanksButton::Show(float delay) {
 
 void NoThanksButton::Hide() {
     _labelTween.Kill();
-    if (label) {
+    if (ResolveLabel()) {
         engine::Color c = label->GetColor();
         c.a = 0;
         label->SetColor(c);
@@ -29,7 +33,7 @@ void NoThanksButton::Hide() {
 }
 
 void NoThanksButton::SetText(const std::string& text) {
-    if (label) label->SetText(text);
+    if (ResolveLabel()) label->SetText(text);
 }
 
 void NoThanksButton::OnPointerClick(engine::ui::PointerEventData&) {

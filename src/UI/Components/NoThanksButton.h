@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::ui::Text* ResolveLabel();
+
     bool _isShowed = false;
     bool _isClicked = false;
     tween::Tween _labelTween;
