@@ -4,6 +4,7 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "UI/WidgetsDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -48,7 +49,8 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "engine") return engine::EngineDemo::SceneName;
         if (line.demo == "ui") return engine::ui::UiDemo::SceneName;
         if (line.demo == "windows") return Windows::Demo::WindowsDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows)"};
+        if (line.demo == "widgets") return UI::WidgetsDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
         engine::EngineDemo::Register();
         engine::ui::UiDemo::Register();
         Windows::Demo::WindowsDemo::Register();
+        UI::WidgetsDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(
