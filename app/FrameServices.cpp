@@ -11,9 +11,6 @@ namespace app {
 namespace Control = Ostrel::Time::Control;
 
 FrameServices::FrameServices() {
-    // The clock starts once the first scene exists, like an engine start-up hook would.
-    Control::TimeKeeper::Initialize();
-    Control::GameTime::Initialize();
     // Task continuations resume only here, on the main loop, once per phase.
     auto tick = [this](tasks::FramePhase phase) {
         return [this, phase] { _scheduler.Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
@@ -33,8 +30,16 @@ FrameServices::FrameServices() {
                                              }));
 }
 
+void FrameServices::StartClock() {
+    if (_clockStarted) return;
+    _clockStarted = true;
+    Control::TimeKeeper::Initialize();
+    Control::GameTime::Initialize();
+}
+
 FrameServices::~FrameServices() {
     _hooks.clear();
+    if (!_clockStarted) return;
     Control::GameTime::Shutdown();
     Control::TimeKeeper::Shutdown();
 }

@@ -17,8 +17,13 @@ public:
     FrameServices(const FrameServices&) = delete;
     FrameServices& operator=(const FrameServices&) = delete;
 
+    /// Starts the trusted clock; called once the first scene has loaded, like an engine
+    /// start-up hook. The scheduler runs before that, for the containers' start-up.
+    void StartClock();
+
 private:
     tasks::Scheduler _scheduler;
+    bool _clockStarted = false;
     std::vector<core::Subscription> _hooks;
 };
 

@@ -1,6 +1,11 @@
 #include "CommandLine.h"
 #include "FrameServices.h"
 
+#include "Infrastructure/Composition/EngineScenes.h"
+#include "Infrastructure/Composition/GameScenes.h"
+#include "Infrastructure/Composition/ProjectContext.h"
+
+#include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +21,7 @@
 #include "platform/engine/backend/EglOffscreen.h"
 #include "platform/engine/backend/GlRenderer.h"
 #include "platform/engine/backend/SdlWindow.h"
+#include "platform/ui/UiDemo.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +46,9 @@ struct StartError {
 std::string ChooseScene(const app::CommandLine& line) {
     if (!line.demo.empty()) {
         if (line.demo == "engine") return engine::EngineDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine)"};
+        if (line.demo == "ui") return engine::ui::UiDemo::SceneName;
+        if (line.demo == "windows") return Windows::Demo::WindowsDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -147,8 +155,22 @@ int main(int argc, char** argv) {
         auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
 
         engine::EngineDemo::Register();
-        engine::SceneManager::LoadScene(ChooseScene(line));
+        engine::ui::UiDemo::Register();
+        Windows::Demo::WindowsDemo::Register();
+        // Declared in this order so that the scheduler ends its waits while the services
+        // they belong to still exist, and the containers go last.
+        Infrastructure::Composition::ProjectContext project(
+            [](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
+            Infrastructure::Composition::GameScenes());
         app::FrameServices frameServices;
+        Infrastructure::Composition::EngineScenes engineScenes(project);
+        try {
+            project.Compose();
+        } catch (const std::exception& e) {
+            throw StartError{1, std::string("cannot compose the application: ") + e.what()};
+        }
+        engine::SceneManager::LoadScene(ChooseScene(line));
+        frameServices.StartClock();
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);
         return code;

@@ -33,6 +33,8 @@ struct Binding {
     std::shared_ptr<void> instance;
     bool nonLazy = false;
     bool resolving = false;
+    // What building the instance resolves, for Container::Validate; empty for factories.
+    std::vector<std::type_index> needs;
 
     // Set once the instance exists, only for contracts of the matching kind.
     IInitializable* initializable = nullptr;

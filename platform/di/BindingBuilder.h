@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/di/Binding.h"
+#include "platform/di/Needs.h"
 #include "platform/di/TypeList.h"
 #include "platform/di/TypeName.h"
 
@@ -61,6 +62,7 @@ public:
         static_assert(std::is_convertible_v<U*, T*>, "the instance must be of the bound class");
         if (!instance) throw std::runtime_error("di: null instance bound for '" + TypeName<T>() + "'");
         std::shared_ptr<void> p = std::static_pointer_cast<T>(instance);
+        _binding->needs = detail::ConstructNeedsOf<U>();
         _binding->create = [p, typed = std::move(instance)](Container& c) {
             detail::InjectMethod(c, *typed);
             return p;
@@ -73,6 +75,7 @@ public:
     template <class F>
     BindingBuilder& FromFactory(F factory) {
         static_assert(kComplete, "bind several contracts To a class first");
+        _binding->needs.clear();
         _binding->create = [factory = std::move(factory)](Container& c) mutable -> std::shared_ptr<void> {
             std::shared_ptr<T> p;
             if constexpr (std::is_invocable_v<F&, Container&>) {
@@ -110,6 +113,7 @@ private:
     void SetConcrete() {
         AddContracts(Contracts{});
         _binding->concreteName = TypeName<T>();
+        _binding->needs.clear();
         if constexpr (std::is_abstract_v<T> || !kComplete) {
             _binding->create = [](Container&) -> std::shared_ptr<void> {
                 throw std::runtime_error("di: '" + TypeName<T>() +
@@ -122,6 +126,7 @@ private:
                                          "' has no `Inject` list; bind an instance or a factory");
             };
         } else {
+            _binding->needs = detail::NeedsOf<T>();
             _binding->create = [](Container& c) -> std::shared_ptr<void> { return detail::Construct<T>(c); };
         }
     }

@@ -140,6 +140,21 @@ void Container::Materialize(detail::Binding& binding) {
     _created.push_back(&binding);
 }
 
+void Container::Validate() {
+    CheckUsable();
+    for (auto& b : _bindings) {
+        for (auto need : b->needs) {
+            auto [owner, found] = FindNearest(need);
+            const std::string by = " (required by '" + b->concreteName + "')";
+            if (found.empty()) throw std::runtime_error("di: no binding for '" + TypeName(need) + "'" + by);
+            if (found.size() > 1) {
+                throw std::runtime_error("di: '" + TypeName(need) + "' is bound " + std::to_string(found.size()) +
+                                         " times; resolve every binding with di::All<" + TypeName(need) + ">" + by);
+            }
+        }
+    }
+}
+
 void Container::Start() {
     CheckUsable();
     if (_started) throw std::runtime_error("di: the container was already started");

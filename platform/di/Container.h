@@ -101,6 +101,12 @@ public:
         return detail::Construct<T>(*this);
     }
 
+    /// Checks, building nothing, that every type this container's bindings need (their
+    /// `Inject` and `ConstructArgs` lists) resolves to exactly one binding here or in a
+    /// parent. Throws std::runtime_error naming the type and the class that needs it.
+    /// Factory bindings are not looked into; their failures show when they are built.
+    void Validate();
+
     /// Creates every "at start" binding and every binding under a lifecycle interface,
     /// in binding order, then calls Initialize on the initializables in binding order.
     void Start();

@@ -1,0 +1,15 @@
+#include "packages/savesystem/PrefsFieldType.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace SaveSystem {
+
+std::string PrefsTypeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace SaveSystem

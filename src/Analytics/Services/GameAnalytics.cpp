@@ -1,0 +1,38 @@
+#include "Analytics/Services/GameAnalytics.h"
+
+#include "Analytics/Data/AnalyticsEvent.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Analytics::Services {
+
+using Data::AnalyticsEvent;
+
+GameAnalytics::GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<IAnalyticsService> service)
+    : _profile(std::move(profile)), _service(std::move(service)) {
+    if (!_profile || !_service) throw std::invalid_argument("GameAnalytics needs the profile and the statistics service");
+}
+
+void GameAnalytics::SendNewSessionEvent() {
+    AnalyticsEvent event{"session_start", nlohmann::ordered_json::object(), true};
+    event.Parameters["session_number"] = _profile->SessionCount();
+    _service->Track(event);
+}
+
+void GameAnalytics::SendPlanetCompleteEvent(const std::string& planetId) {
+    AnalyticsEvent event{"planet_complete", nlohmann::ordered_json::object(), false};
+    event.Parameters["id"] = planetId;
+    event.Parameters["playtime"] = _profile->GetPlaytime();
+    event.Parameters["time"] = _profile->GetAnalyticsLevelPlaytime();
+    _service->Track(event);
+}
+
+void GameAnalytics::SendPlanetDestroyedEvent(const std::string& planetId) {
+    AnalyticsEvent event{"planet_destroyed", nlohmann::ordered_json::object(), false};
+    event.Parameters["id"] = planetId;
+    event.Parameters["playtime"] = _profile->GetPlaytime();
+    _service->Track(event);
+}
+
+}  // namespace Analytics::Services

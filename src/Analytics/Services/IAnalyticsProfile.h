@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Analytics::Services {
+
+/// What session counting and the statistics events read and change in the player's
+/// profile. The game profile implements it; tests give their own.
+class IAnalyticsProfile {
+public:
+    virtual ~IAnalyticsProfile() = default;
+
+    /// The profile's clock: whole UTC seconds. The lost-focus time is stored with it.
+    virtual int32_t GetTimeNow() const = 0;
+    virtual int32_t SessionCount() const = 0;
+    virtual void IncreaseSessionCount() = 0;
+    /// Whole UTC seconds of the last focus loss.
+    virtual int32_t LostFocusTime() const = 0;
+    /// Stores now as the lost-focus time.
+    virtual void SaveLostFocusTime() = 0;
+    /// Advances the quests' session-start progress and raises the profile's event for it.
+    virtual void IncreaseSessionStartQuestsProgressValue() = 0;
+    /// Total play time in whole seconds, the running foreground stretch included.
+    virtual int32_t GetPlaytime() const = 0;
+    /// The last run's play time from the statistics data.
+    virtual int32_t GetAnalyticsLevelPlaytime() const = 0;
+};
+
+}  // namespace Analytics::Services

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Analytics::Services {
+
+/// The game's statistics events, one operation per event.
+class IGameAnalytics {
+public:
+    virtual ~IGameAnalytics() = default;
+
+    /// "session_start" with "session_number" (the profile's count after the increase).
+    virtual void SendNewSessionEvent() = 0;
+    /// "planet_complete" with "id", "playtime" (total) and "time" (the run's play time).
+    virtual void SendPlanetCompleteEvent(const std::string& planetId) = 0;
+    /// "planet_destroyed" with "id" and "playtime" (total).
+    virtual void SendPlanetDestroyedEvent(const std::string& planetId) = 0;
+};
+
+}  // namespace Analytics::Services

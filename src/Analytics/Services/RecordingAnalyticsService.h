@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Analytics/Data/AnalyticsEvent.h"
+#include "Analytics/Services/IAnalyticsService.h"
+
+#include <string>
+#include <vector>
+
+namespace Analytics::Services {
+
+/// Keeps every tracked event, in order, with its parameters; stands in for the vendor side.
+class RecordingAnalyticsService : public IAnalyticsService {
+public:
+    void Track(const Data::AnalyticsEvent& event) override;
+
+    const std::vector<Data::AnalyticsEvent>& Events() const { return _events; }
+    /// The names of the tracked events, in order.
+    std::vector<std::string> Names() const;
+    void Clear() { _events.clear(); }
+
+private:
+    std::vector<Data::AnalyticsEvent> _events;
+};
+
+}  // namespace Analytics::Services

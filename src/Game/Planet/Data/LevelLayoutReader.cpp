@@ -1,0 +1,105 @@
+#include "Game/Planet/Data/LevelLayoutReader.h"
+
+#include "Game/Planet/Data/NeighborValidator.h"
+
+#include <stdexcept>
+
+namespace Game::Planet::Data {
+
+using Infrastructure::Configs::ConfigNode;
+
+namespace {
+
+bool IsSafeId(std::string_view id) {
+    if (id.empty()) return false;
+    for (char c : id) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::vector<float> Floats(const ConfigNode& node, std::size_t count) {
+    auto items = node.Items();
+    if (items.size() != count) node.Fail("expected " + std::to_string(count) + " numbers");
+    std::vector<float> out;
+    for (const auto& item : items) out.push_back(item.Float());
+    return out;
+}
+
+NeighborData Neighbor(const ConfigNode& node) {
+    auto items = node.Items();
+    if (items.size() != 2) node.Fail("expected [layerIndex, blockIndex]");
+    return {items[0].Int(), items[1].Int()};
+}
+
+std::vector<NeighborData> Neighbors(const ConfigNode& node) {
+    std::vector<NeighborData> out;
+    for (const auto& item : node.Items()) out.push_back(Neighbor(item));
+    return out;
+}
+
+SavedBlockTRS Block(const ConfigNode& node) {
+    node.RejectUnknown({"pos", "scale", "rot", "leftNeighbor", "rightNeighbor", "upperNeighbors", "lowerNeighbors"});
+    SavedBlockTRS block;
+    auto p = Floats(node["pos"], 3);
+    block.pos = {p[0], p[1], p[2]};
+    block.scale = node["scale"].Float();
+    if (block.scale <= 0.f) node["scale"].Fail("must be positive");
+    auto r = Floats(node["rot"], 4);
+    block.rot = {r[0], r[1], r[2], r[3]};
+    block.leftNeighbor = Neighbor(node["leftNeighbor"]);
+    block.rightNeighbor = Neighbor(node["rightNeighbor"]);
+    block.upperNeighbors = Neighbors(node["upperNeighbors"]);
+    block.lowerNeighbors = Neighbors(node["lowerNeighbors"]);
+    return block;
+}
+
+}  // namespace
+
+std::string LevelLayoutReader::LevelFile(std::string_view planetId, const std::string& levelsFolder) {
+    if (!IsSafeId(planetId))
+        throw std::runtime_error("Planet id \"" + std::string(planetId) + "\" cannot name a level file");
+    return levelsFolder + "/" + std::string(planetId) + ".json";
+}
+
+LevelLayout LevelLayoutReader::LoadLevel(std::string_view planetId, const std::string& levelsFolder) {
+    std::string path = LevelFile(planetId, levelsFolder);
+    LevelLayout layout = Load(path);
+    if (layout.planetId != planetId)
+        throw std::runtime_error(path + ": holds planet \"" + layout.planetId + "\", not \"" + std::string(planetId) + "\"");
+    return layout;
+}
+
+LevelLayout LevelLayoutReader::Load(const std::string& path) { return Read(ConfigNode::Load(path)); }
+
+LevelLayout LevelLayoutReader::Read(const ConfigNode& root) {
+    root.RejectUnknown({"planetId", "textureSize", "blockDesiredSize", "blockAddRotation", "coreSize", "coreConfig",
+                        "maxY", "outerRadius", "layers"});
+    LevelLayout layout;
+    layout.planetId = root["planetId"].String();
+    layout.textureSize = root["textureSize"].Float();
+    layout.blockDesiredSize = root["blockDesiredSize"].Float();
+    layout.blockAddRotation = root["blockAddRotation"].Float();
+    layout.coreSize = root["coreSize"].Float();
+    layout.coreConfig = root["coreConfig"].Int();
+    layout.maxY = root["maxY"].Float();
+    layout.outerRadius = root["outerRadius"].Float();
+    for (const auto& node : root["layers"].Items()) {
+        node.RejectUnknown({"config", "layerTexture", "radius", "blocksTRSData"});
+        SavedLayerData layer;
+        layer.config = node["config"].Int();
+        layer.layerTexture = node["layerTexture"].String();
+        layer.radius = node["radius"].Float();
+        for (const auto& block : node["blocksTRSData"].Items()) layer.blocksTRSData.push_back(Block(block));
+        layout.layers.push_back(std::move(layer));
+    }
+    try {
+        NeighborValidator::Validate(layout);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(root.Path() + ": " + e.what());
+    }
+    return layout;
+}
+
+}  // namespace Game::Planet::Data

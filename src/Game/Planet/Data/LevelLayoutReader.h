@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Game/Planet/Data/LevelLayout.h"
+#include "Infrastructure/Configs/ConfigNode.h"
+
+#include <string>
+#include <string_view>
+
+namespace Game::Planet::Data {
+
+/// Reads baked levels and checks them before the run trusts their indices.
+class LevelLayoutReader {
+public:
+    static constexpr const char* kDefaultLevelsFolder = "assets/levels";
+
+    /// The file of level "levels/<planetId>". Ids that could leave the folder are refused.
+    static std::string LevelFile(std::string_view planetId, const std::string& levelsFolder = kDefaultLevelsFolder);
+    /// Loads "levels/<planetId>"; the file's own planet id must match.
+    static LevelLayout LoadLevel(std::string_view planetId, const std::string& levelsFolder = kDefaultLevelsFolder);
+    /// Loads and validates a baked level file.
+    static LevelLayout Load(const std::string& path);
+    /// Throws ConfigError for a malformed value, std::runtime_error naming the planet for bad neighbours.
+    static LevelLayout Read(const Infrastructure::Configs::ConfigNode& root);
+};
+
+}  // namespace Game::Planet::Data

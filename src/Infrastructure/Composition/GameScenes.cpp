@@ -1,0 +1,55 @@
+#include "Infrastructure/Composition/GameScenes.h"
+
+#include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
+#include "Infrastructure/Installers/AppInstaller.h"
+#include "Infrastructure/Installers/ConfigsInstaller.h"
+#include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
+#include "Infrastructure/Installers/LoadingSceneInstaller.h"
+#include "Infrastructure/Installers/LobbySceneInstaller.h"
+#include "Infrastructure/Installers/MainSceneInstaller.h"
+#include "Infrastructure/Installers/SaveSystemInstaller.h"
+#include "Infrastructure/Installers/SceneTransitionInstaller.h"
+#include "Infrastructure/Installers/TimeServiceInstaller.h"
+#include "Infrastructure/Installers/WindowsServiceInstaller.h"
+#include "Infrastructure/Scenes.h"
+#include "Meta/StartData/Installers/MetaStartDataInstaller.h"
+#include "platform/di/Container.h"
+
+namespace Infrastructure::Composition {
+
+using namespace Installers;
+
+void InstallApplication(di::Container& container,
+                        const SaveSystem::SerializerSettingsProvider::TypeRegistration& savedTypes) {
+    container.Install<AppInstaller>();
+    container.Install<SaveSystemInstaller>(savedTypes);
+    container.Install<WindowsServiceInstaller>();
+    container.Install<TimeServiceInstaller>();
+    container.Install<ConfigsInstaller>();
+    container.Install<Game::Planet::Installers::PlanetsDataBaseInstaller>();
+    container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
+    container.Install<SceneTransitionInstaller>();
+    container.Install<GlobalCancellationTokenInstaller>();
+    // rate-us, ads, statistics, consent and debug-menu installers join here
+}
+
+namespace {
+
+// Every scene also gets a cancellation service of its own for the pools it binds.
+template <class TSceneInstaller>
+void InstallScene(di::Container& container) {
+    container.Install<TSceneInstaller>();
+    container.Install<GlobalCancellationTokenInstaller>();
+}
+
+}  // namespace
+
+std::vector<SceneDefinition> GameScenes() {
+    return {
+        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>},
+        {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>},
+        {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>},
+    };
+}
+
+}  // namespace Infrastructure::Composition

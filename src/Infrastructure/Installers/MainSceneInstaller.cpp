@@ -1,0 +1,42 @@
+#include "Infrastructure/Installers/MainSceneInstaller.h"
+
+#include "Game/Planet/Providers/PlanetConfigProvider.h"
+#include "Infrastructure/Commands/CommandsInstaller.h"
+#include "Infrastructure/GameSceneInitializer.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Infrastructure/UserProfile/InitializePlayerDataController.h"
+#include "platform/di/Container.h"
+
+namespace Infrastructure::Installers {
+
+// In this order: the profile is seeded before any provider reads it. A commented line
+// is a binding whose class is not written yet; it becomes code at its place when the
+// class lands.
+void MainSceneInstaller::InstallBindings(di::Container& container) {
+    container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
+    container.Bind<UserProfile::ExtendedUserProfile>().FromFactory([](di::Container& c) {
+        return std::static_pointer_cast<UserProfile::ExtendedUserProfile>(c.Resolve<userprofile::UserProfile>());
+    });
+    container.Install<Commands::CommandsInstaller>();
+    container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetConfigProvider>().NonLazy();
+    // ScreenEffectsMediator: interfaces and itself
+    // InjectEcsData: itself, at start
+    // MainAspectProvider: itself, at start
+    // PlayerParametersProvider: interfaces and itself, at start
+    // CamerasProvider: interfaces and itself, at start
+    // PlayerResourcesProvider: interfaces and itself, at start
+    // FuelConsumeProvider: interfaces and itself, at start
+    // BlocksConfigsProvider: interfaces and itself, at start
+    // ConfigsContainerForEcs: interfaces and itself, at start
+    // VfxFactory: interfaces and itself, at start
+    // PlanetDisposeService: itself, at start
+    // PlanetViewProvider: interfaces and itself, at start
+    // VibrationEcsWrapper: interfaces and itself
+    // GlowCameraController: interfaces and itself
+    // GlareMaterialService: interfaces and itself
+    // EcsBootstrap: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<GameSceneInitializer>().NonLazy();
+    // CompleteLevelController: interfaces and itself
+}
+
+}  // namespace Infrastructure::Installers

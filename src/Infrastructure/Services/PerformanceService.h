@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/di/IInitializable.h"
+
+namespace Infrastructure::Services {
+
+/// The application-wide frame rate: no vertical sync, a steady 60.
+class PerformanceService : public di::IInitializable {
+public:
+    static constexpr int TargetFrameRate = 60;
+
+    void Initialize() override;
+};
+
+}  // namespace Infrastructure::Services

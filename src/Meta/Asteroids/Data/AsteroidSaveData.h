@@ -1,0 +1,40 @@
+#pragma once
+
+#include "packages/savesystem/Serializable.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Meta::Asteroids::Data {
+
+/// The asteroid cycle: when its interval started (whole UTC seconds), the planets
+/// that had an asteroid in it, and whether one waits on the map unclaimed.
+class AsteroidSaveData : public SaveSystem::Serializable<AsteroidSaveData> {
+public:
+    static constexpr std::string_view SaveTypeName = "Meta.Asteroids.Data.AsteroidSaveData, drillship";
+    static void DescribeMembers(SaveSystem::MemberTable<AsteroidSaveData>& m) {
+        m.Add("startAsteroidsSessionTime", &AsteroidSaveData::_startSessionTime)
+            .Add("asteroidsPlanetsPicked", &AsteroidSaveData::_planetsPicked)
+            .Add("asteroidActive", &AsteroidSaveData::_needToSpawnAsteroid);
+    }
+
+    int32_t StartSessionTime() const { return _startSessionTime; }
+    std::vector<std::string>& PlanetsPicked() { return _planetsPicked; }
+    const std::vector<std::string>& PlanetsPicked() const { return _planetsPicked; }
+    bool NeedToSpawnAsteroid() const { return _needToSpawnAsteroid; }
+
+    void SetStartSessionTime(int32_t seconds) { _startSessionTime = seconds; }
+    void SetNeedSpawnAsteroid(bool need) { _needToSpawnAsteroid = need; }
+    /// Appends; a planet may be picked more than once.
+    void AddPlanetPicked(const std::string& planetId) { _planetsPicked.push_back(planetId); }
+    void ResetPlanetsPicked() { _planetsPicked = std::vector<std::string>(); }
+
+private:
+    int32_t _startSessionTime = 0;
+    std::vector<std::string> _planetsPicked;
+    bool _needToSpawnAsteroid = false;
+};
+
+}  // namespace Meta::Asteroids::Data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Utils/EnumTable.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Meta::Dialogues {
+
+enum class CharacterId : int32_t { Robot = 1 };
+
+constexpr std::array<Utils::EnumEntry<CharacterId>, 1> EnumEntries(CharacterId) {
+    return {{{CharacterId::Robot, "Robot"}}};
+}
+
+constexpr std::string_view SaveTypeName(CharacterId) { return "Meta.Dialogues.CharacterId"; }
+
+}  // namespace Meta::Dialogues

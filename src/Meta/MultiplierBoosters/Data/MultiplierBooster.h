@@ -1,0 +1,36 @@
+#pragma once
+
+#include "packages/savesystem/Serializable.h"
+
+#include <string>
+#include <string_view>
+
+namespace Meta::MultiplierBoosters::Data {
+
+/// One speed booster of crafting or melting, kept by value in its list.
+class MultiplierBooster : public SaveSystem::Serializable<MultiplierBooster> {
+public:
+    static constexpr std::string_view SaveTypeName = "Meta.MultiplierBoosters.Data.MultiplierBooster, drillship";
+    /// The duration of a booster that never ends.
+    static constexpr double ValueToInfinityTimer = -1;
+
+    static void DescribeMembers(SaveSystem::MemberTable<MultiplierBooster>& m) {
+        m.Add("id", &MultiplierBooster::id)
+            .Add("multiplierValue", &MultiplierBooster::multiplierValue)
+            .Add("startTime", &MultiplierBooster::startTimeInSeconds)
+            .Add("duration", &MultiplierBooster::duration)
+            .Add("baseBooster", &MultiplierBooster::baseBooster);
+    }
+
+    bool IsPermanent() const { return duration == ValueToInfinityTimer; }
+    double EndDate() const { return startTimeInSeconds + duration; }
+    bool IsWorking(double now) const { return IsPermanent() || now <= EndDate(); }
+
+    std::string id;
+    float multiplierValue = 1;
+    double startTimeInSeconds = 0;
+    double duration = 0;
+    bool baseBooster = false;
+};
+
+}  // namespace Meta::MultiplierBoosters::Data

@@ -1,0 +1,68 @@
+#include "Analytics/Configs/SessionsConfig.h"
+#include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Services/GameAnalytics.h"
+#include "Analytics/Services/GamePlayTimeUpdater.h"
+#include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Analytics/Services/SessionCountController.h"
+#include "packages/savesystem/DataContainer.h"
+#include "packages/savesystem/IDataRepository.h"
+#include "packages/savesystem/PreSaveHooksManager.h"
+#include "packages/savesystem/SerializerSettingsProvider.h"
+#include "packages/userprofile/PlaytimeMonoTracker.h"
+#include "platform/di/Container.h"
+#include "src/Analytics/FakeAnalyticsProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace AnalyticsTests {
+namespace {
+
+using namespace Analytics::Services;
+using Analytics::Configs::SessionsConfig;
+
+// Keeps nothing; enough for a container that only registers records and hooks.
+class NoStorage : public SaveSystem::IDataRepository {
+public:
+    void Save(const SaveSystem::SaveableBase&) override {}
+    bool IsSaveableExists(const SaveSystem::SaveableBase&) override { return false; }
+    std::shared_ptr<SaveSystem::SaveableBase> Load(SaveSystem::SaveableBase&) override { return nullptr; }
+    void Create(SaveSystem::SaveableBase& s) override { s.InitDefaultData(); }
+};
+
+TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce) {
+    auto profile = std::make_shared<FakeAnalyticsProfile>();
+    auto saves = std::make_shared<SaveSystem::DataContainer>(std::make_shared<SaveSystem::SerializerSettingsProvider>(),
+                                                             std::make_shared<NoStorage>());
+    auto events = std::make_shared<RecordingAnalyticsService>();
+
+    di::Container container;
+    container.Bind<userprofile::PlaytimeMonoTracker>().FromInstance(std::make_shared<userprofile::PlaytimeMonoTracker>());
+    container.Bind<IAnalyticsProfile>().FromInstance(profile);
+    container.Bind<SaveSystem::DataContainer>().FromInstance(saves);
+    container.Bind<SaveSystem::PreSaveHooksManager>().FromFactory(
+        [](di::Container& c) { return std::make_shared<SaveSystem::PreSaveHooksManager>(c.Resolve<SaveSystem::DataContainer>()); });
+    container.Bind<IAnalyticsService>().FromInstance(events);
+    container.Bind<SessionsConfig>().FromInstance(std::make_shared<SessionsConfig>());
+    container.BindInterfacesAndSelfTo<GameAnalytics>().AsSingle();
+    container.Bind<GamePlayTimeUpdater>().AsSingle();
+    container.BindInterfacesAndSelfTo<SessionCountController>().AsSingle().NonLazy();
+    container.Start();
+
+    EXPECT_EQ(profile->sessionCount, 1) << "initialised when the container starts";
+    EXPECT_EQ(events->Names(), std::vector<std::string>{"session_start"});
+    EXPECT_EQ(saves->HookCount(), 1u);
+    EXPECT_EQ(container.Resolve<SaveSystem::IPreSaveHook>(), container.Resolve<SessionCountController>());
+
+    auto updater = container.Resolve<GamePlayTimeUpdater>();
+    updater->SetStartLevelTime();
+    updater->UpdatePlaytime();
+    const auto data = saves->Get<Analytics::Data::AnalyticsData>();
+    EXPECT_GT(data->StartLevelTime(), 0) << "the updater writes the container's one AnalyticsData";
+    EXPECT_GE(data->EndLevelTime(), data->StartLevelTime());
+    container.Dispose();
+}
+
+}  // namespace
+}  // namespace AnalyticsTests

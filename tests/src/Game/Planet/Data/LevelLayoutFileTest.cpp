@@ -1,0 +1,78 @@
+#include "Game/Planet/Data/LevelLayoutReader.h"
+#include "Game/Planet/Data/LevelLayoutWriter.h"
+#include "Infrastructure/Configs/ConfigError.h"
+
+#include "src/Game/Planet/Data/RingLayouts.h"
+#include "src/Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::Planet::Data::LevelLayoutReader;
+using Game::Planet::Data::LevelLayoutWriter;
+using Infrastructure::Configs::ConfigError;
+using Infrastructure::Configs::ConfigNode;
+
+TEST(LevelLayoutFile, WritesStablyAndReadsBack) {
+    auto layout = Tests::RingLayout({6, 6, 4});
+    layout.layers[1].blocksTRSData[2].pos = {1.23456789f, -0.00001f, 0.f};
+    layout.layers[1].blocksTRSData[2].rot = {0.f, 0.f, 0.7071068f, 0.7071068f};
+    layout.maxY = 10.f;
+    layout.outerRadius = 10.25f;
+    layout.coreConfig = 101;
+    std::string text = LevelLayoutWriter::Write(layout);
+    auto read = LevelLayoutReader::Read(ConfigNode::Parse("t.json", text));
+    EXPECT_EQ(LevelLayoutWriter::Write(read), text);
+    EXPECT_EQ(read.planetId, "t");
+    EXPECT_EQ(read.coreConfig, 101);
+    EXPECT_EQ(read.layers.size(), 3u);
+    const auto& block = read.layers[1].blocksTRSData[2];
+    EXPECT_FLOAT_EQ(block.pos.x, 1.2346f);
+    EXPECT_EQ(block.pos.y, 0.f);
+    EXPECT_FLOAT_EQ(block.rot.z, 0.7071f);
+    EXPECT_EQ(block.leftNeighbor, layout.layers[1].blocksTRSData[2].leftNeighbor);
+    EXPECT_EQ(block.upperNeighbors, layout.layers[1].blocksTRSData[2].upperNeighbors);
+    EXPECT_EQ(text.find("-0.0"), std::string::npos);
+}
+
+TEST(LevelLayoutFile, RefusesBadFiles) {
+    Tests::TempDir dir;
+    auto layout = Tests::RingLayout({5, 3});
+    layout.planetId = "p_7";
+    layout.layers[0].blocksTRSData[4].leftNeighbor = {0, 9};
+    auto bad = dir.Write("p_7.json", LevelLayoutWriter::Write(layout));
+    try {
+        LevelLayoutReader::LoadLevel("p_7", dir.Path().string());
+        FAIL() << "accepted a bad neighbour";
+    } catch (const std::runtime_error& e) {
+        std::string what = e.what();
+        EXPECT_EQ(what.rfind(bad + ": Planet \"p_7\": layer 0", 0), 0u) << what;
+    }
+
+    layout = Tests::RingLayout({5, 3});
+    layout.planetId = "p_8";
+    dir.Write("p_9.json", LevelLayoutWriter::Write(layout));
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("p_9", dir.Path().string()), std::runtime_error);
+
+    dir.Write("short.json", R"({"planetId": "s", "textureSize": 32, "blockDesiredSize": 0.34, "blockAddRotation": 270,
+        "coreSize": 1.5, "coreConfig": 100, "maxY": 1, "outerRadius": 1.2,
+        "layers": [{"config": 1, "layerTexture": "x", "radius": 1, "blocksTRSData": [
+            {"pos": [0, 1], "scale": 1, "rot": [0, 0, 0, 1], "leftNeighbor": [0, 0], "rightNeighbor": [0, 0],
+             "upperNeighbors": [], "lowerNeighbors": []}]}]})");
+    try {
+        LevelLayoutReader::LoadLevel("short", dir.Path().string());
+        FAIL() << "accepted a two-number position";
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(e.Pointer(), "/layers/0/blocksTRSData/0/pos");
+    }
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("absent", dir.Path().string()), ConfigError);
+}
+
+TEST(LevelLayoutFile, PlanetIdsCannotLeaveTheLevelsFolder) {
+    EXPECT_EQ(LevelLayoutReader::LevelFile("p_1"), "assets/levels/p_1.json");
+    for (const char* id : {"", "../p_1", "a/b", "a\\b", ".", "p 1"})
+        EXPECT_THROW(LevelLayoutReader::LevelFile(id), std::runtime_error) << id;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "src/GameTime/TrustedClockFixture.h"
+
+#include "packages/savesystem/DiskFileSystem.h"
+#include "packages/savesystem/FileDataRepository.h"
+#include "packages/savesystem/SerializerSettingsProvider.h"
+#include "packages/timecontrol/TimeKeeper.h"
+
+#include <unistd.h>
+
+namespace GameTimeTests {
+
+using Ostrel::Time::Control::TimeKeeper;
+
+void TrustedClockFixture::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (auto& c : name)
+        if (c == '/') c = '_';
+    dir = std::filesystem::temp_directory_path() / ("drill-gametime-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string());
+    StartClock();
+}
+
+void TrustedClockFixture::TearDown() {
+    TimeKeeper::Shutdown();
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+}
+
+void TrustedClockFixture::StartClock() {
+    TimeKeeper::Options options;
+    options.platform = device;
+    options.prefs = prefs.get();
+    options.requestTime = [] { return TimeKeeper::UnixTimeRequest(); };
+    TimeKeeper::Initialize(std::move(options));
+}
+
+void TrustedClockFixture::Restart(double secondsClosed) {
+    ASSERT_TRUE(prefs->Save());
+    TimeKeeper::Shutdown();
+    prefs.reset();
+    device->Pass(secondsClosed);
+    prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string());
+    StartClock();
+}
+
+void TrustedClockFixture::Play(double seconds, const std::function<void()>& onFrame, double frame) {
+    double left = seconds;
+    while (left > 1e-9) {
+        const double step = left < frame ? left : frame;
+        device->Pass(step);
+        TimeKeeper::Update(step, step);
+        if (onFrame) onFrame();
+        left -= step;
+    }
+}
+
+std::shared_ptr<SaveSystem::DataContainer> TrustedClockFixture::OpenSaves() const {
+    auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
+    auto repository = std::make_shared<SaveSystem::FileDataRepository>(
+        settings, SaveFolder().string(), std::make_shared<SaveSystem::DiskFileSystem>());
+    return std::make_shared<SaveSystem::DataContainer>(settings, repository);
+}
+
+int64_t TrustedClockFixture::TrustedNow() { return TimeKeeper::UtcUnixTime(); }
+
+}  // namespace GameTimeTests

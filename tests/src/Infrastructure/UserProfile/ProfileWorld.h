@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "packages/savesystem/DataContainer.h"
+#include "packages/savesystem/DiskFileSystem.h"
+#include "packages/savesystem/FileDataRepository.h"
+#include "packages/savesystem/SerializerSettingsProvider.h"
+#include "tests/src/Support/TempDir.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProfileTests {
+
+/// The file repository, noting the file of every first write and every save in order.
+class RecordingRepository : public SaveSystem::IDataRepository {
+public:
+    explicit RecordingRepository(std::shared_ptr<SaveSystem::FileDataRepository> files) : _files(std::move(files)) {}
+    void Save(const SaveSystem::SaveableBase& s) override {
+        saved.push_back(Name(s));
+        _files->Save(s);
+    }
+    bool IsSaveableExists(const SaveSystem::SaveableBase& s) override { return _files->IsSaveableExists(s); }
+    std::shared_ptr<SaveSystem::SaveableBase> Load(SaveSystem::SaveableBase& s) override { return _files->Load(s); }
+    void Create(SaveSystem::SaveableBase& s) override {
+        created.push_back(Name(s));
+        _files->Create(s);
+    }
+    std::vector<std::string> created;
+    std::vector<std::string> saved;
+
+private:
+    std::string Name(const SaveSystem::SaveableBase& s) const {
+        return std::filesystem::path(_files->FilePath(s)).filename().string();
+    }
+    std::shared_ptr<SaveSystem::FileDataRepository> _files;
+};
+
+/// A game profile over a save folder of its own and a clock the test sets. `Restart`
+/// saves, then builds everything again from the files, like a new run of the game.
+class ProfileWorld {
+public:
+    ProfileWorld() { Start(); }
+
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
+    std::shared_ptr<SaveSystem::DataContainer> container;
+    std::shared_ptr<RecordingRepository> repository;
+    int32_t now = 1767000000;
+
+    /// `save` false: quits without the final save (a crash, or files changed meanwhile).
+    void Restart(bool save = true) {
+        if (save) container->Save();
+        profile.reset();
+        Start();
+    }
+    std::filesystem::path SaveFolder() const { return _dir.Path() / "Saves"; }
+
+private:
+    void Start() {
+        auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
+        repository = std::make_shared<RecordingRepository>(std::make_shared<SaveSystem::FileDataRepository>(
+            settings, SaveFolder().string(), std::make_shared<SaveSystem::DiskFileSystem>()));
+        container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
+        profile = std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(container, [this] { return now; });
+    }
+
+    Tests::TempDir _dir;
+};
+
+}  // namespace ProfileTests
