@@ -5,6 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Waits.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,19 @@ engine::Vector3 EngineExtensions::GetRandomPositionAround(const engine::Transfor
     const int k = std::uniform_int_distribution<int>(0, countPoints - 1)(random);
     const float angle = 6.2831855f / static_cast<float>(countPoints) * static_cast<float>(k);
     return t.Position() + engine::Vector3{std::cos(angle) * radius, 0.f, std::sin(angle) * radius};
+}
+
+engine::ui::UiEvent<>::ListenerId EngineExtensions::AddListener(engine::ui::Button* button,
+                                                                std::function<void()> callback) {
+    return Require(button, "AddListener", "button").OnClick().AddListener(std::move(callback));
+}
+
+void EngineExtensions::RemoveListener(engine::ui::Button* button, engine::ui::UiEvent<>::ListenerId listener) {
+    Require(button, "RemoveListener", "button").OnClick().RemoveListener(listener);
+}
+
+void EngineExtensions::SetText(engine::ui::Text* text, std::string label) {
+    Require(text, "SetText", "text").SetText(std::move(label));
 }
 
 tasks::Task<void> EngineExtensions::PlayAwaitable(engine::Animator* animator, std::string clipName,

@@ -4,7 +4,9 @@
 #include "platform/math/Vector3.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/UiEvent.h"
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -13,6 +15,10 @@ class Animator;
 class Component;
 class GameObject;
 class Transform;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace Extensions {
@@ -50,6 +56,12 @@ public:
     static engine::Vector3 GetRandomPositionAround(const engine::Transform* transform, float radius, int countPoints);
     static engine::Vector3 GetRandomPositionAround(const engine::Transform* transform, float radius, int countPoints,
                                                    std::mt19937& random);
+
+    /// Adds a run-time listener to the button's click; the id removes it again.
+    static engine::ui::UiEvent<>::ListenerId AddListener(engine::ui::Button* button, std::function<void()> callback);
+    static void RemoveListener(engine::ui::Button* button, engine::ui::UiEvent<>::ListenerId listener);
+    /// Sets the content of a plain UI text.
+    static void SetText(engine::ui::Text* text, std::string label);
 
     /// Plays the controller's first state named exactly `clipName` and completes once
     /// it has played for its length at the animator's speed (scaled time; whole
