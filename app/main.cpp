@@ -20,6 +20,7 @@
 #include "platform/engine/backend/EglOffscreen.h"
 #include "platform/engine/backend/GlRenderer.h"
 #include "platform/engine/backend/SdlWindow.h"
+#include "platform/ui/UiDemo.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,7 +45,8 @@ struct StartError {
 std::string ChooseScene(const app::CommandLine& line) {
     if (!line.demo.empty()) {
         if (line.demo == "engine") return engine::EngineDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine)"};
+        if (line.demo == "ui") return engine::ui::UiDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
         auto savePrefs = engine::Application::Quitting().Subscribe([&] { prefs.Save(); });
 
         engine::EngineDemo::Register();
+        engine::ui::UiDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

@@ -10,6 +10,19 @@
 
 namespace engine {
 
+namespace {
+
+core::Event<IRenderer&, int, int>& Overlays() {
+    static core::Event<IRenderer&, int, int> overlays;
+    return overlays;
+}
+
+}  // namespace
+
+core::Subscription RenderPipeline::AddOverlay(std::function<void(IRenderer&, int, int)> draw) {
+    return Overlays().Subscribe(std::move(draw));
+}
+
 void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeight) {
     static uint64_t frame = 0;
     ++frame;
@@ -28,6 +41,7 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
         renderer.Draw(clear);
     }
     for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
+    Overlays().Raise(renderer, screenWidth, screenHeight);
     renderer.EndFrame();
 }
 

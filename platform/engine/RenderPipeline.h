@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/core/Event.h"
+
+#include <functional>
+
 namespace engine {
 
 class IRenderer;
@@ -8,6 +12,9 @@ class IRenderer;
 class RenderPipeline {
 public:
     static void Render(IRenderer& renderer, int screenWidth, int screenHeight);
+    /// Drawing that goes over every camera before the frame ends (the UI), in the order
+    /// added, while the subscription lives.
+    static core::Subscription AddOverlay(std::function<void(IRenderer&, int, int)> draw);
 };
 
 }  // namespace engine
