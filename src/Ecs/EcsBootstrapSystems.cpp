@@ -4,7 +4,14 @@
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/MainAspect.h"
+#include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
+#include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
+#include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
+#include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
+#include "Game/Input/Ecs/Systems/DisableInputSystem.h"
+#include "Game/Input/Ecs/Systems/EnableInputSystem.h"
+#include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 #include "Game/Knockback/Ecs/Systems/InitKnockbackDecreasingSystem.h"
 #include "Game/Modules/Ecs/Systems/IncreaseActiveModulesPlaytime.h"
 #include "Game/Modules/Ecs/Systems/IncreaseActiveModulesSessionSystem.h"
@@ -16,6 +23,9 @@
 #include "Game/Player/Ecs/Systems/InitPlayerDamageLevelSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDamageSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDroneLevelSystem.h"
+#include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
+#include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
+#include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
@@ -23,7 +33,9 @@
 
 namespace Ecs {
 
+namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
 namespace Gravity = Game::Gravity::Ecs::Systems;
+namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
@@ -33,10 +45,10 @@ namespace Talents = Game::Talents::Ecs::Systems;
 // Tick group, first: everything here initialises before any per-frame system runs.
 void EcsBootstrap::SetupInitSystems() {
     (*_tickSystems)
-        //  1 SetupInputSystem
+        .Add<Input::SetupInputSystem>()  //  1
         //  2 PlanetCreateSystem
         //  3 PlayerCreateSystem
-        //  4 CreateJoystickSystem
+        .Add<Input::CreateJoystickSystem>()  //  4
         //  5 MotherShipCreateSystem
         //  6 LevelBordersCreateSystem
         //  7 CameraCreateSystem
@@ -63,9 +75,9 @@ void EcsBootstrap::SetupInitSystems() {
         // 28 InitAddResourcesMultiplySystem
         // 29 InitAddCoinPerResource
         // 30 InitAddCoinPerDistanceSystem
-        // 31 SetupPlayerDroneLevelSystem
-        // 32 ReplaceDrillSystem
-        // 33 ReplaceTrailSystem
+        .Add<Player::SetupPlayerDroneLevelSystem>()  // 31
+        .Add<Player::ReplaceDrillSystem>()           // 32
+        .Add<Player::ReplaceTrailSystem>()           // 33
         // 34 SetupOrbsSystem
         // 35 SetupRocketsSystem
         // 36 SetupLaserRaySystem
@@ -78,15 +90,15 @@ void EcsBootstrap::SetupInitSystems() {
 void EcsBootstrap::SetupRunSystems() {
     (*_tickSystems)
         //  1 CalculatePlayerDistanceToTheCoreSystem
-        //  2 DisableInputSystem
-        //  3 EnableInputSystem
+        .Add<Input::DisableInputSystem>()  //  2
+        .Add<Input::EnableInputSystem>()   //  3
         //  4 ShipDepartureSystem
         //  5 ShowHUDSystem
-        //  6 DeviceInputSystem
+        .Add<Input::DeviceInputSystem>()  //  6
         //  7 UpdateFuelBarViewSystem
         //  8 UpdateDroneCapacityWidgetSystem
-        //  9 ProcessCooldownSystem
-        // 10 SkipCooldownTimeSystem
+        .Add<Cooldowns::ProcessCooldownSystem>()   //  9
+        .Add<Cooldowns::SkipCooldownTimeSystem>()  // 10
         // 11 ProcessKnockBackLastTimeSystem
         // 12 CooldownPlayerFreezeMovementSystem
         // 13 CameraBaseShakeSystem
