@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kDroneLevels = 6;
 
-struct LookSpec {
+struct LookEntry {
     const char* id;
     int stage;
     const char* sprite;
 };
-constexpr LookSpec kDrills[] = {{"base", 0, "ship/drill_base"}, {"gold", 1, "ship/drill_gold"}};
-constexpr LookSpec kTrails[] = {{"base", 0, "ship/trail_base"}};
+constexpr LookEntry kDrills[] = {{"base", 0, "ship/drill_base"}, {"gold", 1, "ship/drill_gold"}};
+constexpr LookEntry kTrails[] = {{"base", 0, "ship/trail_base"}};
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector3 at = {}) {
     auto* child = engine::GameObject::Create(name);
@@ -41,7 +41,7 @@ engine::SpriteRenderer* Sprite(engine::GameObject& go, const std::string& sprite
 PlayerDrillContainer* Drills(engine::GameObject& parent) {
     auto& root = *Child(parent, "Drill", {0.f, 0.72f, 0.f});
     auto* container = root.AddComponent<PlayerDrillContainer>();
-    for (const LookSpec& look : kDrills) {
+    for (const LookEntry& look : kDrills) {
         auto& go = *Child(root, std::string("Drill ") + look.id + " " + std::to_string(look.stage));
         auto* visualization = go.AddComponent<PlayerDrillVisualization>();
         visualization->ID = look.id;
@@ -57,7 +57,7 @@ PlayerDrillContainer* Drills(engine::GameObject& parent) {
 PlayerTrailsContainer* Trails(engine::GameObject& parent) {
     auto& root = *Child(parent, "Trails", {0.f, -0.7f, 0.f});
     auto* container = root.AddComponent<PlayerTrailsContainer>();
-    for (const LookSpec& look : kTrails) {
+    for (const LookEntry& look : kTrails) {
         auto& go = *Child(root, std::string("Trail ") + look.id + " " + std::to_string(look.stage));
         auto* visualization = go.AddComponent<PlayerTrailVisualization>();
         visualization->ID = look.id;
