@@ -23,14 +23,18 @@ TEST(EcsBootstrap, GroupsRunOnlyBetweenInitializeAndStartDisposeLevel) {
     EXPECT_TRUE(run.Lines().empty());
     run.bootstrap.Initialize();
     run.Lines().clear();
+    run.analytics->UpdateEndLevelTime(0);
     run.Frame();
     EXPECT_EQ(run.Lines(), (Lines{"FixedUpdate Systems run", "Update Systems run", "LateUpdate Systems run"}));
+    EXPECT_GT(run.analytics->EndLevelTime(), 0) << "the play time follows every frame";
 
     run.Lines().clear();
     run.bootstrap.StartDisposeLevel();
+    run.analytics->UpdateEndLevelTime(0);
     run.Frame();
     run.Frame();
     EXPECT_TRUE(run.Lines().empty()) << "no group runs once the level is being disposed";
+    EXPECT_EQ(run.analytics->EndLevelTime(), 0);
     ASSERT_TRUE(run.bootstrap.World());
     EXPECT_FALSE(run.bootstrap.World()->IsDestroyed()) << "the world stays until LateDispose";
     EXPECT_GT(run.bootstrap.World()->AliveCount(), 0u);
@@ -65,6 +69,7 @@ TEST(EcsBootstrap, GroupsInitialiseTickFixedLateAndTheLateGroupSeesTheSetUp) {
     EXPECT_EQ(requestsSeen, 0u);
     EXPECT_TRUE(scene.bootstrap.IsInitialized());
     EXPECT_EQ(scene.modules->sessions, 1) << "the run counts as a session of the active modules";
+    EXPECT_GT(scene.analytics->StartLevelTime(), 0) << "the run's start is kept for the statistics";
 }
 
 TEST(EcsBootstrap, BuildsTheWorldGroupsAndInjection) {

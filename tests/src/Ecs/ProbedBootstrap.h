@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Services/GamePlayTimeUpdater.h"
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/InjectEcsData.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "platform/ecs/IInitSystem.h"
 #include "platform/ecs/IRunSystem.h"
@@ -97,10 +100,13 @@ struct BootstrapScene {
     std::shared_ptr<FakeModules> modules = std::make_shared<FakeModules>();
     std::shared_ptr<Ecs::ConfigsContainerForEcs> configs = std::make_shared<Ecs::ConfigsContainerForEcs>(
         std::make_shared<Game::Player::Configs::PlayerCreationConfig>());
+    std::shared_ptr<Analytics::Data::AnalyticsData> analytics = std::make_shared<Analytics::Data::AnalyticsData>();
     std::shared_ptr<Ecs::InjectEcsData> injectEcsData = std::make_shared<Ecs::InjectEcsData>(
         std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
-            std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules)});
+            std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
+            std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics))});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider};
 

@@ -143,13 +143,15 @@ TEST(BlockContent, LevelsNameOnlyExistingKindsAndSprites) {
             EXPECT_FALSE(IsCore(*block));
             for (const auto& sprite : band["layerSprites"].Items()) sprites.insert(sprite.String());
         }
-        const auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel(id);
-        ASSERT_NE(provider.GetConfig(level.coreConfig), nullptr);
+        // The baked level: only the kinds and sprites are read here.
+        const auto level = Infrastructure::Configs::ConfigNode::Load(Game::Planet::Data::LevelLayoutReader::LevelFile(id));
+        EXPECT_EQ(level["planetId"].String(), id);
+        ASSERT_NE(provider.GetConfig(level["coreConfig"].Int()), nullptr);
         std::set<std::string> glowing;
-        for (const auto& layer : level.layers) {
-            const auto block = provider.GetConfig(layer.config);
+        for (const auto& layer : level["layers"].Items()) {
+            const auto block = provider.GetConfig(layer["config"].Int());
             ASSERT_NE(block, nullptr);
-            sprites.insert(layer.layerTexture);
+            sprites.insert(layer["layerTexture"].String());
             if (block->effectConfig && block->effectConfig->glowLayer) glowing.insert(block->resourceId);
         }
         // The glow camera has room for four glowing resources on a planet.
