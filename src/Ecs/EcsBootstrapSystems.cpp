@@ -5,7 +5,14 @@
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/MainAspect.h"
+#include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
+#include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
+#include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
+#include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
+#include "Game/Input/Ecs/Systems/DisableInputSystem.h"
+#include "Game/Input/Ecs/Systems/EnableInputSystem.h"
+#include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 #include "Game/Knockback/Ecs/Systems/InitKnockbackDecreasingSystem.h"
 #include "Game/Modules/Ecs/Systems/IncreaseActiveModulesPlaytime.h"
 #include "Game/Modules/Ecs/Systems/IncreaseActiveModulesSessionSystem.h"
@@ -19,6 +26,9 @@
 #include "Game/Player/Ecs/Systems/InitPlayerDamageLevelSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDamageSystem.h"
 #include "Game/Player/Ecs/Systems/InitPlayerDroneLevelSystem.h"
+#include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
+#include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
+#include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
@@ -26,7 +36,9 @@
 
 namespace Ecs {
 
+namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
 namespace Gravity = Game::Gravity::Ecs::Systems;
+namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
@@ -37,10 +49,10 @@ namespace Talents = Game::Talents::Ecs::Systems;
 // Tick group, first: everything here initialises before any per-frame system runs.
 void EcsBootstrap::SetupInitSystems() {
     ecs::SystemGroup& g = *_tickSystems;
-    /*  1 */ // SetupInputSystem
+    /*  1 */ g.Add<Input::SetupInputSystem>();
     /*  2 */ // PlanetCreateSystem
     /*  3 */ // PlayerCreateSystem
-    /*  4 */ // CreateJoystickSystem
+    /*  4 */ g.Add<Input::CreateJoystickSystem>();
     /*  5 */ // MotherShipCreateSystem
     /*  6 */ // LevelBordersCreateSystem
     /*  7 */ // CameraCreateSystem
@@ -67,9 +79,9 @@ void EcsBootstrap::SetupInitSystems() {
     /* 28 */ // InitAddResourcesMultiplySystem
     /* 29 */ // InitAddCoinPerResource
     /* 30 */ // InitAddCoinPerDistanceSystem
-    /* 31 */ // SetupPlayerDroneLevelSystem
-    /* 32 */ // ReplaceDrillSystem
-    /* 33 */ // ReplaceTrailSystem
+    /* 31 */ g.Add<Player::SetupPlayerDroneLevelSystem>();
+    /* 32 */ g.Add<Player::ReplaceDrillSystem>();
+    /* 33 */ g.Add<Player::ReplaceTrailSystem>();
     /* 34 */ // SetupOrbsSystem
     /* 35 */ // SetupRocketsSystem
     /* 36 */ // SetupLaserRaySystem
@@ -82,15 +94,15 @@ void EcsBootstrap::SetupInitSystems() {
 void EcsBootstrap::SetupRunSystems() {
     ecs::SystemGroup& g = *_tickSystems;
     /*  1 */ // CalculatePlayerDistanceToTheCoreSystem
-    /*  2 */ // DisableInputSystem
-    /*  3 */ // EnableInputSystem
+    /*  2 */ g.Add<Input::DisableInputSystem>();
+    /*  3 */ g.Add<Input::EnableInputSystem>();
     /*  4 */ // ShipDepartureSystem
     /*  5 */ // ShowHUDSystem
-    /*  6 */ // DeviceInputSystem
+    /*  6 */ g.Add<Input::DeviceInputSystem>();
     /*  7 */ // UpdateFuelBarViewSystem
     /*  8 */ // UpdateDroneCapacityWidgetSystem
-    /*  9 */ // ProcessCooldownSystem
-    /* 10 */ // SkipCooldownTimeSystem
+    /*  9 */ g.Add<Cooldowns::ProcessCooldownSystem>();
+    /* 10 */ g.Add<Cooldowns::SkipCooldownTimeSystem>();
     /* 11 */ // ProcessKnockBackLastTimeSystem
     /* 12 */ // CooldownPlayerFreezeMovementSystem
     /* 13 */ // CameraBaseShakeSystem
