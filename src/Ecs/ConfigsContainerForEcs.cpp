@@ -1,0 +1,14 @@
+#include "Ecs/ConfigsContainerForEcs.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Ecs {
+
+ConfigsContainerForEcs::ConfigsContainerForEcs(
+    std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig)
+    : _playerConfig(std::move(playerConfig)) {
+    if (!_playerConfig) throw std::invalid_argument("ConfigsContainerForEcs: no PlayerCreationConfig");
+}
+
+}  // namespace Ecs

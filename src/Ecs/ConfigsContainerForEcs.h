@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Ecs/IEcsInjectable.h"
+#include "Game/Player/Configs/PlayerCreationConfig.h"
+#include "platform/di/Args.h"
+
+namespace Ecs {
+
+/// The configuration assets that run systems read, handed to them as one service.
+/// The input, camera, mothership, joystick, orb and rocket configurations and the
+/// items database join it with their features.
+class ConfigsContainerForEcs final : public IEcsInjectable {
+public:
+    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>>;
+
+    explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig);
+
+    const Game::Player::Configs::PlayerCreationConfig& PlayerCreationConfig() const { return *_playerConfig; }
+
+private:
+    std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> _playerConfig;
+};
+
+}  // namespace Ecs

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Blocks::Ecs::Components {
+
+struct CoreTag {};
+
+}  // namespace Game::Blocks::Ecs::Components

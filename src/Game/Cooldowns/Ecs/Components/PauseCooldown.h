@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Cooldowns::Ecs::Components {
+
+struct PauseCooldown {};
+
+}  // namespace Game::Cooldowns::Ecs::Components

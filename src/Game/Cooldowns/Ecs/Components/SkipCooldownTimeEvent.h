@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Cooldowns::Ecs::Components {
+
+struct SkipCooldownTimeEvent {};
+
+}  // namespace Game::Cooldowns::Ecs::Components

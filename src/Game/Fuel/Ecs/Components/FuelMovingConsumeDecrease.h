@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Ecs/Authoring/ComponentFields.h"
+
+namespace Game::Fuel::Ecs::Components {
+
+struct FuelMovingConsumeDecrease {
+    float Value = 0;
+
+    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Value", &FuelMovingConsumeDecrease::Value)};
+};
+
+}  // namespace Game::Fuel::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Fuel::Ecs::Components {
+
+struct NoFuelConsumption {};
+
+}  // namespace Game::Fuel::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Hud::Ecs::Components {
+
+struct NoHUD {};
+
+}  // namespace Game::Hud::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Input::Ecs::Components {
+
+struct EnableInputRequest {};
+
+}  // namespace Game::Input::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::LaserRay::Ecs::Components {
+
+struct LaserRayParametersContainer {};
+
+}  // namespace Game::LaserRay::Ecs::Components

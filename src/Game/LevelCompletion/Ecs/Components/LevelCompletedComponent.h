@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::LevelCompletion::Ecs::Components {
+
+struct LevelCompletedComponent {};
+
+}  // namespace Game::LevelCompletion::Ecs::Components

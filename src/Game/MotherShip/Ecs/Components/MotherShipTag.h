@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::MotherShip::Ecs::Components {
+
+struct MotherShipTag {};
+
+}  // namespace Game::MotherShip::Ecs::Components

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ecs/IInitSystem.h"
+#include "platform/ecs/Inject.h"
+
+namespace Ecs {
+class MainAspect;
+}
+
+namespace Game::Movement::Ecs::Systems {
+
+/// Sums the PlayerAddRotationSpeedRequest values that talents and modules put into the world into
+/// PlayerRotationSpeed.Value on the ship, and removes the requests.
+class InitPlayerRotationSpeedSystem final : public ecs::IInitSystem {
+public:
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    explicit InitPlayerRotationSpeedSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
+
+    void Init() override;
+
+private:
+    ::Ecs::MainAspect& _aspect;
+};
+
+}  // namespace Game::Movement::Ecs::Systems

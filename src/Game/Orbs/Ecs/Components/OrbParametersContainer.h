@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Orbs::Ecs::Components {
+
+struct OrbParametersContainer {};
+
+}  // namespace Game::Orbs::Ecs::Components

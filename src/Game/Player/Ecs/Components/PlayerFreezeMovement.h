@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Ecs/Authoring/ComponentFields.h"
+
+namespace Game::Player::Ecs::Components {
+
+struct PlayerFreezeMovement {
+    float Duration = 0;
+
+    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Duration", &PlayerFreezeMovement::Duration)};
+};
+
+}  // namespace Game::Player::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Resources::Ecs::Components {
+
+struct ApplyResourceBufferRequest {};
+
+}  // namespace Game::Resources::Ecs::Components

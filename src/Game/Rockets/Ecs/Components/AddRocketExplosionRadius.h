@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Ecs/Authoring/ComponentFields.h"
+
+namespace Game::Rockets::Ecs::Components {
+
+struct AddRocketExplosionRadius {
+    float Value = 0;
+
+    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Value", &AddRocketExplosionRadius::Value)};
+};
+
+}  // namespace Game::Rockets::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Rockets::Ecs::Components {
+
+struct SpawnRocketRequest {};
+
+}  // namespace Game::Rockets::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::ShipDeparture::Ecs::Components {
+
+struct ShipDeparture {};
+
+}  // namespace Game::ShipDeparture::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Tutorial::Ecs::Components {
+
+struct PlayerIdleInCoreGameplayTutorial {};
+
+}  // namespace Game::Tutorial::Ecs::Components

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Tutorial::Ecs::Components {
+
+struct PlayerReachedPlanetInCoreGameplayTutorial {};
+
+}  // namespace Game::Tutorial::Ecs::Components

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Services/GamePlayTimeUpdater.h"
+#include "Ecs/ConfigsContainerForEcs.h"
+#include "Ecs/EcsBootstrap.h"
+#include "Ecs/InjectEcsData.h"
+#include "Ecs/MainAspect.h"
+#include "Ecs/MainAspectProvider.h"
+#include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/PlayTime/Services/PlayTimeEcsData.h"
+#include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "platform/ecs/IInitSystem.h"
+#include "platform/ecs/IRunSystem.h"
+#include "platform/ecs/SystemGroup.h"
+#include "platform/ecs/World.h"
+#include "src/Ecs/RunWorldFakes.h"
+
+namespace RunWorldTest {
+
+struct Journal {
+    std::vector<std::string> lines;
+    /// What the late group's probe saw when it initialised.
+    std::function<void(Ecs::MainAspect&)> onLateInit;
+};
+
+// Stands in for the ship's creation, which comes first in the real list.
+class ShipStandIn final : public ecs::IInitSystem {
+public:
+    using Inject = ecs::Inject<Ecs::MainAspect&, Journal&>;
+    ShipStandIn(Ecs::MainAspect& aspect, Journal& journal) : _aspect(aspect), _journal(journal) {}
+    void Init() override {
+        const ecs::Entity ship = _aspect.PlayerTag.NewEntity();
+        _aspect.Player.Add(ship);
+        _journal.lines.push_back("ship created");
+    }
+
+private:
+    Ecs::MainAspect& _aspect;
+    Journal& _journal;
+};
+
+// Notes its group's Init and Run calls.
+class Probe final : public ecs::IInitSystem, public ecs::IRunSystem {
+public:
+    using Inject = ecs::Inject<Ecs::MainAspect&, ecs::SystemGroup&, Journal&>;
+    Probe(Ecs::MainAspect& aspect, ecs::SystemGroup& group, Journal& journal)
+        : _aspect(aspect), _group(group), _journal(journal) {}
+    void Init() override {
+        _journal.lines.push_back(_group.Name() + " init");
+        if (_group.Name() == Ecs::EcsBootstrap::LateTickGroupName && _journal.onLateInit) _journal.onLateInit(_aspect);
+    }
+    void Run() override { _journal.lines.push_back(_group.Name() + " run"); }
+
+private:
+    Ecs::MainAspect& _aspect;
+    ecs::SystemGroup& _group;
+    Journal& _journal;
+};
+
+/// The real bootstrap with a ship stand-in ahead of the initialisation list and a
+/// probe after each group's own systems.
+class ProbedBootstrap final : public Ecs::EcsBootstrap {
+public:
+    using EcsBootstrap::EcsBootstrap;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::function<void(ecs::SystemGroup&)> extraInitSystems;
+
+protected:
+    void SetupInitSystems() override {
+        TickSystems()->AddService(journal);
+        TickSystems()->Add<ShipStandIn>();
+        EcsBootstrap::SetupInitSystems();
+        if (extraInitSystems) extraInitSystems(*TickSystems());
+    }
+    void SetupRunSystems() override {
+        EcsBootstrap::SetupRunSystems();
+        TickSystems()->Add<Probe>();
+    }
+    void SetupFixedUpdateSystems() override {
+        EcsBootstrap::SetupFixedUpdateSystems();
+        FixedTickSystems()->AddService(journal);
+        FixedTickSystems()->Add<Probe>();
+    }
+    void SetupLateUpdateSystems() override {
+        EcsBootstrap::SetupLateUpdateSystems();
+        LateTickSystems()->AddService(journal);
+        LateTickSystems()->Add<Probe>();
+    }
+};
+
+/// A run scene's services around a probed bootstrap.
+struct BootstrapScene {
+    std::shared_ptr<FakeTalents> talents = std::make_shared<FakeTalents>();
+    std::shared_ptr<FakeModules> modules = std::make_shared<FakeModules>();
+    std::shared_ptr<Ecs::ConfigsContainerForEcs> configs = std::make_shared<Ecs::ConfigsContainerForEcs>(
+        std::make_shared<Game::Player::Configs::PlayerCreationConfig>());
+    std::shared_ptr<Analytics::Data::AnalyticsData> analytics = std::make_shared<Analytics::Data::AnalyticsData>();
+    std::shared_ptr<Ecs::InjectEcsData> injectEcsData = std::make_shared<Ecs::InjectEcsData>(
+        std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{
+            configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
+            std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
+            std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics))});
+    std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
+    ProbedBootstrap bootstrap{injectEcsData, provider};
+
+    std::vector<std::string>& Lines() { return bootstrap.journal->lines; }
+    void Frame() {
+        bootstrap.FixedTick();
+        bootstrap.Tick();
+        bootstrap.LateTick();
+    }
+};
+
+}  // namespace RunWorldTest

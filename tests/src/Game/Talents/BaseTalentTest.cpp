@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Game/Talents/Configs/TalentEcsConfigReader.h"
+#include "platform/engine/DataAssetError.h"
+#include "platform/engine/Resources.h"
+#include "src/Ecs/ProbedBootstrap.h"
+
+namespace {
+
+TEST(BaseTalent, GivesAPlayableShip) {
+    RunWorldTest::BootstrapScene scene;
+    auto talent = Game::Talents::Configs::TalentEcsConfigReader::Read("configs/talents/base_talent");
+    EXPECT_EQ(talent.Id, "base_talent");
+    ASSERT_EQ(talent.Levels.size(), 1u);
+    scene.talents->talents.push_back(talent);
+    scene.bootstrap.Initialize();
+
+    Ecs::MainAspect& a = *scene.provider->GetMainAspect();
+    ASSERT_EQ(a.PlayerWithDamagesIt.Count(), 1u);
+    const ecs::Entity ship = *a.PlayerIt.First();
+    EXPECT_GT(a.PlayerDamage.Get(ship).Value, 0);
+    EXPECT_GT(a.PlayerRotationSpeed.Get(ship).Value, 0);
+    EXPECT_GT(a.PlayerSpeedSpace.Get(ship).Value, 0);
+    EXPECT_GT(a.PlayerSpeedPlanet.Get(ship).Value, 0);
+    EXPECT_GT(a.AnnouncerInterval.Get(ship).Interval, 0);
+    ASSERT_EQ(a.GravityIt.Count(), 1u);
+    const auto& gravity = a.Gravity.Get(*a.GravityIt.First());
+    EXPECT_GT(gravity.MaxTime, 0);
+    EXPECT_GT(gravity.MaxGravity, 0);
+    EXPECT_GT(gravity.MinGravity, 0);
+
+    // Fuel, cargo and coin requests wait for their own members' systems.
+    float fuel = 0, capacity = 0;
+    for (const ecs::Entity entity : a.AddFuelRequestIt) fuel += a.AddFuelRequest.Get(entity).Value;
+    for (const ecs::Entity entity : a.PlayerAddCapacityRequestIt) capacity += a.PlayerAddCapacityRequest.Get(entity).Value;
+    EXPECT_GT(fuel, 0);
+    EXPECT_GT(capacity, 0);
+    EXPECT_EQ(a.AddCoinPerResourceRequestIt.Count(), 1u);
+    EXPECT_EQ(a.AddCoinPerDistanceRequestIt.Count(), 1u);
+}
+
+class TalentReaderFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _old = engine::Resources::AssetsRoot();
+        _dir = std::filesystem::temp_directory_path() / ("talent_reader_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_dir / "configs");
+        engine::Resources::SetAssetsRoot(_dir.string());
+    }
+    void TearDown() override {
+        engine::Resources::SetAssetsRoot(_old);
+        std::filesystem::remove_all(_dir);
+    }
+    void Write(const std::string& text) { std::ofstream(_dir / "configs" / "talent.json") << text; }
+
+private:
+    std::string _old;
+    std::filesystem::path _dir;
+};
+
+TEST_F(TalentReaderFiles, BadFilesNameTheFileAndTheValue) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error;  // null: reads
+    };
+    const Case cases[] = {
+        {"levels without components", R"({"id": "t", "levels": [{}, {"EcsComponents": null}]})", nullptr},
+        {"no id", R"({"levels": []})", "/id"},
+        {"level not an object", R"({"id": "t", "levels": [3]})", "/levels/0"},
+        {"bad component",
+         R"({"id": "t", "levels": [{"EcsComponents": {"components": [{"type": "Nope"}]}}]})",
+         "/levels/0/EcsComponents: /components/0: unknown component type \"Nope\""},
+        {"not JSON", "{", "configs/talent"},
+    };
+    for (const Case& c : cases) {
+        Write(c.text);
+        try {
+            const auto talent = Game::Talents::Configs::TalentEcsConfigReader::Read("configs/talent");
+            EXPECT_EQ(c.error, nullptr) << c.name;
+            EXPECT_EQ(talent.Levels.size(), 2u) << c.name;
+            EXPECT_TRUE(talent.OpenedLevels().empty()) << c.name;
+        } catch (const engine::DataAssetError& error) {
+            ASSERT_NE(c.error, nullptr) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("talent"), std::string::npos) << c.name << ": names the file";
+        }
+    }
+}
+
+TEST_F(TalentReaderFiles, AMissingFileIsAnError) {
+    EXPECT_THROW(Game::Talents::Configs::TalentEcsConfigReader::Read("configs/none"), engine::DataAssetError);
+}
+
+}  // namespace
