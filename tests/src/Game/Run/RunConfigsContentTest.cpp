@@ -1,0 +1,107 @@
+#include "Game/Input/Configs/InputConfigsReader.h"
+#include "Game/MotherShip/Configs/MotherShipConfigReader.h"
+#include "Game/Planet/Data/LevelLayoutReader.h"
+#include "Game/Player/Configs/PlayerCreationConfigReader.h"
+#include "Infrastructure/Configs/ConfigError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Infrastructure::Configs::ConfigError;
+using Infrastructure::Configs::ConfigNode;
+
+TEST(RunConfigsContent, InputAsPlanned) {
+    using Game::Input::Configs::InputConfigsReader;
+    const auto input = InputConfigsReader::LoadInputConfig();
+    EXPECT_EQ(input.inputThresholdMagnitudeMobile, 10.f);
+    EXPECT_EQ(input.inputThresholdMagnitudeEditor, 100.f);
+    const auto settings = InputConfigsReader::LoadInputSettingsData();
+    EXPECT_EQ(settings.playerMaxSpeedInsidePlanet, 4.f);
+    EXPECT_EQ(settings.playerMaxSpeedOutsidePlanet, 0.5f);
+    EXPECT_EQ(settings.playerRotationSpeed, 7.f);
+    EXPECT_GT(settings.gravityData.maxTime, 0.f) << "a zero time makes the gravity ramp undefined";
+    EXPECT_LE(settings.gravityData.minGravity, settings.gravityData.maxGravity);
+    EXPECT_FALSE(InputConfigsReader::LoadCreateJoystickConfig().JoystickView().empty());
+}
+
+// The ship leaves the mothership and must end its departure inside the level border
+// (2.1 below the mothership) and clear of the planet's blocks, on every planet.
+TEST(RunConfigsContent, DepartureEndsBetweenThePlanetAndTheBorder) {
+    const auto ship = Game::Player::Configs::PlayerCreationConfigReader::Load();
+    const auto mothership = Game::MotherShip::Configs::MotherShipConfigReader::Load();
+    EXPECT_FALSE(ship.Player().empty());
+    EXPECT_FALSE(mothership.MotherShipPrefab().empty());
+    ASSERT_TRUE(ship.UseDepartureFromShip());
+    EXPECT_EQ(ship.AnnouncementInterval(), 1.f);
+    const auto& departure = ship.DepartureDescriptor();
+    EXPECT_GT(departure.DepartureDuration, 0.f);
+    EXPECT_GT(departure.HUDFadeDuration, 0.f);
+    for (int n = 1; n <= 10; ++n) {
+        const std::string id = "p_" + std::to_string(n);
+        SCOPED_TRACE(id);
+        // Only the two heights are needed; the full level reader is covered by the planet tests.
+        const auto level = ConfigNode::Load(Game::Planet::Data::LevelLayoutReader::LevelFile(id));
+        const float maxY = level["maxY"].Float();
+        const float end = maxY + ship.PlayerSpawnOffset() - departure.DepartureDistance;
+        const float border = maxY + mothership.MotherShipSpawnOffset() - 2.1f;
+        EXPECT_LT(end + 0.5f, border);
+        EXPECT_GT(end - 0.5f, level["outerRadius"].Float());
+    }
+}
+
+TEST(RunConfigsReaders, RefuseBadValues) {
+    using Game::Input::Configs::InputConfigsReader;
+    struct Case {
+        const char* name;
+        void (*read)(const ConfigNode&);
+        const char* json;
+        const char* pointer;
+    };
+    const std::vector<Case> cases{
+        {"zero threshold", [](const ConfigNode& n) { InputConfigsReader::ReadInputConfig(n); },
+         R"({"inputThresholdMagnitudeMobile": 0})", "/inputThresholdMagnitudeMobile"},
+        {"no joystick", [](const ConfigNode& n) { InputConfigsReader::ReadCreateJoystickConfig(n); },
+         R"({"joystickView": ""})", "/joystickView"},
+        {"gravity reversed", [](const ConfigNode& n) { InputConfigsReader::ReadInputSettingsData(n); },
+         R"({"gravityData": {"maxTime": 1, "maxGravity": 1, "minGravity": 2}})", "/gravityData/minGravity"},
+        {"gravity typo", [](const ConfigNode& n) { InputConfigsReader::ReadInputSettingsData(n); },
+         R"({"gravityData": {"maxtime": 1}})", "/gravityData/maxtime"},
+        {"no ship", [](const ConfigNode& n) { Game::Player::Configs::PlayerCreationConfigReader::Read(n); },
+         R"({"playerSpawnOffset": 5})", ""},
+        {"negative delay", [](const ConfigNode& n) { Game::Player::Configs::PlayerCreationConfigReader::Read(n); },
+         R"({"playerPrefab": "s", "departureDescriptor": {"SequenceDelay": -1}})", "/departureDescriptor/SequenceDelay"},
+        {"no mothership", [](const ConfigNode& n) { Game::MotherShip::Configs::MotherShipConfigReader::Read(n); },
+         R"({"motherShipSpawnOffset": 5})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.read(ConfigNode::Parse("run.json", c.json));
+            ADD_FAILURE() << "no error";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.Pointer(), c.pointer) << e.what();
+        }
+    }
+}
+
+TEST(RunConfigsReaders, OmittedFieldsKeepTheAssetDefaults) {
+    const auto ship = Game::Player::Configs::PlayerCreationConfigReader::Read(
+        ConfigNode::Parse("ship.json", R"({"playerPrefab": "prefabs/ship"})"));
+    EXPECT_EQ(ship.PlayerSpawnOffset(), 10.f);
+    EXPECT_TRUE(ship.UseDepartureFromShip());
+    EXPECT_EQ(ship.DepartureDescriptor().DepartureDistance, 0.f);
+    EXPECT_EQ(ship.AnnouncementInterval(), 1.f);
+    const auto mothership = Game::MotherShip::Configs::MotherShipConfigReader::Read(
+        ConfigNode::Parse("m.json", R"({"motherShipPrefab": "prefabs/mothership"})"));
+    EXPECT_EQ(mothership.MotherShipSpawnOffset(), 5.f);
+    const auto settings =
+        Game::Input::Configs::InputConfigsReader::ReadInputSettingsData(ConfigNode::Parse("s.json", "{}"));
+    EXPECT_EQ(settings.lerpSpeed, 0.1f);
+    EXPECT_EQ(settings.gravityData.maxTime, 0.f);
+}
+
+}  // namespace
