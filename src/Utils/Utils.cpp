@@ -36,4 +36,14 @@ std::string ToHourMinutesSeconds(int64_t seconds) {
     return buffer;
 }
 
+float NormalizeRange(float value, float minValue, float maxValue) {
+    // Compared one side at a time, so a reversed range cannot trip std::clamp.
+    if (value < minValue)
+        value = minValue;
+    else if (value > maxValue)
+        value = maxValue;
+    const float range = maxValue - minValue;
+    return range == 0.f ? 0.f : (value - minValue) / range;
+}
+
 }  // namespace Utils

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
-/// Small text helpers shared by the UI.
+/// Small text and number helpers shared by the game.
 namespace Utils {
 
 /// "<color=#RRGGBB>" + text + "</color>"; channels clamped to 0..1, halves to even.
@@ -15,5 +16,17 @@ std::string PaintText(std::string_view text, const engine::Color& color);
 /// "HH:MM:SS" with hours not limited to 24 (360000 -> "100:00:00"). A negative span
 /// is written as "-" and the span of its magnitude.
 std::string ToHourMinutesSeconds(int64_t seconds);
+
+/// `value` clamped into minValue .. maxValue, as a fraction of that range (0 at the
+/// minimum, 1 at the maximum). An empty range gives 0 rather than dividing by zero.
+float NormalizeRange(float value, float minValue, float maxValue);
+
+/// The container's field named `fieldName`, added with `initialValue` first when it
+/// has none. Works with any container offering HasField, AddField and GetField.
+template <class FieldsContainer, class Value>
+decltype(auto) GetOrAddField(FieldsContainer& fields, const std::string& fieldName, Value initialValue) {
+    if (!fields.HasField(fieldName)) fields.AddField(fieldName, std::move(initialValue));
+    return fields.GetField(fieldName);
+}
 
 }  // namespace Utils
