@@ -24,7 +24,8 @@ public:
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent>> PlayerIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent, Components::AnnouncerInterval>>
         AnnouncerIt{*this};
-    ecs::It<ecs::Inc<Components::PlayerViewComponent, Components::PlayerRotationSpeed, Components::PlayerSpeedPlanet, Components::PlayerSpeedSpace, Components::Ready>>
+    ecs::It<ecs::Inc<Components::PlayerViewComponent, Components::PlayerRotationSpeed, Components::PlayerSpeedPlanet,
+                     Components::PlayerSpeedSpace, Components::Ready>>
         PlayerWithSpeedIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent, Components::PlayerDamageLevel>>
         PlayerDamageLevelIt{*this};
@@ -55,9 +56,11 @@ public:
     ecs::It<ecs::Inc<Components::BaseShakeCameraRequest>> BaseShakeCameraRequestIt{*this};
     ecs::It<ecs::Inc<Components::BaseDrillShakeCameraRequest>> BaseDrillShakeCameraRequestIt{*this};
     ecs::It<ecs::Inc<Components::CompleteLevelRequest>> CompleteLevelRequestIt{*this};
-    ecs::It<ecs::Inc<Components::LevelState, Components::LevelCompletedComponent>, ecs::Exc<Components::LevelInProgressComponent>>
+    ecs::It<ecs::Inc<Components::LevelState, Components::LevelCompletedComponent>,
+            ecs::Exc<Components::LevelInProgressComponent>>
         LevelCompletedIt{*this};
-    ecs::It<ecs::Inc<Components::LevelState, Components::LevelInProgressComponent>, ecs::Exc<Components::LevelCompletedComponent>>
+    ecs::It<ecs::Inc<Components::LevelState, Components::LevelInProgressComponent>,
+            ecs::Exc<Components::LevelCompletedComponent>>
         LevelInProgressIt{*this};
     ecs::It<ecs::Inc<Components::ApplyResourceBufferRequest>> ApplyResourceBufferRequestIt{*this};
     ecs::It<ecs::Inc<Components::ApplyCoinsBufferRequest>> ApplyCoinsBufferRequestIt{*this};
@@ -76,18 +79,25 @@ public:
     ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference>> BlockIdIt{*this};
     ecs::It<ecs::Inc<Components::HitByPlayer, Components::BlockReference>> HitBlockByPlayerIt{*this};
     ecs::It<ecs::Inc<Components::HitByModule, Components::BlockReference>> HitBlockByModuleIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel>, ecs::Exc<Components::CoreTag>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent,
+                     Components::BlockDurabilityLevel>,
+            ecs::Exc<Components::CoreTag>>
         BlockDamageIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel, Components::NeedKnockbackRequest>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent,
+                     Components::BlockDurabilityLevel, Components::NeedKnockbackRequest>>
         BlockDamageWithKnockBackIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel, Components::HotBlock>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent,
+                     Components::BlockDurabilityLevel, Components::HotBlock>>
         HotBlockDamageIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel, Components::ColdBlock>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent,
+                     Components::BlockDurabilityLevel, Components::ColdBlock>>
         ColdBlockDamageIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel, Components::LiquidBlock>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::DamageComponent,
+                     Components::BlockDurabilityLevel, Components::LiquidBlock>>
         LiquidBlockDamageIt{*this};
     ecs::It<ecs::Inc<Components::InstantBreakModule>> InstantBreakModuleIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::CoreTag, Components::CoreStage, Components::BlockReference, Components::DamageComponent, Components::BlockDurabilityLevel>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::CoreTag, Components::CoreStage, Components::BlockReference,
+                     Components::DamageComponent, Components::BlockDurabilityLevel>>
         CoreDamageIt{*this};
     ecs::It<ecs::Inc<Components::BlockId, Components::CoreTag, Components::BlockReference>> CoreIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent>, ecs::Exc<Components::PlayerIdle>>
@@ -103,17 +113,21 @@ public:
     ecs::It<ecs::Inc<Components::AddFuelRequest>> AddFuelRequestIt{*this};
     ecs::It<ecs::Inc<Components::FuelBarReference>> FuelBarIt{*this};
     ecs::It<ecs::Inc<Components::FuelComponent, Components::FuelChangeComponent>> FuelChangeIt{*this};
-    ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerFramePathComponent, Components::FuelComponent, Components::FuelMovingConsumeDecrease>, ecs::Exc<Components::NoFuelConsumption>>
+    ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerFramePathComponent, Components::FuelComponent,
+                     Components::FuelMovingConsumeDecrease>,
+            ecs::Exc<Components::NoFuelConsumption>>
         PlayerMovementConsumeFuelIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerFramePathComponent>> PlayerMovementPathIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelMovingConsumeDecreaseRequest>> AddFuelMovingConsumeDecreaseRequestIt{*this};
-    ecs::It<ecs::Inc<Components::PlayerViewComponent, Components::PlayerDamageLevel, Components::FuelDrillConsumeDecrease>>
+    ecs::It<ecs::Inc<Components::PlayerViewComponent, Components::PlayerDamageLevel,
+                     Components::FuelDrillConsumeDecrease>>
         PlayerDrillingIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelDrillConsumeDecreaseRequest>> AddFuelDrillConsumeDecreaseRequestIt{*this};
     ecs::It<ecs::Inc<Components::MultiplyFuelRequest>> MultiplyFuelRequestIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelForBlockDestroy>> AddFuelForBlockDestroyIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelForBlockDestroyRequest>> AddFuelForBlockDestroyRequestIt{*this};
-    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::HealthOwner, Components::DestroyBlockRequest>>
+    ecs::It<ecs::Inc<Components::BlockId, Components::BlockReference, Components::HealthOwner,
+                     Components::DestroyBlockRequest>>
         BlockWithDestroyRequestIt{*this};
     ecs::It<ecs::Inc<Components::KnockBackComponent, Components::PlayerViewComponent, Components::KnockbackDecreasing>>
         KnockBackIt{*this};
@@ -128,7 +142,8 @@ public:
     ecs::It<ecs::Inc<Components::AddOrbSpawnPeriod>> AddOrbSpawnPeriodIt{*this};
     ecs::It<ecs::Inc<Components::AddOrbRadius>> AddOrbRadiusIt{*this};
     ecs::It<ecs::Inc<Components::AddOrbDamageMultipleBlocksCount>> AddOrbDamageMultipleBlocksCountIt{*this};
-    ecs::It<ecs::Inc<Components::OrbParametersContainer, Components::OrbCount, Components::OrbSpeed, Components::OrbRadius, Components::OrbSpawnPeriod>>
+    ecs::It<ecs::Inc<Components::OrbParametersContainer, Components::OrbCount, Components::OrbSpeed,
+                     Components::OrbRadius, Components::OrbSpawnPeriod>>
         OrbParametersContainerIt{*this};
     ecs::It<ecs::Inc<Components::OrbViewReference>> OrbsIt{*this};
     ecs::It<ecs::Inc<Components::SpawnOrbRequest>, ecs::Exc<Components::CooldownComponent>> SpawnOrbRequestIt{*this};
@@ -138,7 +153,9 @@ public:
     ecs::It<ecs::Inc<Components::AddRocketsCount>> AddRocketsCountIt{*this};
     ecs::It<ecs::Inc<Components::AddRocketSpawnPeriod>> AddRocketSpawnPeriodIt{*this};
     ecs::It<ecs::Inc<Components::AddRocketSpeed>> AddRocketSpeedIt{*this};
-    ecs::It<ecs::Inc<Components::RocketParametersContainer, Components::RocketCount, Components::RocketDamageMultipleBlocksCount, Components::RocketDetectRadius, Components::RocketExplosionRadius, Components::RocketSpawnPeriod>>
+    ecs::It<ecs::Inc<Components::RocketParametersContainer, Components::RocketCount,
+                     Components::RocketDamageMultipleBlocksCount, Components::RocketDetectRadius,
+                     Components::RocketExplosionRadius, Components::RocketSpawnPeriod>>
         RocketsParametersContainerIt{*this};
     ecs::It<ecs::Inc<Components::RocketViewReference>> RocketsIt{*this};
     ecs::It<ecs::Inc<Components::SpawnRocketRequest>, ecs::Exc<Components::CooldownComponent>>
@@ -146,14 +163,16 @@ public:
     ecs::It<ecs::Inc<Components::AddLaserRayLength>> AddLaserRayLengthIt{*this};
     ecs::It<ecs::Inc<Components::AddLaserRayWidth>> AddLaserRayWidthIt{*this};
     ecs::It<ecs::Inc<Components::AddLaserRaySpawnPeriod>> AddLaserRaySpawnPeriodIt{*this};
-    ecs::It<ecs::Inc<Components::LaserRayParametersContainer, Components::LaserRayLength, Components::LaserRayWidth, Components::LaserRaySpawnPeriod>>
+    ecs::It<ecs::Inc<Components::LaserRayParametersContainer, Components::LaserRayLength, Components::LaserRayWidth,
+                     Components::LaserRaySpawnPeriod>>
         LaserRayParametersContainerIt{*this};
     ecs::It<ecs::Inc<Components::LaserRayViewReference>> LaserRayIt{*this};
     ecs::It<ecs::Inc<Components::SpawnLaserRayRequest>, ecs::Exc<Components::CooldownComponent>>
         SpawnLaserRayRequestIt{*this};
     ecs::It<ecs::Inc<Components::CoreGameplayTutorialStep1, Components::CoreGameplayTutorialConfigLink>>
         CoreGameplayTutorialStep1It{*this};
-    ecs::It<ecs::Inc<Components::PlayerIdleInCoreGameplayTutorial, Components::CoreGameplayTutorialConfigLink>, ecs::Exc<Components::CooldownComponent>>
+    ecs::It<ecs::Inc<Components::PlayerIdleInCoreGameplayTutorial, Components::CoreGameplayTutorialConfigLink>,
+            ecs::Exc<Components::CooldownComponent>>
         PlayerIdleInCoreGameplayTutorialIt{*this};
     ecs::It<ecs::Inc<Components::PlayerReachedPlanetInCoreGameplayTutorial>>
         PlayerReachedPlanetInCoreGameplayTutorialIt{*this};

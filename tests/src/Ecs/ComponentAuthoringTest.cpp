@@ -9,6 +9,7 @@
 #include "Ecs/BaseEcsComponentsData.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/MirelundEcsUtils.h"
+#include "Game/LevelCompletion/LevelResult.h"
 #include "platform/ecs/World.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST(ComponentAuthoring, AuthoredValuesArriveInTheirFields) {
     EXPECT_EQ(intake.ID, "iron_ore");
     EXPECT_EQ(intake.Count, 12.5);
     EXPECT_TRUE(intake.UseCapacity);
-    EXPECT_EQ(static_cast<int>(aspect->CompleteLevelRequest.Get(entity).result), 2);
+    EXPECT_EQ(aspect->CompleteLevelRequest.Get(entity).result, Game::LevelCompletion::LevelResult::ReachMaxCapacity);
 }
 
 TEST(ComponentAuthoring, TheListItselfMustBeThere) {

@@ -2,21 +2,14 @@
 
 #include "Game/LaserRay/View/LaserRayView.h"
 #include "Game/Orbs/View/OrbView.h"
+#include "Game/Player/View/PlayerDrillContainer.h"
 #include "Game/Rockets/View/RocketView.h"
 #include "platform/engine/GameObject.h"
-
-// The ship's drill lands with the ship view; until then nothing counts as a drill.
-#if __has_include("Game/Player/View/PlayerDrillContainer.h")
-#include "Game/Player/View/PlayerDrillContainer.h"
-#define DRILL_HAS_PLAYER_DRILL 1
-#endif
 
 namespace Game::Blocks::View {
 
 BlockHitters::Kind BlockHitters::KindOf(const engine::GameObject& object) {
-#ifdef DRILL_HAS_PLAYER_DRILL
     if (object.GetComponent<Player::View::PlayerDrillContainer>()) return Kind::Drill;
-#endif
     if (object.GetComponent<Orbs::View::OrbView>()) return Kind::Orb;
     if (object.GetComponent<Rockets::View::RocketView>()) return Kind::Rocket;
     if (object.GetComponent<LaserRay::View::LaserRayView>()) return Kind::LaserRay;

@@ -5,6 +5,7 @@
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
+#include "Ecs/Utils/RaycastBlocksUtility.h"
 #include "Game/Blocks/View/BlockHitters.h"
 #include "Game/Blocks/View/ColliderOwners.h"
 #include "Game/LaserRay/View/LaserRayView.h"
@@ -218,7 +219,7 @@ void BlockPart::Interact(engine::GameObject& other, engine::Vector2 point) {
                 rocket->DecreaseDamageBlockCount();
                 MarkHit(*this, false);
                 RecordContact(point);
-                for (BlockPart* nearby : NearestBlocks(rocket->GetTransform()->Position(), rocket->explosionRadius)) {
+                for (BlockPart* nearby : NearestBlocks(*rocket->GetTransform(), rocket->explosionRadius)) {
                     if (rocket->damageBlockCount <= 0) break;
                     if (nearby == this) continue;
                     rocket->DecreaseDamageBlockCount();
@@ -241,22 +242,10 @@ void BlockPart::Interact(engine::GameObject& other, engine::Vector2 point) {
     }
 }
 
-std::vector<BlockPart*> BlockPart::NearestBlocks(engine::Vector3 origin, float radius) const {
-    std::vector<BlockPart*> parts;
-    if (!_collider.IsAlive() || radius <= 0.f) return parts;
-    struct Found {
-        BlockPart* part;
-        float sqrDistance;
-    };
-    std::vector<Found> found;
-    for (const engine::Collider2D& collider :
-         _collider.World()->OverlapCircleAll({origin.x, origin.y}, radius, 1u << ColliderLayer))
-        if (BlockPart* part = FromCollider(collider))
-            found.push_back({part, (part->GetTransform()->Position() - origin).SqrMagnitude()});
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& a, const Found& b) { return a.sqrDistance < b.sqrDistance; });
-    for (const Found& f : found) parts.push_back(f.part);
-    return parts;
+std::vector<BlockPart*> BlockPart::NearestBlocks(const engine::Transform& origin, float radius) const {
+    if (!_collider.IsAlive() || radius <= 0.f) return {};
+    return ::Ecs::Utils::RaycastBlocksUtility::GetNearestBlocks<BlockPart>(
+        *_collider.World(), origin, radius, [](const engine::Collider2D& collider) { return FromCollider(collider); });
 }
 
 }  // namespace Game::Blocks::View

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Ecs/Utils/Layers.h"
 #include "Game/Blocks/View/BlockPartDamageView.h"
 #include "Game/Blocks/View/IDamageable.h"
 #include "Game/Blocks/View/IHealthOwner.h"
@@ -34,7 +35,7 @@ namespace Game::Blocks::View {
 class BlockPart : public engine::Component, public IDamageable, public IHealthOwner {
 public:
     /// Physics layer of the planet's blocks.
-    static constexpr int ColliderLayer = 8;
+    static constexpr int ColliderLayer = ::Ecs::Utils::Layers::Planet;
     /// Collider roles, so contacts and queries can tell blocks from the core.
     static constexpr int BlockColliderRole = 1;
     static constexpr int CoreColliderRole = 2;
@@ -128,7 +129,7 @@ protected:
 private:
     void MarkHit(BlockPart& block, bool byPlayer) const;
     void RecordContact(engine::Vector2 point) { _contactPoint = {point.x, point.y, 0.f}; }
-    std::vector<BlockPart*> NearestBlocks(engine::Vector3 origin, float radius) const;
+    std::vector<BlockPart*> NearestBlocks(const engine::Transform& origin, float radius) const;
 
     engine::Collider2D _collider;
     core::Subscription _contacts;

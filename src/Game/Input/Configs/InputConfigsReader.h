@@ -2,7 +2,6 @@
 
 #include "Game/Input/Configs/CreateJoystickConfig.h"
 #include "Game/Input/Configs/InputConfig.h"
-#include "Game/Input/Configs/InputSettingsData.h"
 #include "Infrastructure/Configs/ConfigNode.h"
 
 #include <string>
@@ -15,15 +14,12 @@ class InputConfigsReader {
 public:
     static constexpr const char* kInputConfigPath = "assets/configs/run/input_config.json";
     static constexpr const char* kCreateJoystickConfigPath = "assets/configs/run/create_joystick_config.json";
-    static constexpr const char* kInputSettingsDataPath = "assets/configs/run/input_settings_data.json";
 
     static InputConfig LoadInputConfig(const std::string& path = kInputConfigPath);
     static CreateJoystickConfig LoadCreateJoystickConfig(const std::string& path = kCreateJoystickConfigPath);
-    static InputSettingsData LoadInputSettingsData(const std::string& path = kInputSettingsDataPath);
 
     static InputConfig ReadInputConfig(const Infrastructure::Configs::ConfigNode& node);
     static CreateJoystickConfig ReadCreateJoystickConfig(const Infrastructure::Configs::ConfigNode& node);
-    static InputSettingsData ReadInputSettingsData(const Infrastructure::Configs::ConfigNode& node);
 };
 
 }  // namespace Game::Input::Configs

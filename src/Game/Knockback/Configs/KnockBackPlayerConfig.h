@@ -1,26 +1,29 @@
 #pragma once
 
-#include "Game/Knockback/Configs/KnockBackPush.h"
+#include <string>
 
-#include <cstdint>
-#include <optional>
+namespace engine {
+class DataAsset;
+}
 
 namespace Game::Knockback::Configs {
 
-/// Strength and timing of the ship's knockback from hard blocks. Times are seconds.
-struct KnockBackPlayerConfig {
-    float minKnockBack = 1.f;
+/// How hard blocks push the ship back, a data asset ("configs/KnockBackPlayerConfig").
+/// Defaults are those of a new asset.
+class KnockBackPlayerConfig {
+public:
+    static constexpr const char* AssetPath = "configs/KnockBackPlayerConfig";
+
+    float minKnockBack = 1;
     float minKnockBackDuration = 0.2f;
-    float normalKnockBackBase = 1.f;
+    float normalKnockBackBase = 1;
     float normalKnockBackDuration = 0.2f;
-    float highKnockBackBase = 1.f;
+    float highKnockBackBase = 1;
     float highKnockBackPow = 1.2f;
     float highKnockBackDuration = 0.2f;
-    // A hit this soon after the previous one is boosted...
-    float knockBackMultiplyTime = 2.f;
+    float knockBackMultiplyTime = 2;
     float knockBackMultiplyFactor = 1.5f;
-    // ...but not within this many physics steps of it.
-    int32_t minFramesBeforeBoost = 4;
+    int minFramesBeforeBoost = 4;
 
     float MinKnockBack() const { return minKnockBack; }
     float MinKnockBackDuration() const { return minKnockBackDuration; }
@@ -31,14 +34,12 @@ struct KnockBackPlayerConfig {
     float HighKnockBackDuration() const { return highKnockBackDuration; }
     float KnockBackMultiplyTime() const { return knockBackMultiplyTime; }
     float KnockBackMultiplyFactor() const { return knockBackMultiplyFactor; }
-    int32_t MinFramesBeforeBoost() const { return minFramesBeforeBoost; }
+    int MinFramesBeforeBoost() const { return minFramesBeforeBoost; }
 
-    /// The push of one drill hit: harder blocks than the drill always throw it back,
-    /// growing by highKnockBackPow per level; equal or softer blocks throw it only when
-    /// the hit's damage stays below the block's maximum health. Nothing otherwise.
-    std::optional<KnockBackPush> GetPush(int32_t drillLevel, int32_t blockLevel, float damage, float maxHealth) const;
-    /// Whether a hit is boosted, given the boost timer's seconds left and the fixed step.
-    bool IsBoosted(float timerLeft, float fixedDeltaTime) const;
+    /// Reads the asset; a missing member keeps its default, an unknown one fails.
+    /// Throws engine::DataAssetError naming the file and the JSON pointer of the bad value.
+    static KnockBackPlayerConfig FromAsset(const engine::DataAsset& asset);
+    static KnockBackPlayerConfig Load(const std::string& path = AssetPath);
 };
 
 }  // namespace Game::Knockback::Configs

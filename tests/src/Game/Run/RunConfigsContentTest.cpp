@@ -1,7 +1,7 @@
 #include "Game/Input/Configs/InputConfigsReader.h"
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
 #include "Game/Planet/Data/LevelLayoutReader.h"
-#include "Game/Player/Configs/PlayerCreationConfigReader.h"
+#include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "Infrastructure/Configs/ConfigError.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,14 @@ TEST(RunConfigsContent, InputAsPlanned) {
     const auto input = InputConfigsReader::LoadInputConfig();
     EXPECT_EQ(input.inputThresholdMagnitudeMobile, 10.f);
     EXPECT_EQ(input.inputThresholdMagnitudeEditor, 100.f);
-    const auto settings = InputConfigsReader::LoadInputSettingsData();
-    EXPECT_EQ(settings.playerMaxSpeedInsidePlanet, 4.f);
-    EXPECT_EQ(settings.playerMaxSpeedOutsidePlanet, 0.5f);
-    EXPECT_EQ(settings.playerRotationSpeed, 7.f);
-    EXPECT_GT(settings.gravityData.maxTime, 0.f) << "a zero time makes the gravity ramp undefined";
-    EXPECT_LE(settings.gravityData.minGravity, settings.gravityData.maxGravity);
     EXPECT_FALSE(InputConfigsReader::LoadCreateJoystickConfig().JoystickView().empty());
 }
 
 // The ship leaves the mothership and must end its departure inside the level border
 // (2.1 below the mothership) and clear of the planet's blocks, on every planet.
 TEST(RunConfigsContent, DepartureEndsBetweenThePlanetAndTheBorder) {
-    const auto ship = Game::Player::Configs::PlayerCreationConfigReader::Load();
+    const auto ship = Game::Player::Configs::PlayerCreationConfig::Load();
     const auto mothership = Game::MotherShip::Configs::MotherShipConfigReader::Load();
-    EXPECT_FALSE(ship.Player().empty());
     EXPECT_FALSE(mothership.MotherShipPrefab().empty());
     ASSERT_TRUE(ship.UseDepartureFromShip());
     EXPECT_EQ(ship.AnnouncementInterval(), 1.f);
@@ -66,14 +59,8 @@ TEST(RunConfigsReaders, RefuseBadValues) {
          R"({"inputThresholdMagnitudeMobile": 0})", "/inputThresholdMagnitudeMobile"},
         {"no joystick", [](const ConfigNode& n) { InputConfigsReader::ReadCreateJoystickConfig(n); },
          R"({"joystickView": ""})", "/joystickView"},
-        {"gravity reversed", [](const ConfigNode& n) { InputConfigsReader::ReadInputSettingsData(n); },
-         R"({"gravityData": {"maxTime": 1, "maxGravity": 1, "minGravity": 2}})", "/gravityData/minGravity"},
-        {"gravity typo", [](const ConfigNode& n) { InputConfigsReader::ReadInputSettingsData(n); },
-         R"({"gravityData": {"maxtime": 1}})", "/gravityData/maxtime"},
-        {"no ship", [](const ConfigNode& n) { Game::Player::Configs::PlayerCreationConfigReader::Read(n); },
-         R"({"playerSpawnOffset": 5})", ""},
-        {"negative delay", [](const ConfigNode& n) { Game::Player::Configs::PlayerCreationConfigReader::Read(n); },
-         R"({"playerPrefab": "s", "departureDescriptor": {"SequenceDelay": -1}})", "/departureDescriptor/SequenceDelay"},
+        {"threshold typo", [](const ConfigNode& n) { InputConfigsReader::ReadInputConfig(n); },
+         R"({"inputThresholdMagnitude": 10})", "/inputThresholdMagnitude"},
         {"no mothership", [](const ConfigNode& n) { Game::MotherShip::Configs::MotherShipConfigReader::Read(n); },
          R"({"motherShipSpawnOffset": 5})", ""},
     };
@@ -89,19 +76,12 @@ TEST(RunConfigsReaders, RefuseBadValues) {
 }
 
 TEST(RunConfigsReaders, OmittedFieldsKeepTheAssetDefaults) {
-    const auto ship = Game::Player::Configs::PlayerCreationConfigReader::Read(
-        ConfigNode::Parse("ship.json", R"({"playerPrefab": "prefabs/ship"})"));
-    EXPECT_EQ(ship.PlayerSpawnOffset(), 10.f);
-    EXPECT_TRUE(ship.UseDepartureFromShip());
-    EXPECT_EQ(ship.DepartureDescriptor().DepartureDistance, 0.f);
-    EXPECT_EQ(ship.AnnouncementInterval(), 1.f);
     const auto mothership = Game::MotherShip::Configs::MotherShipConfigReader::Read(
         ConfigNode::Parse("m.json", R"({"motherShipPrefab": "prefabs/mothership"})"));
     EXPECT_EQ(mothership.MotherShipSpawnOffset(), 5.f);
-    const auto settings =
-        Game::Input::Configs::InputConfigsReader::ReadInputSettingsData(ConfigNode::Parse("s.json", "{}"));
-    EXPECT_EQ(settings.lerpSpeed, 0.1f);
-    EXPECT_EQ(settings.gravityData.maxTime, 0.f);
+    const auto input = Game::Input::Configs::InputConfigsReader::ReadInputConfig(ConfigNode::Parse("i.json", "{}"));
+    EXPECT_EQ(input.inputThresholdMagnitudeMobile, 10.f);
+    EXPECT_EQ(input.inputThresholdMagnitudeEditor, 100.f);
 }
 
 }  // namespace

@@ -9,12 +9,8 @@
 #include "Game/LaserRay/View/LaserRayView.h"
 #include "Game/Orbs/View/OrbView.h"
 #include "Game/Rockets/View/RocketView.h"
-#include "src/Utils/FrameLoop.h"
-
-#if __has_include("Game/Player/View/PlayerDrillContainer.h")
 #include "Game/Player/View/PlayerDrillContainer.h"
-#define BLOCK_TESTS_HAVE_DRILL 1
-#endif
+#include "src/Utils/FrameLoop.h"
 
 namespace {
 
@@ -66,7 +62,6 @@ TEST_F(BlockPartInteractTest, EachHitterMarksTheBlockByItsRules) {
          [](auto&) { return engine::GameObject::Create("Laser")->AddComponent<LaserRayView>()->GetGameObject(); },
          false, true, true, -1, false},
         {"anything else", [](auto&) { return engine::GameObject::Create("Rock"); }, false, false, false, -1, false},
-#ifdef BLOCK_TESTS_HAVE_DRILL
         {"ship's drill",
          [](auto&) {
              return engine::GameObject::Create("Drill")
@@ -74,7 +69,6 @@ TEST_F(BlockPartInteractTest, EachHitterMarksTheBlockByItsRules) {
                  ->GetGameObject();
          },
          true, false, true, -1, false},
-#endif
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.name);

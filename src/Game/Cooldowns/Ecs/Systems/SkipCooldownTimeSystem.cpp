@@ -1,0 +1,14 @@
+#include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
+
+#include "Ecs/MainAspect.h"
+
+namespace Game::Cooldowns::Ecs::Systems {
+
+void SkipCooldownTimeSystem::Run() {
+    for (const ecs::Entity entity : _aspect.CooldownSkipIt) {
+        _aspect.SkipCooldown.Remove(entity);
+        _aspect.Cooldown.Remove(entity);
+    }
+}
+
+}  // namespace Game::Cooldowns::Ecs::Systems
