@@ -1,5 +1,6 @@
 #include "Infrastructure/Installers/MainSceneInstaller.h"
 
+#include "Game/FX/VfxFactory.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
@@ -28,7 +29,7 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     // FuelConsumeProvider: interfaces and itself, at start
     // BlocksConfigsProvider: interfaces and itself, at start
     // ConfigsContainerForEcs: interfaces and itself, at start
-    // VfxFactory: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::FX::VfxFactory>().NonLazy();
     // PlanetDisposeService: itself, at start
     // PlanetViewProvider: interfaces and itself, at start
     // VibrationEcsWrapper: interfaces and itself

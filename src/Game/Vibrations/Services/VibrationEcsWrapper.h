@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "Ecs/IEcsInjectable.h"
+#include "Game/Vibrations/Services/IVibrationController.h"
+#include "Game/Vibrations/VibrationType.h"
+#include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
+
+namespace Game::Vibrations::Configs {
+class VibrationConfig;
+}  // namespace Game::Vibrations::Configs
+
+namespace Game::Vibrations::Services {
+
+/// The run's way to the device haptics.
+class VibrationEcsWrapper final : public ::Ecs::IEcsInjectable {
+public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
+    using Inject = di::Args<std::shared_ptr<IVibrationController>>;
+    explicit VibrationEcsWrapper(std::shared_ptr<IVibrationController> controller)
+        : _controller(std::move(controller)) {}
+
+    /// Plays the configuration's destroy or damage haptic; a missing configuration plays nothing.
+    void Haptic(VibrationType type, const Configs::VibrationConfig* config);
+
+private:
+    std::shared_ptr<IVibrationController> _controller;
+};
+
+}  // namespace Game::Vibrations::Services
