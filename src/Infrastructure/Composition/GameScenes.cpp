@@ -11,6 +11,8 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
+#include "Loading/Installers/LoadingServicesInstaller.h"
+#include "Loading/View/LoadingSceneView.h"
 #include "platform/di/Container.h"
 
 namespace Infrastructure::Composition {
@@ -26,6 +28,8 @@ void InstallApplication(di::Container& container,
     container.Install<ConfigsInstaller>();
     container.Install<SceneTransitionInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
+    // Stand-ins for consent, haptics and the block pools until their installers land.
+    container.Install<Loading::Installers::LoadingServicesInstaller>();
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 
@@ -42,7 +46,7 @@ void InstallScene(di::Container& container) {
 
 std::vector<SceneDefinition> GameScenes() {
     return {
-        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>},
+        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>, &Loading::View::LoadingSceneView::Build},
         {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>},
         {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>},
     };

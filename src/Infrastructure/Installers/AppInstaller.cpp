@@ -1,5 +1,7 @@
 #include "Infrastructure/Installers/AppInstaller.h"
 
+#include "Infrastructure/SceneLoading/ResourceLoader.h"
+#include "Infrastructure/SceneLoading/SceneLoader.h"
 #include "Infrastructure/Services/PerformanceService.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBusInstaller.h"
@@ -11,8 +13,8 @@ namespace Infrastructure::Installers {
 void AppInstaller::InstallBindings(di::Container& container) {
     container.Install<di::SignalBusInstaller>();
     // installs ExtendedUserProfileInstaller
-    // ISceneLoader to SceneLoader
-    // IResourceLoader to ResourceLoader
+    container.Bind<SceneLoading::ISceneLoader>().To<SceneLoading::SceneLoader>();
+    container.Bind<SceneLoading::IResourceLoader>().To<SceneLoading::ResourceLoader>();
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
     // installs GameAnalyticsInstaller
     // LevelAnalyticsDataProvider: interfaces

@@ -1,0 +1,22 @@
+#include "Infrastructure/Commands/SceneCommands/ReloadGameSceneCommand.h"
+
+#include "Infrastructure/Commands/SceneCommands/SceneActivation.h"
+#include "Infrastructure/Scenes.h"
+
+#include <utility>
+
+namespace Infrastructure::Commands::SceneCommands {
+
+ReloadGameSceneCommand::ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader,
+       std::vector<std::shared_ptr<IPlanetViewDisposer>> planet)
+    : _sceneLoader(std::move(sceneLoader)), _planet(std::move(planet)) {}
+
+tasks::Task<> ReloadGameSceneCommand::AsyncExecute() {
+    auto loader = _sceneLoader;  // the frame owns what it uses, whatever happens to the command
+    auto planet = _planet;
+    for (const auto& disposer : planet) co_await disposer->DisposePlanetAsync();
+    auto operation = co_await SceneActivation::LoadHeld(*loader, Scenes::Game);
+    SceneActivation::UnloadAndActivate(*operation, Scenes::Game);
+}
+
+}  // namespace Infrastructure::Commands::SceneCommands
