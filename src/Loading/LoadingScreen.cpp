@@ -2,6 +2,7 @@
 
 #include "Infrastructure/Commands/SceneCommands/LoadFirstSceneCommand.h"
 #include "Infrastructure/Composition/SceneStartup.h"
+#include "Infrastructure/SceneLoading/TweenCompletion.h"
 #include "Infrastructure/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/tasks/OperationCanceled.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UiTweens.h"
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -58,13 +60,19 @@ tasks::Task<> LoadingScreen::LoadingFlow() {
     auto commands = _commands;
     auto loader = _sceneLoader;
 
-    if (!co_await Fill(firstLoadingStep, firstLoadingDuration, &firstStepEase) || !self) co_return;
-    co_await gdpr->RunWithGdpr();
+    // Every awaited task is a named local: the compiler mishandles temporaries that live
+    // across a suspension.
+    auto firstStep = Fill(firstLoadingStep, firstLoadingDuration, &firstStepEase);
+    if (!co_await firstStep || !self) co_return;
+    auto consent = gdpr->RunWithGdpr();
+    co_await consent;
     if (!self) co_return;
     pools->Initialize();
-    auto operation = co_await LoadFirstScene(commands, loader);
+    auto load = LoadFirstScene(commands, loader);
+    auto operation = co_await load;
     if (!self) co_return;
-    if (!co_await Fill(1.f, loadingTime, nullptr) || !self) co_return;
+    auto lastStep = Fill(1.f, loadingTime, nullptr);
+    if (!co_await lastStep || !self) co_return;
     operation->SetAllowSceneActivation(true);
     _activated = true;
 }
@@ -77,7 +85,8 @@ tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadingScreen::LoadFirstSce
     std::string failure;
     try {
         first = command->ChooseScene();
-        co_return co_await command->ExecuteAsAsyncOperation();
+        auto load = command->ExecuteAsAsyncOperation();
+        co_return co_await load;
     } catch (const tasks::OperationCanceled&) {
         throw;
     } catch (const std::exception& e) {
@@ -87,19 +96,23 @@ tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadingScreen::LoadFirstSce
     const std::string fallback = first == Scenes::Lobby ? Scenes::Game : Scenes::Lobby;
     core::Log(core::LogLevel::Error, LogChannel,
               "First scene \"" + first + "\" failed: " + failure + "; loading \"" + fallback + "\"");
-    co_return co_await loader->Load(fallback, engine::LoadSceneMode::Single);
+    auto load = loader->Load(fallback, engine::LoadSceneMode::Single);
+    co_return co_await load;
 }
 
 tasks::Task<bool> LoadingScreen::Fill(float end, float duration, const tween::Ease* ease) {
     if (!progress) {
         // No bar to show: the steps keep their length all the same.
-        co_await tasks::Delay(duration);
+        auto delay = tasks::Delay(duration);
+        co_await delay;
         co_return true;
     }
     auto fill = engine::ui::UiTweens::FillAmount(progress.Get(), end, duration);
     fill.SetEase(ease ? *ease : tween::Defaults::Ease);
     // False when the bar went away and its tween with it.
-    co_return co_await fill;
+    std::function<bool()> alive = [image = progress] { return static_cast<bool>(image); };
+    auto done = Infrastructure::SceneLoading::TweenCompletion::Await(fill, std::move(alive));
+    co_return co_await done;
 }
 
 }  // namespace Loading

@@ -5,6 +5,7 @@
 #include "platform/tasks/Waits.h"
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 
 namespace Infrastructure::SceneLoading {
@@ -22,7 +23,11 @@ tasks::Task<> SceneLoader::LoadRoutine(std::string sceneName, Source source, eng
     try {
         auto operation = engine::SceneManager::LoadSceneAsync(sceneName, mode);
         operation->SetAllowSceneActivation(false);
-        co_await tasks::WaitUntil([&] { return operation->Progress() >= ActivationPoint || source.IsCompleted(); });
+        std::function<bool()> held = [operation, source] {
+            return operation->Progress() >= ActivationPoint || source.IsCompleted();
+        };
+        auto wait = tasks::WaitUntil(std::move(held));
+        co_await wait;
         source.TrySetResult(operation);
     } catch (const tasks::OperationCanceled&) {
         source.TrySetCanceled();  // the application is shutting down

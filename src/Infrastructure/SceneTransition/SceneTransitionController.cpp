@@ -36,9 +36,16 @@ tasks::Task<> SceneTransitionController::LoadScene(std::shared_ptr<Commands::IAs
     try {
         if (!command) throw std::invalid_argument("no command");
         if (canvas) canvas->SetEnabled(true);
-        if (screenTransition) co_await screenTransition->TransitionFirstStep();
-        co_await command->AsyncExecute();
-        if (self && screenTransition) co_await screenTransition->TransitionSecondStep();
+        if (screenTransition) {
+            auto cover = screenTransition->TransitionFirstStep();
+            co_await cover;
+        }
+        auto run = command->AsyncExecute();
+        co_await run;
+        if (self && screenTransition) {
+            auto uncover = screenTransition->TransitionSecondStep();
+            co_await uncover;
+        }
         if (self && canvas) canvas->SetEnabled(false);
     } catch (const tasks::OperationCanceled&) {
         failed = true;

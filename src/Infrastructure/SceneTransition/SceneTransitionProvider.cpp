@@ -12,11 +12,15 @@ SceneTransitionProvider::SceneTransitionProvider(std::shared_ptr<SceneTransition
 
 tasks::Task<> SceneTransitionProvider::LoadScene(std::shared_ptr<Commands::IAsyncCommand> command) {
     if (auto* controller = _sceneTransitionController.Get()) {
-        co_await controller->LoadScene(std::move(command));
+        auto transition = controller->LoadScene(std::move(command));
+        co_await transition;
         co_return;
     }
     try {
-        if (command) co_await command->AsyncExecute();
+        if (command) {
+            auto run = command->AsyncExecute();
+            co_await run;
+        }
     } catch (const std::exception& e) {
         core::Log(core::LogLevel::Error, SceneTransitionController::LogChannel,
                   std::string("Scene transition failed: ") + e.what());

@@ -1,11 +1,13 @@
 #include "Infrastructure/SceneTransition/ShipScreenTransition.h"
 
+#include "Infrastructure/SceneLoading/TweenCompletion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRunner.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Infrastructure::SceneTransition {
 
@@ -32,7 +34,8 @@ tasks::Task<> ShipScreenTransition::TransitionFirstStep() {
 
 tasks::Task<> ShipScreenTransition::TransitionSecondStep() {
     engine::Handle<ShipScreenTransition> self(this);
-    co_await ScaleImage(image, localScale, screenSecondStepDuration, screenSecondStepEase);
+    auto scale = ScaleImage(image, localScale, screenSecondStepDuration, screenSecondStepEase);
+    co_await scale;
     if (!self) co_return;
     SetOpacity(0.f);
     _isPlayAnimation = false;
@@ -52,7 +55,9 @@ tasks::Task<> ShipScreenTransition::ScaleImage(engine::Handle<engine::ui::Image>
                                           [transform](engine::Vector3 v) { transform->SetLocalScale(v); }, end, duration)
                      .SetEase(ease)
                      .SetLink([image] { return static_cast<bool>(image); });
-    co_await tween;
+    std::function<bool()> alive = [image] { return static_cast<bool>(image); };
+    auto done = SceneLoading::TweenCompletion::Await(tween, std::move(alive));
+    co_await done;
 }
 
 }  // namespace Infrastructure::SceneTransition

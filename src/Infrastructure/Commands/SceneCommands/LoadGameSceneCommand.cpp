@@ -3,6 +3,7 @@
 #include "Infrastructure/Commands/SceneCommands/SceneActivation.h"
 #include "Infrastructure/Scenes.h"
 
+#include <string>
 #include <utility>
 
 namespace Infrastructure::Commands::SceneCommands {
@@ -12,8 +13,10 @@ LoadGameSceneCommand::LoadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneL
 
 tasks::Task<> LoadGameSceneCommand::AsyncExecute() {
     auto loader = _sceneLoader;  // the frame owns what it uses, whatever happens to the command
-    auto operation = co_await SceneActivation::LoadHeld(*loader, Scenes::Game);
-    SceneActivation::UnloadAndActivate(*operation, Scenes::Game);
+    const std::string scene = Scenes::Game;
+    auto load = SceneActivation::LoadHeld(*loader, scene);
+    auto operation = co_await load;
+    SceneActivation::UnloadAndActivate(*operation, scene);
 }
 
 }  // namespace Infrastructure::Commands::SceneCommands

@@ -3,6 +3,7 @@
 #include "Infrastructure/Commands/SceneCommands/SceneActivation.h"
 #include "Infrastructure/Scenes.h"
 
+#include <string>
 #include <utility>
 
 namespace Infrastructure::Commands::SceneCommands {
@@ -14,9 +15,14 @@ ReloadGameSceneCommand::ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISc
 tasks::Task<> ReloadGameSceneCommand::AsyncExecute() {
     auto loader = _sceneLoader;  // the frame owns what it uses, whatever happens to the command
     auto planet = _planet;
-    for (const auto& disposer : planet) co_await disposer->DisposePlanetAsync();
-    auto operation = co_await SceneActivation::LoadHeld(*loader, Scenes::Game);
-    SceneActivation::UnloadAndActivate(*operation, Scenes::Game);
+    for (const auto& disposer : planet) {
+        auto dispose = disposer->DisposePlanetAsync();
+        co_await dispose;
+    }
+    const std::string scene = Scenes::Game;
+    auto load = SceneActivation::LoadHeld(*loader, scene);
+    auto operation = co_await load;
+    SceneActivation::UnloadAndActivate(*operation, scene);
 }
 
 }  // namespace Infrastructure::Commands::SceneCommands

@@ -10,7 +10,8 @@ namespace Infrastructure::Commands::SceneCommands {
 
 tasks::Task<std::shared_ptr<engine::AsyncOperation>> SceneActivation::LoadHeld(SceneLoading::ISceneLoader& loader,
                                                                                std::string sceneName) {
-    co_return co_await loader.Load(std::move(sceneName), engine::LoadSceneMode::Single);
+    auto load = loader.Load(std::move(sceneName), engine::LoadSceneMode::Single);
+    co_return co_await load;
 }
 
 void SceneActivation::UnloadAndActivate(engine::AsyncOperation& operation, const std::string& sceneName) {
