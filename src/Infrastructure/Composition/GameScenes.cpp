@@ -12,6 +12,8 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
+#include "Loading/Installers/LoadingServicesInstaller.h"
+#include "Loading/View/LoadingSceneView.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "platform/di/Container.h"
 
@@ -30,6 +32,8 @@ void InstallApplication(di::Container& container,
     container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
     container.Install<SceneTransitionInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
+    // Stand-ins for consent, haptics and the block pools until their installers land.
+    container.Install<Loading::Installers::LoadingServicesInstaller>();
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 
@@ -46,7 +50,7 @@ void InstallScene(di::Container& container) {
 
 std::vector<SceneDefinition> GameScenes() {
     return {
-        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>},
+        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>, &Loading::View::LoadingSceneView::Build},
         {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>},
         {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>},
     };

@@ -2,6 +2,8 @@
 
 #include "Analytics/Installers/GameAnalyticsInstaller.h"
 #include "Analytics/Services/SessionCountController.h"
+#include "Infrastructure/SceneLoading/ResourceLoader.h"
+#include "Infrastructure/SceneLoading/SceneLoader.h"
 #include "packages/savesystem/PreSaveHooksManager.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "Infrastructure/Services/PerformanceService.h"
@@ -17,8 +19,8 @@ namespace Infrastructure::Installers {
 void AppInstaller::InstallBindings(di::Container& container) {
     container.Install<di::SignalBusInstaller>();
     container.Install<UserProfile::ExtendedUserProfileInstaller>();
-    // ISceneLoader to SceneLoader
-    // IResourceLoader to ResourceLoader
+    container.Bind<SceneLoading::ISceneLoader>().To<SceneLoading::SceneLoader>();
+    container.Bind<SceneLoading::IResourceLoader>().To<SceneLoading::ResourceLoader>();
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
     container.Install<Analytics::Installers::GameAnalyticsInstaller>();
     // LevelAnalyticsDataProvider: interfaces

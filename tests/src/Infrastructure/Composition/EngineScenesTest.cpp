@@ -9,11 +9,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TestLoop.h"
+#include "tests/src/Support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,49 @@ TEST_F(EngineScenesTest, DroppingTheBridgeStopsTheFrameCalls) {
     journal->clear();
     loop.Step();
     EXPECT_TRUE(journal->empty());
+}
+
+}  // namespace
+
+namespace {
+
+class FailsToStart : public di::IInitializable {
+public:
+    void Initialize() override { throw std::runtime_error("broken on purpose"); }
+};
+
+TEST(EngineScenesFallback, ASceneThatCannotRunGivesWayToTheLobby) {
+    engine::TestLoop loop;
+    Tests::LogCapture log;
+    int lobbies = 0;
+    bool lobbyBroken = false;
+    ProjectContext project({}, {{"Lobby", 1, {},
+                                 [&](engine::Scene&) {
+                                     ++lobbies;
+                                     if (lobbyBroken) throw std::runtime_error("no lobby");
+                                 }},
+                                {"BrokenObjects", 2, {}, [](engine::Scene&) { throw std::runtime_error("no art"); }},
+                                {"BrokenContainer", 3, [](di::Container& c) { c.BindInterfacesTo<FailsToStart>(); }}});
+    EngineScenes scenes(project);
+    project.Compose();
+    for (const char* name : {"BrokenObjects", "BrokenContainer"}) {
+        SCOPED_TRACE(name);
+        lobbies = 0;
+        engine::SceneManager::LoadSceneAsync(name);
+        loop.Step(8);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Lobby");
+        EXPECT_EQ(lobbies, 1);
+        EXPECT_NE(project.SceneContainer("Lobby"), nullptr);
+        EXPECT_EQ(project.SceneContainer(name), nullptr);
+        EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr(std::string("Scene \"") + name +
+                                                                          "\" cannot run; loading \"Lobby\"")));
+    }
+    // The lobby itself failing is logged, not retried for ever.
+    lobbyBroken = true;
+    lobbies = 0;
+    engine::SceneManager::LoadSceneAsync("Lobby");
+    loop.Step(12);
+    EXPECT_EQ(lobbies, 1);
 }
 
 }  // namespace

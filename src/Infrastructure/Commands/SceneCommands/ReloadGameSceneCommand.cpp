@@ -1,0 +1,28 @@
+#include "Infrastructure/Commands/SceneCommands/ReloadGameSceneCommand.h"
+
+#include "Infrastructure/Commands/SceneCommands/SceneActivation.h"
+#include "Infrastructure/Scenes.h"
+
+#include <string>
+#include <utility>
+
+namespace Infrastructure::Commands::SceneCommands {
+
+ReloadGameSceneCommand::ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader,
+       std::vector<std::shared_ptr<IPlanetViewDisposer>> planet)
+    : _sceneLoader(std::move(sceneLoader)), _planet(std::move(planet)) {}
+
+tasks::Task<> ReloadGameSceneCommand::AsyncExecute() {
+    auto loader = _sceneLoader;  // the frame owns what it uses, whatever happens to the command
+    auto planet = _planet;
+    for (const auto& disposer : planet) {
+        auto dispose = disposer->DisposePlanetAsync();
+        co_await dispose;
+    }
+    const std::string scene = Scenes::Game;
+    auto load = SceneActivation::LoadHeld(*loader, scene);
+    auto operation = co_await load;
+    SceneActivation::UnloadAndActivate(*operation, scene);
+}
+
+}  // namespace Infrastructure::Commands::SceneCommands

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Infrastructure/Commands/IAsyncCommand.h"
+#include "Infrastructure/Commands/SceneCommands/IPlanetDisposer.h"
+#include "Infrastructure/SceneLoading/ISceneLoader.h"
+#include "platform/di/All.h"
+#include "platform/di/Args.h"
+
+#include <memory>
+#include <vector>
+
+namespace Infrastructure::Commands::SceneCommands {
+
+/// Restarts the run: the planet is taken apart, then "Game" loads again.
+class ReloadGameSceneCommand : public IAsyncCommand {
+public:
+    /// The planet's disposer is optional until the planet run binds one.
+    using Inject = di::Args<std::shared_ptr<SceneLoading::ISceneLoader>, di::All<IPlanetViewDisposer>>;
+    ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader, std::vector<std::shared_ptr<IPlanetViewDisposer>> planet);
+
+    /// Ends with the new scene allowed to activate; it replaces this command's scene on
+    /// the next frame, so nothing of this command runs after that.
+    tasks::Task<> AsyncExecute() override;
+
+private:
+    std::shared_ptr<SceneLoading::ISceneLoader> _sceneLoader;
+    std::vector<std::shared_ptr<IPlanetViewDisposer>> _planet;
+};
+
+}  // namespace Infrastructure::Commands::SceneCommands
