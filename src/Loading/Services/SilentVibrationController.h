@@ -1,16 +1,19 @@
 #pragma once
 
-#include "Loading/Services/IVibrationController.h"
+#include "Game/Vibrations/Services/IVibrationController.h"
 #include "platform/di/Interfaces.h"
 
 namespace Loading::Services {
 
-/// Stands in for the haptics controller until it exists.
+using Game::Vibrations::Services::IVibrationController;
+
+/// Stands in for the haptics controller until it exists: counts start-ups, plays nothing.
 class SilentVibrationController : public IVibrationController {
 public:
     using Interfaces = di::Interfaces<IVibrationController>;
 
     void Initialize() override { ++_initializations; }
+    void PlayContinuous(float, float, float) override {}
     int Initializations() const { return _initializations; }
 
 private:
