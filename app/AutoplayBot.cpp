@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace app {
@@ -69,6 +71,12 @@ AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
 
 void AutoplayBot::Step() {
     ++_frame;
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastStep) {
+        const double ms = std::chrono::duration<double, std::milli>(now - *_lastStep).count();
+        _longestFrameMs = std::max(_longestFrameMs, ms);
+    }
+    _lastStep = now;
     if (_tapPending) {
         engine::Input::PointerUp(kFinger, _tapAt);
         _tapPending = false;
@@ -79,7 +87,11 @@ void AutoplayBot::Step() {
         _running = sight.running;
         if (_running) {
             ++_runsStarted;
-            core::Log(core::LogLevel::Info, LogChannel, "Run " + std::to_string(_runsStarted) + " started");
+            // The start-up benchmark reads this line: frames until the ship first steers.
+            char text[128];
+            std::snprintf(text, sizeof text, "Run %d started at frame %lld; longest frame %.1f ms", _runsStarted,
+                          static_cast<long long>(_frame), _longestFrameMs);
+            core::Log(core::LogLevel::Info, LogChannel, text);
         } else if (sight.ended) {
             ++_runsEnded;
             core::Log(core::LogLevel::Info, LogChannel, "Run " + std::to_string(_runsStarted) + " ended");

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,8 @@ public:
     int RunsEnded() const { return _runsEnded; }
     int Taps() const { return _taps; }
     bool FingerDown() const { return _fingerDown; }
+    /// Wall time of the longest frame so far, in milliseconds (measured between steps).
+    double LongestFrameMs() const { return _longestFrameMs; }
 
     static std::vector<std::string> DefaultButtons();
 
@@ -77,6 +80,8 @@ private:
     int _runsStarted = 0;
     int _runsEnded = 0;
     int _taps = 0;
+    std::optional<std::chrono::steady_clock::time_point> _lastStep;
+    double _longestFrameMs = 0.0;
 };
 
 }  // namespace app
