@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -59,12 +60,17 @@ AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
     const auto& view = aspect->Player.Get(*ship).View;
     if (!view) return sight;
     engine::Transform* root = view->MainRoot() ? view->MainRoot() : view->GetTransform();
-    sight.ship = ToScreen(root->Position());
+    const engine::Vector3 shipWorld = root->Position();
+    sight.ship = ToScreen(shipWorld);
     // Steering starts once the ship takes input (after its departure) and stops at the end.
     sight.running = !sight.ended && !aspect->MovementEnabledIt.Empty();
     if (const auto core = aspect->CoreIt.First()) {
         const auto& block = aspect->Block.Get(*core).Reference;
-        if (block) sight.target = ToScreen(block->GetTransform()->Position());
+        if (block) {
+            const engine::Vector3 coreWorld = block->GetTransform()->Position();
+            sight.target = ToScreen(coreWorld);
+            sight.distance = engine::Vector2::Distance({shipWorld.x, shipWorld.y}, {coreWorld.x, coreWorld.y});
+        }
     }
     return sight;
 }
@@ -85,6 +91,9 @@ void AutoplayBot::Step() {
     const Sight sight = Look(_aspect ? _aspect() : nullptr);
     if (sight.running != _running) {
         _running = sight.running;
+        _bestDistance.reset();
+        _framesWithoutProgress = 0;
+        _detourLeft = 0;
         if (_running) {
             ++_runsStarted;
             // The start-up benchmark reads this line: frames until the ship first steers.
@@ -114,8 +123,32 @@ void AutoplayBot::Steer(const Sight& sight) {
     }
     engine::Vector2 direction;
     if (sight.ship && sight.target) direction = (*sight.target - *sight.ship).Normalized();
+    TrackProgress(sight);
+    if (_detourLeft > 0) {
+        --_detourLeft;
+        // Alternate sides, so a ship stuck in a corner tries both ways out.
+        const float degrees = (_detours % 2 == 1 ? 1.f : -1.f) * DetourDegrees;
+        const float a = degrees * 3.14159265f / 180.f;
+        direction = {direction.x * std::cos(a) - direction.y * std::sin(a),
+                     direction.x * std::sin(a) + direction.y * std::cos(a)};
+    }
     // Over the core (or with no core left) the finger rests at the anchor: no pull.
     engine::Input::PointerMove(kFinger, _anchor + direction * DragPixels);
+}
+
+void AutoplayBot::TrackProgress(const Sight& sight) {
+    if (!sight.distance || _detourLeft > 0) return;
+    // Closer by a little counts: drilling through a block is slow, but it is progress.
+    if (!_bestDistance || *sight.distance < *_bestDistance - 0.05f) {
+        _bestDistance = sight.distance;
+        _framesWithoutProgress = 0;
+        return;
+    }
+    if (++_framesWithoutProgress < StuckFrames) return;
+    _framesWithoutProgress = 0;
+    _bestDistance = sight.distance;
+    _detourLeft = DetourFrames;
+    ++_detours;
 }
 
 void AutoplayBot::Release() {

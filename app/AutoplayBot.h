@@ -28,6 +28,11 @@ public:
     static constexpr float DragPixels = 40.f;
     /// Frames between two taps on buttons, so a button's own animation can play out.
     static constexpr int TapInterval = 30;
+    /// Frames without getting closer to the core before the bot tries a way round.
+    static constexpr int StuckFrames = 180;
+    /// Frames of one try round, at DetourDegrees off the straight line.
+    static constexpr int DetourFrames = 60;
+    static constexpr float DetourDegrees = 70.f;
 
     /// The run world of the loaded "Game" scene, or null when there is none.
     using AspectSource = std::function<Ecs::MainAspect*()>;
@@ -48,6 +53,7 @@ public:
     int RunsStarted() const { return _runsStarted; }
     int RunsEnded() const { return _runsEnded; }
     int Taps() const { return _taps; }
+    int Detours() const { return _detours; }
     bool FingerDown() const { return _fingerDown; }
     /// Wall time of the longest frame so far, in milliseconds (measured between steps).
     double LongestFrameMs() const { return _longestFrameMs; }
@@ -60,10 +66,12 @@ private:
         bool ended = false;
         std::optional<engine::Vector2> ship;    // screen pixels
         std::optional<engine::Vector2> target;  // screen pixels
+        std::optional<float> distance;          // ship to core, world units
     };
 
     Sight Look(Ecs::MainAspect* aspect) const;
     void Steer(const Sight& sight);
+    void TrackProgress(const Sight& sight);
     void Release();
     void TapButton();
 
@@ -80,6 +88,11 @@ private:
     int _runsStarted = 0;
     int _runsEnded = 0;
     int _taps = 0;
+    // Progress toward the core in this run, for the way round when the ship is stuck.
+    std::optional<float> _bestDistance;
+    int _framesWithoutProgress = 0;
+    int _detourLeft = 0;
+    int _detours = 0;
     std::optional<std::chrono::steady_clock::time_point> _lastStep;
     double _longestFrameMs = 0.0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AutoplayBot.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "platform/engine/Input.h"
@@ -77,6 +79,33 @@ TEST(AutoplayBot, FollowsTheCoreAsTheShipMoves) {
     w.Frames(1);
     EXPECT_NEAR(w.Movement().Value.x, 0.f, 1e-4f);
     EXPECT_NEAR(w.Movement().Value.y, -1.f, 1e-4f);
+}
+
+TEST(AutoplayBot, AShipThatGetsNoCloserTriesBothWaysRoundThenHeadsStraightAgain) {
+    BotWorld w;
+    w.ship->GetTransform()->SetPosition({-10.f, 0.f, 0.f});  // core straight to the right
+    w.Frames(1 + app::AutoplayBot::StuckFrames);
+    EXPECT_EQ(w.bot.Detours(), 0) << "holding still for just under the limit";
+    w.Frames(1);
+    ASSERT_EQ(w.bot.Detours(), 1);
+    const float a = app::AutoplayBot::DetourDegrees * 3.14159265f / 180.f;
+    EXPECT_NEAR(w.Movement().Value.x, std::cos(a), 1e-3f);
+    const float firstSide = w.Movement().Value.y;
+    EXPECT_NEAR(std::abs(firstSide), std::sin(a), 1e-3f);
+
+    w.Frames(app::AutoplayBot::DetourFrames);
+    EXPECT_NEAR(w.Movement().Value.x, 1.f, 1e-4f) << "straight at the core after the detour";
+    w.Frames(app::AutoplayBot::StuckFrames + 1);
+    ASSERT_EQ(w.bot.Detours(), 2);
+    EXPECT_NEAR(w.Movement().Value.y, -firstSide, 1e-3f) << "the other side next";
+
+    // Getting closer resets the count: no detour while the ship drills on.
+    BotWorld moving;
+    for (int i = 0; i < app::AutoplayBot::StuckFrames * 2; ++i) {
+        moving.ship->GetTransform()->SetPosition({-100.f + i * 0.1f, 0.f, 0.f});
+        moving.Frames(1);
+    }
+    EXPECT_EQ(moving.bot.Detours(), 0);
 }
 
 TEST(AutoplayBot, WaitsForInputAndLetsGoWhenTheRunEnds) {
