@@ -9,6 +9,7 @@
 #include "Infrastructure/Services/PerformanceService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBusInstaller.h"
 
@@ -28,6 +29,8 @@ void AppInstaller::InstallBindings(di::Container& container) {
     // GiveFlyRewardCommand: itself
     container.BindInterfacesAndSelfTo<Analytics::Services::SessionCountController>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
+    // The quest hub outlives scenes: missions listen to it across them.
+    container.BindInterfacesAndSelfTo<Meta::Quests::Services::QuestsWrapper>();
 }
 
 }  // namespace Infrastructure::Installers

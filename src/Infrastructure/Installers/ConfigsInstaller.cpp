@@ -1,6 +1,10 @@
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 
 #include "Analytics/Configs/SessionsConfig.h"
+#include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
+#include "Game/Fuel/Configs/FuelConfigReader.h"
+#include "Game/Items/Configs/ItemsDatabaseReader.h"
+#include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -12,15 +16,21 @@ namespace Infrastructure::Installers {
 void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Analytics::Configs::SessionsConfig>().FromInstance(
         std::make_shared<Analytics::Configs::SessionsConfig>(Analytics::Configs::SessionsConfig::Load()));
-    // KnockBackPlayerConfig
+    container.Bind<Game::Knockback::Configs::KnockBackPlayerConfig>().FromInstance(
+        std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>(
+            Game::Knockback::Configs::KnockBackPlayerConfig::Load()));
     // PlayerCreationConfig
     // CameraConfig
     // InputConfig
     // VfxServiceConfig
     // MotherShipConfig
-    // FuelConfig
-    // PlanetBlocksConfig
-    // ItemsDatabase
+    container.Bind<Game::Fuel::Configs::FuelConfig>().FromInstance(
+        std::make_shared<Game::Fuel::Configs::FuelConfig>(Game::Fuel::Configs::FuelConfigReader::Load()));
+    container.Bind<Game::Blocks::Configs::PlanetBlocksConfig>().FromInstance(
+        std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>(
+            Game::Blocks::Configs::PlanetBlocksConfigReader::Load()));
+    container.Bind<Game::Items::Configs::ItemsDatabase>().FromInstance(
+        std::make_shared<Game::Items::Configs::ItemsDatabase>(Game::Items::Configs::ItemsDatabaseReader::Load()));
     // CreateJoystickConfig
 }
 

@@ -1,5 +1,9 @@
 #include "Infrastructure/Installers/LobbySceneInstaller.h"
 
+#include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Player/Providers/PlayerParametersProvider.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -12,13 +16,13 @@ namespace Infrastructure::Installers {
 void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Commands::CommandsInstaller>();
     container.BindInterfacesTo<MetaSceneBootstrap>().NonLazy();
-    // PlayerParametersProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Player::Providers::PlayerParametersProvider>().NonLazy();
     // CamerasProvider: interfaces and itself, at start
-    // PlayerResourcesProvider: interfaces and itself, at start
-    // FuelConsumeProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
+    container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
     // LobbyActionTransmitter: itself
-    // BlocksConfigsProvider: interfaces and itself
+    container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     // LobbyService: interfaces and itself
 }
 

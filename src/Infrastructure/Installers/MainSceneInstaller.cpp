@@ -1,6 +1,10 @@
 #include "Infrastructure/Installers/MainSceneInstaller.h"
 
+#include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/FX/VfxFactory.h"
+#include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Player/Providers/PlayerParametersProvider.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
@@ -23,11 +27,11 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     // ScreenEffectsMediator: interfaces and itself
     // InjectEcsData: itself, at start
     // MainAspectProvider: itself, at start
-    // PlayerParametersProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Player::Providers::PlayerParametersProvider>().NonLazy();
     // CamerasProvider: interfaces and itself, at start
-    // PlayerResourcesProvider: interfaces and itself, at start
-    // FuelConsumeProvider: interfaces and itself, at start
-    // BlocksConfigsProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
+    container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
+    container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>().NonLazy();
     // ConfigsContainerForEcs: interfaces and itself, at start
     container.BindInterfacesAndSelfTo<Game::FX::VfxFactory>().NonLazy();
     // PlanetDisposeService: itself, at start

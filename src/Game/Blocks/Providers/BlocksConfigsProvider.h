@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Ecs/IEcsInjectable.h"
 #include "Game/Blocks/Configs/BlockConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfig.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +16,9 @@
 namespace Game::Blocks::Providers {
 
 /// Block configurations by block id and by the resource they yield.
-class BlocksConfigsProvider : public di::IInitializable {
+class BlocksConfigsProvider : public di::IInitializable, public ::Ecs::IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Configs::PlanetBlocksConfig>>;
 
     explicit BlocksConfigsProvider(std::shared_ptr<const Configs::PlanetBlocksConfig> config);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Ecs/IEcsInjectable.h"
 #include "Game/Fuel/Configs/FuelConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,8 +11,9 @@
 namespace Game::Fuel::Providers {
 
 /// Fuel prices of flying and drilling from the fuel configuration.
-class FuelConsumeProvider {
+class FuelConsumeProvider final : public ::Ecs::IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Configs::FuelConfig>>;
 
     explicit FuelConsumeProvider(std::shared_ptr<const Configs::FuelConfig> config);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Ecs/IEcsInjectable.h"
 #include "Game/Planet/Configs/PlanetConfig.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -12,8 +14,9 @@ namespace Game::Planet::Providers {
 
 /// The configuration of the planet of this run: the profile's planet to load, looked up
 /// once when the "Game" scene starts. Later changes of the profile do not move it.
-class PlanetConfigProvider : public di::IInitializable {
+class PlanetConfigProvider : public di::IInitializable, public ::Ecs::IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
                             std::shared_ptr<Configs::PlanetsDataBase>>;
 

@@ -5,12 +5,14 @@
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 namespace Game::Player::Providers {
 
 /// The knockback numbers as the run's knockback systems read them.
 class PlayerParametersProvider final : public ::Ecs::IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Knockback::Configs::KnockBackPlayerConfig>>;
     explicit PlayerParametersProvider(std::shared_ptr<const Knockback::Configs::KnockBackPlayerConfig> config);
 

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Ecs/EcsBootstrap.h"
+#include "Ecs/InjectEcsData.h"
+#include "Ecs/MainAspectProvider.h"
+#include "Game/Blocks/View/BlockPart.h"
+#include "Game/Planet/Providers/PlanetViewProvider.h"
+#include "Game/Planet/Services/PlanetDisposeService.h"
+#include "Game/Planet/View/PlanetLayer.h"
+#include "PlanetTestWorld.h"
+
+namespace {
+
+using Game::Blocks::View::BlockPart;
+using PlanetTests::PlanetTestWorld;
+
+TEST(PlanetDispose, HandsBlocksBackSixHundredAFrameThenShrinksThePool) {
+    PlanetTestWorld run(50, 700);  // holds up to 1400 idle blocks
+    auto config = PlanetTests::Config(1, "Stone");
+    auto* view = run.Planet(PlanetTests::Layout({700, 600}, {config}));
+    auto build = run.Build(*view);
+    ASSERT_TRUE(build.IsCompletedSuccessfully());
+    ASSERT_EQ(run.Idle(), 0);
+    engine::Handle<BlockPart> killed = view->Creator()->Layers()[0]->parts[0];
+
+    auto provider = std::make_shared<Game::Planet::Providers::PlanetViewProvider>();
+    provider->SetPlanetView(view);
+    auto bootstrap = std::make_shared<Ecs::EcsBootstrap>(std::make_shared<Ecs::InjectEcsData>(
+                                                             std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{}),
+                                                         std::make_shared<Ecs::MainAspectProvider>());
+    Game::Planet::Services::PlanetDisposeService service(bootstrap, provider);
+    auto dispose = service.DisposePlanetAsync();
+    EXPECT_TRUE(bootstrap->IsDisposedLevel()) << "the systems stop before the blocks go back";
+
+    // Frame waits follow the 600th and the 1200th block, counted across layers.
+    std::vector<int> idle{run.Idle()};
+    for (int frame = 0; frame < 2; ++frame) {
+        run.loop.Step();
+        idle.push_back(run.Idle());
+    }
+    EXPECT_EQ(idle[0], 600);
+    EXPECT_EQ(idle[1], 1200);
+    EXPECT_GE(idle[2], 700) << "all 1300 back, then the lobby shrink begins";
+    run.loop.StepUntil([&] { return dispose.IsCompleted(); });
+    ASSERT_TRUE(dispose.IsCompletedSuccessfully());
+    EXPECT_EQ(run.Idle(), 700) << "shrunk to the lobby maximum";
+    EXPECT_TRUE(view->Creator()->PlanetLayers().empty());
+
+    // A returned block no longer counts for the old planet's layers.
+    const int before = view->Creator()->Layers()[0]->BlocksRemaining();
+    if (BlockPart* part = killed.Get()) part->Kill(*config);
+    EXPECT_EQ(view->Creator()->Layers()[0]->BlocksRemaining(), before);
+}
+
+TEST(PlanetDispose, ProviderWithoutAViewFails) {
+    PlanetTestWorld run;
+    Game::Planet::Providers::PlanetViewProvider provider;
+    auto dispose = provider.DisposePlanetAsync();
+    ASSERT_TRUE(dispose.IsCompleted());
+    EXPECT_TRUE(dispose.IsFaulted());
+}
+
+}  // namespace
