@@ -6,8 +6,11 @@
 namespace Ecs {
 
 ConfigsContainerForEcs::ConfigsContainerForEcs(
-    std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig)
-    : _playerConfig(std::move(playerConfig)) {
+    std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig,
+    std::shared_ptr<const Game::MotherShip::Configs::MotherShipConfig> motherShipConfig)
+    : _motherShipConfig(motherShipConfig ? std::move(motherShipConfig)
+                                         : std::make_shared<const Game::MotherShip::Configs::MotherShipConfig>()),
+      _playerConfig(std::move(playerConfig)) {
     if (!_playerConfig) throw std::invalid_argument("ConfigsContainerForEcs: no PlayerCreationConfig");
 }
 

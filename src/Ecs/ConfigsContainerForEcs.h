@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
+#include "Game/MotherShip/Configs/MotherShipConfig.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Args.h"
 
@@ -13,13 +14,20 @@ namespace Ecs {
 /// items database join it with their features.
 class ConfigsContainerForEcs final : public IEcsInjectable {
 public:
-    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>>;
+    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>,
+                            std::shared_ptr<Game::MotherShip::Configs::MotherShipConfig>>;
 
-    explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig);
+    /// Without a mothership configuration the run reads a new asset's defaults.
+    explicit ConfigsContainerForEcs(
+        std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig,
+        std::shared_ptr<const Game::MotherShip::Configs::MotherShipConfig> motherShipConfig = nullptr);
+
+    const Game::MotherShip::Configs::MotherShipConfig& MotherShipConfig() const { return *_motherShipConfig; }
 
     const Game::Player::Configs::PlayerCreationConfig& PlayerCreationConfig() const { return *_playerConfig; }
 
 private:
+    std::shared_ptr<const Game::MotherShip::Configs::MotherShipConfig> _motherShipConfig;
     std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> _playerConfig;
 };
 

@@ -8,6 +8,14 @@
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
+#include "Game/Hud/Ecs/Systems/ShowHUDSystem.h"
+#include "Game/LevelBorders/Ecs/Systems/LevelBordersCreateSystem.h"
+#include "Game/MotherShip/Ecs/Systems/MotherShipCreateSystem.h"
+#include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
+#include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
+#include "Game/Player/Ecs/Systems/FreezePlayerOnLevelCompleteSystem.h"
+#include "Game/Player/Ecs/Systems/PlayerCreateSystem.h"
+#include "Game/ShipDeparture/Ecs/Systems/ShipDepartureSystem.h"
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 #include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
 #include "Game/Input/Ecs/Systems/DisableInputSystem.h"
@@ -38,12 +46,16 @@ namespace Ecs {
 
 namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
 namespace Gravity = Game::Gravity::Ecs::Systems;
+namespace Hud = Game::Hud::Ecs::Systems;
 namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
+namespace LevelBorders = Game::LevelBorders::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
+namespace MotherShip = Game::MotherShip::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
+namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
 
 // Tick group, first: everything here initialises before any per-frame system runs.
@@ -51,10 +63,10 @@ void EcsBootstrap::SetupInitSystems() {
     ecs::SystemGroup& g = *_tickSystems;
     /*  1 */ g.Add<Input::SetupInputSystem>();
     /*  2 */ // PlanetCreateSystem
-    /*  3 */ // PlayerCreateSystem
+    /*  3 */ g.Add<Player::PlayerCreateSystem>();
     /*  4 */ g.Add<Input::CreateJoystickSystem>();
-    /*  5 */ // MotherShipCreateSystem
-    /*  6 */ // LevelBordersCreateSystem
+    /*  5 */ g.Add<MotherShip::MotherShipCreateSystem>();
+    /*  6 */ g.Add<LevelBorders::LevelBordersCreateSystem>();
     /*  7 */ // CameraCreateSystem
     /*  8 */ // UiCameraCreateSystem
     /*  9 */ // CreatePlanetEffectsSystem
@@ -96,8 +108,8 @@ void EcsBootstrap::SetupRunSystems() {
     /*  1 */ // CalculatePlayerDistanceToTheCoreSystem
     /*  2 */ g.Add<Input::DisableInputSystem>();
     /*  3 */ g.Add<Input::EnableInputSystem>();
-    /*  4 */ // ShipDepartureSystem
-    /*  5 */ // ShowHUDSystem
+    /*  4 */ g.Add<ShipDeparture::ShipDepartureSystem>();
+    /*  5 */ g.Add<Hud::ShowHUDSystem>();
     /*  6 */ g.Add<Input::DeviceInputSystem>();
     /*  7 */ // UpdateFuelBarViewSystem
     /*  8 */ // UpdateDroneCapacityWidgetSystem
@@ -121,12 +133,14 @@ void EcsBootstrap::SetupRunSystems() {
 
 // Fixed group.
 void EcsBootstrap::SetupFixedUpdateSystems() {
-    /*  1 */ // ChangePlayerInPlanetRadiusTagSystem
-    /*  2 */ // PlayerMovementSystem
+    ecs::SystemGroup& g = *_fixedTickSystems;
+    /*  1 */ g.Add<Movement::ChangePlayerInPlanetRadiusTagSystem>();
+    /*  2 */ g.Add<Movement::PlayerMovementSystem>();
 }
 
 // Late group.
 void EcsBootstrap::SetupLateUpdateSystems() {
+    ecs::SystemGroup& g = *_lateTickSystems;
     /*  1 */ // CalculateDamageFromPlayerHitSystem
     /*  2 */ // CalculateDamageFromModuleHitSystem
     /*  3 */ // CalculateKnockbackSystem
@@ -152,7 +166,7 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 23 */ // CheckMaxCapacitySystem
     /* 24 */ // ApplyResourceLevelBufferOnLevelCompleteSystem
     /* 25 */ // ApplyCoinsLevelBufferOnLevelCompleteSystem
-    /* 26 */ // FreezePlayerOnLevelCompleteSystem
+    /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
     /* 27 */ // DestroyOrbsOnLevelCompleteSystem
     /* 28 */ // DestroyRocketsOnLevelCompleteSystem
     /* 29 */ // DestroyLaserRayOnLevelCompleteSystem

@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameScenes.h"
 
+#include "Game/Common/Physics/RunPhysicsInstaller.h"
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
@@ -32,6 +33,8 @@ void InstallApplication(di::Container& container,
     container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
     container.Install<SceneTransitionInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
+    // Before the block pools: their colliders live in this world.
+    container.Install<Game::Common::Physics::RunPhysicsInstaller>();
     // Stand-ins for consent, haptics and the block pools until their installers land.
     container.Install<Loading::Installers::LoadingServicesInstaller>();
     // rate-us, ads, statistics, consent and debug-menu installers join here
