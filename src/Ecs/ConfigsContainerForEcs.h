@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
+#include "Game/Items/Configs/ItemsDatabase.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Args.h"
 
@@ -13,14 +14,19 @@ namespace Ecs {
 /// items database join it with their features.
 class ConfigsContainerForEcs final : public IEcsInjectable {
 public:
-    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>>;
+    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>,
+                            std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;
 
-    explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig);
+    /// Without an items database the run knows no core resource (an empty database).
+    explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig,
+                                    std::shared_ptr<const Game::Items::Configs::ItemsDatabase> itemsDatabase = nullptr);
 
     const Game::Player::Configs::PlayerCreationConfig& PlayerCreationConfig() const { return *_playerConfig; }
+    const Game::Items::Configs::ItemsDatabase& ItemsDatabase() const { return *_itemsDatabase; }
 
 private:
     std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> _playerConfig;
+    std::shared_ptr<const Game::Items::Configs::ItemsDatabase> _itemsDatabase;
 };
 
 }  // namespace Ecs
