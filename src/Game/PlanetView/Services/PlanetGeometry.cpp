@@ -9,6 +9,7 @@
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
+#include "platform/engine/Transform.h"
 #define DRILL_HAS_PLANET_VIEW 1
 #endif
 
