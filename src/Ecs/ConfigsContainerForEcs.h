@@ -5,6 +5,7 @@
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 namespace Ecs {
 
@@ -13,6 +14,7 @@ namespace Ecs {
 /// items database join it with their features.
 class ConfigsContainerForEcs final : public IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>>;
 
     explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig);

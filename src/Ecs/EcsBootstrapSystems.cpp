@@ -20,6 +20,7 @@
 #include "Game/Movement/Ecs/Systems/InitPlayerRotationSpeedSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedPlanetSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedSpaceSystem.h"
+#include "Game/Planet/Ecs/Systems/PlanetCreateSystem.h"
 #include "Game/PlayTime/Ecs/Systems/CustomPlayTimeSystem.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Player/Ecs/Systems/InitAnnouncerIntervalSystem.h"
@@ -42,6 +43,7 @@ namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
+namespace Planet = Game::Planet::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
@@ -50,7 +52,7 @@ namespace Talents = Game::Talents::Ecs::Systems;
 void EcsBootstrap::SetupInitSystems() {
     ecs::SystemGroup& g = *_tickSystems;
     /*  1 */ g.Add<Input::SetupInputSystem>();
-    /*  2 */ // PlanetCreateSystem
+    /*  2 */ g.Add<Planet::PlanetCreateSystem>();
     /*  3 */ // PlayerCreateSystem
     /*  4 */ g.Add<Input::CreateJoystickSystem>();
     /*  5 */ // MotherShipCreateSystem
