@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ecs/Inject.h"
 #include "platform/ecs/IRunSystem.h"
+#include "platform/ecs/Inject.h"
 
 namespace Ecs {
 class MainAspect;
@@ -11,18 +11,19 @@ class MainAspect;
 
 namespace Game::Damage::Ecs::Systems {
 
-/// Turns laser, rocket and orb hits into this frame's damage (assigned, so it replaces
-/// a drill hit of the same frame). Instant-break modules add a huge share on any block
-/// but the core.
+/// Turns laser, rocket and orb hits into this frame's damage (assigned, so it
+/// replaces a drill hit of the same frame). Instant-break modules add a huge
+/// share on any block but the core.
 class CalculateDamageFromModuleHitSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&>;
-    CalculateDamageFromModuleHitSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
+  using Inject = ecs::Inject<::Ecs::MainAspect &>;
+  CalculateDamageFromModuleHitSystem(::Ecs::MainAspect &aspect)
+      : _aspect(aspect) {}
 
-    void Run() override;
+  void Run() override;
 
 private:
-    ::Ecs::MainAspect& _aspect;
+  ::Ecs::MainAspect &_aspect;
 };
 
-}  // namespace Game::Damage::Ecs::Systems
+} // namespace Game::Damage::Ecs::Systems

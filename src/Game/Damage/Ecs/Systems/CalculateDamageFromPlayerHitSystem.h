@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ecs/Inject.h"
 #include "platform/ecs/IRunSystem.h"
+#include "platform/ecs/Inject.h"
 
 namespace Ecs {
 class MainAspect;
@@ -11,18 +11,19 @@ class MainAspect;
 
 namespace Game::Damage::Ecs::Systems {
 
-/// Turns drill hits into this frame's damage: the ships' damage with every multiplier
-/// share added, assigned to each hit block, which also asks for knockback and for the
-/// drill's contact reaction.
+/// Turns drill hits into this frame's damage: the ships' damage with every
+/// multiplier share added, assigned to each hit block, which also asks for
+/// knockback and for the drill's contact reaction.
 class CalculateDamageFromPlayerHitSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&>;
-    CalculateDamageFromPlayerHitSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
+  using Inject = ecs::Inject<::Ecs::MainAspect &>;
+  CalculateDamageFromPlayerHitSystem(::Ecs::MainAspect &aspect)
+      : _aspect(aspect) {}
 
-    void Run() override;
+  void Run() override;
 
 private:
-    ::Ecs::MainAspect& _aspect;
+  ::Ecs::MainAspect &_aspect;
 };
 
-}  // namespace Game::Damage::Ecs::Systems
+} // namespace Game::Damage::Ecs::Systems

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ecs/Inject.h"
 #include "platform/ecs/IRunSystem.h"
+#include "platform/ecs/Inject.h"
 
 namespace Ecs {
 class MainAspect;
@@ -11,16 +11,18 @@ class MainAspect;
 
 namespace Game::Damage::Ecs::Systems {
 
-/// Counts the knockback's movement freeze down by scaled time and lifts it at 0.
+/// Counts the knockback's movement freeze down by scaled time and lifts it at
+/// 0.
 class CooldownPlayerFreezeMovementSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&>;
-    CooldownPlayerFreezeMovementSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
+  using Inject = ecs::Inject<::Ecs::MainAspect &>;
+  CooldownPlayerFreezeMovementSystem(::Ecs::MainAspect &aspect)
+      : _aspect(aspect) {}
 
-    void Run() override;
+  void Run() override;
 
 private:
-    ::Ecs::MainAspect& _aspect;
+  ::Ecs::MainAspect &_aspect;
 };
 
-}  // namespace Game::Damage::Ecs::Systems
+} // namespace Game::Damage::Ecs::Systems

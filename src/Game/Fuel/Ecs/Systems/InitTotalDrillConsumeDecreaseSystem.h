@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ecs/Inject.h"
 #include "platform/ecs/IInitSystem.h"
+#include "platform/ecs/Inject.h"
 
 namespace Ecs {
 class MainAspect;
@@ -11,16 +11,18 @@ class MainAspect;
 
 namespace Game::Fuel::Ecs::Systems {
 
-/// Sums the drilling-cost reductions into FuelDrillConsumeDecrease on every ship.
+/// Sums the drilling-cost reductions into FuelDrillConsumeDecrease on every
+/// ship.
 class InitTotalDrillConsumeDecreaseSystem final : public ecs::IInitSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&>;
-    explicit InitTotalDrillConsumeDecreaseSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
+  using Inject = ecs::Inject<::Ecs::MainAspect &>;
+  explicit InitTotalDrillConsumeDecreaseSystem(::Ecs::MainAspect &aspect)
+      : _aspect(aspect) {}
 
-    void Init() override;
+  void Init() override;
 
 private:
-    ::Ecs::MainAspect& _aspect;
+  ::Ecs::MainAspect &_aspect;
 };
 
-}  // namespace Game::Fuel::Ecs::Systems
+} // namespace Game::Fuel::Ecs::Systems
