@@ -106,7 +106,9 @@ tasks::Task<> CompleteLevelController::ShowResultScreenWindow(float delay) {
     auto commands = _commandsService;
     auto wait = tasks::Delay(delay, tasks::TimeKind::Scaled, _sceneCancellation.Token());
     co_await wait;
-    auto next = commands->GetAsyncCommand<Commands::LeaveRunToLobbyCommand>();
+    // Fetched as the interface: only its AsyncExecute is wanted.
+    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> next = commands->GetAsyncCommand(
+        Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>::Of<Commands::LeaveRunToLobbyCommand>());
     next->AsyncExecute().Forget();
 }
 
