@@ -3,6 +3,7 @@
 #include "Ecs/MainAspect.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Infrastructure/SceneTransition/SceneTransitionController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -39,12 +41,28 @@ engine::Vector2 ToScreen(const engine::Vector3& world) {
     return {world.x, world.y};
 }
 
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// While the scene-change overlay is up a tap could start a second change.
+bool OverlayUp() {
+    for (auto* overlay : engine::GameObject::FindObjectsOfType<Infrastructure::SceneTransition::SceneTransitionController>())
+        if (overlay->canvas && overlay->canvas->Enabled()) return true;
+    return false;
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
     : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
 
-std::vector<std::string> AutoplayBot::DefaultButtons() { return {"PlayButton", "ClaimButton", "ContinueButton"}; }
+// The lobby's play button, then the ways out of the result screen that take no video.
+std::vector<std::string> AutoplayBot::DefaultButtons() {
+    return {"playButton", "claimButton", "collectButton", "continueButton", "lobbyButton"};
+}
 
 void AutoplayBot::Attach() {
     _hook = engine::PlayerLoop::Add(engine::LoopPhase::PreRender, engine::PlayerLoop::Components, "autoplay",
@@ -158,9 +176,10 @@ void AutoplayBot::Release() {
 }
 
 void AutoplayBot::TapButton() {
+    if (OverlayUp()) return;
     for (const std::string& name : _buttons) {
         for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
-            if (button->GetGameObject()->Name() != name || !button->IsInteractable()) continue;
+            if (!SameName(button->GetGameObject()->Name(), name) || !button->IsInteractable()) continue;
             auto* rect = engine::ui::RectTransform::Of(button->GetGameObject());
             const engine::Rect area = rect->ScreenRect();
             if (area.width <= 0.f || area.height <= 0.f) continue;

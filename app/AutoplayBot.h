@@ -26,8 +26,9 @@ public:
     /// Screen pixels from where the finger went down: past the joystick's full-strength
     /// drag, so the ship always flies at full speed.
     static constexpr float DragPixels = 40.f;
-    /// Frames between two taps on buttons, so a button's own animation can play out.
-    static constexpr int TapInterval = 30;
+    /// Frames between two taps on buttons: long enough for what a tap opens (a window,
+    /// a scene change) to take over before the bot looks for a button again.
+    static constexpr int TapInterval = 120;
     /// Frames without getting closer to the core before the bot tries a way round.
     static constexpr int StuckFrames = 180;
     /// Frames of one try round, at DetourDegrees off the straight line.
@@ -37,8 +38,8 @@ public:
     /// The run world of the loaded "Game" scene, or null when there is none.
     using AspectSource = std::function<Ecs::MainAspect*()>;
 
-    /// `buttons`: names of the objects holding buttons to tap when no run is on, the
-    /// first found wins.
+    /// `buttons`: names of the objects holding buttons to tap when no run is on (any
+    /// case), the first found wins.
     AutoplayBot(AspectSource aspect, std::vector<std::string> buttons = DefaultButtons());
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;

@@ -4,6 +4,8 @@
 
 #include "AutoplayBot.h"
 #include "Game/Blocks/View/BlockPart.h"
+#include "Infrastructure/SceneTransition/SceneTransitionController.h"
+#include "Infrastructure/SceneTransition/SceneTransitionPanel.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "src/Game/Input/InputTestWorld.h"
@@ -148,7 +150,7 @@ TEST(AutoplayBot, OutsideARunTapsTheFirstNamedButtonThatIsThere) {
     };
     int plays = 0, others = 0;
     addButton("SettingsButton", {-300.f, 700.f})->OnClick().AddListener([&] { ++others; });
-    auto* play = addButton("PlayButton", {0.f, -600.f});
+    auto* play = addButton("PlayButton", {0.f, -600.f});  // any case
     play->OnClick().AddListener([&] { ++plays; });
 
     w.Frames(3);
@@ -161,6 +163,18 @@ TEST(AutoplayBot, OutsideARunTapsTheFirstNamedButtonThatIsThere) {
     play->SetInteractable(false);
     w.Frames(app::AutoplayBot::TapInterval * 2);
     EXPECT_EQ(plays, 2) << "a button that cannot be pressed is left alone";
+
+    auto* overlayRoot = engine::GameObject::Create("Overlay");
+    Infrastructure::SceneTransition::SceneTransitionPanel::Build(*overlayRoot);
+    auto* overlay = overlayRoot->GetComponent<Infrastructure::SceneTransition::SceneTransitionController>();
+    w.Frames(1);  // the overlay starts hidden
+    overlay->canvas->SetEnabled(true);
+    play->SetInteractable(true);
+    w.Frames(app::AutoplayBot::TapInterval * 2);
+    EXPECT_EQ(plays, 2) << "no taps while a scene change covers the screen";
+    overlay->canvas->SetEnabled(false);
+    w.Frames(2);
+    EXPECT_EQ(plays, 3);
 }
 
 }  // namespace
