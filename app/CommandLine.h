@@ -11,7 +11,7 @@ struct CommandLine {
     bool headless = false;
     std::string dataDir;          // empty: $XDG_DATA_HOME/drillship
     std::optional<int64_t> frames;
-    uint64_t seed = 0;
+    std::optional<uint64_t> seed;  // empty: random sources seeded as they like
     std::string scene;            // empty: start in "Loading"
     std::string demo;
     std::string screenshot;

@@ -1,9 +1,13 @@
+#include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "FrameServices.h"
+#include "RandomSeeds.h"
 
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "Infrastructure/Scenes.h"
+#include "Ecs/MainAspectProvider.h"
 #include "UI/WidgetsDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -172,6 +176,15 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             throw StartError{1, std::string("cannot compose the application: ") + e.what()};
         }
+        // An autoplayed run repeats for its seed; 0 when none is given.
+        if (line.seed || line.autoplay) app::SeedRandomSources(line.seed.value_or(0));
+        app::AutoplayBot bot([&project]() -> Ecs::MainAspect* {
+            di::Container* game = project.SceneContainer(Infrastructure::Scenes::Game);
+            if (!game) return nullptr;
+            auto provider = game->TryResolve<Ecs::MainAspectProvider>();
+            return provider ? provider->GetMainAspect() : nullptr;
+        });
+        if (line.autoplay) bot.Attach();
         engine::SceneManager::LoadScene(ChooseScene(line));
         frameServices.StartClock();
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);

@@ -14,7 +14,7 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_TRUE(r.line->headless);
     EXPECT_EQ(r.line->dataDir, "/tmp/d");
     EXPECT_EQ(r.line->frames, 10);
-    EXPECT_EQ(r.line->seed, 7u);
+    EXPECT_EQ(r.line->seed, std::optional<uint64_t>(7u));
     EXPECT_EQ(r.line->scene, "Game");
     EXPECT_EQ(r.line->demo, "ui");
     EXPECT_EQ(r.line->screenshot, "a.png");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "e2e/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -13,29 +15,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using E2e::DataFolder;
+using E2e::Json;
+using E2e::ReadSaves;
 
 const std::set<std::string> kSaveFiles = {"UserInventory.sav", "PlayerData.sav",     "MetaData.sav",
                                           "RateUsData.sav",    "TimersSaveData.sav", "AnalyticsData.sav"};
-
-// An empty data folder of the test's own, removed afterwards.
-class DataFolder {
-public:
-    DataFolder() {
-        std::random_device rd;
-        _path = fs::temp_directory_path() / ("drill_e2e_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(_path);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 int RunGame(const DataFolder& data, const std::string& args = "") {
     const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) +
@@ -43,18 +28,6 @@ int RunGame(const DataFolder& data, const std::string& args = "") {
                                 " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Every save file by name, as parsed JSON.
-std::map<std::string, Json> ReadSaves(const DataFolder& data) {
-    std::map<std::string, Json> saves;
-    for (const auto& entry : fs::directory_iterator(data.Path() / "Saves")) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        saves[entry.path().filename().string()] = Json::parse(text.str());
-    }
-    return saves;
 }
 
 std::set<std::string> Names(const std::map<std::string, Json>& saves) {

@@ -35,4 +35,19 @@ void GameAnalytics::SendPlanetDestroyedEvent(const std::string& planetId) {
     _service->Track(event);
 }
 
+void GameAnalytics::SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) {
+    _profile->SetLastLevelResultAndProgress(result, progress);
+    AnalyticsEvent event{"level_finish", nlohmann::ordered_json::object(), true};
+    const int32_t sessions = _profile->GameSessionCount();
+    event.Parameters["level_count"] = autoEvent ? sessions - 1 : sessions;
+    event.Parameters["level_random"] = false;
+    event.Parameters["result"] = result;
+    event.Parameters["time"] = _profile->GetAnalyticsLevelPlaytime();
+    event.Parameters["progress"] = progress;
+    event.Parameters["resources"] = _profile->GetAnalyticsResources();
+    event.Parameters["multiply"] = multiply ? 1 : 0;
+    _service->Track(event);
+    _profile->SetLevelFinishEventState(true);
+}
+
 }  // namespace Analytics::Services

@@ -23,6 +23,7 @@ public:
     void SendNewSessionEvent() override;
     void SendPlanetCompleteEvent(const std::string& planetId) override;
     void SendPlanetDestroyedEvent(const std::string& planetId) override;
+    void SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) override;
 
 private:
     std::shared_ptr<IAnalyticsProfile> _profile;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Analytics::Services {
 
@@ -24,6 +25,16 @@ public:
     virtual int32_t GetPlaytime() const = 0;
     /// The last run's play time from the statistics data.
     virtual int32_t GetAnalyticsLevelPlaytime() const = 0;
+
+    // The run's finish event.
+    virtual int32_t GameSessionCount() const = 0;
+    /// The run's resource tally as "id_amount" entries joined by ",".
+    virtual std::string GetAnalyticsResources() const = 0;
+    virtual void FlushAnalyticsResources() = 0;
+    /// Stores the last level's result text and progress.
+    virtual void SetLastLevelResultAndProgress(const std::string& result, float progress) = 0;
+    /// Whether the last run's finish event went out.
+    virtual void SetLevelFinishEventState(bool sent) = 0;
 };
 
 }  // namespace Analytics::Services

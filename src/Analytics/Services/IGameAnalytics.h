@@ -15,6 +15,10 @@ public:
     virtual void SendPlanetCompleteEvent(const std::string& planetId) = 0;
     /// "planet_destroyed" with "id" and "playtime" (total).
     virtual void SendPlanetDestroyedEvent(const std::string& planetId) = 0;
+    /// Stores `result` and `progress` as the last level's, sends "level_finish" (kept in
+    /// the networks' buffers) and marks the finish as sent. `autoEvent`: the finish of a
+    /// run that was never finished, counted one session back.
+    virtual void SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) = 0;
 };
 
 }  // namespace Analytics::Services

@@ -1,6 +1,7 @@
 #include "Infrastructure/Composition/GameScenes.h"
 
 #include "Game/Blocks/Pools/BlockPoolInstaller.h"
+#include "Game/Common/Physics/RunPhysicsInstaller.h"
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Game/Planet/View/PlanetViewTemplates.h"
 #include "Infrastructure/Installers/AppInstaller.h"
@@ -35,6 +36,8 @@ void InstallApplication(di::Container& container,
     container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
     container.Install<SceneTransitionInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
+    // Before the block pools: their colliders live in this world.
+    container.Install<Game::Common::Physics::RunPhysicsInstaller>();
     // Stand-ins for consent, haptics and the block pools until their installers land.
     container.Install<Loading::Installers::LoadingServicesInstaller>();
     Game::Planet::View::PlanetViewTemplates::Register();

@@ -48,7 +48,7 @@ public:
     bool IsFirstLaunch() { return GetPlayerData().IsFirstLaunch(); }
     bool LevelFinishIsSent() const { return _levelFinishIsSent->Value(); }
     /// Sets "levelFinishIsSent"; the field raises its change event.
-    void SetLevelFinishEventState(bool sent) { _levelFinishIsSent->SetValue(sent); }
+    void SetLevelFinishEventState(bool sent) override { _levelFinishIsSent->SetValue(sent); }
     core::Event<>& OnIncreaseSessionStartQuestsProgressValue() { return _onIncreaseSessionStartQuestsProgressValue; }
     core::Event<>& OnUnlockAllFeatures() { return _onUnlockAllFeatures; }
 
@@ -68,7 +68,7 @@ public:
     bool IsPlanetCompleted(const std::string& id) const { return _metaData->IsPlanetCompleted(id); }
     int32_t GetPlanetSessionCount(const std::string& id) const { return _metaData->GetPlanetSessionCount(id); }
     void IncreasePlanetSessionCount(const std::string& id) { _metaData->IncreasePlanetSession(id); }
-    int32_t GameSessionCount() const { return _metaData->GameSessionCount(); }
+    int32_t GameSessionCount() const override { return _metaData->GameSessionCount(); }
     void IncreaseGameSessionCount() { _metaData->IncreaseGameSessionCount(); }
 
     // Idle mining.
@@ -254,12 +254,16 @@ public:
 
     // Statistics data.
     void AddTmpAnalyticsResource(const std::string& id, double amount) { _analyticsData->AddResource(id, amount); }
-    void FlushAnalyticsResources() { _analyticsData->FlushData(); }
+    void FlushAnalyticsResources() override { _analyticsData->FlushData(); }
     /// The run's start and end in the profile's (trusted) clock.
     void SetAnalyticsStartLevelTime() { _analyticsData->SetStartLevelTime(GetTimeNow()); }
     void UpdateAnalyticsEndLevelTime() { _analyticsData->UpdateEndLevelTime(GetTimeNow()); }
     int32_t GetAnalyticsLevelPlaytime() const override { return _analyticsData->PlayTime(); }
-    std::string GetAnalyticsResources() const { return _analyticsData->GetResourcesList(); }
+    std::string GetAnalyticsResources() const override { return _analyticsData->GetResourcesList(); }
+    void SetLastLevelResultAndProgress(const std::string& result, float progress) override {
+        SetLastLevelResult(result);
+        SetLastLevelProgress(progress);
+    }
     void AddCompletePlanetToAnalytics(const std::string& id) { _analyticsData->AddCompletedPlanet(id); }
     bool IsCompletePlanetAnalytics(const std::string& id) const { return _analyticsData->IsPlanetCompleted(id); }
 

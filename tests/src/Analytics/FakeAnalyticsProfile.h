@@ -36,6 +36,23 @@ public:
     }
     int32_t GetPlaytime() const override { return playtime; }
     int32_t GetAnalyticsLevelPlaytime() const override { return levelPlaytime; }
+
+    int32_t gameSessionCount = 0;
+    std::string resources;
+    std::string lastResult;
+    float lastProgress = -1.f;
+    bool finishSent = true;
+    int32_t GameSessionCount() const override { return gameSessionCount; }
+    std::string GetAnalyticsResources() const override { return resources; }
+    void FlushAnalyticsResources() override {
+        resources.clear();
+        calls.push_back("FlushAnalyticsResources");
+    }
+    void SetLastLevelResultAndProgress(const std::string& result, float progress) override {
+        lastResult = result;
+        lastProgress = progress;
+    }
+    void SetLevelFinishEventState(bool sent) override { finishSent = sent; }
 };
 
 }  // namespace AnalyticsTests

@@ -12,7 +12,12 @@
 #include "Ecs/InjectEcsData.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/FX/VfxFactory.h"
+#include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/Player/Providers/PlayerParametersProvider.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "platform/ecs/IInitSystem.h"
@@ -106,7 +111,15 @@ struct BootstrapScene {
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
             std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
             std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
-                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics))});
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics)),
+            std::make_shared<Game::Player::Providers::PlayerParametersProvider>(
+                std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>()),
+            std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(
+                std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>()),
+            std::make_shared<Game::FX::VfxFactory>(),
+            std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
+                std::make_shared<Game::Fuel::Configs::FuelConfig>()),
+            std::make_shared<Meta::Quests::Services::QuestsWrapper>()});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider};
 

@@ -25,6 +25,7 @@ public:
     float highKnockBackDuration() const { return _config->highKnockBackDuration; }
     float knockBackMultiplyTime() const { return _config->knockBackMultiplyTime; }
     float knockBackMultiplyFactor() const { return _config->knockBackMultiplyFactor; }
+    const Knockback::Configs::KnockBackPlayerConfig& KnockBackConfig() const { return *_config; }
     float minFramesBeforeBoost() const { return static_cast<float>(_config->minFramesBeforeBoost); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/physics2d/Physics2D.h"
+
 namespace Game::Player::View {
 
 void PlayerView::SetAspect(const std::shared_ptr<::Ecs::MainAspect>& aspect) {
@@ -62,6 +64,25 @@ void PlayerView::SwitchDrill(const std::string& id, int stage) {
 
 void PlayerView::SwitchTrail(const std::string& id, int stage) {
     if (auto* trails = playerTrailsContainer.Get()) trails->SwitchTrail(id, stage);
+}
+
+void PlayerView::SyncBody() {
+    auto* root = movingRoot.Get();
+    if (!root || !rb.IsAlive()) return;
+    const engine::Vector3 at = root->Position();
+    if (rb.Simulated()) {
+        const engine::Vector2 body = rb.Position();
+        root->SetPositionAndRotation({body.x, body.y, at.z},
+                                     engine::Quaternion::AngleAxis(rb.Rotation(), engine::Vector3::Forward()));
+    } else {
+        rb.SetPosition({at.x, at.y});
+        rb.SetRotation(root->EulerAngles().z);
+    }
+}
+
+void PlayerView::OnDestroy() {
+    drillColliderOwner = {};
+    if (rb.IsAlive()) rb.World()->DestroyBody(rb);
 }
 
 void PlayerView::Idle(bool state) {

@@ -8,6 +8,7 @@
 #include "Game/Player/View/IdleAnimation.h"
 #include "Game/Player/View/PlayerDrillContainer.h"
 #include "Game/Player/View/PlayerTrailsContainer.h"
+#include "platform/core/Event.h"
 #include "platform/ecs/Entity.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
@@ -47,6 +48,8 @@ public:
     /// Body sprites by drone level, lowest first.
     std::vector<std::shared_ptr<engine::Sprite>> playerSprites;
     engine::Handle<IdleAnimation> idleAnimation;
+    /// Links the drill's collider to the drill, set with the body by the ship's creation.
+    core::Subscription drillColliderOwner;
 
     engine::Transform* MainRoot() const { return movingRoot.Get(); }
     engine::Transform* RotationRoot() const { return rotationRoot.Get(); }
@@ -80,6 +83,16 @@ public:
     void SwitchTrail(const std::string& id, int stage);
     /// Starts or stops the idle hover.
     void Idle(bool state);
+
+    /// Keeps the moving root and the body together: a simulated body carries the root,
+    /// a body out of the simulation follows the root (tweens move the root).
+    void SyncBody();
+
+protected:
+    void FixedUpdate() override { SyncBody(); }
+    void LateUpdate() override { SyncBody(); }
+    /// The body goes with the view: the physics world outlives the run.
+    void OnDestroy() override;
 
 private:
     std::weak_ptr<::Ecs::MainAspect> _aspect;

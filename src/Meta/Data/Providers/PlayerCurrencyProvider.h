@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Ecs/IEcsInjectable.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Currency/Data/GameResourceType.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <string>
@@ -17,8 +19,10 @@ namespace Meta::Data::Providers {
 /// balance itself; besides the balances it holds the run's coin buffer (paid out once,
 /// rounded half to even) and two display offsets for coins in flight, all in memory.
 /// No balance ever goes below 0.
-class PlayerCurrencyProvider : public di::IInitializable, public di::IDisposable {
+class PlayerCurrencyProvider : public di::IInitializable, public di::IDisposable, public ::Ecs::IEcsInjectable {
 public:
+    // The run's systems pay coins into its buffer.
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using GameResourceType = Meta::Currency::Data::GameResourceType;
     using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
 

@@ -33,11 +33,17 @@ TEST(BaseTalent, GivesAPlayableShip) {
     EXPECT_GT(gravity.MaxGravity, 0);
     EXPECT_GT(gravity.MinGravity, 0);
 
-    // Fuel, cargo and coin requests wait for their own members' systems.
-    float fuel = 0, capacity = 0;
-    for (const ecs::Entity entity : a.AddFuelRequestIt) fuel += a.AddFuelRequest.Get(entity).Value;
+    // The tank is filled at start-up; the ship carries every fuel parameter.
+    EXPECT_GT(a.Fuel.Get(ship).Max, 0);
+    EXPECT_EQ(a.Fuel.Get(ship).Current, a.Fuel.Get(ship).Max);
+    EXPECT_EQ(a.AddFuelRequestIt.Count(), 0u);
+    EXPECT_TRUE(a.AddFuelForBlockDestroy.Has(ship));
+    EXPECT_TRUE(a.FuelMovingConsumeDecrease.Has(ship));
+    EXPECT_TRUE(a.FuelDrillConsumeDecrease.Has(ship));
+
+    // Cargo and coin requests wait for their own members' systems.
+    float capacity = 0;
     for (const ecs::Entity entity : a.PlayerAddCapacityRequestIt) capacity += a.PlayerAddCapacityRequest.Get(entity).Value;
-    EXPECT_GT(fuel, 0);
     EXPECT_GT(capacity, 0);
     EXPECT_EQ(a.AddCoinPerResourceRequestIt.Count(), 1u);
     EXPECT_EQ(a.AddCoinPerDistanceRequestIt.Count(), 1u);

@@ -1,0 +1,178 @@
+#include "AutoplayBot.h"
+
+#include "Ecs/MainAspect.h"
+#include "Game/Blocks/View/BlockPart.h"
+#include "Game/Player/View/PlayerView.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+constexpr int kFinger = 0;
+
+// The bot's finger goes down a little below the screen's middle: the run's buttons sit
+// along the edges, and a touch that begins over one never steers.
+engine::Vector2 Anchor() {
+    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.4f};
+}
+
+engine::Vector2 ToScreen(const engine::Vector3& world) {
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // No camera yet: world and screen axes agree in direction, which is all steering needs.
+    return {world.x, world.y};
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
+    : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
+
+std::vector<std::string> AutoplayBot::DefaultButtons() { return {"PlayButton", "ClaimButton", "ContinueButton"}; }
+
+void AutoplayBot::Attach() {
+    _hook = engine::PlayerLoop::Add(engine::LoopPhase::PreRender, engine::PlayerLoop::Components, "autoplay",
+                                    [this] { Step(); });
+}
+
+AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
+    Sight sight;
+    if (!aspect || !aspect->GetWorld()) return sight;
+    sight.ended = !aspect->LevelCompletedIt.Empty();
+    const auto ship = aspect->PlayerIt.First();
+    if (!ship) return sight;
+    const auto& view = aspect->Player.Get(*ship).View;
+    if (!view) return sight;
+    engine::Transform* root = view->MainRoot() ? view->MainRoot() : view->GetTransform();
+    const engine::Vector3 shipWorld = root->Position();
+    sight.ship = ToScreen(shipWorld);
+    // Steering starts once the ship takes input (after its departure) and stops at the end.
+    sight.running = !sight.ended && !aspect->MovementEnabledIt.Empty();
+    if (const auto core = aspect->CoreIt.First()) {
+        const auto& block = aspect->Block.Get(*core).Reference;
+        if (block) {
+            const engine::Vector3 coreWorld = block->GetTransform()->Position();
+            sight.target = ToScreen(coreWorld);
+            sight.distance = engine::Vector2::Distance({shipWorld.x, shipWorld.y}, {coreWorld.x, coreWorld.y});
+        }
+    }
+    return sight;
+}
+
+void AutoplayBot::Step() {
+    ++_frame;
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastStep) {
+        const double ms = std::chrono::duration<double, std::milli>(now - *_lastStep).count();
+        _longestFrameMs = std::max(_longestFrameMs, ms);
+    }
+    _lastStep = now;
+    if (_tapPending) {
+        engine::Input::PointerUp(kFinger, _tapAt);
+        _tapPending = false;
+        return;
+    }
+    const Sight sight = Look(_aspect ? _aspect() : nullptr);
+    if (sight.running != _running) {
+        _running = sight.running;
+        _bestDistance.reset();
+        _framesWithoutProgress = 0;
+        _detourLeft = 0;
+        if (_running) {
+            ++_runsStarted;
+            // The start-up benchmark reads this line: frames until the ship first steers.
+            char text[128];
+            std::snprintf(text, sizeof text, "Run %d started at frame %lld; longest frame %.1f ms", _runsStarted,
+                          static_cast<long long>(_frame), _longestFrameMs);
+            core::Log(core::LogLevel::Info, LogChannel, text);
+        } else if (sight.ended) {
+            ++_runsEnded;
+            core::Log(core::LogLevel::Info, LogChannel, "Run " + std::to_string(_runsStarted) + " ended");
+        }
+    }
+    if (_running) {
+        Steer(sight);
+        return;
+    }
+    Release();
+    if (_frame - _lastTap >= TapInterval) TapButton();
+}
+
+void AutoplayBot::Steer(const Sight& sight) {
+    if (!_fingerDown) {
+        _anchor = Anchor();
+        engine::Input::PointerDown(kFinger, _anchor);
+        _fingerDown = true;
+        return;
+    }
+    engine::Vector2 direction;
+    if (sight.ship && sight.target) direction = (*sight.target - *sight.ship).Normalized();
+    TrackProgress(sight);
+    if (_detourLeft > 0) {
+        --_detourLeft;
+        // Alternate sides, so a ship stuck in a corner tries both ways out.
+        const float degrees = (_detours % 2 == 1 ? 1.f : -1.f) * DetourDegrees;
+        const float a = degrees * 3.14159265f / 180.f;
+        direction = {direction.x * std::cos(a) - direction.y * std::sin(a),
+                     direction.x * std::sin(a) + direction.y * std::cos(a)};
+    }
+    // Over the core (or with no core left) the finger rests at the anchor: no pull.
+    engine::Input::PointerMove(kFinger, _anchor + direction * DragPixels);
+}
+
+void AutoplayBot::TrackProgress(const Sight& sight) {
+    if (!sight.distance || _detourLeft > 0) return;
+    // Closer by a little counts: drilling through a block is slow, but it is progress.
+    if (!_bestDistance || *sight.distance < *_bestDistance - 0.05f) {
+        _bestDistance = sight.distance;
+        _framesWithoutProgress = 0;
+        return;
+    }
+    if (++_framesWithoutProgress < StuckFrames) return;
+    _framesWithoutProgress = 0;
+    _bestDistance = sight.distance;
+    _detourLeft = DetourFrames;
+    ++_detours;
+}
+
+void AutoplayBot::Release() {
+    if (!_fingerDown) return;
+    engine::Input::PointerUp(kFinger, _anchor);
+    _fingerDown = false;
+}
+
+void AutoplayBot::TapButton() {
+    for (const std::string& name : _buttons) {
+        for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
+            if (button->GetGameObject()->Name() != name || !button->IsInteractable()) continue;
+            auto* rect = engine::ui::RectTransform::Of(button->GetGameObject());
+            const engine::Rect area = rect->ScreenRect();
+            if (area.width <= 0.f || area.height <= 0.f) continue;
+            _tapAt = area.Center();
+            engine::Input::PointerDown(kFinger, _tapAt);
+            _tapPending = true;
+            _lastTap = _frame;
+            ++_taps;
+            core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + name + "\"");
+            return;
+        }
+    }
+}
+
+}  // namespace app

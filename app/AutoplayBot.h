@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ecs {
+class MainAspect;
+}
+
+namespace app {
+
+/// Plays the game on its own: while a run is on it holds a finger on the screen and
+/// drags it toward the core, the way a player steers with the floating joystick; when
+/// no run is on it taps the buttons that lead to the next one. It only reads the run
+/// world and the scene's buttons and feeds pointer events to the engine's input.
+class AutoplayBot {
+public:
+    static constexpr const char* LogChannel = "autoplay";
+    /// Screen pixels from where the finger went down: past the joystick's full-strength
+    /// drag, so the ship always flies at full speed.
+    static constexpr float DragPixels = 40.f;
+    /// Frames between two taps on buttons, so a button's own animation can play out.
+    static constexpr int TapInterval = 30;
+    /// Frames without getting closer to the core before the bot tries a way round.
+    static constexpr int StuckFrames = 180;
+    /// Frames of one try round, at DetourDegrees off the straight line.
+    static constexpr int DetourFrames = 60;
+    static constexpr float DetourDegrees = 70.f;
+
+    /// The run world of the loaded "Game" scene, or null when there is none.
+    using AspectSource = std::function<Ecs::MainAspect*()>;
+
+    /// `buttons`: names of the objects holding buttons to tap when no run is on, the
+    /// first found wins.
+    AutoplayBot(AspectSource aspect, std::vector<std::string> buttons = DefaultButtons());
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    /// Hooks Step into the frame, after the frame's updates; input queued there lands
+    /// in the next frame.
+    void Attach();
+
+    /// One look at the game and the finger for the next frame.
+    void Step();
+
+    int RunsStarted() const { return _runsStarted; }
+    int RunsEnded() const { return _runsEnded; }
+    int Taps() const { return _taps; }
+    int Detours() const { return _detours; }
+    bool FingerDown() const { return _fingerDown; }
+    /// Wall time of the longest frame so far, in milliseconds (measured between steps).
+    double LongestFrameMs() const { return _longestFrameMs; }
+
+    static std::vector<std::string> DefaultButtons();
+
+private:
+    struct Sight {
+        bool running = false;
+        bool ended = false;
+        std::optional<engine::Vector2> ship;    // screen pixels
+        std::optional<engine::Vector2> target;  // screen pixels
+        std::optional<float> distance;          // ship to core, world units
+    };
+
+    Sight Look(Ecs::MainAspect* aspect) const;
+    void Steer(const Sight& sight);
+    void TrackProgress(const Sight& sight);
+    void Release();
+    void TapButton();
+
+    AspectSource _aspect;
+    std::vector<std::string> _buttons;
+    core::Subscription _hook;
+    bool _running = false;
+    bool _fingerDown = false;
+    bool _tapPending = false;
+    engine::Vector2 _anchor;
+    engine::Vector2 _tapAt;
+    int64_t _frame = 0;
+    int64_t _lastTap = -TapInterval;
+    int _runsStarted = 0;
+    int _runsEnded = 0;
+    int _taps = 0;
+    // Progress toward the core in this run, for the way round when the ship is stuck.
+    std::optional<float> _bestDistance;
+    int _framesWithoutProgress = 0;
+    int _detourLeft = 0;
+    int _detours = 0;
+    std::optional<std::chrono::steady_clock::time_point> _lastStep;
+    double _longestFrameMs = 0.0;
+};
+
+}  // namespace app

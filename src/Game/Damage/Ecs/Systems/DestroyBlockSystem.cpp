@@ -1,0 +1,35 @@
+#include "Game/Damage/Ecs/Systems/DestroyBlockSystem.h"
+
+#include "Ecs/MainAspect.h"
+#include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Blocks/View/IHealthOwner.h"
+#include "Game/FX/VfxFactory.h"
+#include "Game/Player/View/PlayerView.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Time.h"
+
+namespace Game::Damage::Ecs::Systems {
+
+void DestroyBlockSystem::Run() {
+    for (const ecs::Entity block : _aspect.BlockWithDestroyRequestIt) {
+        TryShowAnnouncer();
+        const auto config = _blocksConfigs->GetConfig(_aspect.BlockId.Get(block).ID);
+        if (auto* owner = _aspect.HealthOwner.Get(block).Owner; owner && config) owner->Kill(*config);
+        _world.DelEntity(block);
+    }
+}
+
+void DestroyBlockSystem::TryShowAnnouncer() {
+    const auto now = static_cast<float>(engine::Time::TimeSinceStart());
+    for (const ecs::Entity ship : _aspect.AnnouncerIt) {
+        auto& announcer = _aspect.AnnouncerInterval.Get(ship);
+        if (now < announcer.LastShowTime + announcer.Interval) continue;
+        auto* view = _aspect.Player.Get(ship).View.Get();
+        if (!view) continue;
+        const engine::Transform* transform = view->GetTransform();
+        _vfx->PlayVfxWithRotation(FX::VfxId::CriticalAnnouncer, transform->Position(), transform).Forget();
+        announcer.LastShowTime = now;
+    }
+}
+
+}  // namespace Game::Damage::Ecs::Systems

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ecs/IInitSystem.h"
+#include "platform/ecs/Inject.h"
+
+namespace Ecs {
+class MainAspect;
+}
+
+namespace Game::Fuel::Ecs::Systems {
+
+/// Sums the flight-cost reductions into FuelMovingConsumeDecrease on every
+/// ship.
+class InitTotalMovingConsumeDecreaseSystem final : public ecs::IInitSystem {
+public:
+  using Inject = ecs::Inject<::Ecs::MainAspect &>;
+  explicit InitTotalMovingConsumeDecreaseSystem(::Ecs::MainAspect &aspect)
+      : _aspect(aspect) {}
+
+  void Init() override;
+
+private:
+  ::Ecs::MainAspect &_aspect;
+};
+
+} // namespace Game::Fuel::Ecs::Systems

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ecs/IDestroySystem.h"
+#include "platform/ecs/IInitSystem.h"
+#include "platform/ecs/Inject.h"
+#include "platform/tasks/CancellationSource.h"
+
+namespace ecs {
+class SystemGroup;
+class World;
+}  // namespace ecs
+
+namespace Ecs {
+class MainAspect;
+class ConfigsContainerForEcs;
+}  // namespace Ecs
+
+namespace Game::Common::Physics {
+class RunPhysicsService;
+}
+
+namespace Game::Player::Ecs::Systems {
+
+/// Creates the ship above each planet, gives it `Ready` once the planet is built and,
+/// with the departure on, the departure entity. The wait for the planet ends with the
+/// run's systems (Destroy) or with the ship's view.
+class PlayerCreateSystem final : public ecs::IInitSystem, public ecs::IDestroySystem {
+public:
+    /// Hull and drill colliders of the ship's body.
+    static constexpr float HullRadius = 0.45f;
+    static constexpr float DrillRadius = 0.2f;
+    static constexpr float DrillOffset = 0.85f;
+
+    using Inject = ecs::Inject<ecs::World&, ::Ecs::MainAspect&, ecs::SystemGroup&>;
+    PlayerCreateSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group);
+
+    void Init() override;
+    void Destroy() override;
+
+private:
+    ecs::World& _world;
+    ::Ecs::MainAspect& _aspect;
+    std::shared_ptr<::Ecs::ConfigsContainerForEcs> _configs;
+    std::function<bool()> _planetCreated;
+    std::shared_ptr<Common::Physics::RunPhysicsService> _physics;
+    tasks::CancellationSource _cts;
+};
+
+}  // namespace Game::Player::Ecs::Systems

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ecs/IRunSystem.h"
+#include "platform/ecs/Inject.h"
+
+namespace Ecs {
+class MainAspect;
+}
+namespace Game::Blocks::Providers {
+class BlocksConfigsProvider;
+}
+
+namespace Game::Resources::Ecs::Systems {
+
+/// Each block about to be destroyed (the core included) yields `resourcesForDestroy`
+/// as one intake.
+class AddResourcesForBlockDestructionSystem final : public ecs::IRunSystem {
+public:
+    using Inject = ecs::Inject<::Ecs::MainAspect&, const Blocks::Providers::BlocksConfigsProvider&>;
+    AddResourcesForBlockDestructionSystem(::Ecs::MainAspect& aspect,
+                                          const Blocks::Providers::BlocksConfigsProvider& blocks)
+        : _aspect(aspect), _blocks(blocks) {}
+
+    void Run() override;
+
+private:
+    ::Ecs::MainAspect& _aspect;
+    const Blocks::Providers::BlocksConfigsProvider& _blocks;
+};
+
+}  // namespace Game::Resources::Ecs::Systems

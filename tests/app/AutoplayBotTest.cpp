@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AutoplayBot.h"
+#include "Game/Blocks/View/BlockPart.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Button.h"
+#include "src/Game/Input/InputTestWorld.h"
+
+namespace {
+
+using engine::Vector2;
+using InputTest::InputTestWorld;
+
+// A run world whose input entity and joystick are the game's own, with a ship and the
+// core placed in the world, and the bot looking at it.
+struct BotWorld : InputTestWorld {
+    Game::Player::View::PlayerView* ship = AddShip();
+    ecs::Entity core = AddCore({0.f, 0.f});
+    bool worldLoaded = true;
+    app::AutoplayBot bot{[this]() -> Ecs::MainAspect* { return worldLoaded ? &Aspect() : nullptr; }};
+
+    ecs::Entity AddCore(Vector2 at) {
+        auto* go = engine::GameObject::Create("core");
+        go->GetTransform()->SetPosition({at.x, at.y, 0.f});
+        const ecs::Entity e = Aspect().CoreTag.NewEntity();
+        Aspect().BlockId.Add(e);
+        Aspect().Block.Add(e).Reference = go->AddComponent<Game::Blocks::View::BlockPart>();
+        return e;
+    }
+    void PlaceCore(Vector2 at) {
+        Aspect().Block.Get(core).Reference->GetTransform()->SetPosition({at.x, at.y, 0.f});
+    }
+    // The bot looks after a frame; what it queued lands in the next one.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            bot.Step();
+            Frame();
+        }
+    }
+    void EndRun() {
+        const ecs::Entity level = Aspect().LevelState.NewEntity();
+        Aspect().LevelCompleted.Add(level);
+    }
+};
+
+TEST(AutoplayBot, DragsTheJoystickTowardTheCoreAtFullStrength) {
+    struct Case {
+        const char* name;
+        Vector2 ship;
+        Vector2 core;
+        Vector2 value;
+    };
+    const Case cases[] = {
+        {"core to the right", {0.f, 0.f}, {12.f, 0.f}, {1.f, 0.f}},
+        {"core below", {3.f, 8.f}, {3.f, -2.f}, {0.f, -1.f}},
+        {"diagonal", {-3.f, -4.f}, {0.f, 0.f}, {0.6f, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotWorld w;
+        w.ship->GetTransform()->SetPosition({c.ship.x, c.ship.y, 0.f});
+        w.PlaceCore(c.core);
+        w.Frames(3);
+        EXPECT_EQ(w.bot.RunsStarted(), 1);
+        EXPECT_TRUE(w.Movement().HasTouch);
+        EXPECT_NEAR(w.Movement().Value.x, c.value.x, 1e-4f);
+        EXPECT_NEAR(w.Movement().Value.y, c.value.y, 1e-4f);
+    }
+}
+
+TEST(AutoplayBot, FollowsTheCoreAsTheShipMoves) {
+    BotWorld w;
+    w.ship->GetTransform()->SetPosition({-10.f, 0.f, 0.f});
+    w.Frames(3);
+    EXPECT_NEAR(w.Movement().Value.x, 1.f, 1e-4f);
+    w.ship->GetTransform()->SetPosition({0.f, 10.f, 0.f});
+    w.Frames(1);
+    EXPECT_NEAR(w.Movement().Value.x, 0.f, 1e-4f);
+    EXPECT_NEAR(w.Movement().Value.y, -1.f, 1e-4f);
+}
+
+TEST(AutoplayBot, AShipThatGetsNoCloserTriesBothWaysRoundThenHeadsStraightAgain) {
+    BotWorld w;
+    w.ship->GetTransform()->SetPosition({-10.f, 0.f, 0.f});  // core straight to the right
+    w.Frames(1 + app::AutoplayBot::StuckFrames);
+    EXPECT_EQ(w.bot.Detours(), 0) << "holding still for just under the limit";
+    w.Frames(1);
+    ASSERT_EQ(w.bot.Detours(), 1);
+    const float a = app::AutoplayBot::DetourDegrees * 3.14159265f / 180.f;
+    EXPECT_NEAR(w.Movement().Value.x, std::cos(a), 1e-3f);
+    const float firstSide = w.Movement().Value.y;
+    EXPECT_NEAR(std::abs(firstSide), std::sin(a), 1e-3f);
+
+    w.Frames(app::AutoplayBot::DetourFrames);
+    EXPECT_NEAR(w.Movement().Value.x, 1.f, 1e-4f) << "straight at the core after the detour";
+    w.Frames(app::AutoplayBot::StuckFrames + 1);
+    ASSERT_EQ(w.bot.Detours(), 2);
+    EXPECT_NEAR(w.Movement().Value.y, -firstSide, 1e-3f) << "the other side next";
+
+    // Getting closer resets the count: no detour while the ship drills on.
+    BotWorld moving;
+    for (int i = 0; i < app::AutoplayBot::StuckFrames * 2; ++i) {
+        moving.ship->GetTransform()->SetPosition({-100.f + i * 0.1f, 0.f, 0.f});
+        moving.Frames(1);
+    }
+    EXPECT_EQ(moving.bot.Detours(), 0);
+}
+
+TEST(AutoplayBot, WaitsForInputAndLetsGoWhenTheRunEnds) {
+    BotWorld w;
+    // Input off (the ship still departing): no finger.
+    w.Aspect().DisableInputRequest.NewEntity();
+    Game::Input::Ecs::Systems::DisableInputSystem{w.Aspect()}.Run();
+    w.Frames(5);
+    EXPECT_EQ(w.bot.RunsStarted(), 0);
+    EXPECT_FALSE(w.bot.FingerDown());
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+
+    w.Aspect().EnableInputRequest.NewEntity();
+    Game::Input::Ecs::Systems::EnableInputSystem{w.Aspect()}.Run();
+    w.ship->GetTransform()->SetPosition({-5.f, 0.f, 0.f});
+    w.Frames(3);
+    EXPECT_EQ(w.bot.RunsStarted(), 1);
+    EXPECT_TRUE(w.Movement().HasTouch);
+
+    w.EndRun();
+    w.Frames(2);
+    EXPECT_EQ(w.bot.RunsEnded(), 1);
+    EXPECT_FALSE(w.bot.FingerDown());
+    EXPECT_FALSE(w.Movement().HasTouch);
+    EXPECT_EQ(w.Movement().Value.x, 0.f);
+}
+
+TEST(AutoplayBot, OutsideARunTapsTheFirstNamedButtonThatIsThere) {
+    BotWorld w;
+    w.worldLoaded = false;
+    auto* canvas = engine::GameObject::Find("Hud");
+    auto addButton = [&](const char* name, Vector2 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->GetTransform()->SetParent(canvas->GetTransform(), false);
+        auto* rect = engine::ui::RectTransform::Of(go);
+        rect->SetSizeDelta({120.f, 80.f});
+        rect->SetAnchoredPosition(at);
+        go->AddComponent<engine::ui::Image>();
+        return go->AddComponent<engine::ui::Button>();
+    };
+    int plays = 0, others = 0;
+    addButton("SettingsButton", {-300.f, 700.f})->OnClick().AddListener([&] { ++others; });
+    auto* play = addButton("PlayButton", {0.f, -600.f});
+    play->OnClick().AddListener([&] { ++plays; });
+
+    w.Frames(3);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(w.bot.Taps(), 1);
+    w.Frames(app::AutoplayBot::TapInterval);
+    EXPECT_EQ(plays, 2) << "taps again while no run starts";
+
+    play->SetInteractable(false);
+    w.Frames(app::AutoplayBot::TapInterval * 2);
+    EXPECT_EQ(plays, 2) << "a button that cannot be pressed is left alone";
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "e2e/GameProcess.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using E2e::ComposedScenes;
+using E2e::DataFolder;
+using E2e::ErrorLines;
+using E2e::ReadSave;
+using E2e::RunGameLogged;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The scene the loading screen must choose from the saved tutorial record.
+std::string FirstSceneFor(const E2e::Json& metaData) {
+    const auto& completed = metaData["tutorials"]["completed"]["$values"];
+    const bool done = std::find(completed.begin(), completed.end(), "CORE_GAMEPLAY_1") != completed.end();
+    return done ? "Lobby" : "Game";
+}
+
+TEST(AutoplayRun, AFreshStartLoadsIntoGameAndTheNextStartFollowsTheTutorialRecord) {
+    DataFolder data;
+    const auto first = RunGameLogged(data, "--autoplay --seed 1 --frames 600");
+    ASSERT_EQ(first.code, 0) << first.log;
+    EXPECT_THAT(ErrorLines(first.log), IsEmpty()) << first.log;
+    const auto scenes = ComposedScenes(first.log);
+    ASSERT_GE(scenes.size(), 2u) << first.log;
+    EXPECT_EQ(scenes[0], "Loading");
+    EXPECT_EQ(scenes[1], "Game") << "a new player starts with a run";
+
+    const auto meta = ReadSave(data, "MetaData.sav");
+    const auto second = RunGameLogged(data, "--frames 200");
+    ASSERT_EQ(second.code, 0) << second.log;
+    EXPECT_THAT(ComposedScenes(second.log), ElementsAre("Loading", FirstSceneFor(meta))) << second.log;
+    EXPECT_THAT(ErrorLines(second.log), IsEmpty()) << second.log;
+}
+
+}  // namespace
