@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
+#include "Game/Camera/Configs/CameraConfig.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 namespace Ecs {
 
@@ -13,14 +15,21 @@ namespace Ecs {
 /// items database join it with their features.
 class ConfigsContainerForEcs final : public IEcsInjectable {
 public:
-    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>>;
+    using Interfaces = di::Interfaces<IEcsInjectable>;
+    using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>,
+                            std::shared_ptr<Game::Camera::Configs::CameraConfig>>;
 
-    explicit ConfigsContainerForEcs(std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig);
+    /// Without a camera configuration the run creates no cameras (CameraConfig() is null).
+    explicit ConfigsContainerForEcs(
+        std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig,
+        std::shared_ptr<const Game::Camera::Configs::CameraConfig> cameraConfig = nullptr);
 
     const Game::Player::Configs::PlayerCreationConfig& PlayerCreationConfig() const { return *_playerConfig; }
+    const Game::Camera::Configs::CameraConfig* CameraConfig() const { return _cameraConfig.get(); }
 
 private:
     std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> _playerConfig;
+    std::shared_ptr<const Game::Camera::Configs::CameraConfig> _cameraConfig;
 };
 
 }  // namespace Ecs

@@ -5,6 +5,12 @@
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
+#include "Game/Camera/Ecs/Systems/CameraCreateSystem.h"
+#include "Game/Camera/Ecs/Systems/CameraDrillShakeSystem.h"
+#include "Game/Camera/Ecs/Systems/CreatePlanetEffectsSystem.h"
+#include "Game/Camera/Ecs/Systems/FollowGameCameraSystem.h"
+#include "Game/Camera/Ecs/Systems/UiCameraCreateSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
@@ -32,10 +38,13 @@
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/SystemGroup.h"
 
 namespace Ecs {
 
+namespace Camera = Game::Camera::Ecs::Systems;
 namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
 namespace Gravity = Game::Gravity::Ecs::Systems;
 namespace Input = Game::Input::Ecs::Systems;
@@ -45,6 +54,7 @@ namespace Movement = Game::Movement::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
+namespace Vibrations = Game::Vibrations::Ecs::Systems;
 
 // Tick group, first: everything here initialises before any per-frame system runs.
 void EcsBootstrap::SetupInitSystems() {
@@ -55,9 +65,9 @@ void EcsBootstrap::SetupInitSystems() {
     /*  4 */ g.Add<Input::CreateJoystickSystem>();
     /*  5 */ // MotherShipCreateSystem
     /*  6 */ // LevelBordersCreateSystem
-    /*  7 */ // CameraCreateSystem
-    /*  8 */ // UiCameraCreateSystem
-    /*  9 */ // CreatePlanetEffectsSystem
+    /*  7 */ g.Add<Camera::CameraCreateSystem>();
+    /*  8 */ g.Add<Camera::UiCameraCreateSystem>();
+    /*  9 */ g.Add<Camera::CreatePlanetEffectsSystem>();
     /* 10 */ g.Add<Talents::SetupEcsOpenedTalentsInitSystem>();
     /* 11 */ g.Add<Modules::SetupEcsActiveModulesInitSystem>();
     /* 12 */ g.Add<Player::InitPlayerDamageSystem>();
@@ -105,9 +115,9 @@ void EcsBootstrap::SetupRunSystems() {
     /* 10 */ g.Add<Cooldowns::SkipCooldownTimeSystem>();
     /* 11 */ // ProcessKnockBackLastTimeSystem
     /* 12 */ // CooldownPlayerFreezeMovementSystem
-    /* 13 */ // CameraBaseShakeSystem
-    /* 14 */ // CameraDrillShakeSystem
-    /* 15 */ // FollowGameCameraSystem
+    /* 13 */ g.Add<Camera::CameraBaseShakeSystem>();
+    /* 14 */ g.Add<Camera::CameraDrillShakeSystem>();
+    /* 15 */ g.Add<Camera::FollowGameCameraSystem>();
     /* 16 */ // CreateRocketsSystem
     /* 17 */ // MoveRocketsSystem
     /* 18 */ // CreateOrbsSystem
@@ -127,6 +137,7 @@ void EcsBootstrap::SetupFixedUpdateSystems() {
 
 // Late group.
 void EcsBootstrap::SetupLateUpdateSystems() {
+    ecs::SystemGroup& g = *_lateTickSystems;
     /*  1 */ // CalculateDamageFromPlayerHitSystem
     /*  2 */ // CalculateDamageFromModuleHitSystem
     /*  3 */ // CalculateKnockbackSystem
@@ -156,7 +167,7 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 27 */ // DestroyOrbsOnLevelCompleteSystem
     /* 28 */ // DestroyRocketsOnLevelCompleteSystem
     /* 29 */ // DestroyLaserRayOnLevelCompleteSystem
-    /* 30 */ // PlayVibrationSystem
+    /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
     /* 31 */ // ApplyFinishLevelActionsSystem
 }
 

@@ -2,9 +2,12 @@
 
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
+#include "Game/Camera/Configs/CameraConfigReader.h"
 #include "Game/Fuel/Configs/FuelConfigReader.h"
+#include "Game/Input/Configs/InputConfigsReader.h"
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
+#include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -19,9 +22,12 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Knockback::Configs::KnockBackPlayerConfig>().FromInstance(
         std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>(
             Game::Knockback::Configs::KnockBackPlayerConfig::Load()));
-    // PlayerCreationConfig
-    // CameraConfig
-    // InputConfig
+    container.Bind<Game::Player::Configs::PlayerCreationConfig>().FromInstance(
+        std::make_shared<Game::Player::Configs::PlayerCreationConfig>(Game::Player::Configs::PlayerCreationConfig::Load()));
+    container.Bind<Game::Camera::Configs::CameraConfig>().FromInstance(
+        std::make_shared<Game::Camera::Configs::CameraConfig>(Game::Camera::Configs::CameraConfigReader::Load()));
+    container.Bind<Game::Input::Configs::InputConfig>().FromInstance(
+        std::make_shared<Game::Input::Configs::InputConfig>(Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
     // VfxServiceConfig
     // MotherShipConfig
     container.Bind<Game::Fuel::Configs::FuelConfig>().FromInstance(
@@ -31,7 +37,9 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
             Game::Blocks::Configs::PlanetBlocksConfigReader::Load()));
     container.Bind<Game::Items::Configs::ItemsDatabase>().FromInstance(
         std::make_shared<Game::Items::Configs::ItemsDatabase>(Game::Items::Configs::ItemsDatabaseReader::Load()));
-    // CreateJoystickConfig
+    container.Bind<Game::Input::Configs::CreateJoystickConfig>().FromInstance(
+        std::make_shared<Game::Input::Configs::CreateJoystickConfig>(
+            Game::Input::Configs::InputConfigsReader::LoadCreateJoystickConfig()));
 }
 
 }  // namespace Infrastructure::Installers

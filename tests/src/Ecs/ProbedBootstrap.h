@@ -15,6 +15,7 @@
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/IInitSystem.h"
 #include "platform/ecs/IRunSystem.h"
 #include "platform/ecs/SystemGroup.h"
@@ -106,7 +107,8 @@ struct BootstrapScene {
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
             std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
             std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
-                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics))});
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics)),
+            std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr)});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider};
 
