@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
+#include "Game/Camera/Configs/CameraConfig.h"
 #include "Game/Items/Configs/ItemsDatabase.h"
 #include "Game/MotherShip/Configs/MotherShipConfig.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
@@ -19,24 +20,29 @@ public:
     using Interfaces = di::Interfaces<IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>,
                             std::shared_ptr<Game::MotherShip::Configs::MotherShipConfig>,
-                            std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;
+                            std::shared_ptr<Game::Items::Configs::ItemsDatabase>,
+                            std::shared_ptr<Game::Camera::Configs::CameraConfig>>;
 
     /// Without a mothership configuration the run reads a new asset's defaults; without
-    /// an items database it knows no core resource (an empty database).
+    /// an items database it knows no core resource (an empty database); without a camera
+    /// configuration it creates no cameras (CameraConfig() is null).
     explicit ConfigsContainerForEcs(
         std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> playerConfig,
         std::shared_ptr<const Game::MotherShip::Configs::MotherShipConfig> motherShipConfig = nullptr,
-        std::shared_ptr<const Game::Items::Configs::ItemsDatabase> itemsDatabase = nullptr);
+        std::shared_ptr<const Game::Items::Configs::ItemsDatabase> itemsDatabase = nullptr,
+        std::shared_ptr<const Game::Camera::Configs::CameraConfig> cameraConfig = nullptr);
 
     const Game::MotherShip::Configs::MotherShipConfig& MotherShipConfig() const { return *_motherShipConfig; }
 
     const Game::Player::Configs::PlayerCreationConfig& PlayerCreationConfig() const { return *_playerConfig; }
     const Game::Items::Configs::ItemsDatabase& ItemsDatabase() const { return *_itemsDatabase; }
+    const Game::Camera::Configs::CameraConfig* CameraConfig() const { return _cameraConfig.get(); }
 
 private:
     std::shared_ptr<const Game::MotherShip::Configs::MotherShipConfig> _motherShipConfig;
     std::shared_ptr<const Game::Player::Configs::PlayerCreationConfig> _playerConfig;
     std::shared_ptr<const Game::Items::Configs::ItemsDatabase> _itemsDatabase;
+    std::shared_ptr<const Game::Camera::Configs::CameraConfig> _cameraConfig;
 };
 
 }  // namespace Ecs

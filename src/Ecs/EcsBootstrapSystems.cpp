@@ -6,6 +6,12 @@
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/MainAspect.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
+#include "Game/Camera/Ecs/Systems/CameraCreateSystem.h"
+#include "Game/Camera/Ecs/Systems/CameraDrillShakeSystem.h"
+#include "Game/Camera/Ecs/Systems/CreatePlanetEffectsSystem.h"
+#include "Game/Camera/Ecs/Systems/FollowGameCameraSystem.h"
+#include "Game/Camera/Ecs/Systems/UiCameraCreateSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 #include "Game/Damage/Ecs/Systems/BouncePlayerOnDamageSystem.h"
@@ -67,11 +73,14 @@
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/ecs/SystemGroup.h"
 
 namespace Ecs {
 
+namespace Camera = Game::Camera::Ecs::Systems;
 namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
 namespace Damage = Game::Damage::Ecs::Systems;
 namespace Fuel = Game::Fuel::Ecs::Systems;
@@ -88,6 +97,7 @@ namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
+namespace Vibrations = Game::Vibrations::Ecs::Systems;
 
 // Tick group, first: everything here initialises before any per-frame system runs.
 void EcsBootstrap::SetupInitSystems() {
@@ -98,9 +108,9 @@ void EcsBootstrap::SetupInitSystems() {
     /*  4 */ g.Add<Input::CreateJoystickSystem>();
     /*  5 */ g.Add<MotherShip::MotherShipCreateSystem>();
     /*  6 */ g.Add<LevelBorders::LevelBordersCreateSystem>();
-    /*  7 */ // CameraCreateSystem
-    /*  8 */ // UiCameraCreateSystem
-    /*  9 */ // CreatePlanetEffectsSystem
+    /*  7 */ g.Add<Camera::CameraCreateSystem>();
+    /*  8 */ g.Add<Camera::UiCameraCreateSystem>();
+    /*  9 */ g.Add<Camera::CreatePlanetEffectsSystem>();
     /* 10 */ g.Add<Talents::SetupEcsOpenedTalentsInitSystem>();
     /* 11 */ g.Add<Modules::SetupEcsActiveModulesInitSystem>();
     /* 12 */ g.Add<Player::InitPlayerDamageSystem>();
@@ -148,9 +158,9 @@ void EcsBootstrap::SetupRunSystems() {
     /* 10 */ g.Add<Cooldowns::SkipCooldownTimeSystem>();
     /* 11 */ g.Add<Knockback::ProcessKnockBackLastTimeSystem>();
     /* 12 */ g.Add<Damage::CooldownPlayerFreezeMovementSystem>();
-    /* 13 */ // CameraBaseShakeSystem
-    /* 14 */ // CameraDrillShakeSystem
-    /* 15 */ // FollowGameCameraSystem
+    /* 13 */ g.Add<Camera::CameraBaseShakeSystem>();
+    /* 14 */ g.Add<Camera::CameraDrillShakeSystem>();
+    /* 15 */ g.Add<Camera::FollowGameCameraSystem>();
     /* 16 */ // CreateRocketsSystem
     /* 17 */ // MoveRocketsSystem
     /* 18 */ // CreateOrbsSystem
@@ -201,7 +211,7 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 27 */ // DestroyOrbsOnLevelCompleteSystem
     /* 28 */ // DestroyRocketsOnLevelCompleteSystem
     /* 29 */ // DestroyLaserRayOnLevelCompleteSystem
-    /* 30 */ // PlayVibrationSystem
+    /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
     /* 31 */ // ApplyFinishLevelActionsSystem
 }
 

@@ -1,11 +1,92 @@
 #include "Infrastructure/GameSceneInitializer.h"
 
+#include "Ecs/EcsBootstrap.h"
+#include "Game/Camera/Providers/CamerasProvider.h"
+#include "Ecs/MainAspectProvider.h"
+#include "Game/Hud/View/GameWindow.h"
+#include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "UI/Components/UiCameraView.h"
+#include "packages/windows/Common/BasePresenter.h"
+#include "packages/windows/Common/BaseWindowModel.h"
+#include "packages/windows/IWindowService.h"
+#include "packages/windows/WindowsContainer.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+
+#include <stdexcept>
+#include <utility>
 
 namespace Infrastructure {
 
-void GameSceneInitializer::Initialize() { InitializeProjectSettings(); }
+GameSceneInitializer::GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ecsBootstrap,
+                                           std::shared_ptr<Windows::IWindowService> windowService,
+                                           std::shared_ptr<Windows::WindowsContainer> windowsContainer,
+                                           std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
+                                           std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
+                                           std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
+                                           GameWindowInjector injectGameWindow)
+    : _ecsBootstrap(std::move(ecsBootstrap)),
+      _windowService(std::move(windowService)),
+      _windowsContainer(std::move(windowsContainer)),
+      _camerasProvider(std::move(camerasProvider)),
+      _questsWrapper(std::move(questsWrapper)),
+      _userProfile(std::move(userProfile)),
+      _injectGameWindow(std::move(injectGameWindow)) {
+    if (!_ecsBootstrap || !_windowService || !_windowsContainer || !_camerasProvider || !_questsWrapper || !_userProfile)
+        throw std::invalid_argument("GameSceneInitializer: a service of the run is missing");
+}
+
+std::shared_ptr<GameSceneInitializer> GameSceneInitializer::FromContainer(di::Container& container) {
+    // The window is built while Initialize runs, so the container is still there.
+    GameWindowInjector inject = [&container](Game::Hud::View::GameWindow& window) { container.Inject(window); };
+    return std::make_shared<GameSceneInitializer>(
+        container.Resolve<Ecs::EcsBootstrap>(), container.Resolve<Windows::IWindowService>(),
+        container.Resolve<Windows::WindowsContainer>(), container.Resolve<Game::Camera::Providers::CamerasProvider>(),
+        container.Resolve<Meta::Quests::Services::QuestsWrapper>(),
+        container.Resolve<UserProfile::ExtendedUserProfile>(), std::move(inject));
+}
+
+void GameSceneInitializer::Initialize() {
+    InitializeProjectSettings();
+    ReportSessionStart();
+    _ecsBootstrap->Initialize();
+    SetupUiCamera();
+    LoadGameWindow();
+}
 
 void GameSceneInitializer::InitializeProjectSettings() { engine::Application::SetTargetFrameRate(TargetFrameRate); }
+
+void GameSceneInitializer::ReportSessionStart() {
+    const auto& planetId = _userProfile->PlanetIdToLoad();
+    if (planetId) {
+        _questsWrapper->CheckProgress(Meta::Quests::QuestType::StartArcadeSession, 1.f, *planetId);
+    } else {
+        _questsWrapper->CheckProgress(Meta::Quests::QuestType::StartArcadeSession, 1.f);
+    }
+}
+
+void GameSceneInitializer::SetupUiCamera() {
+    UI::Components::UiCameraView* uiCamera = nullptr;
+    if (!_camerasProvider->TryGetCamera(Game::Camera::CamerasType::UiCamera, uiCamera))
+        throw std::runtime_error(NoUiCameraMessage);
+    _windowsContainer->SetUiCamera(uiCamera->UICamera());
+    // Canvases are laid out when they are drawn: there is nothing to bring up to date.
+}
+
+void GameSceneInitializer::LoadGameWindow() {
+    using Plain = Windows::Common::BasePresenter<Windows::Common::BaseWindowModel, Game::Hud::View::GameWindow>;
+    auto inject = _injectGameWindow;
+    auto showing = _windowService->ShowBuilt(
+        [inject](Windows::Common::PresentersFactory& factory) -> Windows::IWindowService::PresenterPtr {
+            auto presenter = factory.Create<Plain, Game::Hud::View::GameWindow, Windows::Common::BaseWindowModel>();
+            auto* window = static_cast<Game::Hud::View::GameWindow*>(presenter->GetWindowView());
+            if (inject && window) inject(*window);
+            return presenter;
+        },
+        Windows::WindowMode::Stacked);
+    showing.Forget();
+}
 
 }  // namespace Infrastructure

@@ -2,18 +2,74 @@
 
 #include "platform/di/IInitializable.h"
 
+#include <functional>
+#include <memory>
+
+namespace di {
+class Container;
+}
+namespace Ecs {
+class EcsBootstrap;
+}
+namespace Game::Camera::Providers {
+class CamerasProvider;
+}
+namespace Game::Hud::View {
+class GameWindow;
+}
+namespace Meta::Quests::Services {
+class QuestsWrapper;
+}
+namespace Windows {
+class IWindowService;
+class WindowsContainer;
+}  // namespace Windows
+
+namespace Infrastructure::UserProfile {
+class ExtendedUserProfile;
+}
+
 namespace Infrastructure {
 
-/// Starts the planet run once every binding of the "Game" container exists.
-/// The ECS world, the UI camera and the game window join here as their classes land.
+/// Starts the planet run once every binding of the "Game" container exists: the frame
+/// rate, the quest report of the session's start, the ECS world, the UI camera and the
+/// HUD window.
 class GameSceneInitializer : public di::IInitializable {
 public:
     static constexpr int TargetFrameRate = 60;
+    static constexpr const char* NoUiCameraMessage = "No ui camera found.";
 
+    /// Hands the scene's services to the HUD window once it exists.
+    using GameWindowInjector = std::function<void(Game::Hud::View::GameWindow&)>;
+
+    GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ecsBootstrap,
+                         std::shared_ptr<Windows::IWindowService> windowService,
+                         std::shared_ptr<Windows::WindowsContainer> windowsContainer,
+                         std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
+                         std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
+                         std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
+                         GameWindowInjector injectGameWindow = {});
+
+    /// Built from the scene's container, whose services the HUD window receives.
+    static std::shared_ptr<GameSceneInitializer> FromContainer(di::Container& container);
+
+    /// Throws "No ui camera found." when the world made no UI camera; the HUD window
+    /// is then not shown.
     void Initialize() override;
 
 private:
     void InitializeProjectSettings();
+    void ReportSessionStart();
+    void SetupUiCamera();
+    void LoadGameWindow();
+
+    std::shared_ptr<Ecs::EcsBootstrap> _ecsBootstrap;
+    std::shared_ptr<Windows::IWindowService> _windowService;
+    std::shared_ptr<Windows::WindowsContainer> _windowsContainer;
+    std::shared_ptr<Game::Camera::Providers::CamerasProvider> _camerasProvider;
+    std::shared_ptr<Meta::Quests::Services::QuestsWrapper> _questsWrapper;
+    std::shared_ptr<UserProfile::ExtendedUserProfile> _userProfile;
+    GameWindowInjector _injectGameWindow;
 };
 
 }  // namespace Infrastructure

@@ -4,6 +4,7 @@
 #include "Game/Common/Physics/RunPhysicsInstaller.h"
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Game/Planet/View/PlanetViewTemplates.h"
+#include "Infrastructure/Composition/GameTemplates.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
@@ -15,11 +16,14 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
-#include "Loading/Installers/LoadingServicesInstaller.h"
+#include "Loading/Services/ImmediateGdprService.h"
+#include "Loading/Services/SilentVibrationController.h"
 #include "Loading/View/LoadingSceneView.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Infrastructure::Composition {
 
@@ -27,9 +31,10 @@ using namespace Installers;
 
 void InstallApplication(di::Container& container,
                         const SaveSystem::SerializerSettingsProvider::TypeRegistration& savedTypes) {
+    // Before any binding: installers and the first resolves copy templates.
+    GameTemplates::Register();
     container.Install<AppInstaller>();
     container.Install<SaveSystemInstaller>(savedTypes);
-    container.Install<WindowsServiceInstaller>();
     container.Install<TimeServiceInstaller>();
     container.Install<ConfigsInstaller>();
     container.Install<Game::Planet::Installers::PlanetsDataBaseInstaller>();
@@ -38,21 +43,29 @@ void InstallApplication(di::Container& container,
     container.Install<GlobalCancellationTokenInstaller>();
     // Before the block pools: their colliders live in this world.
     container.Install<Game::Common::Physics::RunPhysicsInstaller>();
-    // Stand-ins for consent, haptics and the block pools until their installers land.
-    container.Install<Loading::Installers::LoadingServicesInstaller>();
     Game::Planet::View::PlanetViewTemplates::Register();
     container.Install<Game::Blocks::Pools::BlockPoolInstaller>(std::vector<std::shared_ptr<engine::Prefab>>{
         engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath)});
+    // Stand-ins for consent and haptics until their installers land.
+    container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
+    container.BindInterfacesAndSelfTo<Loading::Services::SilentVibrationController>();
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 
 namespace {
 
-// Every scene also gets a cancellation service of its own for the pools it binds.
+// Every scene also gets a window system and a cancellation service of its own: its
+// windows and pools go away with it.
 template <class TSceneInstaller>
 void InstallScene(di::Container& container) {
+    container.Install<WindowsServiceInstaller>();
     container.Install<TSceneInstaller>();
     container.Install<GlobalCancellationTokenInstaller>();
+}
+
+// The lobby and the run take touches on their windows.
+void BuildTouchScene(engine::Scene&) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 }
 
 }  // namespace
@@ -60,8 +73,8 @@ void InstallScene(di::Container& container) {
 std::vector<SceneDefinition> GameScenes() {
     return {
         {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>, &Loading::View::LoadingSceneView::Build},
-        {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>},
-        {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>},
+        {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>, &BuildTouchScene},
+        {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>, &BuildTouchScene},
     };
 }
 

@@ -2,7 +2,9 @@
 
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
+#include "Game/Camera/Configs/CameraConfigReader.h"
 #include "Game/Fuel/Configs/FuelConfigReader.h"
+#include "Game/Input/Configs/InputConfigsReader.h"
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
@@ -23,8 +25,10 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
             Game::Knockback::Configs::KnockBackPlayerConfig::Load()));
     container.Bind<Game::Player::Configs::PlayerCreationConfig>().FromInstance(
         std::make_shared<Game::Player::Configs::PlayerCreationConfig>(Game::Player::Configs::PlayerCreationConfig::Load()));
-    // CameraConfig
-    // InputConfig
+    container.Bind<Game::Camera::Configs::CameraConfig>().FromInstance(
+        std::make_shared<Game::Camera::Configs::CameraConfig>(Game::Camera::Configs::CameraConfigReader::Load()));
+    container.Bind<Game::Input::Configs::InputConfig>().FromInstance(
+        std::make_shared<Game::Input::Configs::InputConfig>(Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
     // VfxServiceConfig
     container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
         std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(Game::MotherShip::Configs::MotherShipConfigReader::Load()));
@@ -35,7 +39,9 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
             Game::Blocks::Configs::PlanetBlocksConfigReader::Load()));
     container.Bind<Game::Items::Configs::ItemsDatabase>().FromInstance(
         std::make_shared<Game::Items::Configs::ItemsDatabase>(Game::Items::Configs::ItemsDatabaseReader::Load()));
-    // CreateJoystickConfig
+    container.Bind<Game::Input::Configs::CreateJoystickConfig>().FromInstance(
+        std::make_shared<Game::Input::Configs::CreateJoystickConfig>(
+            Game::Input::Configs::InputConfigsReader::LoadCreateJoystickConfig()));
 }
 
 }  // namespace Infrastructure::Installers

@@ -1,11 +1,13 @@
 #include "Infrastructure/Installers/LobbySceneInstaller.h"
 
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Camera/Providers/CamerasProvider.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
 
@@ -17,7 +19,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Commands::CommandsInstaller>();
     container.BindInterfacesTo<MetaSceneBootstrap>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Player::Providers::PlayerParametersProvider>().NonLazy();
-    // CamerasProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Camera::Providers::CamerasProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();

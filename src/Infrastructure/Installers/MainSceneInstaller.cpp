@@ -7,17 +7,29 @@
 #include "Game/Blocks/Pools/BlockPool.h"
 #include "Game/Blocks/Pools/BlockPoolsInitializer.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Camera/Providers/CamerasProvider.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Hud/Services/GameHUDController.h"
+#include "Game/Input/Providers/InputConfigsForEcs.h"
+#include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/Modules/Services/ProfileActiveModulesSource.h"
+#include "Game/PlayTime/Services/PlayTimeEcsData.h"
+#include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Talents/Services/ProfileOpenedTalentsSource.h"
+#include "Analytics/Services/GamePlayTimeUpdater.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Game/MotherShip/Configs/MotherShipConfig.h"
+#include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 #include "Game/Planet/Services/PlanetDisposeService.h"
 #include "Game/Planet/Services/PlanetLevelFactory.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
+#include "packages/windows/WindowsContainer.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
@@ -35,25 +47,40 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Commands::CommandsInstaller>();
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetConfigProvider>().NonLazy();
     // ScreenEffectsMediator: interfaces and itself
-    container.Bind<Ecs::InjectEcsData>().NonLazy();
-    container.Bind<Ecs::MainAspectProvider>().NonLazy();
+    container.Bind<::Ecs::InjectEcsData>().NonLazy();
+    container.Bind<::Ecs::MainAspectProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Player::Providers::PlayerParametersProvider>().NonLazy();
-    // CamerasProvider: interfaces and itself, at start
+    container.BindInterfacesAndSelfTo<Game::Camera::Providers::CamerasProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>().NonLazy();
-    container.BindInterfacesAndSelfTo<Ecs::ConfigsContainerForEcs>().NonLazy();
+    container.BindInterfacesAndSelfTo<::Ecs::ConfigsContainerForEcs>().NonLazy();
+    // The input systems' configurations, beside the other configurations of the run.
+    container.BindInterfacesAndSelfTo<Game::Input::Providers::InputConfigsForEcs>().NonLazy();
+    // What the run reads of the opened talents, the active modules and the play time.
+    container.BindInterfacesTo<Game::Talents::Services::ProfileOpenedTalentsSource>();
+    container.BindInterfacesTo<Game::Modules::Services::ProfileActiveModulesSource>();
+    container.Bind<Analytics::Services::GamePlayTimeUpdater>();
+    container.Bind<Game::Talents::Services::OpenedTalentsEcsData, ::Ecs::IEcsInjectable>();
+    container.Bind<Game::Modules::Services::ActiveModulesEcsData, ::Ecs::IEcsInjectable>();
+    container.Bind<Game::PlayTime::Services::PlayTimeEcsData, ::Ecs::IEcsInjectable>();
     container.BindInterfacesAndSelfTo<Game::FX::VfxFactory>().NonLazy();
     // Also under its interface: the lobby command asks for it by that.
     container.BindInterfacesAndSelfTo<Game::Planet::Services::PlanetDisposeService>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetViewProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Planet::Services::PlanetLevelFactory>().NonLazy();
-    // VibrationEcsWrapper: interfaces and itself
+    container.BindInterfacesAndSelfTo<Game::Vibrations::Services::VibrationEcsWrapper>();
     // GlowCameraController: interfaces and itself
     // GlareMaterialService: interfaces and itself
-    container.BindInterfacesAndSelfTo<Ecs::EcsBootstrap>().NonLazy();
-    container.BindInterfacesAndSelfTo<GameSceneInitializer>().NonLazy();
+    container.BindInterfacesAndSelfTo<::Ecs::EcsBootstrap>().NonLazy();
+    // Built from this container: the HUD window it opens is injected from it.
+    container.BindInterfacesAndSelfTo<GameSceneInitializer>()
+        .FromFactory([](di::Container& c) { return GameSceneInitializer::FromContainer(c); })
+        .NonLazy();
     // CompleteLevelController: interfaces and itself
+    // The run's HUD and where a finished run goes; both created on first use.
+    container.BindInterfacesAndSelfTo<Game::Hud::Services::GameHUDController>();
+    container.Bind<Game::ResultScreen::Services::ResultScreenService>();
 }
 
 }  // namespace Infrastructure::Installers

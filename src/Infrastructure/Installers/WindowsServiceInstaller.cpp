@@ -1,22 +1,18 @@
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 
+#include "packages/windows/WindowTemplates.h"
+#include "packages/windows/WindowsServiceInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
 
 namespace Infrastructure::Installers {
 
-// In this order. A commented line is a binding whose class is not written yet; it
-// becomes code at its place when the class lands.
+// In this order: transition controller, container, keeper, service, path provider,
+// models, presenters and transition factories, window factory.
 void WindowsServiceInstaller::InstallBindings(di::Container& container) {
-    (void)container;
-    // WindowsTransitionController: itself
-    // WindowsContainer: itself, template copy of its field windowsContainer
-    // WindowsKeeper: interfaces and itself
-    // IWindowService to WindowService
-    // IPathWindowProvider to WindowsPathProvider
-    // ModelsFactory: itself
-    // PresentersFactory: itself
-    // TransitionFactory: itself
-    // IWindowFactory to WindowFactory
+    auto prefab = engine::Resources::Load<engine::Prefab>(Windows::WindowTemplates::ContainerPath);
+    container.Install<Windows::WindowsServiceInstaller>(std::move(prefab), false);
 }
 
 }  // namespace Infrastructure::Installers

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "Game/Camera/View/BaseCamera.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
 
 namespace UI::Components {
 
 /// The UI camera of a scene, with the defaults a UI camera needs.
-class UiCameraView : public engine::Component {
+class UiCameraView : public Game::Camera::View::BaseCamera {
 public:
-    engine::Handle<engine::Camera> uiCamera;
-
-    engine::Camera* UICamera() const { return uiCamera.Get(); }
+    engine::Camera* UICamera() const { return Camera(); }
 
     /// What adding the component in the editor does: takes the camera on the same
     /// object, makes it orthographic (size 960, far plane 100), clearing depth only,
     /// and puts the object at (0, 0, -53).
     void Reset();
+
+protected:
+    void InitializeInternal() override {}
 };
 
 }  // namespace UI::Components

@@ -20,6 +20,7 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/IInitSystem.h"
 #include "platform/ecs/IRunSystem.h"
 #include "platform/ecs/SystemGroup.h"
@@ -119,7 +120,8 @@ struct BootstrapScene {
             std::make_shared<Game::FX::VfxFactory>(),
             std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
                 std::make_shared<Game::Fuel::Configs::FuelConfig>()),
-            std::make_shared<Meta::Quests::Services::QuestsWrapper>()});
+            std::make_shared<Meta::Quests::Services::QuestsWrapper>(),
+            std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr)});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider};
 

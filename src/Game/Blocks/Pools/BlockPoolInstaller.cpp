@@ -12,7 +12,8 @@ void BlockPoolInstaller::InstallBindings(di::Container& container) {
         [initial = initialPoolSize, batch = batchSize, max = maxSize](di::Container& c) {
             return std::make_shared<BlockPool>(initial, batch, max, c.TryResolve<engine::Physics2D>());
         });
-    container.Bind<BlockPoolsInitializer>().FromFactory([views = blockViews, prewarm = prewarmCount](di::Container& c) {
+    // The loading screen starts the fill through its interface.
+    container.BindInterfacesAndSelfTo<BlockPoolsInitializer>().FromFactory([views = blockViews, prewarm = prewarmCount](di::Container& c) {
         return std::make_shared<BlockPoolsInitializer>(views, prewarm, c.Resolve<BlockPool>());
     });
 }

@@ -6,12 +6,14 @@
 #include "Game/Input/Configs/CreateJoystickConfig.h"
 #include "Game/Input/Configs/InputConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 namespace Game::Input::Providers {
 
 /// The input and joystick configurations, handed to the run's input systems.
 class InputConfigsForEcs final : public ::Ecs::IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Configs::InputConfig>, std::shared_ptr<Configs::CreateJoystickConfig>>;
 
     InputConfigsForEcs(std::shared_ptr<const Configs::InputConfig> inputConfig,

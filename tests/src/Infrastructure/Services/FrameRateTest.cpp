@@ -1,10 +1,9 @@
-#include "Infrastructure/GameSceneInitializer.h"
-#include "Infrastructure/MetaSceneBootstrap.h"
-#include "Infrastructure/Commands/CommandsInstaller.h"
+#include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/SaveSystemInstaller.h"
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
+#include "Infrastructure/Scenes.h"
 #include "Infrastructure/Services/PerformanceService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -60,22 +59,29 @@ struct StartCase {
     int vsync;  // what the start leaves
 };
 
+// A scene's bindings as the game composes them.
+std::function<void(di::Container&)> Scene(const std::string& name) {
+    return [name](di::Container& c) {
+        for (const auto& scene : Infrastructure::Composition::GameScenes())
+            if (scene.name == name) scene.install(c);
+    };
+}
+
 TEST(FrameRate, EveryStartSetsSixty) {
     const std::vector<StartCase> cases = {
         {"application", &AppServices::Install, 0},
-        {"game scene", [](di::Container& c) { c.BindInterfacesAndSelfTo<Infrastructure::GameSceneInitializer>(); }, 1},
-        {"lobby scene",
-         [](di::Container& c) {
-             c.Install<Infrastructure::Commands::CommandsInstaller>();
-             c.BindInterfacesTo<Infrastructure::MetaSceneBootstrap>();
-         },
-         1},
+        {"game scene", Scene(Infrastructure::Scenes::Game), 1},
+        {"lobby scene", Scene(Infrastructure::Scenes::Lobby), 1},
     };
     for (const auto& start : cases) {
         SCOPED_TRACE(start.name);
         AppServices services;
+        // Scenes start under the composed application, which has set its own rate already.
+        di::Container app;
+        Infrastructure::Composition::InstallApplication(app);
+        app.Start();
         FrameSettings settings;
-        di::Container c;
+        di::Container c(&app);
         start.bind(c);
         EXPECT_EQ(engine::Application::TargetFrameRate(), 30) << "nothing before the container starts";
         c.Start();

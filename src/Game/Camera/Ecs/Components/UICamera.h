@@ -2,15 +2,15 @@
 
 #include "platform/engine/Handle.h"
 
-namespace Game::Camera::View {
+namespace UI::Components {
 class UiCameraView;
-}  // namespace Game::Camera::View
+}  // namespace UI::Components
 
 namespace Game::Camera::Ecs::Components {
 
 // Holds a scene view, so it is set by code and never authored as data.
 struct UICamera {
-    engine::Handle<Game::Camera::View::UiCameraView> Camera;
+    engine::Handle<UI::Components::UiCameraView> Camera;
 };
 
 }  // namespace Game::Camera::Ecs::Components

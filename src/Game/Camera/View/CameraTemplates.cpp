@@ -1,0 +1,55 @@
+#include "Game/Camera/View/CameraTemplates.h"
+
+#include "Game/Camera/View/GameCameraView.h"
+#include "UI/Components/UiCameraView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Color.h"
+
+namespace Game::Camera::View {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent.GetTransform(), false);
+    return go;
+}
+
+}  // namespace
+
+void CameraTemplates::Register() {
+    engine::Resources::RegisterPrefab(GameCameraPath, &CameraTemplates::BuildGameCamera);
+    engine::Resources::RegisterPrefab(UiCameraPath, &CameraTemplates::BuildUiCamera);
+}
+
+void CameraTemplates::BuildGameCamera(engine::GameObject& root) {
+    auto* view = root.AddComponent<GameCameraView>();
+    // The follow point starts where the look-ahead's depth puts it, so the first frames
+    // do not fly the camera in from the scene's plane.
+    auto* move = Child(root, "MoveTarget");
+    move->GetTransform()->SetLocalPosition(view->fixedOffset);
+    auto* shake = Child(*move, "ShakeTarget");
+    view->moveTarget = move->GetTransform();
+    view->shakeTarget = shake->GetTransform();
+    view->cameraTarget = shake->GetTransform();
+
+    // The engine camera is not under the rig: it takes the target's world position.
+    auto* cameraObject = Child(root, "Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetLocalPosition(view->fixedOffset);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetBackgroundColor(engine::Color::FromBytes(8, 10, 24));
+    view->camera = camera;
+}
+
+void CameraTemplates::BuildUiCamera(engine::GameObject& root) {
+    auto* camera = root.AddComponent<engine::Camera>();
+    camera->SetDepth(10.f);  // over the game camera
+    root.AddComponent<UI::Components::UiCameraView>()->Reset();
+}
+
+}  // namespace Game::Camera::View

@@ -1,0 +1,57 @@
+#include "UI/Templates/TemplateParts.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace UI::Templates {
+
+engine::ui::RectTransform* TemplateParts::Child(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                                                engine::Vector2 position, engine::Vector2 size) {
+    auto* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent.GetTransform(), false);
+    auto* rect = engine::ui::RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::ui::RectTransform* TemplateParts::Fill(engine::GameObject& parent, const char* name) {
+    auto* rect = Child(parent, name, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    return rect;
+}
+
+engine::ui::Image* TemplateParts::Panel(engine::ui::RectTransform& rect, engine::Color color) {
+    auto* image = rect.GetGameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::ui::Text* TemplateParts::Label(engine::GameObject& parent, const char* name, engine::Vector2 size, int fontSize,
+                                       const std::string& text, engine::Color color) {
+    auto* label = Child(parent, name, {0.5f, 0.5f}, {0.f, 0.f}, size)->GetGameObject()->AddComponent<engine::ui::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetText(text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::ui::Button* TemplateParts::Button(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                                          engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                          const std::string& label, int fontSize) {
+    auto* rect = Child(parent, name, anchor, position, size);
+    Panel(*rect, color);
+    auto* button = rect->GetGameObject()->AddComponent<engine::ui::Button>();
+    Label(*rect->GetGameObject(), "Label", size, fontSize, label);
+    return button;
+}
+
+}  // namespace UI::Templates
