@@ -298,6 +298,9 @@ tasks::Task<void> PlanetCreator::DisposePlanetAsync() {
 
 void PlanetCreator::OnDestroy() {
     if (!_buildCts.IsDisposed()) _buildCts.Cancel();
+    // A scene that failed to start goes without the hand-back: its blocks still belong
+    // to the application's pool.
+    ReleaseTakenBlocks();
 }
 
 }  // namespace Game::Planet::View

@@ -67,6 +67,18 @@ TEST(PlanetDispose, TheSceneEndingMidHandBackReturnsTheRestAtOnce) {
     EXPECT_TRUE(dispose.IsCompleted());
 }
 
+TEST(PlanetDispose, APlanetThatGoesWithoutTheHandBackStillReturnsItsBlocks) {
+    PlanetTestWorld run;
+    auto* view = run.Planet(PlanetTests::Layout({70, 60}, {PlanetTests::Config(1, "Stone")}));
+    auto build = run.Build(*view);
+    ASSERT_TRUE(build.IsCompletedSuccessfully());
+    ASSERT_EQ(run.Idle(), 0);
+    engine::Object::Destroy(view->GetGameObject());
+    run.loop.Step();
+    EXPECT_EQ(run.Idle(), 130);
+    EXPECT_EQ(run.pool->Container()->ChildCount(), 130);
+}
+
 TEST(PlanetDispose, ProviderWithoutAViewFails) {
     PlanetTestWorld run;
     Game::Planet::Providers::PlanetViewProvider provider;
