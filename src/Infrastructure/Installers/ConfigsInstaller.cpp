@@ -5,6 +5,8 @@
 #include "Game/Fuel/Configs/FuelConfigReader.h"
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
+#include "Game/MotherShip/Configs/MotherShipConfigReader.h"
+#include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -19,11 +21,14 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Knockback::Configs::KnockBackPlayerConfig>().FromInstance(
         std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>(
             Game::Knockback::Configs::KnockBackPlayerConfig::Load()));
-    // PlayerCreationConfig
+    container.Bind<Game::Player::Configs::PlayerCreationConfig>().FromInstance(
+        std::make_shared<Game::Player::Configs::PlayerCreationConfig>(Game::Player::Configs::PlayerCreationConfig::Load()));
     // CameraConfig
     // InputConfig
     // VfxServiceConfig
-    // MotherShipConfig
+    container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
+        std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(
+            Game::MotherShip::Configs::MotherShipConfigReader::Load()));
     container.Bind<Game::Fuel::Configs::FuelConfig>().FromInstance(
         std::make_shared<Game::Fuel::Configs::FuelConfig>(Game::Fuel::Configs::FuelConfigReader::Load()));
     container.Bind<Game::Blocks::Configs::PlanetBlocksConfig>().FromInstance(
