@@ -7,6 +7,7 @@
 #include "Game/MotherShip/Configs/MotherShipConfig.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 namespace Ecs {
 
@@ -15,6 +16,7 @@ namespace Ecs {
 /// items database join it with their features.
 class ConfigsContainerForEcs final : public IEcsInjectable {
 public:
+    using Interfaces = di::Interfaces<IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Game::Player::Configs::PlayerCreationConfig>,
                             std::shared_ptr<Game::MotherShip::Configs::MotherShipConfig>,
                             std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;

@@ -53,6 +53,7 @@
 #include "Game/Movement/Ecs/Systems/InitPlayerRotationSpeedSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedPlanetSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedSpaceSystem.h"
+#include "Game/Planet/Ecs/Systems/PlanetCreateSystem.h"
 #include "Game/PlayTime/Ecs/Systems/CustomPlayTimeSystem.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
@@ -82,6 +83,7 @@ namespace LevelBorders = Game::LevelBorders::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace MotherShip = Game::MotherShip::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
+namespace Planet = Game::Planet::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
@@ -91,7 +93,7 @@ namespace Talents = Game::Talents::Ecs::Systems;
 void EcsBootstrap::SetupInitSystems() {
     ecs::SystemGroup& g = *_tickSystems;
     /*  1 */ g.Add<Input::SetupInputSystem>();
-    /*  2 */ // PlanetCreateSystem
+    /*  2 */ g.Add<Planet::PlanetCreateSystem>();
     /*  3 */ g.Add<Player::PlayerCreateSystem>();
     /*  4 */ g.Add<Input::CreateJoystickSystem>();
     /*  5 */ g.Add<MotherShip::MotherShipCreateSystem>();

@@ -1,7 +1,9 @@
 #include "Infrastructure/Composition/GameScenes.h"
 
+#include "Game/Blocks/Pools/BlockPoolInstaller.h"
 #include "Game/Common/Physics/RunPhysicsInstaller.h"
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
+#include "Game/Planet/View/PlanetViewTemplates.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
@@ -17,6 +19,7 @@
 #include "Loading/View/LoadingSceneView.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Resources.h"
 
 namespace Infrastructure::Composition {
 
@@ -37,6 +40,9 @@ void InstallApplication(di::Container& container,
     container.Install<Game::Common::Physics::RunPhysicsInstaller>();
     // Stand-ins for consent, haptics and the block pools until their installers land.
     container.Install<Loading::Installers::LoadingServicesInstaller>();
+    Game::Planet::View::PlanetViewTemplates::Register();
+    container.Install<Game::Blocks::Pools::BlockPoolInstaller>(std::vector<std::shared_ptr<engine::Prefab>>{
+        engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath)});
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 

@@ -27,8 +27,7 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     // InputConfig
     // VfxServiceConfig
     container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
-        std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(
-            Game::MotherShip::Configs::MotherShipConfigReader::Load()));
+        std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(Game::MotherShip::Configs::MotherShipConfigReader::Load()));
     container.Bind<Game::Fuel::Configs::FuelConfig>().FromInstance(
         std::make_shared<Game::Fuel::Configs::FuelConfig>(Game::Fuel::Configs::FuelConfigReader::Load()));
     container.Bind<Game::Blocks::Configs::PlanetBlocksConfig>().FromInstance(

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Game/Blocks/Pools/BlockPool.h"
+#include "Game/Blocks/Pools/BlockPoolsInitializer.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/MotherShip/Configs/MotherShipConfig.h"
 #include "Game/Planet/Data/LevelLayoutReader.h"
@@ -18,13 +20,15 @@ PlanetLevelFactory::PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool>
                                        std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters,
                                        std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocks,
                                        std::shared_ptr<Player::Configs::PlayerCreationConfig> playerConfig,
-                                       std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig)
+                                       std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig,
+                                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill)
     : levelsFolder(engine::Resources::FilePath("levels")),
       _blockPool(std::move(blockPool)),
       _parameters(std::move(parameters)),
       _blocks(std::move(blocks)),
       _playerConfig(std::move(playerConfig)),
-      _motherShipConfig(std::move(motherShipConfig)) {}
+      _motherShipConfig(std::move(motherShipConfig)),
+      _poolFill(std::move(poolFill)) {}
 
 Data::SpawnHeights PlanetLevelFactory::Heights() const {
     Data::SpawnHeights heights;
@@ -52,6 +56,9 @@ View::PlanetView* PlanetLevelFactory::Instantiate(const Data::LevelLayout& layou
                                      std::to_string(id));
         return config;
     };
+    if (_blockPool && _blockPool->State() == Blocks::Pools::BlockPool::FillState::NotStarted)
+        for (const auto& fill : _poolFill) fill->Initialize();
+
     View::SavedData saved;
     saved.data.reserve(layout.layers.size());
     for (const Data::SavedLayerData& stored : layout.layers) {

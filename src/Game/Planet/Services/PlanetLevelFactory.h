@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Planet/Data/LevelLayout.h"
 #include "Game/Planet/Data/PlanetSpawnCheck.h"
+#include "platform/di/All.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Interfaces.h"
@@ -13,6 +15,7 @@
 
 namespace Game::Blocks::Pools {
 class BlockPool;
+class BlockPoolsInitializer;
 }  // namespace Game::Blocks::Pools
 
 namespace Game::Blocks::Providers {
@@ -48,18 +51,21 @@ public:
                             std::shared_ptr<Player::Providers::PlayerParametersProvider>,
                             std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
                             std::shared_ptr<Player::Configs::PlayerCreationConfig>,
-                            std::shared_ptr<MotherShip::Configs::MotherShipConfig>>;
+                            std::shared_ptr<MotherShip::Configs::MotherShipConfig>,
+                            di::All<Blocks::Pools::BlockPoolsInitializer>>;
 
     PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool> blockPool,
                        std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters,
                        std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocks,
                        std::shared_ptr<Player::Configs::PlayerCreationConfig> playerConfig,
-                       std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig);
+                       std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig,
+                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill = {});
 
     /// The layout of `planetId`, checked: neighbours, and the ship's start inside the
     /// border. Throws std::runtime_error naming the planet.
     Data::LevelLayout LoadLayout(const std::string& planetId) const;
-    /// A new planet object built from `layout`, injected, not built yet.
+    /// A new planet object built from `layout`, injected, not built yet. A run started
+    /// without the loading scene (development) starts the pool's launch fill here.
     View::PlanetView* Instantiate(const Data::LevelLayout& layout) const;
 
     Data::SpawnHeights Heights() const;
@@ -76,6 +82,7 @@ private:
     std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocks;
     std::shared_ptr<Player::Configs::PlayerCreationConfig> _playerConfig;
     std::shared_ptr<MotherShip::Configs::MotherShipConfig> _motherShipConfig;
+    std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> _poolFill;
     tasks::CancellationSource _sceneCts;
 };
 

@@ -101,6 +101,7 @@ tasks::Task<void> PlanetCreator::CreatePlanetAsync(std::shared_ptr<::Ecs::MainAs
                                                    tasks::CancellationToken token) {
     if (!_blockPool) throw std::runtime_error("PlanetCreator: no block pool was set before the build");
     if (!aspect) throw std::runtime_error("PlanetCreator: no run world for the planet");
+    _sceneToken = token;
     _buildCts = tasks::CancellationSource::CreateLinked({token});
     const tasks::CancellationToken buildToken = _buildCts.Token();
     const engine::Handle<PlanetCreator> self = this;
@@ -270,19 +271,26 @@ tasks::Task<void> PlanetCreator::DisposePlanetAsync() {
     if (!_buildCts.IsDisposed()) _buildCts.Cancel();
     for (const auto& layer : layers)
         if (layer) layer->StopListening();
+    // Nothing of `this` is touched after the first wait: the scene may go meanwhile.
     std::shared_ptr<Blocks::Pools::BlockPool> pool = _blockPool;
+    const tasks::CancellationToken token = _sceneToken;
     std::vector<LayerData> taken = std::move(_allLayers);
     _allLayers.clear();
     int released = 0;
+    bool leaving = false;
     for (const LayerData& layer : taken) {
         for (const auto& part : layer.Parts) {
             if (pool && part) pool->ReleaseBlock(part.Get());
-            if (++released < ReleaseBatch) continue;
+            if (++released < ReleaseBatch || leaving) continue;
             released = 0;
-            co_await tasks::NextFrame(tasks::FramePhase::Update);
+            try {
+                co_await tasks::NextFrame(tasks::FramePhase::Update, token);
+            } catch (const tasks::OperationCanceled&) {
+                leaving = true;  // no block may stay out of the pool
+            }
         }
     }
-    if (pool) {
+    if (pool && !leaving) {
         auto shrink = pool->ResizePoolToLobbyMaxAsync(ReleaseBatch);
         co_await shrink;
     }
@@ -290,6 +298,9 @@ tasks::Task<void> PlanetCreator::DisposePlanetAsync() {
 
 void PlanetCreator::OnDestroy() {
     if (!_buildCts.IsDisposed()) _buildCts.Cancel();
+    // A scene that failed to start goes without the hand-back: its blocks still belong
+    // to the application's pool.
+    ReleaseTakenBlocks();
 }
 
 }  // namespace Game::Planet::View

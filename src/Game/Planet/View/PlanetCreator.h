@@ -96,7 +96,8 @@ public:
                                         tasks::CancellationToken token = {});
     void SetPool(std::shared_ptr<Blocks::Pools::BlockPool> pool) { _blockPool = std::move(pool); }
     /// Hands every block back to the pool, a frame wait after each 600, then shrinks
-    /// the pool to its lobby size. Stops a build still waiting for the pool first.
+    /// the pool to its lobby size. Stops a build still waiting for the pool first. When
+    /// the scene's token (the build's) ends on the way, the rest goes back at once.
     tasks::Task<void> DisposePlanetAsync();
 
     const std::vector<engine::Handle<PlanetLayer>>& Layers() const { return layers; }
@@ -129,6 +130,7 @@ private:
     std::vector<LayerData> _allLayers;
     std::shared_ptr<Blocks::Pools::BlockPool> _blockPool;
     tasks::CancellationSource _buildCts;
+    tasks::CancellationToken _sceneToken;
     bool _isPlanetCreated = false;
 };
 

@@ -54,6 +54,31 @@ TEST(PlanetDispose, HandsBlocksBackSixHundredAFrameThenShrinksThePool) {
     EXPECT_EQ(view->Creator()->Layers()[0]->BlocksRemaining(), before);
 }
 
+TEST(PlanetDispose, TheSceneEndingMidHandBackReturnsTheRestAtOnce) {
+    PlanetTestWorld run(50, 700);
+    auto* view = run.Planet(PlanetTests::Layout({700, 600}, {PlanetTests::Config(1, "Stone")}));
+    tasks::CancellationSource scene;
+    auto build = run.Build(*view, scene.Token());
+    ASSERT_TRUE(build.IsCompletedSuccessfully());
+    auto dispose = view->Creator()->DisposePlanetAsync();
+    EXPECT_EQ(run.Idle(), 600);
+    scene.Cancel();
+    EXPECT_EQ(run.Idle(), 1300);
+    EXPECT_TRUE(dispose.IsCompleted());
+}
+
+TEST(PlanetDispose, APlanetThatGoesWithoutTheHandBackStillReturnsItsBlocks) {
+    PlanetTestWorld run;
+    auto* view = run.Planet(PlanetTests::Layout({70, 60}, {PlanetTests::Config(1, "Stone")}));
+    auto build = run.Build(*view);
+    ASSERT_TRUE(build.IsCompletedSuccessfully());
+    ASSERT_EQ(run.Idle(), 0);
+    engine::Object::Destroy(view->GetGameObject());
+    run.loop.Step();
+    EXPECT_EQ(run.Idle(), 130);
+    EXPECT_EQ(run.pool->Container()->ChildCount(), 130);
+}
+
 TEST(PlanetDispose, ProviderWithoutAViewFails) {
     PlanetTestWorld run;
     Game::Planet::Providers::PlanetViewProvider provider;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,14 @@ TEST(PlanetLevel, BakedPlanetBuildsItsRingsAroundTheCore) {
             const engine::Vector3 at = part->PartTransform()->Position();
             EXPECT_NEAR(std::hypot(at.x, at.y), layer->radius, layout.blockDesiredSize)
                 << layer->GetGameObject()->Name();
+            // The baker counted layers in the order the build links them in.
+            ASSERT_NE(part->LeftNeighbor.Get(), nullptr);
+            EXPECT_EQ(part->LeftNeighbor->RightNeighbor.Get(), part.Get());
+            for (const auto& lower : part->LowerNeighbors) {
+                ASSERT_NE(lower.Get(), nullptr);
+                const auto& back = lower->UpperNeighbors;
+                EXPECT_NE(std::find(back.begin(), back.end(), part), back.end());
+            }
             ++blocks;
         }
     }

@@ -1,7 +1,5 @@
 #include "Game/Planet/Ecs/Systems/PlanetCreateSystem.h"
 
-#include <stdexcept>
-
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
@@ -9,6 +7,8 @@
 #include "Game/Planet/Services/PlanetLevelFactory.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
+#include "GameLogs/CoreLogs.h"
+#include "GameLogs/GameDebug.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
 
@@ -23,10 +23,16 @@ PlanetCreateSystem::PlanetCreateSystem(::Ecs::MainAspect& aspect, ecs::SystemGro
       _levelFactory(group.GetService<Services::PlanetLevelFactory>()) {}
 
 void PlanetCreateSystem::Init() {
-    if (!_planetConfigProvider || !_planetViewProvider || !_levelFactory)
-        throw std::runtime_error("PlanetCreateSystem: the run scene binds no planet services");
+    // Like the other views of the run: without its services the run goes on without a planet.
+    if (!_planetConfigProvider || !_planetViewProvider || !_levelFactory) {
+        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("No planet services for the run: no planet");
+        return;
+    }
     const auto& config = _planetConfigProvider->CurrentConfig();
-    if (!config) throw std::runtime_error("PlanetCreateSystem: the run has no planet to load");
+    if (!config) {
+        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("No planet chosen for the run: no planet");
+        return;
+    }
 
     const Data::LevelLayout layout = _levelFactory->LoadLayout(config->Id());
     View::PlanetView* view = _levelFactory->Instantiate(layout);
