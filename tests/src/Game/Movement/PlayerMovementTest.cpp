@@ -6,6 +6,7 @@
 #include "Game/Gravity/Data/GravitySpeed.h"
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 #include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
 #include "src/Game/Player/ShipTestWorld.h"
 
 namespace {
@@ -64,7 +65,9 @@ TEST(PlayerMovement, WithoutAPlanetNothingMovesAndNoShipIsInsideTheRadius) {
 
     Game::Movement::Ecs::Systems::ChangePlayerInPlanetRadiusTagSystem{run.Aspect()}.Run();
     EXPECT_FALSE(run.Aspect().PlayerInPlanetRadiusTag.Has(ship)) << "no planet counts as outside";
-    PlayerMovementSystem movement(run.Aspect(), {[](Meta::Quests::QuestType, float) { FAIL() << "no flight"; }});
+    auto quests = std::make_shared<Meta::Quests::Services::QuestsWrapper>();
+    const auto reports = quests->OnCheckProgress().Subscribe([](auto, float, const auto&) { FAIL() << "no flight"; });
+    PlayerMovementSystem movement(run.Aspect(), quests);
     movement.Run();
     EXPECT_EQ(view->RigidBody().LinearVelocity(), (engine::Vector2{0.f, 2.f}));
     EXPECT_FLOAT_EQ(movement.GravityTime(), 0.f);
@@ -75,7 +78,7 @@ TEST(PlayerMovement, EachFrameStartsTheShipsPathFromZero) {
     ecs::Entity ship = ecs::NullEntity;
     run.AddShip(&ship);
     run.Aspect().PlayerFramePath.Add(ship).Value = 0.7f;
-    PlayerMovementSystem movement(run.Aspect(), {[](Meta::Quests::QuestType, float) {}});
+    PlayerMovementSystem movement(run.Aspect(), std::make_shared<Meta::Quests::Services::QuestsWrapper>());
     run.loop.Step();
     EXPECT_FLOAT_EQ(run.Aspect().PlayerFramePath.Get(ship).Value, 0.f) << "reset at the frame's start";
 }

@@ -1,7 +1,15 @@
 #include "Game/Input/Configs/InputConfigsReader.h"
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
+#include "Game/MotherShip/View/MotherShipView.h"
+#include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Planet/Data/LevelLayoutReader.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
+#include "Game/Player/View/PlayerView.h"
+#include "Game/Player/View/PlayerViewTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TestLoop.h"
 #include "Infrastructure/Configs/ConfigError.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +52,23 @@ TEST(RunConfigsContent, DepartureEndsBetweenThePlanetAndTheBorder) {
         EXPECT_LT(end + 0.5f, border);
         EXPECT_GT(end - 0.5f, level["outerRadius"].Float());
     }
+}
+
+// The run scene builds the ship and the mothership from the templates these name.
+TEST(RunConfigsContent, ShipAndMotherShipNameTemplatesThatBuildTheirViews) {
+    engine::TestLoop loop;
+    Game::Player::View::PlayerViewTemplate::Register();
+    Game::MotherShip::View::MotherShipViewTemplate::Register();
+    const auto ship = engine::Resources::FindPrefab(Game::Player::Configs::PlayerCreationConfig::Load().Player());
+    ASSERT_NE(ship, nullptr);
+    EXPECT_NE(engine::Object::Instantiate(*ship)->GetComponent<Game::Player::View::PlayerView>(), nullptr);
+    const auto motherShip =
+        engine::Resources::FindPrefab(Game::MotherShip::Configs::MotherShipConfigReader::Load().MotherShipPrefab());
+    ASSERT_NE(motherShip, nullptr);
+    auto* view = engine::Object::Instantiate(*motherShip)->GetComponent<Game::MotherShip::View::MotherShipView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->MainTransform(), nullptr);
+    EXPECT_GT(view->DoorHeight(), 0.f);
 }
 
 TEST(RunConfigsReaders, RefuseBadValues) {

@@ -8,6 +8,7 @@
 #include "Game/Movement/Data/MovementConst.h"
 #include "Game/PlanetView/Services/PlanetGeometry.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
@@ -27,10 +28,8 @@ bool Finite(engine::Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y)
 
 }  // namespace
 
-PlayerMovementSystem::PlayerMovementSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : PlayerMovementSystem(aspect, QuestProgressCalls::From(group)) {}
-
-PlayerMovementSystem::PlayerMovementSystem(::Ecs::MainAspect& aspect, QuestProgressCalls quests)
+PlayerMovementSystem::PlayerMovementSystem(::Ecs::MainAspect& aspect,
+                                           std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests)
     : _aspect(aspect), _quests(std::move(quests)) {
     _frameStart = engine::PlayerLoop::Add(engine::LoopPhase::EarlyUpdate, engine::PlayerLoop::Ecs,
                                           "Ship path reset", [this] { BeginFrame(); });
@@ -98,7 +97,7 @@ void PlayerMovementSystem::Run() {
                             KeepValid(velocity, velocity + (gravity + n * speed - velocity) * blend);
                         body.SetLinearVelocity(next);
                         path = next.Magnitude() * step;
-                        _quests.CheckProgress(Meta::Quests::QuestType::FlightDistance, path);
+                        _quests->CheckProgress(Meta::Quests::QuestType::FlightDistance, path);
                     }
                 } else if (!frozen) {
                     body.SetLinearVelocity(KeepValid(velocity, velocity + (gravity - velocity) * blend));

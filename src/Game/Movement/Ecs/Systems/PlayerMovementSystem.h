@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/Movement/Ecs/Systems/QuestProgressCalls.h"
+#include <memory>
+
 #include "platform/core/Event.h"
 #include "platform/ecs/IRunSystem.h"
 #include "platform/ecs/Inject.h"
@@ -8,6 +9,10 @@
 
 namespace Ecs {
 class MainAspect;
+}
+
+namespace Meta::Quests::Services {
+class QuestsWrapper;
 }
 
 namespace Game::Movement::Ecs::Systems {
@@ -19,9 +24,8 @@ namespace Game::Movement::Ecs::Systems {
 /// whatever the number of steps.
 class PlayerMovementSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&, ecs::SystemGroup&>;
-    PlayerMovementSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group);
-    PlayerMovementSystem(::Ecs::MainAspect& aspect, QuestProgressCalls quests);
+    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Meta::Quests::Services::QuestsWrapper>>;
+    PlayerMovementSystem(::Ecs::MainAspect& aspect, std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests);
 
     void Run() override;
     /// Zeroes every ship's path for a new rendered frame; hooked at the frame's start.
@@ -38,7 +42,7 @@ private:
     float GravitySpeed(bool frozen);
 
     ::Ecs::MainAspect& _aspect;
-    QuestProgressCalls _quests;
+    std::shared_ptr<Meta::Quests::Services::QuestsWrapper> _quests;
     float _gravityTime = 0.f;
     core::Subscription _frameStart;
 };
