@@ -3,6 +3,7 @@
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
+#include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
@@ -18,6 +19,7 @@ void GameTemplates::Register() {
     Game::Camera::View::CameraTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
     Game::Input::View::JoystickViewTemplate::Register();
+    Game::MotherShip::View::MotherShipViewTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

@@ -33,6 +33,7 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
+#include "platform/physics2d/Physics2D.h"
 
 namespace Infrastructure::Installers {
 

@@ -25,8 +25,9 @@ struct Entry {
 };
 
 std::map<Key, Entry>& Owners() {
-    static std::map<Key, Entry> owners;
-    return owners;
+    // Never destroyed: scene objects still unregister while statics go at exit.
+    static auto* owners = new std::map<Key, Entry>();
+    return *owners;
 }
 
 Key KeyOf(const engine::Collider2D& collider) {

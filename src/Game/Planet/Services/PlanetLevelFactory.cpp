@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteLibrary.h"
+#include "platform/physics2d/Physics2D.h"
 
 namespace Game::Planet::Services {
 
@@ -21,14 +22,16 @@ PlanetLevelFactory::PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool>
                                        std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocks,
                                        std::shared_ptr<Player::Configs::PlayerCreationConfig> playerConfig,
                                        std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig,
-                                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill)
+                                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill,
+                                       std::vector<std::shared_ptr<engine::Physics2D>> physics)
     : levelsFolder(engine::Resources::FilePath("levels")),
       _blockPool(std::move(blockPool)),
       _parameters(std::move(parameters)),
       _blocks(std::move(blocks)),
       _playerConfig(std::move(playerConfig)),
       _motherShipConfig(std::move(motherShipConfig)),
-      _poolFill(std::move(poolFill)) {}
+      _poolFill(std::move(poolFill)),
+      _physics(physics.empty() ? nullptr : physics.front()) {}
 
 Data::SpawnHeights PlanetLevelFactory::Heights() const {
     Data::SpawnHeights heights;
@@ -78,6 +81,7 @@ View::PlanetView* PlanetLevelFactory::Instantiate(const Data::LevelLayout& layou
     creator->coreConfig = lookUp(layout.coreConfig);
     creator->maxY = layout.maxY;
     creator->saveData = std::move(saved);
+    creator->SetPhysics(_physics);
     auto* view = root->AddComponent<View::PlanetView>();
     view->creator = creator;
     view->Construct(_parameters, _blockPool);

@@ -13,6 +13,10 @@
 #include "platform/di/Interfaces.h"
 #include "platform/tasks/CancellationSource.h"
 
+namespace engine {
+class Physics2D;
+}  // namespace engine
+
 namespace Game::Blocks::Pools {
 class BlockPool;
 class BlockPoolsInitializer;
@@ -52,14 +56,15 @@ public:
                             std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
                             std::shared_ptr<Player::Configs::PlayerCreationConfig>,
                             std::shared_ptr<MotherShip::Configs::MotherShipConfig>,
-                            di::All<Blocks::Pools::BlockPoolsInitializer>>;
+                            di::All<Blocks::Pools::BlockPoolsInitializer>, di::All<engine::Physics2D>>;
 
     PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool> blockPool,
                        std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters,
                        std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocks,
                        std::shared_ptr<Player::Configs::PlayerCreationConfig> playerConfig,
                        std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig,
-                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill = {});
+                       std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill = {},
+                       std::vector<std::shared_ptr<engine::Physics2D>> physics = {});
 
     /// The layout of `planetId`, checked: neighbours, and the ship's start inside the
     /// border. Throws std::runtime_error naming the planet.
@@ -83,6 +88,7 @@ private:
     std::shared_ptr<Player::Configs::PlayerCreationConfig> _playerConfig;
     std::shared_ptr<MotherShip::Configs::MotherShipConfig> _motherShipConfig;
     std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> _poolFill;
+    std::shared_ptr<engine::Physics2D> _physics;
     tasks::CancellationSource _sceneCts;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/tasks/OperationCanceled.h"
 #include "platform/tasks/Waits.h"
 
@@ -149,6 +150,12 @@ void PlanetCreator::CreateCore(const std::shared_ptr<::Ecs::MainAspect>& aspect,
     copy->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
     copy->GetTransform()->SetLocalScale({coreSize, coreSize, coreSize});
     core = corePart;
+    if (_physics) {
+        corePart->AttachCollider(*_physics);
+        // Collider sizes are in world units: the core's follows its scale.
+        const float side = coreSize * corePart->collidesSizeCoef;
+        corePart->Collider().SetBoxSize({side, side});
+    }
     CreateCoreEntity(aspect, configs);
 }
 

@@ -18,6 +18,7 @@ class ConfigsContainerForEcs;
 
 namespace engine {
 class Material;
+class Physics2D;
 class Sprite;
 }  // namespace engine
 
@@ -95,6 +96,8 @@ public:
                                         std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
                                         tasks::CancellationToken token = {});
     void SetPool(std::shared_ptr<Blocks::Pools::BlockPool> pool) { _blockPool = std::move(pool); }
+    /// Where the core's collider goes (the pooled blocks have theirs from the pool).
+    void SetPhysics(std::shared_ptr<engine::Physics2D> physics) { _physics = std::move(physics); }
     /// Hands every block back to the pool, a frame wait after each 600, then shrinks
     /// the pool to its lobby size. Stops a build still waiting for the pool first. When
     /// the scene's token (the build's) ends on the way, the rest goes back at once.
@@ -129,6 +132,7 @@ private:
 
     std::vector<LayerData> _allLayers;
     std::shared_ptr<Blocks::Pools::BlockPool> _blockPool;
+    std::shared_ptr<engine::Physics2D> _physics;
     tasks::CancellationSource _buildCts;
     tasks::CancellationToken _sceneToken;
     bool _isPlanetCreated = false;
