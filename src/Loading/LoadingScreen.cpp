@@ -64,7 +64,7 @@ tasks::Task<> LoadingScreen::LoadingFlow() {
     // across a suspension.
     auto firstStep = Fill(firstLoadingStep, firstLoadingDuration, &firstStepEase);
     if (!co_await firstStep || !self) co_return;
-    auto consent = gdpr->RunWithGdpr();
+    auto consent = RunConsent(gdpr);
     co_await consent;
     if (!self) co_return;
     pools->Initialize();
@@ -75,6 +75,22 @@ tasks::Task<> LoadingScreen::LoadingFlow() {
     if (!co_await lastStep || !self) co_return;
     operation->SetAllowSceneActivation(true);
     _activated = true;
+}
+
+// Consent and the services behind it are not needed to play: a failure there must not
+// keep the player on this screen.
+tasks::Task<> LoadingScreen::RunConsent(std::shared_ptr<Services::IGdprService> gdpr) {
+    std::string failure;
+    try {
+        auto consent = gdpr->RunWithGdpr();
+        co_await consent;
+        co_return;
+    } catch (const tasks::OperationCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    core::Log(core::LogLevel::Error, LogChannel, "Consent step failed: " + failure + "; loading goes on");
 }
 
 tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadingScreen::LoadFirstScene(

@@ -56,6 +56,7 @@ protected:
 
 private:
     tasks::Task<> LoadingFlow();
+    static tasks::Task<> RunConsent(std::shared_ptr<Services::IGdprService> gdpr);
     static tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadFirstScene(
         std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
         std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> loader);

@@ -1,5 +1,6 @@
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/SceneLoading/SceneLoader.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Loading/Installers/LoadingServicesInstaller.h"
 #include "Loading/LoadingScreen.h"
 #include "Loading/Services/ImmediateGdprService.h"
@@ -35,11 +36,13 @@ struct LoadingFixture : ::testing::Test {
     bool withMarker = true;
 
     void SetUp() override {
-        container.Bind<SaveSystem::DataContainer>().FromInstance(Tests::FreshData());
+        container.Bind<Infrastructure::UserProfile::ExtendedUserProfile>().FromInstance(
+            std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; }));
         container.Bind<Infrastructure::SceneLoading::ISceneLoader>().To<Infrastructure::SceneLoading::SceneLoader>();
-        container.Install<Loading::Installers::LoadingServicesInstaller>();
+        InstallServices();
         container.Install<Infrastructure::Commands::CommandsInstaller>();
     }
+    virtual void InstallServices() { container.Install<Loading::Installers::LoadingServicesInstaller>(); }
 
     void Register(const std::string& name, int index) {
         engine::SceneManager::RegisterScene(name, index, [this, name](engine::Scene&) {
@@ -119,6 +122,33 @@ TEST_F(LoadingFixture, AFirstSceneThatCannotLoadGivesWayToTheLobby) {
     EXPECT_EQ(built, "Lobby");
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::AllOf(::testing::HasSubstr("First scene \"Game\" failed"),
                                                                   ::testing::HasSubstr("loading \"Lobby\""))));
+}
+
+// A consent flow whose service breaks down.
+class FailingGdprService : public IGdprService {
+public:
+    using Interfaces = di::Interfaces<IGdprService>;
+    tasks::Task<bool> RunWithGdpr() override {
+        return tasks::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error("no identity")));
+    }
+};
+
+struct BrokenConsent : LoadingFixture {
+    void InstallServices() override {
+        container.BindInterfacesTo<FailingGdprService>();
+        container.BindInterfacesAndSelfTo<SilentVibrationController>();
+        container.BindInterfacesAndSelfTo<PendingBlockPoolsInitializer>();
+    }
+};
+
+TEST_F(BrokenConsent, AFailingConsentStepIsLoggedAndLoadingGoesOn) {
+    Tests::LogCapture log;
+    Register("Game", 2);
+    StartLoading();
+    loop.StepUntil([&] { return !built.empty(); }, 300);
+    EXPECT_EQ(built, "Game");
+    EXPECT_EQ(container.Resolve<PendingBlockPoolsInitializer>()->Calls(), 1);
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("Consent step failed: no identity")));
 }
 
 }  // namespace

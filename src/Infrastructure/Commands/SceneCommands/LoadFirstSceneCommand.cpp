@@ -1,19 +1,17 @@
 #include "Infrastructure/Commands/SceneCommands/LoadFirstSceneCommand.h"
 
 #include "Infrastructure/Scenes.h"
-#include "Meta/Data/MetaData.h"
 
 #include <utility>
 
 namespace Infrastructure::Commands::SceneCommands {
 
-LoadFirstSceneCommand::LoadFirstSceneCommand(std::shared_ptr<SaveSystem::DataContainer> data,
+LoadFirstSceneCommand::LoadFirstSceneCommand(std::shared_ptr<UserProfile::ExtendedUserProfile> profile,
                                              std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader)
-    : _data(std::move(data)), _sceneLoader(std::move(sceneLoader)) {}
+    : _profile(std::move(profile)), _sceneLoader(std::move(sceneLoader)) {}
 
 std::string LoadFirstSceneCommand::ChooseScene() {
-    const auto meta = _data->Get<Meta::Data::MetaData>();
-    return meta->TutorialsData().IsCompleted(CoreGameplayTutorial) ? Scenes::Lobby : Scenes::Game;
+    return _profile->TutorialsData().IsCompleted(CoreGameplayTutorial) ? Scenes::Lobby : Scenes::Game;
 }
 
 void LoadFirstSceneCommand::Execute() { ExecuteAsAsyncOperation().Forget(); }

@@ -2,7 +2,7 @@
 
 #include "Infrastructure/Commands/ICommand.h"
 #include "Infrastructure/SceneLoading/ISceneLoader.h"
-#include "packages/savesystem/DataContainer.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -11,13 +11,14 @@
 namespace Infrastructure::Commands::SceneCommands {
 
 /// Chooses the first scene after "Loading": "Lobby" once the core gameplay tutorial is
-/// completed, "Game" before. Reads the tutorial record of the saved meta model.
+/// completed, "Game" before (a profile without that record included).
 class LoadFirstSceneCommand : public ICommand {
 public:
     static constexpr const char* CoreGameplayTutorial = "CORE_GAMEPLAY_1";
 
-    using Inject = di::Args<std::shared_ptr<SaveSystem::DataContainer>, std::shared_ptr<SceneLoading::ISceneLoader>>;
-    LoadFirstSceneCommand(std::shared_ptr<SaveSystem::DataContainer> data,
+    using Inject =
+        di::Args<std::shared_ptr<UserProfile::ExtendedUserProfile>, std::shared_ptr<SceneLoading::ISceneLoader>>;
+    LoadFirstSceneCommand(std::shared_ptr<UserProfile::ExtendedUserProfile> profile,
                           std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader);
 
     /// Starts the load and drops it (it stays held).
@@ -29,7 +30,7 @@ public:
     std::string ChooseScene();
 
 private:
-    std::shared_ptr<SaveSystem::DataContainer> _data;
+    std::shared_ptr<UserProfile::ExtendedUserProfile> _profile;
     std::shared_ptr<SceneLoading::ISceneLoader> _sceneLoader;
 };
 

@@ -14,12 +14,9 @@ LoadLobbySceneCommand::LoadLobbySceneCommand(std::shared_ptr<SceneLoading::IScen
 
 tasks::Task<> LoadLobbySceneCommand::AsyncExecute() {
     auto loader = _sceneLoader;  // the frame owns what it uses, whatever happens to the command
-    auto planet = _planet;
-    for (const auto& disposer : planet) {
-        auto dispose = disposer->DisposePlanetAsync();
-        co_await dispose;
-    }
     const std::string scene = Scenes::Lobby;
+    auto dispose = SceneActivation::DisposePlanet({_planet.begin(), _planet.end()}, scene);
+    co_await dispose;
     auto load = SceneActivation::LoadHeld(*loader, scene);
     auto operation = co_await load;
     SceneActivation::UnloadAndActivate(*operation, scene);

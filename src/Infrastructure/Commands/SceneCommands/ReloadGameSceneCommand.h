@@ -19,7 +19,8 @@ public:
     ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader, std::vector<std::shared_ptr<IPlanetViewDisposer>> planet);
 
     /// Ends with the new scene allowed to activate; it replaces this command's scene on
-    /// the next frame, so nothing of this command runs after that.
+    /// the next frame, so nothing of this command runs after that. When "Game" cannot
+    /// load once the planet is gone, "Lobby" is loaded instead (logged).
     tasks::Task<> AsyncExecute() override;
 
 private:

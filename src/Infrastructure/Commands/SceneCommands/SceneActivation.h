@@ -1,16 +1,21 @@
 #pragma once
 
+#include "Infrastructure/Commands/SceneCommands/IPlanetDisposer.h"
 #include "Infrastructure/SceneLoading/ISceneLoader.h"
 #include "platform/tasks/Task.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Infrastructure::Commands::SceneCommands {
 
 /// The steps every scene command shares.
 class SceneActivation {
 public:
+    /// Awaits each disposer in turn. A failure is rethrown naming `nextScene`, so the
+    /// transition's log says which change went wrong.
+    static tasks::Task<> DisposePlanet(std::vector<std::shared_ptr<IPlanetDisposer>> disposers, std::string nextScene);
     /// Awaits the held load of `sceneName` in single mode. A failure names the scene.
     static tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadHeld(SceneLoading::ISceneLoader& loader,
                                                                          std::string sceneName);

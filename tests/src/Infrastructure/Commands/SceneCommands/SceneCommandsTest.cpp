@@ -5,8 +5,9 @@
 #include "Infrastructure/Commands/SceneCommands/LoadGameSceneCommand.h"
 #include "Infrastructure/Commands/SceneCommands/LoadLobbySceneCommand.h"
 #include "Infrastructure/Commands/SceneCommands/ReloadGameSceneCommand.h"
-#include "Meta/Data/MetaData.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/di/Container.h"
+#include "tests/src/Support/LogCapture.h"
 #include "tests/src/Support/SceneTestDoubles.h"
 
 #include <gmock/gmock.h>
@@ -38,11 +39,12 @@ private:
 struct SceneCommands : ::testing::Test {
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     std::shared_ptr<Tests::RecordingSceneLoader> loader = std::make_shared<Tests::RecordingSceneLoader>(journal);
-    std::shared_ptr<SaveSystem::DataContainer> data = Tests::FreshData();
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile =
+        std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
     di::Container container;
 
     SceneCommands() {
-        container.Bind<SaveSystem::DataContainer>().FromInstance(data);
+        container.Bind<Infrastructure::UserProfile::ExtendedUserProfile>().FromInstance(profile);
         container.Bind<Infrastructure::SceneLoading::ISceneLoader>().FromInstance(
             std::static_pointer_cast<Infrastructure::SceneLoading::ISceneLoader>(loader));
         container.Install<CommandsInstaller>();
@@ -63,7 +65,7 @@ TEST_F(SceneCommands, TheTutorialRecordChoosesTheFirstScene) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& tutorials = data->Get<Meta::Data::MetaData>()->TutorialsData();
+        auto& tutorials = profile->TutorialsData();
         tutorials.Completed = c.completed;
         journal->clear();
         auto command = Commands()->GetCommand<LoadFirstSceneCommand>();
@@ -133,8 +135,30 @@ TEST_F(SceneCommands, FailuresSurfaceAndNothingIsActivated) {
     scene.Install<CommandsInstaller>();
     auto leave = scene.Resolve<ICommandsService>()->GetAsyncCommand<LoadLobbySceneCommand>()->AsyncExecute();
     failingDisposer->done.SetException(std::make_exception_ptr(std::runtime_error("planet stuck")));
-    EXPECT_TRUE(leave.IsFaulted());
+    ASSERT_TRUE(leave.IsFaulted());
+    try {
+        leave.GetResult();
+    } catch (const std::exception& e) {
+        EXPECT_THAT(e.what(), ::testing::AllOf(::testing::HasSubstr("\"Lobby\""), ::testing::HasSubstr("planet stuck")))
+            << "the transition's log names the change";
+    }
     EXPECT_THAT(*journal, ElementsAre("dispose:service")) << "a planet that could not go keeps its scene";
+}
+
+TEST_F(SceneCommands, ARestartThatCannotLoadTheRunGoesToTheLobby) {
+    Tests::LogCapture log;
+    auto viewDisposer = std::make_shared<HeldDisposer<IPlanetViewDisposer>>(journal, "view");
+    container.Bind<IPlanetViewDisposer>().FromInstance(std::static_pointer_cast<IPlanetViewDisposer>(viewDisposer));
+    loader->failing = {"Game"};
+
+    auto restart = Commands()->GetAsyncCommand<ReloadGameSceneCommand>()->AsyncExecute();
+    viewDisposer->done.SetResult();
+    ASSERT_TRUE(restart.IsCompletedSuccessfully()) << "the lobby shows instead";
+    EXPECT_THAT(*journal, ElementsAre("dispose:view", "load:Game", "load:Lobby"));
+    ASSERT_EQ(loader->operations.size(), 1u);
+    EXPECT_TRUE(loader->operations[0]->AllowSceneActivation());
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::AllOf(::testing::HasSubstr("\"Game\" failed to load"),
+                                                                  ::testing::HasSubstr("loading \"Lobby\""))));
 }
 
 }  // namespace
