@@ -10,6 +10,7 @@
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Blocks/View/BlockPartDamageView.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/InstantiateOperation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -206,7 +207,8 @@ tasks::Task<void> BlockPool::InstantiateBatchAsync(std::shared_ptr<engine::Prefa
             co_return;  // the copies made so far stay under the container
         }
     }
-    if (token.IsCancellationRequested() || !_pool) co_return;
+    // Copies that arrive while the application quits stay where they are.
+    if (token.IsCancellationRequested() || !_pool || !engine::Application::IsPlaying()) co_return;
     for (const auto& copy : operation->Result()) {
         engine::GameObject* object = copy.Get();
         auto* block = object ? object->GetComponent<View::BlockPart>() : nullptr;

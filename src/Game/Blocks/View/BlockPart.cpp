@@ -168,6 +168,42 @@ float BlockPart::ViewScale() const {
     return view ? view->ViewScale() : 0.f;
 }
 
+engine::Rect BlockPart::GetBounds() const {
+    BlockPartDamageView* view = damageView.Get();
+    engine::SpriteRenderer* sprite = view ? view->MainSprite() : nullptr;
+    if (!sprite) {
+        const engine::Vector3 at = GetTransform()->Position();
+        return {at.x, at.y, 0.f, 0.f};
+    }
+    std::vector<engine::RenderQuad> quads;
+    sprite->CollectQuads(quads);
+    if (quads.empty()) {
+        const engine::Vector3 at = sprite->GetTransform()->Position();
+        return {at.x, at.y, 0.f, 0.f};
+    }
+    float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
+    for (const engine::RenderQuad& quad : quads)
+        for (const engine::Vertex& corner : quad.corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void BlockPart::LateUpdate() {
+    BlockPartDamageView* view = damageView.Get();
+    engine::SpriteRenderer* sprite = view ? view->MainSprite() : nullptr;
+    const bool visible = sprite && sprite->IsVisible();
+    if (visible == _visible) return;
+    _visible = visible;
+    if (visible)
+        OnBecameVisible();
+    else
+        OnBecameInvisible();
+}
+
 void BlockPart::OnBecameInvisible() { _collider.SetEnabled(false); }
 
 void BlockPart::OnBecameVisible() {

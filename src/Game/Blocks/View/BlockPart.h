@@ -13,6 +13,7 @@
 #include "platform/ecs/PackedEntity.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics2d/Collider2D.h"
@@ -72,6 +73,8 @@ public:
     void EnableRightMask();
     void EnableTopMask();
     void EnableBottomMask();
+    /// World box of the main sprite as last placed (empty at the block's place without one).
+    engine::Rect GetBounds() const;
 
     /// A contact of this block's collider: finds what touched it and marks the hit.
     void Interact(const engine::Collision2D& collision);
@@ -120,6 +123,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    /// Follows the main sprite's visibility and sends the two notices on a change.
+    void LateUpdate() override;
     void OnDestroy() override;
 
     /// The entity while this block is alive in a live run world.
@@ -140,6 +145,8 @@ private:
     float _targetSize = 1.f;
     bool _isDead = false;
     bool _firstEnable = true;
+    // Starts unseen: a block is only told it left the view after it was seen once.
+    bool _visible = false;
     engine::Vector3 _contactPoint;
     engine::Vector2 _syncedPosition{1e30f, 1e30f};
     float _syncedAngle = 0.f;

@@ -5,6 +5,7 @@
 
 #include "Game/Blocks/Configs/BlockConfig.h"
 #include "Game/Blocks/Configs/BlockDamageEffectsConfig.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
@@ -122,6 +123,7 @@ void BlockPartDamageView::SetBlockSprite(std::shared_ptr<engine::Sprite> sprite,
         transform->SetLocalScale(scale);
         _restScale = scale;
     }
+    if (!engine::Application::IsPlaying()) return;
     const int variant = std::uniform_int_distribution<int>(0, 3)(Random());
     ReadValues();
     _materialPropertyBlock.SetFloat(MainTexUv, 0.25f * static_cast<float>(variant));

@@ -8,6 +8,7 @@
 #include "Game/Blocks/View/CorePart.h"
 #include "src/Utils/FrameLoop.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Texture.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ TEST_F(BlockPartDamageViewTest, DamageOpensTheFacingEdgesOfTheNeighbours) {
         SCOPED_TRACE(e.name);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Value(*e.part, flags[i]), e.flags[i]) << flags[i];
     }
+    // A left neighbour shows its own left edge.
+    BlockPart* left = Dressed({-1.f, 0.f});
+    right->LeftNeighbor = left;
+    right->Damage(0.5f, 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Value(*left, flags[i]), i == 0 ? 1.f : 0.f) << flags[i];
+    EXPECT_EQ(Value(*block, BlockPartDamageView::UseLeftSideMask), 0.f);
+
     // A re-dressed block starts with closed edges.
     right->SetMaterial(engine::Material::Create("Custom/NewMaskShader"), config);
     EXPECT_EQ(Value(*right, BlockPartDamageView::UseRightSideMask), 0.f);
@@ -92,6 +100,24 @@ TEST_F(BlockPartDamageViewTest, OutsidePreviewTheSpriteShowsOneOfFourVariants) {
     preview->SetupSizeOnCreation(0.4f, 0.34f, config);
     preview->SetBlockSprite(nullptr, true);
     EXPECT_FLOAT_EQ(preview->ViewScale(), 0.5f);
+}
+
+TEST_F(BlockPartDamageViewTest, BoundsAreTheWorldBoxOfTheMainSprite) {
+    BlockPart* block = Dressed({2.f, -1.f});
+    // Without a sprite to draw: an empty box where the sprite is.
+    EXPECT_EQ(block->GetBounds(), (engine::Rect{2.f, -1.f, 0.f, 0.f}));
+    auto texture = engine::Texture::Create(4, 4, std::vector<uint8_t>(64, 255));
+    block->DamageView()->MainSprite()->SetSprite(engine::Sprite::Create(texture, 8.f));  // 0.5 units, centred
+    block->DamageView()->SpriteTransform()->SetLocalScale({2.f, 1.f, 1.f});
+    const engine::Rect bounds = block->GetBounds();
+    EXPECT_FLOAT_EQ(bounds.x, 1.5f);
+    EXPECT_FLOAT_EQ(bounds.y, -1.25f);
+    EXPECT_FLOAT_EQ(bounds.width, 1.f);
+    EXPECT_FLOAT_EQ(bounds.height, 0.5f);
+    // A quarter turn swaps the extents.
+    block->DamageView()->SpriteTransform()->SetEulerAngles({0.f, 0.f, 90.f});
+    EXPECT_NEAR(block->GetBounds().width, 0.5f, 1e-5f);
+    EXPECT_NEAR(block->GetBounds().height, 1.f, 1e-5f);
 }
 
 TEST_F(BlockPartDamageViewTest, AHitShakesAndFlashesThenComesBackToRest) {
