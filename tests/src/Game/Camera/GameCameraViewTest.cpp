@@ -1,0 +1,88 @@
+#include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
+#include "Game/Camera/View/CameraTemplates.h"
+#include "Game/Camera/View/GameCameraView.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TestLoop.h"
+#include "tests/src/Support/FrameLoop.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Game::Camera::View::GameCameraView;
+
+GameCameraView* NewCamera() {
+    Game::Camera::View::CameraTemplates::Register();
+    auto prefab = engine::Resources::Load<engine::Prefab>(Game::Camera::View::CameraTemplates::GameCameraPath);
+    return engine::Object::Instantiate(*prefab)->GetComponent<GameCameraView>();
+}
+
+void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(GameCameraView, ShakeStepsRoundHalfToEven) {
+    struct Case {
+        float frequency, duration;
+        int steps;
+    };
+    const Case cases[] = {{1.f, 0.2f, 5}, {0.5f, 0.2f, 2}, {0.7f, 0.2f, 4}, {1.f, 0.f, 0}, {0.05f, 0.2f, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameCameraView::ShakeSteps(c.frequency, c.duration), c.steps) << c.frequency << " / " << c.duration;
+}
+
+TEST(GameCameraView, LooksAwayFromThePlanetAndStaysPutInsideTheDeadZone) {
+    engine::TestLoop loop;
+    GameCameraView* view = NewCamera();
+    ExpectNear(view->CalculateOffset({1.f, 2.f, 0.f}, {1.f, 2.f, 0.f}), view->fixedOffset);
+    ExpectNear(view->CalculateOffset({0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}), engine::Vector3{3.f, 4.f, -10.f});
+
+    // Goal within 2 of the follow point: it does not drift, but the camera snaps to the target.
+    engine::Transform* follow = view->moveTarget.Get();
+    follow->SetPosition({0.f, 0.f, -10.f});
+    engine::Time::BeginFrame(1.f / 60.f);
+    view->UpdateCamera({0.f, 0.f, 0.f}, {0.5f, 0.5f, 0.f});
+    ExpectNear(follow->Position(), {0.f, 0.f, -10.f});
+    ExpectNear(view->TargetPosition(), {1.f, 1.f, -10.f});
+    ExpectNear(view->Camera()->GetTransform()->Position(), view->cameraTarget->Position());
+
+    // Outside it the point moves by dt * lerpSpeed of the way.
+    view->UpdateCamera({0.f, 0.f, 0.f}, {6.f, 0.f, 0.f});
+    ExpectNear(follow->Position(), {12.f * 5.f / 60.f, 0.f, -10.f});
+    ExpectNear(view->Camera()->GetTransform()->Position(), follow->Position());
+}
+
+TEST(GameCameraView, AShakeRunsItsStepsOnceAndRequestsDuringItAreConsumed) {
+    Tests::FrameLoop loop;
+    GameCameraView* view = NewCamera();
+    auto aspect = std::make_shared<Ecs::MainAspect>();
+    ecs::World world{aspect};
+    ecs::Entity camera = ecs::NullEntity;
+    aspect->GameCamera.NewEntity(camera).View = view;
+    Game::Camera::Ecs::Systems::CameraBaseShakeSystem shakes(*aspect);
+
+    aspect->BaseShakeCameraRequest.NewEntity();
+    shakes.Run();
+    EXPECT_TRUE(view->IsShaking());
+    EXPECT_TRUE(aspect->BaseShakeCameraRequestIt.Empty());
+
+    loop.Step(3);  // 0.05 s of the 0.2 s shake
+    aspect->BaseShakeCameraRequest.NewEntity();
+    shakes.Run();
+    EXPECT_TRUE(aspect->BaseShakeCameraRequestIt.Empty()) << "consumed though ignored";
+
+    loop.Step(30);
+    EXPECT_FALSE(view->IsShaking());
+    ExpectNear(view->shakeTarget->LocalPosition(), {0.f, 0.f, 0.f});
+}
+
+}  // namespace
