@@ -2,6 +2,7 @@
 #include "Game/Camera/Providers/CamerasProvider.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Hud/View/GameWindow.h"
+#include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TestLoop.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/src/Support/FrameLoop.h"
 #include "tests/src/Support/LogCapture.h"
 #include "tests/src/Support/TempDir.h"
@@ -91,6 +94,30 @@ TEST_F(RunStart, ReportsTheSessionThenBuildsTheWorldThenHandsOverTheUiCameraAndO
     EXPECT_TRUE(windows[0]->CanPause()) << "given the scene's profile";
     loop.Step(30);
     EXPECT_EQ(scene.Resolve<Windows::IWindowService>()->OpenedWindowsCount(), 1);
+}
+
+TEST_F(RunStart, OnceTheShipHasLeftTheMotherShipTheHudFadesInFromZero) {
+    Infrastructure::Composition::EngineScenes frame(project);  // the run's systems tick
+    ASSERT_TRUE(project.LoadScene(Infrastructure::Scenes::Game));
+    const auto windows = engine::GameObject::FindObjectsOfType<Game::Hud::View::GameWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    Game::Hud::View::GameWindow* hud = windows[0];
+    const auto alpha = [&] { return hud->CanvasGroup()->Alpha(); };
+
+    // The window's own show transition first, then the departure of the authored ship
+    // (0.5 + 0.6 + 1.2 s) and the request's 0.4 s fade.
+    int frames = loop.StepUntil([&] { return alpha() < 1.f; }, 10);
+    frames += loop.StepUntil([&] { return alpha() == 1.f; }, 120);
+    const int departed = frames + loop.StepUntil([&] { return alpha() < 0.1f; }, 600);
+    EXPECT_GE(departed, 2 * 60);
+    EXPECT_LE(departed, 3 * 60);
+    EXPECT_TRUE(hud->canvas->Enabled());
+    loop.Step(12);
+    EXPECT_GT(alpha(), 0.1f);
+    EXPECT_LT(alpha(), 0.9f) << "still fading";
+    loop.Step(20);
+    EXPECT_FLOAT_EQ(alpha(), 1.f);
+    EXPECT_TRUE(hud->canvas->Enabled());
 }
 
 TEST_F(RunStart, WithoutAUiCameraTheStartStopsAndNoHudOpens) {
