@@ -87,7 +87,12 @@ TEST_F(RunStart, ReportsTheSessionThenBuildsTheWorldThenHandsOverTheUiCameraAndO
     UI::Components::UiCameraView* uiCamera = nullptr;
     ASSERT_TRUE(scene.Resolve<Game::Camera::Providers::CamerasProvider>()->TryGetCamera(
         Game::Camera::CamerasType::UiCamera, uiCamera));
-    EXPECT_EQ(scene.Resolve<Windows::WindowsContainer>()->TargetCanvas()->WorldCamera(), uiCamera->UICamera());
+    engine::ui::Canvas* canvas = scene.Resolve<Windows::WindowsContainer>()->TargetCanvas();
+    EXPECT_EQ(canvas->WorldCamera(), uiCamera->UICamera());
+    // Laid out for that camera at once, not at the first drawing.
+    const engine::Transform* cameraTransform = uiCamera->UICamera()->GetTransform();
+    const engine::Vector3 inFront = cameraTransform->Position() + cameraTransform->Forward() * canvas->PlaneDistance();
+    EXPECT_NEAR((canvas->GetTransform()->Position() - inFront).Magnitude(), 0.f, 1e-3f);
 
     const auto windows = engine::GameObject::FindObjectsOfType<Game::Hud::View::GameWindow>(true);
     ASSERT_EQ(windows.size(), 1u) << "opened without waiting for the show";
