@@ -1,8 +1,12 @@
 #include "Ecs/MainAspect.h"
+#include "Ecs/Utils/LayerConstants.h"
+#include "Ecs/Utils/Layers.h"
+#include "Game/Camera/Configs/CameraConfigReader.h"
 #include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Camera/View/GameCameraView.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TestLoop.h"
@@ -43,10 +47,14 @@ TEST(GameCameraView, ShakeStepsRoundHalfToEven) {
 TEST(GameCameraView, LooksAwayFromThePlanetAndStaysPutInsideTheDeadZone) {
     engine::TestLoop loop;
     GameCameraView* view = NewCamera();
+    view->coefficient = 1.f;
     ExpectNear(view->CalculateOffset({1.f, 2.f, 0.f}, {1.f, 2.f, 0.f}), view->fixedOffset);
     ExpectNear(view->CalculateOffset({0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}), engine::Vector3{3.f, 4.f, -10.f});
+    view->coefficient = 0.5f;
+    ExpectNear(view->CalculateOffset({1.f, 0.f, 0.f}, {1.f, 4.f, 0.f}), engine::Vector3{0.f, 2.f, -10.f});
 
     // Goal within 2 of the follow point: it does not drift, but the camera snaps to the target.
+    view->coefficient = 1.f;
     engine::Transform* follow = view->moveTarget.Get();
     follow->SetPosition({0.f, 0.f, -10.f});
     engine::Time::BeginFrame(1.f / 60.f);
@@ -59,6 +67,42 @@ TEST(GameCameraView, LooksAwayFromThePlanetAndStaysPutInsideTheDeadZone) {
     view->UpdateCamera({0.f, 0.f, 0.f}, {6.f, 0.f, 0.f});
     ExpectNear(follow->Position(), {12.f * 5.f / 60.f, 0.f, -10.f});
     ExpectNear(view->Camera()->GetTransform()->Position(), follow->Position());
+}
+
+// Where the ship flies in a run: out of the mothership, down to the planet, round it and
+// into it. The authored camera keeps it on the portrait screen wherever it has settled.
+TEST(GameCameraView, TheAuthoredCameraKeepsTheShipOnScreenAroundThePlanet) {
+    engine::TestLoop loop;
+    GameCameraView* view = NewCamera();
+    const auto config = Game::Camera::Configs::CameraConfigReader::Load();
+    view->Camera()->SetOrthographicSize(config.orthoSize);
+    const engine::Vector3 planet{0.f, 0.f, 0.f};
+    const engine::Vector3 ships[] = {{0.f, 15.5f, 0.f}, {0.f, 11.5f, 0.f}, {0.f, 6.f, 0.f},  {6.f, 0.f, 0.f},
+                                     {-6.f, 0.f, 0.f},  {4.3f, -4.3f, 0.f}, {0.f, -6.f, 0.f}, {0.5f, 1.f, 0.f}};
+    for (const engine::Vector3 ship : ships) {
+        SCOPED_TRACE(::testing::Message() << "ship at " << ship.x << ", " << ship.y);
+        view->GetTransform()->SetPosition(config.offset + engine::Vector3{0.f, ship.y, 0.f});
+        view->moveTarget->SetLocalPosition(view->fixedOffset);
+        for (int frame = 0; frame < 180; ++frame) {
+            engine::Time::BeginFrame(1.f / 60.f);
+            view->UpdateCamera(planet, ship);
+        }
+        const engine::Vector3 onScreen = view->Camera()->WorldToViewportPoint(ship);
+        EXPECT_GT(onScreen.x, 0.05f);
+        EXPECT_LT(onScreen.x, 0.95f);
+        EXPECT_GT(onScreen.y, 0.05f);
+        EXPECT_LT(onScreen.y, 0.95f);
+    }
+}
+
+TEST(CameraTemplates, OnlyTheGameCameraDrawsTheWorld) {
+    engine::TestLoop loop;
+    GameCameraView* game = NewCamera();
+    auto* ui = engine::Object::Instantiate(
+        *engine::Resources::Load<engine::Prefab>(Game::Camera::View::CameraTemplates::UiCameraPath));
+    const int worldLayers = (1 << 0) | (1 << Ecs::Utils::Layers::Planet);
+    EXPECT_EQ(game->Camera()->CullingMask() & worldLayers, worldLayers);
+    EXPECT_EQ(ui->GetComponent<engine::Camera>()->CullingMask(), 1 << Ecs::Utils::LayerConstants::UI_LAYER_INDEX);
 }
 
 TEST(GameCameraView, AShakeRunsItsStepsOnceAndRequestsDuringItAreConsumed) {
