@@ -14,6 +14,7 @@
 #include "packages/windows/WindowsContainer.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/Canvas.h"
 
 #include <stdexcept>
 #include <utility>
@@ -72,7 +73,8 @@ void GameSceneInitializer::SetupUiCamera() {
     if (!_camerasProvider->TryGetCamera(Game::Camera::CamerasType::UiCamera, uiCamera))
         throw std::runtime_error(NoUiCameraMessage);
     _windowsContainer->SetUiCamera(uiCamera->UICamera());
-    // Canvases are laid out when they are drawn: there is nothing to bring up to date.
+    // A camera canvas takes its size from the camera: lay everything out for it now.
+    engine::ui::Canvas::UpdateAll();
 }
 
 void GameSceneInitializer::LoadGameWindow() {

@@ -78,7 +78,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<GameSceneInitializer>()
         .FromFactory([](di::Container& c) { return GameSceneInitializer::FromContainer(c); })
         .NonLazy();
-    // CompleteLevelController: interfaces and itself
+    // CompleteLevelController: interfaces and itself (it needs the trophy track's
+    // service and configuration bound first)
     // The run's HUD and where a finished run goes; both created on first use.
     container.BindInterfacesAndSelfTo<Game::Hud::Services::GameHUDController>();
     container.Bind<Game::ResultScreen::Services::ResultScreenService>();

@@ -17,6 +17,7 @@
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
+#include "Game/Hud/Services/GameHUDController.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
@@ -121,7 +122,8 @@ struct BootstrapScene {
             std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
                 std::make_shared<Game::Fuel::Configs::FuelConfig>()),
             std::make_shared<Meta::Quests::Services::QuestsWrapper>(),
-            std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr)});
+            std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr),
+            std::make_shared<Game::Hud::Services::GameHUDController>(nullptr)});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider};
 

@@ -1,6 +1,7 @@
 #include "Game/Camera/View/CameraTemplates.h"
 
 #include "Game/Camera/View/GameCameraView.h"
+#include "Ecs/Utils/LayerConstants.h"
 #include "UI/Components/UiCameraView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,10 @@ void CameraTemplates::Register() {
 
 void CameraTemplates::BuildGameCamera(engine::GameObject& root) {
     auto* view = root.AddComponent<GameCameraView>();
+    // A fifth of the planet-to-ship vector as look-ahead: the full vector would put the
+    // ship as far from the screen centre as it is from the planet's, off a portrait
+    // screen of orthographic size 7 once it is outside a planet.
+    view->coefficient = LookAheadCoefficient;
     // The follow point starts where the look-ahead's depth puts it, so the first frames
     // do not fly the camera in from the scene's plane.
     auto* move = Child(root, "MoveTarget");
@@ -49,6 +54,9 @@ void CameraTemplates::BuildGameCamera(engine::GameObject& root) {
 void CameraTemplates::BuildUiCamera(engine::GameObject& root) {
     auto* camera = root.AddComponent<engine::Camera>();
     camera->SetDepth(10.f);  // over the game camera
+    // The canvases are drawn on their own; the world is the game camera's alone, or the
+    // UI camera would draw a second, tiny planet at the screen centre.
+    camera->SetCullingMask(1 << ::Ecs::Utils::LayerConstants::UI_LAYER_INDEX);
     root.AddComponent<UI::Components::UiCameraView>()->Reset();
 }
 

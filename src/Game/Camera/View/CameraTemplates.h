@@ -11,6 +11,8 @@ class CameraTemplates {
 public:
     static constexpr const char* GameCameraPath = "prefabs/game_camera";
     static constexpr const char* UiCameraPath = "prefabs/ui_camera";
+    /// The game camera's `coefficient` on the template.
+    static constexpr float LookAheadCoefficient = 0.2f;
 
     /// Registers both templates at their paths.
     static void Register();

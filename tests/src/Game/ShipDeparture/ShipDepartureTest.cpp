@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "Game/Hud/Ecs/Systems/ShowHUDSystem.h"
 #include "Game/LevelBorders/Ecs/Systems/LevelBordersCreateSystem.h"
 #include "Game/LevelBorders/View/LevelBordersView.h"
@@ -14,21 +11,12 @@
 #include "Game/ShipDeparture/Ecs/Systems/ShipDepartureSystem.h"
 #include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 #include "platform/engine/GameObject.h"
+#include "src/Game/Hud/HudUnderContainer.h"
 #include "src/Game/Player/ShipRunTestWorld.h"
 
 namespace {
 
-using Game::Hud::Ecs::Systems::HudCalls;
-
-struct Hud {
-    std::vector<std::string> calls;
-    HudCalls Calls() {
-        return {[this](bool on) { calls.push_back(on ? "draw on" : "draw off"); },
-                [this](float alpha, float duration) {
-                    calls.push_back("fade " + std::to_string(alpha) + " " + std::to_string(duration));
-                }};
-    }
-};
+using HudTests::HudUnderContainer;
 
 struct ShipRun : ShipRunTest::ShipRunTestWorld {
     Game::Player::View::PlayerView* ship = nullptr;
@@ -108,8 +96,8 @@ TEST(ShipDeparture, PlaysOnceAndBringsInputCooldownsAndHudBackWhenDone) {
     auto& d = run.playerConfig->departureDescriptor;
     d = {0.1f, 0.1f, 0.2f, 4.f, 0.3f};
     run.Create();
-    Hud hud;
-    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+    HudUnderContainer hud;
+    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.controller);
     const float doorY = run.motherShip->Door()->GetTransform()->Position().y;
 
     departure.Run();
@@ -118,14 +106,15 @@ TEST(ShipDeparture, PlaysOnceAndBringsInputCooldownsAndHudBackWhenDone) {
     EXPECT_EQ(run.Aspect().MovementEnabledIt.Count(), 1u) << "the request is handled by the input systems";
     EXPECT_EQ(run.Aspect().DisableInputRequestIt.Count(), 1u);
     EXPECT_EQ(run.Aspect().PauseCooldownIt.Count(), 1u);
-    EXPECT_EQ(hud.calls, (std::vector<std::string>{"draw off"}));
+    EXPECT_FALSE(hud.Drawn()) << "the HUD is off while the ship leaves";
 
     // Later frames find nothing new to start while the sequence plays.
+    hud.window->Draw(true);
     for (int i = 0; i < 10; ++i) {
         departure.Run();
         run.frames.Step();
     }
-    EXPECT_EQ(hud.calls.size(), 1u);
+    EXPECT_TRUE(hud.Drawn()) << "hidden once, not on every frame";
     EXPECT_TRUE(run.Aspect().ShipDeparture.Has(run.departure)) << "still playing";
 
     run.frames.StepUntil([&] { return !run.Aspect().ShipDeparture.Has(run.departure); }, 120);
@@ -144,8 +133,8 @@ TEST(ShipDeparture, PlaysOnceAndBringsInputCooldownsAndHudBackWhenDone) {
 TEST(ShipDeparture, ZeroTimingsCompleteInTheNextTweenUpdateAndNoMotherShipPlaysNothing) {
     ShipRun run;
     run.Create();
-    Hud hud;
-    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+    HudUnderContainer hud;
+    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.controller);
     departure.Run();
     run.frames.Step();
     EXPECT_FALSE(run.Aspect().ShipDeparture.Has(run.departure));
@@ -155,7 +144,7 @@ TEST(ShipDeparture, ZeroTimingsCompleteInTheNextTweenUpdateAndNoMotherShipPlaysN
     bare.Create();
     engine::Object::DestroyImmediate(bare.motherShip->GetGameObject());
     bare.Aspect().GetWorld()->DelEntity(*bare.Aspect().MotherShipIt.First());
-    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem lone(bare.world, bare.Aspect(), hud.Calls());
+    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem lone(bare.world, bare.Aspect(), hud.controller);
     lone.Run();
     bare.frames.Step(3);
     EXPECT_TRUE(bare.Aspect().InProgress.Has(bare.departure));
@@ -168,8 +157,8 @@ TEST(ShipDeparture, LeavingTheRunMidSequenceStopsIt) {
     ShipRun run;
     run.playerConfig->departureDescriptor = {0.5f, 0.5f, 0.5f, 4.f, 0.3f};
     run.Create();
-    Hud hud;
-    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+    HudUnderContainer hud;
+    Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.controller);
     departure.Run();
     run.frames.Step(5);
     departure.Destroy();
@@ -178,23 +167,31 @@ TEST(ShipDeparture, LeavingTheRunMidSequenceStopsIt) {
     EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u);
 }
 
-TEST(ShowHUD, FadesInUnlessNoHudAndConsumesEveryRequest) {
-    struct Case {
-        bool noHud;
-        std::vector<std::string> calls;
-    };
-    for (const Case& c : {Case{false, {"draw on", "fade 1.000000 0.400000"}}, Case{true, {}}}) {
+TEST(ShowHUD, FadesInFromZeroOverTheDurationUnlessNoHudAndConsumesEveryRequest) {
+    for (const bool noHud : {false, true}) {
+        SCOPED_TRACE(noHud ? "NoHUD" : "no marker");
         ShipRunTest::ShipRunTestWorld run;
-        if (c.noHud) run.Aspect().NoHUD.NewEntity();
+        HudUnderContainer hud;
+        hud.window->Draw(false);
+        hud.window->CanvasGroup()->SetAlpha(0.5f);
+        if (noHud) run.Aspect().NoHUD.NewEntity();
         ecs::Entity request = ecs::NullEntity;
         run.Aspect().ShowHUD.NewEntity(request);
         run.Aspect().Duration.Add(request).Value = 0.4f;
-        Hud hud;
-        Game::Hud::Ecs::Systems::ShowHUDSystem system(run.Aspect(), hud.Calls());
+        Game::Hud::Ecs::Systems::ShowHUDSystem system(run.Aspect(), hud.controller);
+
         system.Run();
-        EXPECT_EQ(hud.calls, c.calls) << c.noHud;
         EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u);
         EXPECT_FALSE(run.world.IsAlive(request));
+        EXPECT_EQ(hud.Drawn(), !noHud);
+        EXPECT_FLOAT_EQ(hud.Alpha(), noHud ? 0.5f : 0.f);
+        run.frames.Step(12);  // 0.2 s
+        if (!noHud) {
+            EXPECT_GT(hud.Alpha(), 0.05f);
+            EXPECT_LT(hud.Alpha(), 0.95f) << "still fading";
+        }
+        run.frames.Step(20);
+        EXPECT_FLOAT_EQ(hud.Alpha(), noHud ? 0.5f : 1.f);
     }
 }
 

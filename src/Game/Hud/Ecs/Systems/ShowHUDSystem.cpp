@@ -8,10 +8,8 @@
 
 namespace Game::Hud::Ecs::Systems {
 
-ShowHUDSystem::ShowHUDSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : ShowHUDSystem(aspect, HudCalls::From(group)) {}
-
-ShowHUDSystem::ShowHUDSystem(::Ecs::MainAspect& aspect, HudCalls hud) : _aspect(aspect), _hud(std::move(hud)) {}
+ShowHUDSystem::ShowHUDSystem(::Ecs::MainAspect& aspect, std::shared_ptr<Services::GameHUDController> hud)
+    : _aspect(aspect), _hud(std::move(hud)) {}
 
 void ShowHUDSystem::Run() {
     if (_aspect.ShowHUDIt.Empty()) return;
@@ -19,8 +17,8 @@ void ShowHUDSystem::Run() {
     for (const ecs::Entity entity : _aspect.ShowHUDIt) requests.push_back(entity);
     for (const ecs::Entity entity : requests) {
         if (_aspect.NoHUDIt.Empty()) {
-            _hud.Draw(true);
-            _hud.FadeWindowFromZero(1.f, _aspect.Duration.Get(entity).Value);
+            _hud->Draw(true);
+            _hud->FadeWindowFromZero(1.f, _aspect.Duration.Get(entity).Value);
         }
         _aspect.GetWorld()->DelEntity(entity);
     }

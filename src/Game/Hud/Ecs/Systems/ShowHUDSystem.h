@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Game/Hud/Ecs/Systems/HudCalls.h"
+#include <memory>
+
+#include "Game/Hud/Services/GameHUDController.h"
 #include "platform/ecs/IRunSystem.h"
 #include "platform/ecs/Inject.h"
 
@@ -14,15 +16,14 @@ namespace Game::Hud::Ecs::Systems {
 /// every request is consumed either way.
 class ShowHUDSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&, ecs::SystemGroup&>;
-    ShowHUDSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group);
-    ShowHUDSystem(::Ecs::MainAspect& aspect, HudCalls hud);
+    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Services::GameHUDController>>;
+    ShowHUDSystem(::Ecs::MainAspect& aspect, std::shared_ptr<Services::GameHUDController> hud);
 
     void Run() override;
 
 private:
     ::Ecs::MainAspect& _aspect;
-    HudCalls _hud;
+    std::shared_ptr<Services::GameHUDController> _hud;
 };
 
 }  // namespace Game::Hud::Ecs::Systems

@@ -14,11 +14,8 @@ namespace Game::ShipDeparture::Ecs::Systems {
 
 using ::Ecs::Utils::EcsUtils;
 
-ShipDepartureSystem::ShipDepartureSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : ShipDepartureSystem(world, aspect, Hud::Ecs::Systems::HudCalls::From(group)) {}
-
 ShipDepartureSystem::ShipDepartureSystem(ecs::World& world, ::Ecs::MainAspect& aspect,
-                                         Hud::Ecs::Systems::HudCalls hud)
+                                         std::shared_ptr<Hud::Services::GameHUDController> hud)
     : _world(world), _aspect(aspect), _hud(std::move(hud)) {}
 
 void ShipDepartureSystem::Run() {
@@ -47,7 +44,7 @@ void ShipDepartureSystem::Depart(ecs::Entity departure) {
             ship->NoPhysic(true);
             EcsUtils::CoreInputOn(_aspect, false);
             EcsUtils::CooldownsOn(_aspect, false);
-            _hud.Draw(false);
+            _hud->Draw(false);
 
             auto& runner = tween::TweenRunner::Current();
             tween::Sequence sequence = runner.CreateSequence();

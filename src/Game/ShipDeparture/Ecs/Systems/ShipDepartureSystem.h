@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "Game/Hud/Ecs/Systems/HudCalls.h"
+#include "Game/Hud/Services/GameHUDController.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/IDestroySystem.h"
 #include "platform/ecs/IRunSystem.h"
@@ -24,9 +25,9 @@ namespace Game::ShipDeparture::Ecs::Systems {
 /// the HUD fades in. Sequences still running end with the run's systems (Destroy).
 class ShipDepartureSystem final : public ecs::IRunSystem, public ecs::IDestroySystem {
 public:
-    using Inject = ecs::Inject<ecs::World&, ::Ecs::MainAspect&, ecs::SystemGroup&>;
-    ShipDepartureSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group);
-    ShipDepartureSystem(ecs::World& world, ::Ecs::MainAspect& aspect, Hud::Ecs::Systems::HudCalls hud);
+    using Inject = ecs::Inject<ecs::World&, ::Ecs::MainAspect&, std::shared_ptr<Hud::Services::GameHUDController>>;
+    ShipDepartureSystem(ecs::World& world, ::Ecs::MainAspect& aspect,
+                        std::shared_ptr<Hud::Services::GameHUDController> hud);
 
     void Run() override;
     void Destroy() override;
@@ -36,7 +37,7 @@ private:
 
     ecs::World& _world;
     ::Ecs::MainAspect& _aspect;
-    Hud::Ecs::Systems::HudCalls _hud;
+    std::shared_ptr<Hud::Services::GameHUDController> _hud;
     std::vector<tween::Sequence> _sequences;
 };
 
