@@ -3,6 +3,7 @@
 #include "Ecs/EcsBootstrap.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Game/Hud/Services/GameHUDController.h"
 #include "Game/Hud/View/GameWindow.h"
 #include "Game/ResultScreen/Services/ResultScreenService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
@@ -41,7 +42,10 @@ GameSceneInitializer::GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ec
 
 std::shared_ptr<GameSceneInitializer> GameSceneInitializer::FromContainer(di::Container& container) {
     // The window is built while Initialize runs, so the container is still there.
-    GameWindowInjector inject = [&container](Game::Hud::View::GameWindow& window) { container.Inject(window); };
+    GameWindowInjector inject = [&container](Game::Hud::View::GameWindow& window) {
+        container.Inject(window);
+        container.Resolve<Game::Hud::Services::GameHUDController>()->OnWindowBuilt(window);
+    };
     return std::make_shared<GameSceneInitializer>(
         container.Resolve<Ecs::EcsBootstrap>(), container.Resolve<Windows::IWindowService>(),
         container.Resolve<Windows::WindowsContainer>(), container.Resolve<Game::Camera::Providers::CamerasProvider>(),

@@ -112,7 +112,9 @@ TEST_F(RunStart, OnceTheShipHasLeftTheMotherShipTheHudFadesInFromZero) {
     // The window's own show transition first, then the departure of the authored ship
     // (0.5 + 0.6 + 1.2 s) and the request's 0.4 s fade.
     int frames = loop.StepUntil([&] { return alpha() < 1.f; }, 10);
+    EXPECT_FALSE(hud->canvas->Enabled()) << "hidden while the ship leaves the mothership";
     frames += loop.StepUntil([&] { return alpha() == 1.f; }, 120);
+    EXPECT_FALSE(hud->canvas->Enabled());
     const int departed = frames + loop.StepUntil([&] { return alpha() < 0.1f; }, 600);
     EXPECT_GE(departed, 2 * 60);
     EXPECT_LE(departed, 3 * 60);

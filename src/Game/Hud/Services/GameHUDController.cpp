@@ -11,6 +11,8 @@ bool GameHUDController::TryGetWindow(View::GameWindow*& window) const {
     if (!_windowsContainer) return false;
     if (engine::GameObject* root = _windowsContainer->GetGameObject(); root && !root->IsDestroying())
         window = root->GetComponentInChildren<View::GameWindow>(true);
+    // Built but not placed yet.
+    if (!window) window = _builtWindow.Get();
     return window != nullptr;
 }
 
@@ -25,5 +27,7 @@ void GameHUDController::FadeWindowFromZero(float alpha, float duration) {
 void GameHUDController::DrawPauseButton(bool state) {
     if (View::GameWindow* window = nullptr; TryGetWindow(window)) window->DrawPauseButton(state);
 }
+
+void GameHUDController::OnWindowBuilt(View::GameWindow& window) { _builtWindow = &window; }
 
 }  // namespace Game::Hud::Services

@@ -3,6 +3,7 @@
 #include "Ecs/IEcsInjectable.h"
 #include "platform/di/Args.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/Handle.h"
 
 #include <memory>
 
@@ -30,8 +31,12 @@ public:
     void Draw(bool state);
     void FadeWindowFromZero(float alpha, float duration);
     void DrawPauseButton(bool state);
+    /// Told of the window as soon as it is built: the container only places it at the
+    /// end of its first frame, and the departure hides the HUD before that.
+    void OnWindowBuilt(View::GameWindow& window);
 
 private:
+    engine::Handle<View::GameWindow> _builtWindow;
     std::shared_ptr<Windows::WindowsContainer> _windowsContainer;
 };
 
