@@ -2,12 +2,15 @@
 // the committed authoring bakes to, and bad authoring must fail naming the planet.
 #include "src/Support/TempDir.h"
 
+#include "Game/Planet/Data/LevelLayoutReader.h"
 #include "platform/engine/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -104,6 +107,63 @@ TEST_F(LevelBaker, RefusesBadGeometryNamingThePlanet) {
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_FALSE(fs::exists(dir.Path() / "out" / "p_bad.json")) << c.name;
+    }
+}
+
+// Rings from the core out: the first one offsetFromCore clear of the core's edge, each
+// next one a block and rOffset further, a band's offsetBeforeLayer on its core side;
+// blockPosOffset shifts the blocks off the ring line. Stored layers go outermost first.
+TEST_F(LevelBaker, PlacesRingsAtTheRadiiTheAuthoringFieldsGive) {
+    struct Case {
+        const char* name;
+        const char* fields;
+        double coreSize, offsetFromCore, size, rOffset, posOffset;
+    };
+    const Case cases[] = {
+        {"defaults", "", 1.5, 1.0, 0.34, 0.1, 0.0},
+        {"wider gaps", R"(, "offsetFromCore": 2, "rOffset": 0.2)", 1.5, 2.0, 0.34, 0.2, 0.0},
+        {"bigger core, shifted blocks", R"(, "coreSize": 2, "blockPosOffset": 0.05)", 2.0, 1.0, 0.34, 0.1, 0.05},
+        {"bigger blocks", R"(, "blockDesiredSize": 0.5)", 1.5, 1.0, 0.5, 0.1, 0.0},
+    };
+    constexpr double kBandGap = 0.3;  // offsetBeforeLayer of the outer band
+    constexpr double eps = 3e-4;      // the file keeps four decimals
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tests::TempDir dir;
+        dir.Write("in/p_ring.json", R"({"id": "p_ring", "coreConfig": 100, "curve": [[0, 0], [1, 0.5]], "creationData": [
+            {"config": 2, "layersCount": 1, "offsetBeforeLayer": 0.3, "layerSprites": ["blocks/iron_vein"]},
+            {"config": 1, "layersCount": 2, "layerSprites": ["blocks/regolith"]}])" +
+                                            std::string(c.fields) + "}");
+        BakeResult run = Bake(dir, (dir.Path() / "in").string() + " " + (dir.Path() / "out").string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_ring", (dir.Path() / "out").string());
+        ASSERT_EQ(level.layers.size(), 3u);
+
+        const double first = c.coreSize / 2 + c.offsetFromCore + c.size / 2;
+        const double ring[3] = {first + 2 * (c.size + c.rOffset) + kBandGap, first + c.size + c.rOffset, first};
+        const int config[3] = {2, 1, 1};
+        const double startSteps[3] = {0.5, 0.25, 0.0};  // curve(depth) with depth 1 outermost
+        double highest = -1.0;
+        for (std::size_t s = 0; s < 3; ++s) {
+            SCOPED_TRACE("stored layer " + std::to_string(s));
+            const auto& layer = level.layers[s];
+            EXPECT_EQ(layer.config, config[s]);
+            EXPECT_NEAR(layer.radius, ring[s], eps);
+            const double centre = ring[s] + c.posOffset;
+            const auto count = static_cast<std::size_t>(std::floor(2 * std::numbers::pi * centre / c.size));
+            ASSERT_EQ(layer.blocksTRSData.size(), count);
+            const double step = 2 * std::numbers::pi / static_cast<double>(count);
+            for (std::size_t b = 0; b < count; ++b) {
+                const auto& block = layer.blocksTRSData[b];
+                ASSERT_NEAR(std::hypot(block.pos.x, block.pos.y), centre, eps) << "block " << b;
+                highest = std::max(highest, static_cast<double>(block.pos.y));
+            }
+            const auto& start = layer.blocksTRSData[0].pos;
+            EXPECT_NEAR(std::atan2(start.y, start.x), std::numbers::pi / 2 + startSteps[s] * step, 1e-3)
+                << "block 0 near the top, staggered by the curve";
+        }
+        EXPECT_NEAR(level.maxY, highest, 1e-6);
+        EXPECT_LE(level.maxY, ring[0] + c.posOffset + eps) << "the outer ring's top block";
     }
 }
 

@@ -6,8 +6,13 @@
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Blocks/View/BlockPartDamageView.h"
 #include "Game/Blocks/View/CorePart.h"
+#include "Game/Blocks/Configs/BlockDamageEffectsConfig.h"
+#include "Game/Blocks/Configs/BlockEffectConfig.h"
 #include "Game/Planet/View/PlanetLayer.h"
 #include "PlanetTestWorld.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Transform.h"
 #include "src/Ecs/RunWorldFakes.h"
 #include "src/Support/LogCapture.h"
@@ -196,6 +201,75 @@ TEST(PlanetCreator, LeavingMidBuildOrFailingHandsEveryBlockBack) {
         EXPECT_FALSE(view->Creator()->IsPlanetCreated());
         EXPECT_TRUE(view->Creator()->PlanetLayers().empty());
         EXPECT_EQ(run.Idle(), run.pool->Container()->ChildCount()) << "no block is left out of the pool";
+    }
+}
+
+TEST(PlanetCreator, LayerMaterialCarriesTheConfigurationsTexturesAndColours) {
+    using Game::Blocks::Configs::BlockDamageEffectsConfig;
+    using Game::Blocks::Configs::BlockEffectConfig;
+    using View = Game::Blocks::View::BlockPartDamageView;
+    auto texture = [](const std::string& sprite) { return engine::SpriteLibrary::Get(sprite)->GetTexture(); };
+    struct Case {
+        const char* name;
+        std::string sparkle;  // "" = none
+        bool fluid;
+        std::string noise;    // "" = none
+    };
+    const Case cases[] = {
+        {"plain", "", false, ""},
+        {"sparkling", "blocks/gold_vein", false, ""},
+        {"fluid without noise", "", true, ""},
+        {"fluid with noise", "", true, "blocks/magma_crust"},
+        {"noise but no fluid", "", false, "blocks/magma_crust"},
+    };
+    const auto layerSprite = engine::SpriteLibrary::Get("blocks/basalt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto config = PlanetTests::Config(4, "Basalt");
+        config->paintColor = {0.1f, 0.2f, 0.3f, 1.f};
+        config->gradientColor1 = {0.4f, 0.5f, 0.6f, 1.f};
+        config->gradientColor2 = {0.7f, 0.8f, 0.9f, 1.f};
+        auto effects = std::make_shared<BlockDamageEffectsConfig>();
+        effects->destructionMaskTexture = "blocks/destruction_mask";
+        effects->leftMask = "blocks/mask_left";
+        effects->rightMask = "blocks/mask_right";
+        effects->topMask = "blocks/mask_top";
+        effects->bottomMask = "blocks/mask_bottom";
+        effects->sparkleTexture = c.sparkle;
+        effects->sparkleColor = {1.f, 0.9f, 0.f, 1.f};
+        effects->flashColor = {1.f, 0.f, 0.f, 1.f};
+        config->effectsConfig = effects;
+        auto fluid = std::make_shared<BlockEffectConfig>();
+        fluid->enableFluid = c.fluid;
+        fluid->noiseTexture = c.noise;
+        fluid->fluidStrength = 0.25f;
+        config->effectConfig = fluid;
+
+        const auto material = Game::Planet::View::CreateLayerMaterial(*config, layerSprite);
+        EXPECT_EQ(material->ShaderName(), "Custom/NewMaskShader");
+        EXPECT_EQ(material->GetTexture(View::MainTex), layerSprite->GetTexture());
+        EXPECT_EQ(material->GetTexture(View::MaskTex), texture("blocks/destruction_mask"));
+        EXPECT_EQ(material->GetTexture(View::LeftSide), texture("blocks/mask_left"));
+        EXPECT_EQ(material->GetTexture(View::RightSide), texture("blocks/mask_right"));
+        EXPECT_EQ(material->GetTexture(View::TopSide), texture("blocks/mask_top"));
+        EXPECT_EQ(material->GetTexture(View::BottomSide), texture("blocks/mask_bottom"));
+        EXPECT_EQ(material->HasProperty(View::SparkleTex), !c.sparkle.empty());
+        if (!c.sparkle.empty()) {
+            EXPECT_EQ(material->GetTexture(View::SparkleTex), texture(c.sparkle));
+        }
+        EXPECT_EQ(material->GetColor(View::SparkleColor), effects->sparkleColor);
+        EXPECT_EQ(material->GetColor(View::FlashColorID), effects->flashColor);
+        EXPECT_EQ(material->GetColor(View::PaintColor), config->paintColor);
+        EXPECT_EQ(material->GetColor(View::GradientColor1), config->gradientColor1);
+        EXPECT_EQ(material->GetColor(View::GradientColor2), config->gradientColor2);
+        EXPECT_EQ(material->GetFloat(View::EnableFluid), c.fluid ? 1.f : 0.f);
+        const bool noise = c.fluid && !c.noise.empty();
+        EXPECT_EQ(material->HasProperty(View::NoiseTex), noise);
+        EXPECT_EQ(material->HasProperty(View::FluidStrength), noise);
+        if (noise) {
+            EXPECT_EQ(material->GetTexture(View::NoiseTex), texture(c.noise));
+            EXPECT_EQ(material->GetFloat(View::FluidStrength), 0.25f);
+        }
     }
 }
 

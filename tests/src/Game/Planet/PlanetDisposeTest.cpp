@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "Ecs/EcsBootstrap.h"
@@ -10,6 +11,7 @@
 #include "Game/Planet/Services/PlanetDisposeService.h"
 #include "Game/Planet/View/PlanetLayer.h"
 #include "PlanetTestWorld.h"
+#include "platform/engine/Application.h"
 
 namespace {
 
@@ -77,6 +79,23 @@ TEST(PlanetDispose, APlanetThatGoesWithoutTheHandBackStillReturnsItsBlocks) {
     run.loop.Step();
     EXPECT_EQ(run.Idle(), 130);
     EXPECT_EQ(run.pool->Container()->ChildCount(), 130);
+}
+
+TEST(PlanetDispose, LeavingWhileTheApplicationQuitsHandsNothingBack) {
+    // Quitting cannot be undone in this process, so the quit happens in a child.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PlanetTestWorld run;
+            auto* view = run.Planet(PlanetTests::Layout({70, 60}, {PlanetTests::Config(1, "Stone")}));
+            auto build = run.Build(*view);
+            engine::Application::RaiseQuit();
+            auto dispose = view->Creator()->DisposePlanetAsync();
+            const bool ok = build.IsCompletedSuccessfully() && dispose.IsCompletedSuccessfully() && run.Idle() == 0 &&
+                            view->Creator()->PlanetLayers().size() == 2;
+            std::_Exit(ok ? 0 : 1);  // no exit handlers: the planet is left as it is
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PlanetDispose, ProviderWithoutAViewFails) {

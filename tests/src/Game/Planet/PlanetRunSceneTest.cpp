@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "Ecs/InjectEcsData.h"
@@ -20,6 +21,7 @@
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
 #include "platform/engine/Application.h"
+#include "platform/tasks/UnobservedFailureHook.h"
 #include "src/Support/FrameLoop.h"
 
 namespace {
@@ -61,6 +63,50 @@ TEST(PlanetRunScene, TheComposedRunSceneBuildsThePlayersPlanet) {
         EXPECT_EQ(pool->Pool()->CountInactive(), pool->Container()->ChildCount()) << "every block is back";
         project.UnloadScene(Scenes::Game);
     }
+    engine::Application::SetPersistentDataPath(previous);
+    std::filesystem::remove_all(dir);
+}
+
+// Leaving the run before its planet is built: the scene's token stops the build, so
+// no block is taken after the scene is gone and every block stays in the pool.
+TEST(PlanetRunScene, LeavingTheSceneMidBuildLeavesEveryBlockInThePool) {
+    Tests::FrameLoop loop;
+    std::vector<std::string> failures;
+    auto previousHook = tasks::SetUnobservedFailureHook([&](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            failures.emplace_back(e.what());
+        } catch (...) {
+            failures.emplace_back("?");
+        }
+    });
+    const std::string previous = engine::Application::PersistentDataPath();
+    const auto dir = std::filesystem::temp_directory_path() / ("drill-planet-leave-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+    {
+        Composition::ProjectContext project([](di::Container& c) { Composition::InstallApplication(c); },
+                                            Composition::GameScenes());
+        project.Compose();
+        ASSERT_TRUE(project.LoadScene(Scenes::Game));
+        engine::Handle<Game::Planet::View::PlanetView> view =
+            project.SceneContainer(Scenes::Game)->Resolve<Game::Planet::Providers::PlanetViewProvider>()->View();
+        ASSERT_NE(view.Get(), nullptr);
+        ASSERT_FALSE(view->Creator()->IsPlanetCreated()) << "the pool is still growing for the planet";
+        project.UnloadScene(Scenes::Game);
+
+        auto pool = project.Application().Resolve<Game::Blocks::Pools::BlockPool>();
+        loop.StepUntil([&] { return pool->State() == Game::Blocks::Pools::BlockPool::FillState::Initialized; });
+        loop.Step(100);
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_FALSE(view->Creator()->IsPlanetCreated());
+        EXPECT_TRUE(view->Creator()->PlanetLayers().empty());
+        EXPECT_EQ(pool->Pool()->CountInactive(), pool->Container()->ChildCount()) << "no block left the pool";
+        EXPECT_TRUE(failures.empty()) << "the build ends as cancelled, not by failing on the gone world: "
+                                      << (failures.empty() ? "" : failures.front());
+    }
+    tasks::SetUnobservedFailureHook(std::move(previousHook));
     engine::Application::SetPersistentDataPath(previous);
     std::filesystem::remove_all(dir);
 }
