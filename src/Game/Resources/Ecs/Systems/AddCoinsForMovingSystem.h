@@ -12,7 +12,7 @@ class PlayerCurrencyProvider;
 
 namespace Game::Resources::Ecs::Systems {
 
-/// Once per rendered frame, pays coins for the distance of the ship's last physics step.
+/// Once per rendered frame, pays coins for the distance the ship flew in that frame's physics steps.
 class AddCoinsForMovingSystem final : public ecs::IRunSystem {
 public:
     using Inject = ecs::Inject<::Ecs::MainAspect&, Meta::Data::Providers::PlayerCurrencyProvider&>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Ecs/MainAspect.h"
@@ -22,6 +23,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TestLoop.h"
+#include "src/Utils/LogCapture.h"
 
 namespace {
 
@@ -113,6 +115,20 @@ TEST(Fuel, StartUpFillsTheTankAndGivesTheShipEveryParameter) {
   FuelWorld empty(0);
   EXPECT_EQ(empty.a().Fuel.Get(empty.ship).Max, 0.f)
       << "no requests: an empty tank";
+}
+
+TEST(Fuel, StartUpWritesEachTotalToTheCoreLog) {
+  TestSupport::LogCapture log("CoreLogs");
+  FuelWorld w(50, 2, 0.1f, 0.25f);
+  const std::string prefix = "I CoreLogs: [CORE LOG] ";
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{
+                prefix + "Player Total Fuel: 50",
+                prefix + "Player Total Fuel After Multiply: 50",
+                prefix + "Total Add Fuel For Block Destroy: 2",
+                prefix + "Player Total Fuel Moving Consume Decrease: 0.1",
+                prefix + "Player Total Fuel Drill Consume Decrease: 0.25",
+            }));
 }
 
 TEST(Fuel, EachFramesCostsAndRefundsAreNettedThenKeptWithinTheTank) {
