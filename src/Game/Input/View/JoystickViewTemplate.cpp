@@ -3,6 +3,7 @@
 #include "Game/Input/View/JoystickView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 
@@ -33,8 +34,12 @@ void JoystickViewTemplate::Build(engine::GameObject& root) {
     // Placed in canvas units from the bottom-left corner, where screen positions start.
     auto* ring = Rect(root, "Joystick", kRingSize, {0.f, 0.f});
     auto* knob = Rect(*ring->GetGameObject(), "Knob", kKnobSize, {0.5f, 0.5f});
-    ring->GetGameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color{1.f, 1.f, 1.f, 0.25f});
-    knob->GetGameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color{1.f, 1.f, 1.f, 0.6f});
+    auto* ringImage = ring->GetGameObject()->AddComponent<engine::ui::Image>();
+    ringImage->SetSprite(engine::SpriteLibrary::Get("joystick/ring"));
+    ringImage->SetColor(engine::Color{1.f, 1.f, 1.f, 0.8f});
+    auto* knobImage = knob->GetGameObject()->AddComponent<engine::ui::Image>();
+    knobImage->SetSprite(engine::SpriteLibrary::Get("joystick/knob"));
+    knobImage->SetColor(engine::Color{1.f, 1.f, 1.f, 0.8f});
 
     auto& area = *ring->GetGameObject();
     auto* group = area.AddComponent<engine::ui::CanvasGroup>();
