@@ -198,38 +198,6 @@ TEST(ShipDeparture, LeavingTheRunMidSequenceStopsIt) {
     EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u);
 }
 
-TEST(ShipDeparture, EndsWithTheScenesTokenBeforeOrDuringTheSequence) {
-    for (const bool midSequence : {false, true}) {
-        ShipRun run;
-        run.playerConfig->departureDescriptor = {0.2f, 0.2f, 0.2f, 4.f, 0.3f};
-        // The scene's level factory hands its token to the departure.
-        auto factory = std::make_shared<Game::Planet::Services::PlanetLevelFactory>(nullptr, nullptr, nullptr,
-                                                                                    run.playerConfig, run.motherShipConfig);
-        run.group.AddServiceAsDynamicType<Ecs::IEcsInjectable>(factory);
-        run.Create();
-        Hud hud;
-        Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
-        const auto shipY = [&run] { return run.ship->MainRoot()->Position().y; };
-        if (midSequence) {
-            departure.Run();
-            run.frames.StepUntil([&] { return shipY() < 9.f; }, 120);
-            ASSERT_EQ(hud.calls, (std::vector<std::string>{"draw off"}));
-        }
-        const float stoppedAt = shipY();
-        factory->Dispose();
-        departure.Run();
-        run.frames.Step(120);
-        EXPECT_TRUE(run.Aspect().InProgress.Has(run.departure)) << midSequence;
-        EXPECT_TRUE(run.Aspect().ShipDeparture.Has(run.departure)) << "never completed " << midSequence;
-        EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u) << midSequence;
-        EXPECT_EQ(run.Aspect().EnableInputRequestIt.Count(), 0u) << midSequence;
-        EXPECT_EQ(hud.calls.size(), midSequence ? 1u : 0u) << "a cancelled scene starts nothing";
-        EXPECT_EQ(run.Aspect().PauseCooldownIt.Count(), midSequence ? 1u : 0u);
-        EXPECT_FLOAT_EQ(shipY(), stoppedAt) << "the slide stopped where the scene ended " << midSequence;
-        EXPECT_GT(shipY(), 6.1f) << midSequence;
-    }
-}
-
 TEST(ShowHUD, FadesInUnlessNoHudAndConsumesEveryRequest) {
     struct Case {
         bool noHud;
@@ -262,6 +230,40 @@ TEST(FreezeOnComplete, EveryShipStopsAndTurnsStatic) {
     freeze.Run();
     EXPECT_EQ(run.ship->RigidBody().Type(), engine::BodyType2D::Static);
     EXPECT_EQ(run.ship->RigidBody().LinearVelocity(), engine::Vector2::Zero());
+}
+
+TEST(ShipDeparture, EndsWithTheScenesTokenBeforeOrDuringTheSequence) {
+    for (const bool midSequence : {false, true}) {
+        ShipRun run;
+        run.playerConfig->departureDescriptor = {0.2f, 0.2f, 0.2f, 4.f, 0.3f};
+        // The scene's level factory hands its token to the departure.
+        auto factory = std::make_shared<Game::Planet::Services::PlanetLevelFactory>(nullptr, nullptr, nullptr,
+                                                                                    run.playerConfig, run.motherShipConfig);
+        run.group.AddServiceAsDynamicType<Ecs::IEcsInjectable>(factory);
+        run.Create();
+        Hud hud;
+        Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+        const auto shipY = [&run] { return run.ship->MainRoot()->Position().y; };
+        if (midSequence) {
+            departure.Run();
+            run.frames.StepUntil([&] { return shipY() < 9.f; }, 120);
+            ASSERT_EQ(run.Aspect().DisableInputRequestIt.Count(), 1u);
+        }
+        const float stoppedAt = shipY();
+        factory->Dispose();
+        departure.Run();
+        run.frames.Step(120);
+        EXPECT_TRUE(run.Aspect().InProgress.Has(run.departure)) << midSequence;
+        EXPECT_TRUE(run.Aspect().ShipDeparture.Has(run.departure)) << "never completed " << midSequence;
+        EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u) << midSequence;
+        EXPECT_EQ(run.Aspect().EnableInputRequestIt.Count(), 0u) << midSequence;
+        // A scene cancelled first switches nothing off.
+        EXPECT_EQ(run.Aspect().DisableInputRequestIt.Count(), midSequence ? 1u : 0u);
+        EXPECT_EQ(run.Aspect().PauseCooldownIt.Count(), midSequence ? 1u : 0u);
+        EXPECT_EQ(run.ship->RigidBody().Simulated(), !midSequence);
+        EXPECT_FLOAT_EQ(shipY(), stoppedAt) << "the slide stopped where the scene ended " << midSequence;
+        EXPECT_GT(shipY(), 6.1f) << midSequence;
+    }
 }
 
 }  // namespace
