@@ -150,4 +150,69 @@ TEST(ShipOverPlanet, SpeedSwitchesAtTheStepAfterTheShipCrossesTheRadius) {
     }
 }
 
+TEST(ShipOverPlanet, NothingSteersADisabledOrUnreadyShipAndAnEmptyTouchKeepsTheHeading) {
+    enum class Setup { InputDisabled, NotReady, EmptyTouch };
+    for (const Setup setup : {Setup::InputDisabled, Setup::NotReady, Setup::EmptyTouch}) {
+        ShipOverPlanet run;
+        run.AddGravity();
+        run.Body().SetPosition({0.f, 8.f});
+        run.Body().SetRotation(30.f);
+        run.Body().SetLinearVelocity({0.5f, -1.f});
+        if (setup == Setup::InputDisabled) run.Aspect().DisableInput.Add(run.input);
+        if (setup == Setup::NotReady) run.Aspect().ReadyPlayer.Remove(run.ship);
+        if (setup == Setup::EmptyTouch) run.Aspect().Movement.Get(run.input).Value = {0.f, 0.f};
+        run.Step();
+
+        const int c = static_cast<int>(setup);
+        EXPECT_NEAR(run.Body().Rotation(), 30.f, 1e-3f) << c;
+        if (setup != Setup::EmptyTouch) {
+            EXPECT_EQ(run.Body().LinearVelocity(), (engine::Vector2{0.5f, -1.f})) << c;
+            EXPECT_TRUE(run.flown.empty()) << c;
+            EXPECT_FLOAT_EQ(run.movement.GravityTime(), 0.f) << c;
+            continue;
+        }
+        // No steering: the velocity blends toward the pull alone (1 straight down at first).
+        const engine::Vector2 expected{0.5f - 0.5f * kBlend, -1.f};
+        EXPECT_NEAR(run.Body().LinearVelocity().x, expected.x, 1e-6f);
+        EXPECT_NEAR(run.Body().LinearVelocity().y, expected.y, 1e-6f);
+        ASSERT_EQ(run.flown.size(), 1u) << "a touch counts the distance";
+        EXPECT_NEAR(run.flown[0], expected.Magnitude() * engine::Time::FixedDeltaTime(), 1e-6f);
+    }
+}
+
+TEST(ShipOverPlanet, PullRampsOverFreeFlightFromTheActiveGravityAndRestartsAfterAFreeze) {
+    enum class Source { None, Ramp, RampSwitchedOff };
+    struct Case {
+        Source source;
+        float seconds, pull;
+    };
+    // The ramp goes from 1 to 5 over 2 s; without an active gravity the pull is 0.
+    const Case cases[] = {{Source::None, 1.f, 0.f}, {Source::Ramp, 0.f, 1.f}, {Source::Ramp, 1.f, 3.f},
+                          {Source::Ramp, 3.f, 5.f}, {Source::RampSwitchedOff, 1.f, 0.f}};
+    const float dt = engine::Time::FixedDeltaTime();
+    for (const Case& c : cases) {
+        ShipOverPlanet run;
+        run.Aspect().Movement.Get(run.input).HasTouch = false;
+        if (c.source != Source::None) {
+            ecs::Entity gravity = ecs::NullEntity;
+            run.Aspect().Gravity.NewEntity(gravity) = {2.f, 5.f, 1.f};
+            if (c.source == Source::RampSwitchedOff) run.Aspect().NoGravity.Add(gravity);
+        }
+        run.Body().SetPosition({0.f, 8.f});  // the planet is straight below
+        const auto pull = [&run] {
+            run.Body().SetLinearVelocity({0.f, 0.f});
+            run.Step();
+            return -run.Body().LinearVelocity().y / kBlend;
+        };
+        for (int i = 0; i < static_cast<int>(std::lround(c.seconds / dt)); ++i) run.Step();
+        EXPECT_NEAR(pull(), c.pull, 1e-3f) << static_cast<int>(c.source) << " after " << c.seconds;
+        EXPECT_FLOAT_EQ(run.Body().LinearVelocity().x, 0.f);
+
+        run.Aspect().PlayerFreezeMovement.Add(run.ship);
+        run.Step();
+        run.Aspect().PlayerFreezeMovement.Remove(run.ship);
+        EXPECT_NEAR(pull(), c.source == Source::Ramp ? 1.f : 0.f, 1e-5f) << "a freeze starts the ramp again";
+    }
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 #include "Game/LevelBorders/View/LevelBordersView.h"
 #include "Game/MotherShip/Ecs/Systems/MotherShipCreateSystem.h"
 #include "Game/MotherShip/View/MotherShipView.h"
+#include "Game/Planet/Services/PlanetLevelFactory.h"
+#include "Game/Planet/View/PlanetCreator.h"
+#include "Game/Planet/View/PlanetView.h"
 #include "Game/Player/Ecs/Systems/FreezePlayerOnLevelCompleteSystem.h"
 #include "Game/Player/Ecs/Systems/PlayerCreateSystem.h"
 #include "Game/Player/View/PlayerView.h"
@@ -22,10 +25,20 @@ struct ShipRun : ShipRunTest::ShipRunTestWorld {
     Game::Player::View::PlayerView* ship = nullptr;
     Game::MotherShip::View::MotherShipView* motherShip = nullptr;
     ecs::Entity departure = ecs::NullEntity;
+    /// The planet's radius; 0 leaves the planet entity without a view.
+    float radius = 0.f;
 
     // The init list's share of the ship: input, ship, mothership, borders.
     void Create() {
-        AddBarePlanet();
+        const ecs::Entity planet = AddBarePlanet();
+        if (radius > 0.f) {
+            auto* root = engine::GameObject::Create("Planet");
+            auto* creator = root->AddComponent<Game::Planet::View::PlanetCreator>();
+            creator->maxY = radius;
+            auto* view = root->AddComponent<Game::Planet::View::PlanetView>();
+            view->creator = creator;
+            Aspect().Planet.Get(planet).View = view;
+        }
         Game::Input::Ecs::Systems::SetupInputSystem{Aspect()}.Init();
         group.Add<Game::Player::Ecs::Systems::PlayerCreateSystem>();
         group.Add<Game::MotherShip::Ecs::Systems::MotherShipCreateSystem>();
@@ -38,22 +51,29 @@ struct ShipRun : ShipRunTest::ShipRunTestWorld {
 };
 
 TEST(ShipCreation, SpawnHeightsAboveThePlanetTopAndTheDepartureEnd) {
-    ShipRun run;
-    run.playerConfig->departureDescriptor.DepartureDistance = 4.f;
-    run.Create();
-    ASSERT_NE(run.ship, nullptr);
-    EXPECT_EQ(run.ship->MainRoot()->Position(), (engine::Vector3{0.f, 10.f, 0.f})) << "radius 0 + spawn offset 10";
-    EXPECT_EQ(run.ship->RigidBody().Position(), (engine::Vector2{0.f, 10.f})) << "the body starts with the view";
-    EXPECT_TRUE(run.Aspect().PlayerTag.Has(run.Aspect().PlayerIt.First().value()));
-    EXPECT_EQ(run.motherShip->MainTransform()->Position(), (engine::Vector3{0.f, 5.f, 0.f}));
-    ASSERT_NE(run.departure, ecs::NullEntity);
-    EXPECT_EQ(run.Aspect().ShipDepartureStartPosition.Get(run.departure).Value, (engine::Vector3{0.f, 10.f, 0.f}));
-    EXPECT_EQ(run.Aspect().ShipDepartureEndPosition.Get(run.departure).Value, (engine::Vector3{0.f, 6.f, 0.f}));
-    EXPECT_FLOAT_EQ(run.Aspect().ShipDepartureSettings.Get(run.departure).Value.DepartureDistance, 4.f);
-    // No planet view reports itself built, so the ship never gets ready.
-    run.frames.Step(3);
-    EXPECT_EQ(run.Aspect().PlayerWithSpeedIt.Count(), 0u);
-    EXPECT_FALSE(run.Aspect().ReadyPlayer.Has(run.Aspect().PlayerIt.First().value()));
+    struct Case {
+        float radius, shipY, motherShipY, endY;
+    };
+    // Ship offset 10, mothership offset 5, departure distance 4.
+    for (const Case& c : {Case{0.f, 10.f, 5.f, 6.f}, Case{7.f, 17.f, 12.f, 13.f}}) {
+        ShipRun run;
+        run.radius = c.radius;
+        run.playerConfig->departureDescriptor.DepartureDistance = 4.f;
+        run.Create();
+        ASSERT_NE(run.ship, nullptr);
+        EXPECT_EQ(run.ship->MainRoot()->Position(), (engine::Vector3{0.f, c.shipY, 0.f})) << c.radius;
+        EXPECT_EQ(run.ship->RigidBody().Position(), (engine::Vector2{0.f, c.shipY})) << "the body starts with the view";
+        EXPECT_TRUE(run.Aspect().PlayerTag.Has(run.Aspect().PlayerIt.First().value()));
+        EXPECT_EQ(run.motherShip->MainTransform()->Position(), (engine::Vector3{0.f, c.motherShipY, 0.f})) << c.radius;
+        ASSERT_NE(run.departure, ecs::NullEntity);
+        EXPECT_EQ(run.Aspect().ShipDepartureStartPosition.Get(run.departure).Value, (engine::Vector3{0.f, c.shipY, 0.f}));
+        EXPECT_EQ(run.Aspect().ShipDepartureEndPosition.Get(run.departure).Value, (engine::Vector3{0.f, c.endY, 0.f}));
+        EXPECT_FLOAT_EQ(run.Aspect().ShipDepartureSettings.Get(run.departure).Value.DepartureDistance, 4.f);
+        // No planet view reports itself built, so the ship never gets ready.
+        run.frames.Step(3);
+        EXPECT_EQ(run.Aspect().PlayerWithSpeedIt.Count(), 0u);
+        EXPECT_FALSE(run.Aspect().ReadyPlayer.Has(run.Aspect().PlayerIt.First().value()));
+    }
 }
 
 TEST(ShipCreation, WithoutTheDepartureNoDepartureEntityAndWithoutAPlanetNoShip) {
@@ -207,6 +227,40 @@ TEST(FreezeOnComplete, EveryShipStopsAndTurnsStatic) {
     freeze.Run();
     EXPECT_EQ(run.ship->RigidBody().Type(), engine::BodyType2D::Static);
     EXPECT_EQ(run.ship->RigidBody().LinearVelocity(), engine::Vector2::Zero());
+}
+
+TEST(ShipDeparture, EndsWithTheScenesTokenBeforeOrDuringTheSequence) {
+    for (const bool midSequence : {false, true}) {
+        ShipRun run;
+        run.playerConfig->departureDescriptor = {0.2f, 0.2f, 0.2f, 4.f, 0.3f};
+        // The scene's level factory hands its token to the departure.
+        auto factory = std::make_shared<Game::Planet::Services::PlanetLevelFactory>(nullptr, nullptr, nullptr,
+                                                                                    run.playerConfig, run.motherShipConfig);
+        run.group.AddServiceAsDynamicType<Ecs::IEcsInjectable>(factory);
+        run.Create();
+        Hud hud;
+        Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+        const auto shipY = [&run] { return run.ship->MainRoot()->Position().y; };
+        if (midSequence) {
+            departure.Run();
+            run.frames.StepUntil([&] { return shipY() < 9.f; }, 120);
+            ASSERT_EQ(run.Aspect().DisableInputRequestIt.Count(), 1u);
+        }
+        const float stoppedAt = shipY();
+        factory->Dispose();
+        departure.Run();
+        run.frames.Step(120);
+        EXPECT_TRUE(run.Aspect().InProgress.Has(run.departure)) << midSequence;
+        EXPECT_TRUE(run.Aspect().ShipDeparture.Has(run.departure)) << "never completed " << midSequence;
+        EXPECT_EQ(run.Aspect().ShowHUDIt.Count(), 0u) << midSequence;
+        EXPECT_EQ(run.Aspect().EnableInputRequestIt.Count(), 0u) << midSequence;
+        // A scene cancelled first switches nothing off.
+        EXPECT_EQ(run.Aspect().DisableInputRequestIt.Count(), midSequence ? 1u : 0u);
+        EXPECT_EQ(run.Aspect().PauseCooldownIt.Count(), midSequence ? 1u : 0u);
+        EXPECT_EQ(run.ship->RigidBody().Simulated(), !midSequence);
+        EXPECT_FLOAT_EQ(shipY(), stoppedAt) << "the slide stopped where the scene ended " << midSequence;
+        EXPECT_GT(shipY(), 6.1f) << midSequence;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Ecs/MainAspect.h"
 #include "Game/Blocks/View/ColliderOwners.h"
 #include "Game/Common/Physics/RunPhysicsService.h"
+#include "Game/Planet/Services/PlanetLevelFactory.h"
 #include "Game/PlanetView/Services/PlanetGeometry.h"
 #include "Game/Player/View/PlayerView.h"
 #include "GameLogs/CoreLogs.h"
@@ -50,6 +51,11 @@ void CreateBody(View::PlayerView& view, engine::Physics2D& physics, engine::Vect
         view.drillColliderOwner = Blocks::View::ColliderOwners::Register(drill, container->GetGameObject());
 }
 
+tasks::CancellationToken SceneTokenOf(const ecs::SystemGroup& group) {
+    const auto factory = group.GetService<Planet::Services::PlanetLevelFactory>();
+    return factory ? factory->SceneToken() : tasks::CancellationToken::None();
+}
+
 }  // namespace
 
 PlayerCreateSystem::PlayerCreateSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
@@ -57,7 +63,9 @@ PlayerCreateSystem::PlayerCreateSystem(ecs::World& world, ::Ecs::MainAspect& asp
       _aspect(aspect),
       _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
       _planetCreated(PlanetView::Services::PlanetGeometry::CreatedCheck(group)),
-      _physics(group.GetService<Common::Physics::RunPhysicsService>()) {}
+      _physics(group.GetService<Common::Physics::RunPhysicsService>()),
+      _sceneToken(SceneTokenOf(group)),
+      _cts(tasks::CancellationSource::CreateLinked({_sceneToken})) {}
 
 void PlayerCreateSystem::Init() {
     if (_aspect.PlanetIt.Empty()) return;
@@ -97,7 +105,9 @@ void PlayerCreateSystem::Init() {
             _aspect.ShipDeparture.NewEntity(departure);
             _aspect.ShipDepartureStartPosition.Add(departure).Value = spawn;
             _aspect.ShipDepartureEndPosition.Add(departure).Value = {spawn.x, spawn.y - config.DepartureDescriptor().DepartureDistance, spawn.z};
-            _aspect.ShipDepartureSettings.Add(departure).Value = config.DepartureDescriptor();
+            auto& settings = _aspect.ShipDepartureSettings.Add(departure);
+            settings.Value = config.DepartureDescriptor();
+            settings.SceneToken = _sceneToken;
         }
     }
 }

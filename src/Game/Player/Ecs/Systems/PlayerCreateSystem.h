@@ -25,8 +25,8 @@ class RunPhysicsService;
 namespace Game::Player::Ecs::Systems {
 
 /// Creates the ship above each planet, gives it `Ready` once the planet is built and,
-/// with the departure on, the departure entity. The wait for the planet ends with the
-/// run's systems (Destroy) or with the ship's view.
+/// with the departure on, the departure entity, which takes the scene's token. The wait
+/// for the planet ends with the scene, the run's systems (Destroy) or the ship's view.
 class PlayerCreateSystem final : public ecs::IInitSystem, public ecs::IDestroySystem {
 public:
     /// Hull and drill colliders of the ship's body.
@@ -46,6 +46,8 @@ private:
     std::shared_ptr<::Ecs::ConfigsContainerForEcs> _configs;
     std::function<bool()> _planetCreated;
     std::shared_ptr<Common::Physics::RunPhysicsService> _physics;
+    /// Cancelled when the scene's container goes; None without the run's level factory.
+    tasks::CancellationToken _sceneToken;
     tasks::CancellationSource _cts;
 };
 

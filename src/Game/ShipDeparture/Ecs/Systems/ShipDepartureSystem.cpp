@@ -33,6 +33,9 @@ void ShipDepartureSystem::Depart(ecs::Entity departure) {
     const engine::Vector3 start = _aspect.ShipDepartureStartPosition.Get(departure).Value;
     const engine::Vector3 end = _aspect.ShipDepartureEndPosition.Get(departure).Value;
     const auto settings = _aspect.ShipDepartureSettings.Get(departure).Value;
+    const tasks::CancellationToken sceneToken = _aspect.ShipDepartureSettings.Get(departure).SceneToken;
+    // A scene already on its way out starts nothing it could not finish.
+    if (sceneToken.IsCancellationRequested()) return;
     const ecs::PackedEntity packedDeparture = _world.PackEntity(departure);
     std::weak_ptr<::Ecs::MainAspect> weakAspect = _world.GetAspectShared<::Ecs::MainAspect>();
 
@@ -73,6 +76,8 @@ void ShipDepartureSystem::Depart(ecs::Entity departure) {
             sequence.Append(slide);
             sequence.SetEase(tween::Ease::Linear);
             sequence.SetLoops(1);
+            // The scene's end kills the sequence before its next tick, callbacks and all.
+            sequence.SetLink([sceneToken] { return !sceneToken.IsCancellationRequested(); });
             engine::Handle<Player::View::PlayerView> shipHandle = ship;
             sequence.OnComplete([weakAspect, packedDeparture, shipHandle, settings] {
                 auto aspect = weakAspect.lock();

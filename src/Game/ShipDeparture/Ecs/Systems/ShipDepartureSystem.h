@@ -22,7 +22,8 @@ namespace Game::ShipDeparture::Ecs::Systems {
 
 /// Plays each departure once: the ship, out of physics and with input, cooldowns and
 /// HUD off, slides out of the opening mothership; then everything comes back on and
-/// the HUD fades in. Sequences still running end with the run's systems (Destroy).
+/// the HUD fades in. Sequences still running end with the departure's scene token or
+/// with the run's systems (Destroy).
 class ShipDepartureSystem final : public ecs::IRunSystem, public ecs::IDestroySystem {
 public:
     using Inject = ecs::Inject<ecs::World&, ::Ecs::MainAspect&, std::shared_ptr<Hud::Services::GameHUDController>>;
