@@ -238,8 +238,8 @@ TEST(ShipDeparture, EndsWithTheScenesTokenBeforeOrDuringTheSequence) {
                                                                                     run.playerConfig, run.motherShipConfig);
         run.group.AddServiceAsDynamicType<Ecs::IEcsInjectable>(factory);
         run.Create();
-        Hud hud;
-        Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.Calls());
+        HudUnderContainer hud;
+        Game::ShipDeparture::Ecs::Systems::ShipDepartureSystem departure(run.world, run.Aspect(), hud.controller);
         const auto shipY = [&run] { return run.ship->MainRoot()->Position().y; };
         if (midSequence) {
             departure.Run();
