@@ -7,6 +7,7 @@
 #include "Extensions/TweenExtensions.h"
 #include "Game/Blocks/Configs/BlockConfig.h"
 #include "Game/Blocks/View/BlockPart.h"
+#include "Game/Camera/View/GameCameraView.h"
 #include "Game/Core/Services/CoreAnimations.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
@@ -52,14 +53,21 @@ tween::Tween FlashTween(const ScreenEffects::View::FlashScreenEffect& flash, con
     return t;
 }
 
+/// The run's game camera, null when it is gone (the flash then grows from the centre).
+const engine::Camera* GameCamera(::Ecs::MainAspect& aspect) {
+    for (const ecs::Entity entity : aspect.GameCameraIt)
+        if (auto* view = aspect.GameCamera.Get(entity).View.Get()) return view->Camera();
+    return nullptr;
+}
+
 }  // namespace
 
 tasks::Task<void> CoreDestructionFlow::Run(CoreDestructionContext context, ecs::PackedEntity core,
                                            engine::Handle<Blocks::View::BlockPart> part,
                                            std::shared_ptr<const Blocks::Configs::BlockConfig> config,
-                                           CoreDestructionCameras cameras, tasks::CancellationToken token) {
+                                           tasks::CancellationToken token) {
     try {
-        tasks::Task<void> play = Play(context, part, config, cameras, token);
+        tasks::Task<void> play = Play(context, part, config, token);
         co_await play;
     } catch (const tasks::OperationCanceled&) {
         if (token.IsCancellationRequested()) co_return;  // the scene is gone: touch nothing
@@ -74,7 +82,7 @@ tasks::Task<void> CoreDestructionFlow::Run(CoreDestructionContext context, ecs::
 tasks::Task<void> CoreDestructionFlow::Play(CoreDestructionContext context,
                                             engine::Handle<Blocks::View::BlockPart> part,
                                             std::shared_ptr<const Blocks::Configs::BlockConfig> config,
-                                            CoreDestructionCameras cameras, tasks::CancellationToken token) {
+                                            tasks::CancellationToken token) {
     context.controller.SetCoreStartExplosion();
     if (!part || !config || !config->coreStageConfig) throw std::runtime_error("no core part or core configuration");
     const Blocks::Configs::CoreDestructionConfig cfg = config->coreStageConfig->destructionConfig;
@@ -97,8 +105,9 @@ tasks::Task<void> CoreDestructionFlow::Play(CoreDestructionContext context,
     engine::Material& material = *flash->FlashScreenMaterial();
     const int height = engine::Screen::Height();
     material.SetFloat(AspectRatioId, height > 0 ? static_cast<float>(engine::Screen::Width()) / height : 1.f);
+    const engine::Camera* gameCamera = GameCamera(context.aspect);
     const engine::Vector3 viewport =
-        cameras.game ? cameras.game->WorldToViewportPoint(corePosition) : engine::Vector3{0.5f, 0.5f, 0.f};
+        gameCamera ? gameCamera->WorldToViewportPoint(corePosition) : engine::Vector3{0.5f, 0.5f, 0.f};
     material.SetVector(CenterId, engine::Vector4{viewport.x, viewport.y, 0.f, 0.f});
     material.SetFloat(RadiusId, 0.f);
     material.SetFloat(AlphaId, 0.f);
@@ -133,7 +142,7 @@ tasks::Task<void> CoreDestructionFlow::Play(CoreDestructionContext context,
         ScreenEffects::View::MoveCoreResourceEffect* resource = context.screenEffects.ResourceEffect();
         if (!resource) throw std::runtime_error("no core resource effect");
         resource->Activate();
-        tasks::Task<void> flown = resource->PlayCoreResourceEffect(corePosition, cameras.game, cameras.ui, token);
+        tasks::Task<void> flown = resource->PlayCoreResourceEffect(corePosition, token);
         co_await flown;
         token.ThrowIfCancellationRequested();
         if ((resource = context.screenEffects.ResourceEffect())) resource->Deactivate();

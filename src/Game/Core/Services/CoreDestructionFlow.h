@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/ecs/PackedEntity.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Handle.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -45,12 +44,6 @@ struct CoreDestructionContext {
     LevelCompletion::Controllers::CompleteLevelController& controller;
 };
 
-/// The cameras the flow sees the core through; null when the scene has none.
-struct CoreDestructionCameras {
-    engine::Camera* game = nullptr;
-    engine::Camera* ui = nullptr;
-};
-
 /// The core's explosion: shrink and shake, the screen flash growing from the core,
 /// on a first completion the core's resource flying to the HUD, then the ordinary
 /// destruction of the core entity, which ends the run.
@@ -62,12 +55,12 @@ public:
     static tasks::Task<void> Run(CoreDestructionContext context, ecs::PackedEntity core,
                                  engine::Handle<Blocks::View::BlockPart> part,
                                  std::shared_ptr<const Blocks::Configs::BlockConfig> config,
-                                 CoreDestructionCameras cameras, tasks::CancellationToken token);
+                                 tasks::CancellationToken token);
 
 private:
     static tasks::Task<void> Play(CoreDestructionContext context, engine::Handle<Blocks::View::BlockPart> part,
                                   std::shared_ptr<const Blocks::Configs::BlockConfig> config,
-                                  CoreDestructionCameras cameras, tasks::CancellationToken token);
+                                  tasks::CancellationToken token);
     static void RequestDestruction(::Ecs::MainAspect& aspect, ecs::PackedEntity core);
 };
 

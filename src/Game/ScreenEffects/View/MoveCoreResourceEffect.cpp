@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "Extensions/TweenExtensions.h"
+#include "Game/Camera/Providers/CamerasProvider.h"
 #include "UI/Animations/ScaleTween.h"
+#include "UI/Components/UiCameraView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Waits.h"
@@ -53,8 +55,15 @@ engine::Vector2 MoveCoreResourceEffect::ConvertWorldToUI(engine::Vector3 worldPo
     return ScreenToUI({screen.x, screen.y}, target, camera);
 }
 
+engine::Vector2 MoveCoreResourceEffect::StartPoint(engine::Vector3 worldPosition,
+                                                   const engine::ui::RectTransform& target,
+                                                   const engine::Camera* gameCamera, const engine::Camera* uiCamera) {
+    if (!gameCamera) return ConvertWorldToUI(worldPosition, target, uiCamera);
+    const engine::Vector3 screen = gameCamera->WorldToScreenPoint(worldPosition);
+    return ScreenToUI({screen.x, screen.y}, target, uiCamera);
+}
+
 tasks::Task<void> MoveCoreResourceEffect::PlayCoreResourceEffect(engine::Vector3 worldPosition,
-                                                                 engine::Camera* gameCamera, engine::Camera* uiCamera,
                                                                  tasks::CancellationToken token) {
     engine::ui::Image* icon = resourceIcon.Get();
     engine::ui::RectTransform* container = containerTransform.Get();
@@ -63,15 +72,15 @@ tasks::Task<void> MoveCoreResourceEffect::PlayCoreResourceEffect(engine::Vector3
     engine::ui::RectTransform* iconRect = engine::ui::RectTransform::Of(icon->GetGameObject());
     const Configs::MoveCoreResourceEffectCfg cfg = effectCfg;
 
-    // The core lives in the world the game camera draws; only the HUD side goes
-    // through the UI camera.
-    engine::Vector2 start;
-    if (gameCamera) {
-        const engine::Vector3 screen = gameCamera->WorldToScreenPoint(worldPosition);
-        start = ScreenToUI({screen.x, screen.y}, *container, uiCamera);
-    } else {
-        start = ConvertWorldToUI(worldPosition, *container, uiCamera);
+    const engine::Camera* uiCamera = nullptr;
+    const engine::Camera* gameCamera = nullptr;
+    if (_camerasProvider) {
+        UI::Components::UiCameraView* ui = nullptr;
+        if (_camerasProvider->TryGetCamera(Camera::CamerasType::UiCamera, ui)) uiCamera = ui->UICamera();
+        Camera::View::BaseCamera* game = nullptr;
+        if (_camerasProvider->TryGetCamera(Camera::CamerasType::GameCamera, game)) gameCamera = game->Camera();
     }
+    const engine::Vector2 start = StartPoint(worldPosition, *container, gameCamera, uiCamera);
     const engine::Vector2 end = ConvertWorldToUI(target->Position(), *container, uiCamera);
 
     iconRect->SetAnchoredPosition(start);

@@ -99,10 +99,8 @@ void CoreDamageSystem::StartDestruction(ecs::Entity core, std::shared_ptr<const 
     if (_controller.IsCoreStartExplosion()) return;
     Services::CoreDestructionContext context{_aspect, _vfx, _screenEffects, _vibration, _profile, _controller};
     Services::CoreDestructionFlow::Run(context, _aspect.GetWorld()->PackEntity(core), _aspect.Block.Get(core).Reference,
-                                       std::move(config), Cameras(), _controller.SceneToken())
+                                       std::move(config), _controller.SceneToken())
         .Forget();
 }
-
-Services::CoreDestructionCameras CoreDamageSystem::Cameras() const { return {}; }
 
 }  // namespace Game::Core::Ecs::Systems

@@ -40,7 +40,6 @@ public:
 
 private:
     void StartDestruction(ecs::Entity core, std::shared_ptr<const Blocks::Configs::BlockConfig> config);
-    Services::CoreDestructionCameras Cameras() const;
 
     ::Ecs::MainAspect& _aspect;
     std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocksConfigs;
