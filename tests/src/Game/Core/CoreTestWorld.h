@@ -173,6 +173,7 @@ private:
         auto* container = engine::ui::RectTransform::Of(moveObject);
         container->SetAnchorMin({0.f, 0.f});
         container->SetAnchorMax({1.f, 1.f});
+        container->SetSizeDelta({0.f, 0.f});
         auto* iconObject = engine::GameObject::Create("icon");
         iconObject->GetTransform()->SetParent(moveObject->GetTransform(), false);
         move = moveObject->AddComponent<Game::ScreenEffects::View::MoveCoreResourceEffect>();

@@ -10,6 +10,7 @@
 #include "UI/Components/UiCameraView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -40,6 +41,7 @@ struct FlightWorld {
     MoveCoreResourceEffect* effect = nullptr;
 
     FlightWorld() {
+        engine::Screen::SetSize(1080, 1920);
         auto* game = engine::GameObject::Create("GameCamera");
         gameCamera = game->AddComponent<engine::Camera>();
         gameCamera->SetOrthographic(true);
@@ -68,6 +70,7 @@ struct FlightWorld {
         container = engine::ui::RectTransform::Of(moveObject);
         container->SetAnchorMin({0.f, 0.f});
         container->SetAnchorMax({1.f, 1.f});
+        container->SetSizeDelta({0.f, 0.f});
         auto* targetObject = engine::GameObject::Create("Target");
         targetObject->GetTransform()->SetParent(hud->GetTransform(), false);
         target = engine::ui::RectTransform::Of(targetObject);
