@@ -6,14 +6,21 @@
 #include "Ecs/InjectEcsData.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "packages/windows/IWindowService.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
 
 namespace Ecs {
 
 EcsBootstrap::EcsBootstrap(std::shared_ptr<InjectEcsData> injectEcsData,
-                           std::shared_ptr<MainAspectProvider> mainAspectProvider)
-    : _injectEcsData(std::move(injectEcsData)), _mainAspectProvider(std::move(mainAspectProvider)) {}
+                           std::shared_ptr<MainAspectProvider> mainAspectProvider,
+                           std::shared_ptr<Windows::IWindowService> windowService,
+                           std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> extendedUserProfile)
+    : _injectEcsData(std::move(injectEcsData)),
+      _windowService(std::move(windowService)),
+      _extendedUserProfile(std::move(extendedUserProfile)),
+      _mainAspectProvider(std::move(mainAspectProvider)) {}
 
 // Groups go before the world they run on.
 EcsBootstrap::~EcsBootstrap() {
@@ -31,8 +38,11 @@ void EcsBootstrap::Initialize() {
     _fixedTickSystems = std::make_unique<ecs::SystemGroup>(*_world, FixedTickGroupName);
     _lateTickSystems = std::make_unique<ecs::SystemGroup>(*_world, LateTickGroupName);
     // Groups inject the aspect, the world and their services by type when they
-    // initialise. The window service and the game profile are added to every group
-    // here, tick, fixed, late, once those features exist.
+    // initialise.
+    for (ecs::SystemGroup* group : {_tickSystems.get(), _fixedTickSystems.get(), _lateTickSystems.get()}) {
+        if (_windowService) group->AddService(_windowService);
+        if (_extendedUserProfile) group->AddService(_extendedUserProfile);
+    }
 
     _injectEcsData->InjectInSystems(*_fixedTickSystems);
     _injectEcsData->InjectInSystems(*_tickSystems);

@@ -14,6 +14,13 @@ class SystemGroup;
 class World;
 }  // namespace ecs
 
+namespace Infrastructure::UserProfile {
+class ExtendedUserProfile;
+}  // namespace Infrastructure::UserProfile
+namespace Windows {
+class IWindowService;
+}  // namespace Windows
+
 namespace Ecs {
 
 class InjectEcsData;
@@ -28,7 +35,9 @@ class MainAspectProvider;
 class EcsBootstrap : public di::ITickable, public di::IFixedTickable, public di::ILateTickable,
                            public di::ILateDisposable {
 public:
-    using Inject = di::Args<std::shared_ptr<InjectEcsData>, std::shared_ptr<MainAspectProvider>>;
+    using Inject = di::Args<std::shared_ptr<InjectEcsData>, std::shared_ptr<MainAspectProvider>,
+                            std::shared_ptr<Windows::IWindowService>,
+                            std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
 
     static constexpr const char* TickGroupName = "Update Systems";
     static constexpr const char* FixedTickGroupName = "FixedUpdate Systems";
@@ -36,7 +45,11 @@ public:
     /// Initial capacities, not limits.
     static constexpr ecs::WorldConfig WorldConfiguration{10000, 1024, 4, 256};
 
-    EcsBootstrap(std::shared_ptr<InjectEcsData> injectEcsData, std::shared_ptr<MainAspectProvider> mainAspectProvider);
+    /// The window service and the game profile go to every group as services; either
+    /// may be absent where no system needs it.
+    EcsBootstrap(std::shared_ptr<InjectEcsData> injectEcsData, std::shared_ptr<MainAspectProvider> mainAspectProvider,
+                 std::shared_ptr<Windows::IWindowService> windowService = nullptr,
+                 std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> extendedUserProfile = nullptr);
     ~EcsBootstrap() override;
 
     /// Builds the world and the groups and initialises them (tick, fixed, late).
@@ -75,6 +88,8 @@ private:
     std::unique_ptr<ecs::SystemGroup> _lateTickSystems;
     std::shared_ptr<ecs::World> _world;
     std::shared_ptr<InjectEcsData> _injectEcsData;
+    std::shared_ptr<Windows::IWindowService> _windowService;
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _extendedUserProfile;
     std::shared_ptr<MainAspectProvider> _mainAspectProvider;
     bool _isInitialized = false;
     bool _isDisposedLevel = false;

@@ -23,6 +23,10 @@
 #include "Game/Damage/Ecs/Systems/PlayDamageBlockVfxSystem.h"
 #include "Game/Damage/Ecs/Systems/PlayDestroyBlockVfxSystem.h"
 #include "Game/FX/VfxFactory.h"
+#include "Game/Core/Ecs/Systems/CoreDamageSystem.h"
+#include "Game/DroneCapacity/Ecs/Systems/InitMultiplyCapacitySystem.h"
+#include "Game/DroneCapacity/Ecs/Systems/InitPlayerCapacitySystem.h"
+#include "Game/DroneCapacity/Ecs/Systems/UpdateDroneCapacityWidgetSystem.h"
 #include "Game/Fuel/Ecs/Systems/AddFuelForBlockDestroySystem.h"
 #include "Game/Fuel/Ecs/Systems/ChangeFuelValueSystem.h"
 #include "Game/Fuel/Ecs/Systems/ConsumeFuelWhenBlockDrillingSystem.h"
@@ -38,12 +42,34 @@
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
 #include "Game/Hud/Ecs/Systems/ShowHUDSystem.h"
 #include "Game/LevelBorders/Ecs/Systems/LevelBordersCreateSystem.h"
+#include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/ApplyFinishLevelActionsSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/ApplyResourceLevelBufferOnLevelCompleteSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckEmptyFuelSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckMaxCapacitySystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/StartLevelInitSystem.h"
 #include "Game/MotherShip/Ecs/Systems/MotherShipCreateSystem.h"
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 #include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
 #include "Game/Player/Ecs/Systems/FreezePlayerOnLevelCompleteSystem.h"
 #include "Game/Player/Ecs/Systems/PlayerCreateSystem.h"
 #include "Game/ShipDeparture/Ecs/Systems/ShipDepartureSystem.h"
+#include "Game/Resources/Ecs/Systems/AddCoinsForMovingSystem.h"
+#include "Game/Resources/Ecs/Systems/AddExperienceForBlockDestructionSystem.h"
+#include "Game/Resources/Ecs/Systems/AddResourcesForBlockDamageSystem.h"
+#include "Game/Resources/Ecs/Systems/AddResourcesForBlockDestructionSystem.h"
+#include "Game/Resources/Ecs/Systems/InitAddCoinPerDistanceSystem.h"
+#include "Game/Resources/Ecs/Systems/InitAddCoinPerResource.h"
+#include "Game/Resources/Ecs/Systems/InitAddResourcesMultiplySystem.h"
+#include "Game/Resources/Ecs/Systems/TryAddResourceToBufferSystems.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Trophies/Services/TrophyService.h"
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 #include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
 #include "Game/Input/Ecs/Systems/DisableInputSystem.h"
@@ -82,18 +108,22 @@ namespace Ecs {
 
 namespace Camera = Game::Camera::Ecs::Systems;
 namespace Cooldowns = Game::Cooldowns::Ecs::Systems;
+namespace Core = Game::Core::Ecs::Systems;
 namespace Damage = Game::Damage::Ecs::Systems;
+namespace DroneCapacity = Game::DroneCapacity::Ecs::Systems;
 namespace Fuel = Game::Fuel::Ecs::Systems;
 namespace Gravity = Game::Gravity::Ecs::Systems;
 namespace Hud = Game::Hud::Ecs::Systems;
 namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
 namespace LevelBorders = Game::LevelBorders::Ecs::Systems;
+namespace LevelCompletion = Game::LevelCompletion::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace MotherShip = Game::MotherShip::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
 namespace Planet = Game::Planet::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
+namespace Resources = Game::Resources::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
@@ -118,8 +148,8 @@ void EcsBootstrap::SetupInitSystems() {
     /* 14 */ g.Add<Fuel::InitTotalPlayerFuelSystem>();
     /* 15 */ g.Add<Fuel::InitMultiplyFuelSystem>();
     /* 16 */ g.Add<Fuel::InitFuelForBlockDestroySystem>();
-    /* 17 */ // InitPlayerCapacitySystem
-    /* 18 */ // InitMultiplyCapacitySystem
+    /* 17 */ g.Add<DroneCapacity::InitPlayerCapacitySystem>();
+    /* 18 */ g.Add<DroneCapacity::InitMultiplyCapacitySystem>();
     /* 19 */ g.Add<Movement::InitPlayerRotationSpeedSystem>();
     /* 20 */ g.Add<Movement::InitPlayerSpeedSpaceSystem>();
     /* 21 */ g.Add<Movement::InitPlayerSpeedPlanetSystem>();
@@ -129,16 +159,16 @@ void EcsBootstrap::SetupInitSystems() {
     /* 25 */ g.Add<Fuel::InitTotalDrillConsumeDecreaseSystem>();
     /* 26 */ g.Add<Player::InitAnnouncerIntervalSystem>();
     /* 27 */ g.Add<Player::InitPlayerDroneLevelSystem>();
-    /* 28 */ // InitAddResourcesMultiplySystem
-    /* 29 */ // InitAddCoinPerResource
-    /* 30 */ // InitAddCoinPerDistanceSystem
+    /* 28 */ g.Add<Resources::InitAddResourcesMultiplySystem>();
+    /* 29 */ g.Add<Resources::InitAddCoinPerResource>();
+    /* 30 */ g.Add<Resources::InitAddCoinPerDistanceSystem>();
     /* 31 */ g.Add<Player::SetupPlayerDroneLevelSystem>();
     /* 32 */ g.Add<Player::ReplaceDrillSystem>();
     /* 33 */ g.Add<Player::ReplaceTrailSystem>();
     /* 34 */ // SetupOrbsSystem
     /* 35 */ // SetupRocketsSystem
     /* 36 */ // SetupLaserRaySystem
-    /* 37 */ // StartLevelInitSystem
+    /* 37 */ g.Add<LevelCompletion::StartLevelInitSystem>();
     /* 38 */ g.Add<PlayTime::CustomPlayTimeSystem>();
     /* 39 */ g.Add<Modules::IncreaseActiveModulesSessionSystem>();
 }
@@ -153,7 +183,7 @@ void EcsBootstrap::SetupRunSystems() {
     /*  5 */ g.Add<Hud::ShowHUDSystem>();
     /*  6 */ g.Add<Input::DeviceInputSystem>();
     /*  7 */ g.Add<Fuel::UpdateFuelBarViewSystem>();
-    /*  8 */ // UpdateDroneCapacityWidgetSystem
+    /*  8 */ g.Add<DroneCapacity::UpdateDroneCapacityWidgetSystem>();
     /*  9 */ g.Add<Cooldowns::ProcessCooldownSystem>();
     /* 10 */ g.Add<Cooldowns::SkipCooldownTimeSystem>();
     /* 11 */ g.Add<Knockback::ProcessKnockBackLastTimeSystem>();
@@ -190,29 +220,29 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /*  6 */ g.Add<Damage::BouncePlayerOnDamageSystem>();
     /*  7 */ g.Add<Fuel::ConsumeFuelWhenBlockDrillingSystem>();
     /*  8 */ g.Add<Fuel::ConsumeFuelWhenCoreDrillingSystem>();
-    /*  9 */ // AddResourcesForBlockDamageSystem
+    /*  9 */ g.Add<Resources::AddResourcesForBlockDamageSystem>();
     /* 10 */ g.Add<Damage::DamageBlockSystem>();
-    /* 11 */ // CoreDamageSystem
-    /* 12 */ // AddResourcesForBlockDestructionSystem
-    /* 13 */ // AddExperienceForBlockDestructionSystem
-    /* 14 */ // TryAddResourceToBufferSystems
+    /* 11 */ g.Add<Core::CoreDamageSystem>();
+    /* 12 */ g.Add<Resources::AddResourcesForBlockDestructionSystem>();
+    /* 13 */ g.Add<Resources::AddExperienceForBlockDestructionSystem>();
+    /* 14 */ g.Add<Resources::TryAddResourceToBufferSystems>();
     /* 15 */ g.Add<Damage::PlayDestroyBlockVfxSystem>();
     /* 16 */ g.Add<Fuel::AddFuelForBlockDestroySystem>();
     /* 17 */ g.Add<Damage::DestroyBlockSystem>();
-    /* 18 */ // AddCoinsForMovingSystem
+    /* 18 */ g.Add<Resources::AddCoinsForMovingSystem>();
     /* 19 */ g.Add<Fuel::ConsumeFuelWhenMovingSystem>();
     /* 20 */ g.Add<Fuel::ChangeFuelValueSystem>();
-    /* 21 */ // CheckCoreDestroyedSystem
-    /* 22 */ // CheckEmptyFuelSystem
-    /* 23 */ // CheckMaxCapacitySystem
-    /* 24 */ // ApplyResourceLevelBufferOnLevelCompleteSystem
-    /* 25 */ // ApplyCoinsLevelBufferOnLevelCompleteSystem
+    /* 21 */ g.Add<LevelCompletion::CheckCoreDestroyedSystem>();
+    /* 22 */ g.Add<LevelCompletion::CheckEmptyFuelSystem>();
+    /* 23 */ g.Add<LevelCompletion::CheckMaxCapacitySystem>();
+    /* 24 */ g.Add<LevelCompletion::ApplyResourceLevelBufferOnLevelCompleteSystem>();
+    /* 25 */ g.Add<LevelCompletion::ApplyCoinsLevelBufferOnLevelCompleteSystem>();
     /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
     /* 27 */ // DestroyOrbsOnLevelCompleteSystem
     /* 28 */ // DestroyRocketsOnLevelCompleteSystem
     /* 29 */ // DestroyLaserRayOnLevelCompleteSystem
     /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
-    /* 31 */ // ApplyFinishLevelActionsSystem
+    /* 31 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();
 }
 
 }  // namespace Ecs

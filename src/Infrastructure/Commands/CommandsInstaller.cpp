@@ -15,7 +15,8 @@ void CommandsInstaller::InstallBindings(di::Container& container) {
         [](di::Container& owner) { return std::make_shared<CommandsFactory>(owner); });
     container.Bind<IAsyncCommandsFactory>().To<AsyncCommandsFactory>().FromFactory(
         [](di::Container& owner) { return std::make_shared<AsyncCommandsFactory>(owner); });
-    container.Bind<ICommandsService>().To<CommandsService>();
+    // Disposed with the scene, which empties its cache of the scene's commands.
+    container.Bind<ICommandsService, di::IDisposable>().To<CommandsService>();
 }
 
 }  // namespace Infrastructure::Commands

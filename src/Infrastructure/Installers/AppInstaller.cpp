@@ -10,6 +10,7 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Trophies/Services/TrophyService.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBusInstaller.h"
 
@@ -31,6 +32,8 @@ void AppInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
     // The quest hub outlives scenes: missions listen to it across them.
     container.BindInterfacesAndSelfTo<Meta::Quests::Services::QuestsWrapper>();
+    // The trophy track, likewise: runs fill its experience, the lobby shows it.
+    container.BindInterfacesAndSelfTo<Meta::Trophies::Services::TrophyService>();
 }
 
 }  // namespace Infrastructure::Installers

@@ -9,6 +9,7 @@
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
+#include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -42,6 +43,10 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Input::Configs::CreateJoystickConfig>().FromInstance(
         std::make_shared<Game::Input::Configs::CreateJoystickConfig>(
             Game::Input::Configs::InputConfigsReader::LoadCreateJoystickConfig()));
+    // The trophy track's levels are content of the trophies feature; until its asset
+    // exists the track has no levels and runs only fill the experience buffer.
+    container.Bind<Meta::Trophies::Configs::TrophiesConfig>().FromInstance(
+        std::make_shared<Meta::Trophies::Configs::TrophiesConfig>());
 }
 
 }  // namespace Infrastructure::Installers

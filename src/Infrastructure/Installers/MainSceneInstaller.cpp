@@ -1,5 +1,7 @@
 #include "Infrastructure/Installers/MainSceneInstaller.h"
 
+#include "Analytics/Services/GamePlayTimeUpdater.h"
+#include "Analytics/Services/IGameAnalytics.h"
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/InjectEcsData.h"
@@ -12,26 +14,32 @@
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Hud/Services/GameHUDController.h"
 #include "Game/Input/Providers/InputConfigsForEcs.h"
+#include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Modules/Services/ProfileActiveModulesSource.h"
-#include "Game/PlayTime/Services/PlayTimeEcsData.h"
-#include "Game/Talents/Services/OpenedTalentsEcsData.h"
-#include "Game/Talents/Services/ProfileOpenedTalentsSource.h"
-#include "Analytics/Services/GamePlayTimeUpdater.h"
-#include "Game/Player/Providers/PlayerParametersProvider.h"
-#include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Game/MotherShip/Configs/MotherShipConfig.h"
-#include "Game/ResultScreen/Services/ResultScreenService.h"
-#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 #include "Game/Planet/Services/PlanetDisposeService.h"
 #include "Game/Planet/Services/PlanetLevelFactory.h"
+#include "Game/PlayTime/Services/PlayTimeEcsData.h"
+#include "Game/Player/Providers/PlayerParametersProvider.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
+#include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Talents/Services/ProfileOpenedTalentsSource.h"
+#include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/GameSceneInitializer.h"
-#include "packages/windows/WindowsContainer.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Modules/Services/IModulesService.h"
+#include "Meta/Trophies/Services/TrophyService.h"
+#include "packages/windows/IWindowService.h"
+#include "packages/windows/WindowsContainer.h"
 #include "platform/di/Container.h"
 #include "platform/physics2d/Physics2D.h"
 
@@ -47,7 +55,7 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     });
     container.Install<Commands::CommandsInstaller>();
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetConfigProvider>().NonLazy();
-    // ScreenEffectsMediator: interfaces and itself
+    container.BindInterfacesAndSelfTo<Game::ScreenEffects::Services::ScreenEffectsMediator>();
     container.Bind<::Ecs::InjectEcsData>().NonLazy();
     container.Bind<::Ecs::MainAspectProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Player::Providers::PlayerParametersProvider>().NonLazy();
@@ -78,8 +86,7 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<GameSceneInitializer>()
         .FromFactory([](di::Container& c) { return GameSceneInitializer::FromContainer(c); })
         .NonLazy();
-    // CompleteLevelController: interfaces and itself (it needs the trophy track's
-    // service and configuration bound first)
+    container.BindInterfacesAndSelfTo<Game::LevelCompletion::Controllers::CompleteLevelController>();
     // The run's HUD and where a finished run goes; both created on first use.
     container.BindInterfacesAndSelfTo<Game::Hud::Services::GameHUDController>();
     container.Bind<Game::ResultScreen::Services::ResultScreenService>();

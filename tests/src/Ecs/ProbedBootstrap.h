@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/GamePlayTimeUpdater.h"
+#include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
 #include "Ecs/InjectEcsData.h"
@@ -14,6 +16,9 @@
 #include "Ecs/MainAspectProvider.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/FX/VfxFactory.h"
+#include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
@@ -27,11 +32,15 @@
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
 #include "src/Ecs/RunWorldFakes.h"
+#include "tests/src/Game/Cargo/CargoTestWorld.h"
 
 namespace RunWorldTest {
 
 struct Journal {
     std::vector<std::string> lines;
+    /// The stand-in also asks for a tank and a cargo hold, so the run does not end
+    /// for lack of them in its first frame.
+    bool fillTankAndCargo = true;
     /// What the late group's probe saw when it initialised.
     std::function<void(Ecs::MainAspect&)> onLateInit;
 };
@@ -44,6 +53,11 @@ public:
     void Init() override {
         const ecs::Entity ship = _aspect.PlayerTag.NewEntity();
         _aspect.Player.Add(ship);
+        if (_journal.fillTankAndCargo) {
+            ecs::Entity request;
+            _aspect.AddFuelRequest.NewEntity(request).Value = 1000.f;
+            _aspect.PlayerAddCapacityRequest.NewEntity(request).Value = 1000.f;
+        }
         _journal.lines.push_back("ship created");
     }
 
@@ -105,9 +119,27 @@ protected:
 struct BootstrapScene {
     std::shared_ptr<FakeTalents> talents = std::make_shared<FakeTalents>();
     std::shared_ptr<FakeModules> modules = std::make_shared<FakeModules>();
+    ProfileTests::ProfileWorld profileWorld;
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile = profileWorld.profile;
+    std::shared_ptr<Game::Items::Configs::ItemsDatabase> items = std::make_shared<Game::Items::Configs::ItemsDatabase>(
+        "items_database", CargoTests::CoreResource,
+        std::vector<std::shared_ptr<const Game::Items::Configs::ResourceConfig>>{});
     std::shared_ptr<Ecs::ConfigsContainerForEcs> configs = std::make_shared<Ecs::ConfigsContainerForEcs>(
-        std::make_shared<Game::Player::Configs::PlayerCreationConfig>());
+        std::make_shared<Game::Player::Configs::PlayerCreationConfig>(), nullptr, items);
     std::shared_ptr<Analytics::Data::AnalyticsData> analytics = std::make_shared<Analytics::Data::AnalyticsData>();
+    std::shared_ptr<CargoTests::FakeCommands> commands = std::make_shared<CargoTests::FakeCommands>();
+    std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet =
+        std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profile);
+    std::shared_ptr<Meta::Trophies::Services::TrophyService> trophies =
+        std::make_shared<Meta::Trophies::Services::TrophyService>(profile, nullptr);
+    std::shared_ptr<Game::LevelCompletion::Controllers::CompleteLevelController> completeLevel =
+        std::make_shared<Game::LevelCompletion::Controllers::CompleteLevelController>(
+            profile, std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>>{},
+            std::make_shared<Game::Planet::Configs::PlanetsDataBase>(
+                std::vector<std::shared_ptr<const Game::Planet::Configs::PlanetConfig>>{}),
+            wallet, trophies, commands,
+            std::make_shared<Analytics::Services::GameAnalytics>(
+                profile, std::make_shared<Analytics::Services::RecordingAnalyticsService>()));
     std::shared_ptr<Ecs::InjectEcsData> injectEcsData = std::make_shared<Ecs::InjectEcsData>(
         std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
@@ -123,9 +155,13 @@ struct BootstrapScene {
                 std::make_shared<Game::Fuel::Configs::FuelConfig>()),
             std::make_shared<Meta::Quests::Services::QuestsWrapper>(),
             std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr),
-            std::make_shared<Game::Hud::Services::GameHUDController>(nullptr)});
+            std::make_shared<Game::Hud::Services::GameHUDController>(nullptr),
+            std::make_shared<Game::Resources::Providers::PlayerResourcesProvider>(profile, commands), wallet,
+            trophies, completeLevel, std::make_shared<Game::ScreenEffects::Services::ScreenEffectsMediator>()});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
-    ProbedBootstrap bootstrap{injectEcsData, provider};
+    ProbedBootstrap bootstrap{injectEcsData, provider, nullptr, profile};
+
+    ~BootstrapScene() { completeLevel->Dispose(); }
 
     std::vector<std::string>& Lines() { return bootstrap.journal->lines; }
     void Frame() {

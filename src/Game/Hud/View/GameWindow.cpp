@@ -3,7 +3,14 @@
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/DroneCapacity/View/DroneCapacityWidgetView.h"
+#include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Fuel/View/FuelBarView.h"
+#include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/LevelCompletion/LevelResult.h"
+#include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
+#include "Game/ScreenEffects/View/FlashScreenEffect.h"
+#include "Game/ScreenEffects/View/MoveCoreResourceEffect.h"
 #include "Game/ResultScreen/Services/ResultScreenService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/ecs/World.h"
@@ -21,12 +28,25 @@ using ::Ecs::Utils::EcsUtils;
 void GameWindow::Construct(std::shared_ptr<ResultScreen::Services::ResultScreenService> resultScreenService,
                            std::shared_ptr<Camera::Providers::CamerasProvider> camerasProvider,
                            std::shared_ptr<::Ecs::MainAspectProvider> mainAspectProvider,
-                           std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile) {
+                           std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
+                           std::shared_ptr<Fuel::Providers::FuelConsumeProvider> fuelConsumeProvider,
+                           std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator> screenEffectsMediator,
+                           std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController> completeLevelController) {
     _resultScreenService = std::move(resultScreenService);
     _camerasProvider = std::move(camerasProvider);
     _mainAspectProvider = std::move(mainAspectProvider);
     _userProfile = std::move(userProfile);
-    // ScreenEffectsMediator: the flash and the move-core-resource effects register here.
+    _completeLevelController = std::move(completeLevelController);
+    if (auto* bar = fuelBar.Get()) bar->Construct(std::move(fuelConsumeProvider), _mainAspectProvider);
+    if (auto* widget = droneCapacityWidget.Get()) widget->Construct(_mainAspectProvider);
+    if (screenEffectsMediator) {
+        screenEffectsMediator->SetEffectReference(flashScreenEffect.Get());
+        screenEffectsMediator->SetMoveResourceEffect(moveCoreResourceEffect.Get());
+    }
+    if (auto* effect = moveCoreResourceEffect.Get()) {
+        effect->SetCamerasProvider(_camerasProvider);
+        effect->Deactivate();
+    }
 }
 
 void GameWindow::Awake() {
@@ -75,7 +95,7 @@ void GameWindow::DrawPauseButton(bool state) {
 bool GameWindow::CanPause() const {
     if (!_userProfile) return false;
     if (_userProfile->LevelResultData().LevelResult() != LevelCompletion::LevelResult::None) return false;
-    return !(_isCoreStartExplosion && _isCoreStartExplosion());
+    return !(_completeLevelController && _completeLevelController->IsCoreStartExplosion());
 }
 
 bool GameWindow::IsPaused() const {

@@ -8,7 +8,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEvent.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ecs {
@@ -16,6 +15,25 @@ class MainAspectProvider;
 }
 namespace Game::Camera::Providers {
 class CamerasProvider;
+}
+namespace Game::DroneCapacity::View {
+class DroneCapacityWidgetView;
+}
+namespace Game::Fuel::Providers {
+class FuelConsumeProvider;
+}
+namespace Game::Fuel::View {
+class FuelBarView;
+}
+namespace Game::LevelCompletion::Controllers {
+class CompleteLevelController;
+}
+namespace Game::ScreenEffects::Services {
+class ScreenEffectsMediator;
+}
+namespace Game::ScreenEffects::View {
+class FlashScreenEffect;
+class MoveCoreResourceEffect;
 }
 namespace Game::ResultScreen::Services {
 class ResultScreenService;
@@ -26,9 +44,10 @@ class ExtendedUserProfile;
 
 namespace Game::Hud::View {
 
-/// The run's HUD window, open for the whole run: a pause button, and a pause panel
-/// with resume and leave-for-the-lobby buttons. The run's services come from the
-/// scene, injected once the window exists (Construct below).
+/// The run's HUD window, open for the whole run: the fuel bar, the cargo widget, a
+/// pause button, a pause panel with resume and leave-for-the-lobby buttons, and the
+/// core's screen effects. The run's services come from the scene, injected once the
+/// window exists (Construct below).
 class GameWindow : public Windows::Common::BaseWindow {
 public:
     // Template set-up.
@@ -37,22 +56,28 @@ public:
     engine::Handle<engine::ui::Button> backButton;
     engine::Handle<engine::ui::Button> goToLobbyButton;
     engine::Handle<engine::GameObject> pauseContainer;
+    engine::Handle<Fuel::View::FuelBarView> fuelBar;
+    engine::Handle<DroneCapacity::View::DroneCapacityWidgetView> droneCapacityWidget;
+    engine::Handle<ScreenEffects::View::FlashScreenEffect> flashScreenEffect;
+    engine::Handle<ScreenEffects::View::MoveCoreResourceEffect> moveCoreResourceEffect;
 
     using BaseWindow::Construct;
     using ConstructArgs = di::Args<std::shared_ptr<ResultScreen::Services::ResultScreenService>,
                                    std::shared_ptr<Camera::Providers::CamerasProvider>,
                                    std::shared_ptr<::Ecs::MainAspectProvider>,
-                                   std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
-    /// Keeps the run's services. The core's screen effects register with the run's
-    /// mediator here too, once the window carries them.
+                                   std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
+                                   std::shared_ptr<Fuel::Providers::FuelConsumeProvider>,
+                                   std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator>,
+                                   std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController>>;
+    /// Keeps the run's services, hands the bar and the widget theirs, and registers the
+    /// core's screen effects with the run's mediator (the flight hidden until needed).
     void Construct(std::shared_ptr<ResultScreen::Services::ResultScreenService> resultScreenService,
                    std::shared_ptr<Camera::Providers::CamerasProvider> camerasProvider,
                    std::shared_ptr<::Ecs::MainAspectProvider> mainAspectProvider,
-                   std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile);
-    /// Whether the core's final explosion has begun; until one is given, never.
-    void SetCoreStartExplosionCheck(std::function<bool()> isCoreStartExplosion) {
-        _isCoreStartExplosion = std::move(isCoreStartExplosion);
-    }
+                   std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
+                   std::shared_ptr<Fuel::Providers::FuelConsumeProvider> fuelConsumeProvider,
+                   std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator> screenEffectsMediator,
+                   std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController> completeLevelController);
 
     /// Enables or disables the window's canvas.
     void Draw(bool state);
@@ -80,7 +105,7 @@ private:
     std::shared_ptr<Camera::Providers::CamerasProvider> _camerasProvider;
     std::shared_ptr<::Ecs::MainAspectProvider> _mainAspectProvider;
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _userProfile;
-    std::function<bool()> _isCoreStartExplosion;
+    std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController> _completeLevelController;
     engine::ui::UiEvent<>::ListenerId _pauseListener{};
     engine::ui::UiEvent<>::ListenerId _backListener{};
     engine::ui::UiEvent<>::ListenerId _lobbyListener{};

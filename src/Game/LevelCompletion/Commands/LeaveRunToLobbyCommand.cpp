@@ -14,13 +14,15 @@ namespace Game::LevelCompletion::Commands {
 LeaveRunToLobbyCommand::LeaveRunToLobbyCommand(
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> transition)
-    : _commands(std::move(commands)), _transition(std::move(transition)) {
-    if (!_commands || !_transition) throw std::invalid_argument("LeaveRunToLobbyCommand needs commands and the transition");
+    : _commands(commands), _transition(std::move(transition)) {
+    if (!commands || !_transition) throw std::invalid_argument("LeaveRunToLobbyCommand needs commands and the transition");
 }
 
 tasks::Task<> LeaveRunToLobbyCommand::AsyncExecute() {
-    auto commands = _commands;
+    // Held for the whole leave, which outlasts the scene that owns the service.
+    std::shared_ptr<Infrastructure::Commands::ICommandsService> commands = _commands.lock();
     auto transition = _transition;
+    if (!commands) co_return;  // the run scene is gone already
     commands->GetCommand<Analytics::Commands::LevelFinishAnalyticsCommand>()->Execute(false);
     std::shared_ptr<Infrastructure::Commands::IAsyncCommand> lobby =
         commands->GetAsyncCommand<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand>();

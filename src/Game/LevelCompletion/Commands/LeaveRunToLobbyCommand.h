@@ -15,7 +15,9 @@ class ISceneTransition;
 namespace Game::LevelCompletion::Commands {
 
 /// What follows a finished run while there is no result screen: "level_finish" goes
-/// out and the run is left for the lobby through the scene transition.
+/// out and the run is left for the lobby through the scene transition. The commands
+/// service caches this command, so the command only looks the service up: owning it
+/// would keep the whole run scene alive after it ends.
 class LeaveRunToLobbyCommand final : public Infrastructure::Commands::IAsyncCommand {
 public:
     using Inject = di::Args<std::shared_ptr<Infrastructure::Commands::ICommandsService>,
@@ -27,7 +29,7 @@ public:
     tasks::Task<> AsyncExecute() override;
 
 private:
-    std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
+    std::weak_ptr<Infrastructure::Commands::ICommandsService> _commands;
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> _transition;
 };
 

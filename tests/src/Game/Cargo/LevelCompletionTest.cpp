@@ -2,12 +2,22 @@
 
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Game/LevelCompletion/Commands/LeaveRunToLobbyCommand.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyFinishLevelActionsSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyResourceLevelBufferOnLevelCompleteSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckEmptyFuelSystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/CheckMaxCapacitySystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/StartLevelInitSystem.h"
+#include "Game/Blocks/View/BlockPart.h"
+#include "Game/FX/VfxFactory.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/Planet/View/PlanetView.h"
+#include "Game/Player/View/PlayerView.h"
+#include "platform/engine/GameObject.h"
 #include "tests/src/Game/Cargo/CargoTestWorld.h"
 #include "tests/src/Support/FrameLoop.h"
 
@@ -146,6 +156,60 @@ TEST(LevelCompletion, FirstCompletionTakesTheRepeatedFieldAndLaterOnesTheFirstFi
     EXPECT_EQ(w.profile->TrophiesData().Experience, 5 + 70 + 30) << "later: experienceForFirstCoreDestroy";
 }
 
+// The three checks of the late group with an empty tank and a full cargo.
+struct EndingChecksWorld : CompletionWorld {
+    std::shared_ptr<Game::FX::VfxFactory> vfx = std::make_shared<Game::FX::VfxFactory>();
+    Systems::CheckCoreDestroyedSystem coreCheck{Aspect()};
+    Systems::CheckEmptyFuelSystem fuelCheck{Aspect(), *vfx, *controller};
+    Systems::CheckMaxCapacitySystem cargoCheck{Aspect(), *vfx, *controller};
+    Game::Planet::View::PlanetView* planet = nullptr;
+
+    EndingChecksWorld() {
+        Aspect().Player.Get(ship).View =
+            engine::GameObject::Create("ship")->AddComponent<Game::Player::View::PlayerView>();
+        Aspect().Fuel.Ensure(ship) = {0.f, 100.f};
+        Cargo(0, 100);
+        planet = engine::GameObject::Create("planet")->AddComponent<Game::Planet::View::PlanetView>();
+        ecs::Entity e;
+        Aspect().Planet.NewEntity(e).View = planet;
+    }
+    std::vector<LevelResult> Requests() {
+        std::vector<LevelResult> results;
+        for (const ecs::Entity e : Aspect().CompleteLevelRequestIt) results.push_back(Aspect().CompleteLevelRequest.Get(e).result);
+        return results;
+    }
+    void Checks() {
+        coreCheck.Run();
+        fuelCheck.Run();
+        cargoCheck.Run();
+    }
+};
+
+TEST(LevelCompletion, OnceTheCoreExplodesOnlyItsDestructionEndsTheRun) {
+    for (const bool exploding : {false, true}) {
+        EndingChecksWorld w;
+        if (exploding) w.controller->SetCoreStartExplosion();
+        w.Checks();
+        EXPECT_EQ(w.Requests(), exploding ? std::vector<LevelResult>{}
+                                          : (std::vector<LevelResult>{LevelResult::OutOfFuel, LevelResult::ReachMaxCapacity}))
+            << exploding;
+    }
+    EndingChecksWorld w;
+    w.controller->SetCoreStartExplosion();
+    w.Checks();
+    auto* core = engine::GameObject::Create("core")->AddComponent<Game::Blocks::View::BlockPart>();
+    w.planet->CoreDestroyedListener(*core);  // the flow's end: the core is killed
+    w.Checks();
+    EXPECT_EQ(w.Requests(), std::vector<LevelResult>{LevelResult::CoreDestroyed});
+    w.Frame();
+    EXPECT_EQ(w.Saved(), LevelResult::CoreDestroyed);
+    EXPECT_TRUE(w.profile->IsPlanetCompleted("planet_1"));
+    EXPECT_EQ(w.profile->MetaData().OutOfFuelCount(), 0);
+    EXPECT_EQ(w.profile->MetaData().ReachMaxCapacityCount(), 0);
+    w.Checks();
+    EXPECT_TRUE(w.Requests().empty()) << "a completed level asks for no further ending";
+}
+
 class CountingCommand final : public Infrastructure::Commands::IAsyncCommand {
 public:
     int runs = 0;
@@ -168,6 +232,21 @@ TEST(LevelCompletion, TheRunEndsAfterTheDelayUnlessTheSceneEndsFirst) {
         EXPECT_EQ(next->runs, sceneEnds ? 0 : 1) << sceneEnds;
         EXPECT_EQ(flow.IsCanceled(), sceneEnds);
     }
+}
+
+class NoTransition final : public Infrastructure::SceneTransition::ISceneTransition {
+public:
+    tasks::Task<> LoadScene(std::shared_ptr<Infrastructure::Commands::IAsyncCommand>) override { co_return; }
+};
+
+TEST(LevelCompletion, TheLeaveCommandDoesNotKeepTheScenesCommandsAlive) {
+    auto commands = std::make_shared<CargoTests::FakeCommands>();
+    // The service caches the command it hands out, as the scene's does.
+    commands->asyncCommand =
+        std::make_shared<Game::LevelCompletion::Commands::LeaveRunToLobbyCommand>(commands, std::make_shared<NoTransition>());
+    std::weak_ptr<CargoTests::FakeCommands> service = commands;
+    commands.reset();  // the run scene's container goes
+    EXPECT_TRUE(service.expired()) << "a cycle would keep the run's world and services alive";
 }
 
 }  // namespace

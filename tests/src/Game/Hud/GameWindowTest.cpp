@@ -2,6 +2,13 @@
 #include "Ecs/MainAspectProvider.h"
 #include "Game/Hud/Services/GameHUDController.h"
 #include "Game/Hud/View/GameWindow.h"
+#include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Analytics/Services/GameAnalytics.h"
+#include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Trophies/Services/TrophyService.h"
+#include "tests/src/Game/Cargo/CargoTestWorld.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/LevelCompletion/LevelResult.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
@@ -38,6 +45,17 @@ struct HudWorld {
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     std::shared_ptr<Tests::RecordingSceneTransition> transition = std::make_shared<Tests::RecordingSceneTransition>();
     di::Container scene;
+    // Only its explosion flag is read by the window.
+    std::shared_ptr<Game::LevelCompletion::Controllers::CompleteLevelController> completeLevel =
+        std::make_shared<Game::LevelCompletion::Controllers::CompleteLevelController>(
+            profileWorld.profile, std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>>{},
+            std::make_shared<Game::Planet::Configs::PlanetsDataBase>(
+                std::vector<std::shared_ptr<const Game::Planet::Configs::PlanetConfig>>{}),
+            std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profileWorld.profile),
+            std::make_shared<Meta::Trophies::Services::TrophyService>(profileWorld.profile, nullptr),
+            std::make_shared<CargoTests::FakeCommands>(),
+            std::make_shared<Analytics::Services::GameAnalytics>(
+                profileWorld.profile, std::make_shared<Analytics::Services::RecordingAnalyticsService>()));
     GameWindow* window = nullptr;
     ecs::Entity ship = ecs::NullEntity;
 
@@ -61,7 +79,7 @@ struct HudWorld {
         window = go->GetComponent<GameWindow>();
         go->SetActive(true);  // what opening the window does
         window->Construct(scene.Resolve<Game::ResultScreen::Services::ResultScreenService>(), nullptr, provider,
-                          profileWorld.profile);
+                          profileWorld.profile, nullptr, nullptr, completeLevel);
     }
     Ecs::MainAspect& Aspect() { return *provider->GetMainAspect(); }
     void Click(engine::Handle<engine::ui::Button>& button) { button->OnClick().Invoke(); }
@@ -84,7 +102,7 @@ TEST(GameWindow, PauseOnlyWhileTheLevelRunsAndTheCoreIsWhole) {
         SCOPED_TRACE(c.name);
         HudWorld w;
         w.profileWorld.profile->LevelResultData().UpdateCompleteLevelResult(c.result);
-        w.window->SetCoreStartExplosionCheck([exploding = c.exploding] { return exploding; });
+        if (c.exploding) w.completeLevel->SetCoreStartExplosion();
         EXPECT_FALSE(w.window->IsPaused()) << "the panel starts hidden";
 
         w.Click(w.window->pauseButton);

@@ -17,6 +17,7 @@ TEST(BaseTalent, GivesAPlayableShip) {
     EXPECT_EQ(talent.Id, "base_talent");
     ASSERT_EQ(talent.Levels.size(), 1u);
     scene.talents->talents.push_back(talent);
+    scene.bootstrap.journal->fillTankAndCargo = false;  // all from the talent
     scene.bootstrap.Initialize();
 
     Ecs::MainAspect& a = *scene.provider->GetMainAspect();
@@ -41,12 +42,17 @@ TEST(BaseTalent, GivesAPlayableShip) {
     EXPECT_TRUE(a.FuelMovingConsumeDecrease.Has(ship));
     EXPECT_TRUE(a.FuelDrillConsumeDecrease.Has(ship));
 
-    // Cargo and coin requests wait for their own members' systems.
-    float capacity = 0;
-    for (const ecs::Entity entity : a.PlayerAddCapacityRequestIt) capacity += a.PlayerAddCapacityRequest.Get(entity).Value;
-    EXPECT_GT(capacity, 0);
-    EXPECT_EQ(a.AddCoinPerResourceRequestIt.Count(), 1u);
-    EXPECT_EQ(a.AddCoinPerDistanceRequestIt.Count(), 1u);
+    // The cargo is emptied and sized at start-up; coins per resource and per distance are set.
+    ASSERT_TRUE(a.DroneCapacity.Has(ship));
+    EXPECT_GT(a.DroneCapacity.Get(ship).Max, 0);
+    EXPECT_EQ(a.DroneCapacity.Get(ship).Current, a.DroneCapacity.Get(ship).Max);
+    EXPECT_EQ(a.PlayerAddCapacityRequestIt.Count(), 0u);
+    EXPECT_EQ(a.AddCoinPerResourceRequestIt.Count(), 0u);
+    EXPECT_EQ(a.AddCoinPerDistanceRequestIt.Count(), 0u);
+    EXPECT_TRUE(a.AddCoinPerResource.Has(ship));
+    EXPECT_TRUE(a.AddCoinPerDistance.Has(ship));
+    EXPECT_TRUE(a.AddResourcesMultiply.Has(ship));
+    EXPECT_FALSE(a.LevelInProgressIt.Empty());
 }
 
 class TalentReaderFiles : public ::testing::Test {

@@ -181,6 +181,39 @@ TEST(CommandsService, AsyncWorkOfACommandOutlivesItsScene) {
     EXPECT_TRUE(weak.expired());
 }
 
+// A command that holds a service which holds the commands service back, as the run's
+// commands hold the run's services.
+struct Holder {
+    std::shared_ptr<ICommandsService> commands;
+};
+class HoldingCommand : public ICommand {
+public:
+    using Inject = di::Args<std::shared_ptr<Holder>>;
+    explicit HoldingCommand(std::shared_ptr<Holder> holder) : holder(std::move(holder)) {}
+    void Execute() override {}
+    std::shared_ptr<Holder> holder;
+};
+
+TEST(CommandsService, TheSceneEndDropsItsCommandsSoNothingKeepsTheSceneAlive) {
+    di::Container app;
+    std::weak_ptr<ICommandsService> service;
+    std::weak_ptr<HoldingCommand> command;
+    {
+        di::Container scene(&app);
+        scene.Bind<Holder>().FromInstance(std::make_shared<Holder>());
+        scene.Install<CommandsInstaller>();
+        scene.Start();
+        auto commands = scene.Resolve<ICommandsService>();
+        scene.Resolve<Holder>()->commands = commands;
+        command = std::static_pointer_cast<HoldingCommand>(commands->GetCommand<HoldingCommand>());
+        service = commands;
+        EXPECT_EQ(commands->GetCommand<HoldingCommand>(), command.lock()) << "cached while the scene runs";
+        scene.Dispose();
+        EXPECT_TRUE(command.expired());
+    }
+    EXPECT_TRUE(service.expired());
+}
+
 TEST(CommandsInstaller, GivesEachSceneItsOwnService) {
     di::Container app;
     di::Container scene(&app);

@@ -1,0 +1,20 @@
+#include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
+
+#include "Ecs/MainAspect.h"
+#include "Game/LevelCompletion/LevelResult.h"
+#include "Game/Planet/View/PlanetView.h"
+
+namespace Game::LevelCompletion::Ecs::Systems {
+
+void CheckCoreDestroyedSystem::Run() {
+    for ([[maybe_unused]] const ecs::Entity level : _aspect.LevelInProgressIt) {
+        for (const ecs::Entity planet : _aspect.PlanetIt) {
+            const Planet::View::PlanetView* view = _aspect.Planet.Get(planet).View.Get();
+            if (!view || !view->CoreDestroyed()) continue;
+            ecs::Entity request;
+            _aspect.CompleteLevelRequest.NewEntity(request).result = LevelResult::CoreDestroyed;
+        }
+    }
+}
+
+}  // namespace Game::LevelCompletion::Ecs::Systems
