@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "RunWorld.h"
 #include "Ecs/MainAspect.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
 #include "Game/Blocks/Pools/BlockPool.h"
@@ -24,9 +25,6 @@
 #include "platform/tasks/Scheduler.h"
 
 namespace {
-
-// The largest planet of the game.
-constexpr const char* kLargestPlanet = "p_10";
 
 /// Headless frames with task continuations resumed as in the game's frame.
 struct Frames {
@@ -66,7 +64,7 @@ void BM_PlanetBuild(benchmark::State& state) {
         Game::MotherShip::Configs::MotherShipConfigReader::Load(
             engine::Resources::FilePath("configs/run/mothership_config.json")));
     Game::Planet::Services::PlanetLevelFactory factory(pool, nullptr, blocks, player, motherShip);
-    const auto layout = factory.LoadLayout(kLargestPlanet);
+    const auto layout = factory.LoadLayout(RunBench::kLargestPlanet);
 
     auto fill = pool->InitializePoolAsync(
         engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath), 200);

@@ -1,15 +1,19 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Screen.h"
 
 #include <cmath>
 
 namespace engine {
 
+Camera::Camera() { LiveComponents<Camera>::Add(this); }
+Camera::~Camera() { LiveComponents<Camera>::Remove(this); }
+
 Camera* Camera::Main() {
     Camera* first = nullptr;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
+    for (Camera* c : LiveComponents<Camera>::Find()) {
         if (!c->Enabled()) continue;
         if (c->GetGameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;

@@ -19,6 +19,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 /// viewport points are 0..1.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
     /// The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* Main();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -29,9 +31,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The defaults tell the engine the class has no such hook, so it stops calling it on
+    // this component: an override must not call them.
+    virtual void Update() { _noHooks |= NoUpdate; }
+    virtual void LateUpdate() { _noHooks |= NoLateUpdate; }
+    virtual void FixedUpdate() { _noHooks |= NoFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused) {}
@@ -45,6 +49,8 @@ private:
     bool _awake = false;
     bool _enableDelivered = false;  // OnEnable called and not yet matched by OnDisable
     bool _started = false;
+    static constexpr uint8_t NoUpdate = 1, NoLateUpdate = 2, NoFixedUpdate = 4;
+    uint8_t _noHooks = 0;  // per-frame hooks found to be the defaults
     bool _deferred = false;  // added while a scene was being built: awakened when it is complete
 };
 

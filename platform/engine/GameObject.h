@@ -4,8 +4,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -83,10 +86,38 @@ T* GameObject::AddComponent(Args&&... args) {
     return raw;
 }
 
+namespace detail {
+
+/// dynamic_cast for components, remembered per class of the object: a cast's result
+/// depends only on the object's most-derived class (a fixed offset, or none), and the
+/// library's own search, a walk of the class hierarchy comparing type names, is what
+/// lookups by type every frame add up to. A small direct-mapped table per target type.
+template <class T>
+T* ComponentCast(Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    static thread_local Slot slots[32];
+    const std::type_info* type = &typeid(*c);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 32];
+    if (slot.type != type) {
+        T* cast = dynamic_cast<T*>(c);
+        slot.type = type;
+        slot.is = cast != nullptr;
+        slot.offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : 0;
+        return cast;
+    }
+    return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset) : nullptr;
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
 }
 
@@ -94,7 +125,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
 }
 
@@ -102,7 +133,7 @@ template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroying()) {
             out.push_back(t);
             if (firstOnly) return;
         }

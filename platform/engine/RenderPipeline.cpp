@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/IRenderer.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SpriteBatcher.h"
@@ -28,7 +29,7 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
     ++frame;
     Renderer::SetRenderFrame(frame);
     renderer.BeginFrame(screenWidth, screenHeight);
-    auto cameras = GameObject::FindObjectsOfType<Camera>();
+    auto cameras = LiveComponents<Camera>::Find();
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->Enabled(); }),
                   cameras.end());
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });

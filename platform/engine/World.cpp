@@ -11,6 +11,8 @@
 
 namespace engine {
 
+uint64_t World::s_hierarchyGeneration = 0;
+
 namespace {
 
 std::unique_ptr<World>& Instance() {
@@ -36,7 +38,10 @@ World& World::Get() {
     return *w;
 }
 
-void World::Reset() { Instance() = std::make_unique<World>(); }
+void World::Reset() {
+    TouchHierarchy();
+    Instance() = std::make_unique<World>();
+}
 
 World::World() : _ddol(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     _scenes.push_back(std::make_unique<Scene>("", -1));
@@ -54,6 +59,7 @@ World::~World() {
 }
 
 GameObject* World::CreateObject(std::string name) {
+    TouchHierarchy();
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = go.get();
     raw->_scene = _buildTarget ? _buildTarget : _active;
@@ -64,11 +70,13 @@ GameObject* World::CreateObject(std::string name) {
 }
 
 void World::RemoveRoot(GameObject* go) {
+    TouchHierarchy();
     auto it = std::find(_roots.begin(), _roots.end(), go);
     if (it != _roots.end()) _roots.erase(it);
 }
 
 void World::Reparent(GameObject* child, GameObject* parent) {
+    TouchHierarchy();
     const bool wasActive = child->ActiveInHierarchy();
     Scene* oldScene = child->GetScene();
     Transform* t = child->_transform;
@@ -109,6 +117,7 @@ Scene* World::CreateScene(std::string name, int buildIndex) {
 }
 
 void World::UnloadScene(Scene* scene) {
+    TouchHierarchy();
     // Many roots go at once: free them all, then drop them from the root list in one pass.
     for (GameObject* root : RootsOf(scene))
         if (root->_life->alive) FreeObject(root, true);
@@ -124,6 +133,7 @@ void World::UnloadScene(Scene* scene) {
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
+    TouchHierarchy();
     if (root->_transform->_parent) return;
     root->_scene = scene;
 }
@@ -151,7 +161,9 @@ void World::EndDeferredAwake() {
 }
 
 void World::OnComponentAdded(Component* c) {
+    TouchHierarchy();
     _components.push_back(c);
+    for (auto* list : {&_toStart, &_fixedUpdating, &_updating, &_lateUpdating}) list->push_back(c);
     if (_deferAwake > 0) {
         c->_deferred = true;
         _deferred.emplace_back(c, c->_life);
@@ -177,6 +189,7 @@ void World::Propagate(GameObject* go, bool active, bool isRoot) {
 }
 
 void World::OnActiveChanged(GameObject* go, bool wasActive) {
+    TouchHierarchy();
     const bool now = go->ActiveInHierarchy();
     if (now == wasActive) return;
     Propagate(go, now, true);
@@ -196,12 +209,14 @@ GameObject* World::BuildHeld(const std::string& name, const std::function<void(G
                              const std::function<void(GameObject&)>& beforeAwake) {
     GameObject* root = CreateObject(name);
     root->_hold = true;
+    TouchHierarchy();
     Handle<GameObject> handle(root);
     try {
         if (build) build(*root);
         if (beforeAwake) beforeAwake(*root);
     } catch (...) {
         root->_hold = false;
+        TouchHierarchy();
         if (handle) DestroyImmediate(root);
         throw;
     }
@@ -213,6 +228,7 @@ GameObject* World::BuildHeld(const std::string& name, const std::function<void(G
 }
 
 bool World::Destroy(Object* object) {
+    TouchHierarchy();
     if (!object) return false;
     if (object->_destroying) {
         core::Log(core::LogLevel::Warning, "engine", "'" + object->Name() + "' is already being destroyed");
@@ -251,6 +267,7 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::FreeComponent(Component* c) {
+    TouchHierarchy();
     if (c->_enableDelivered) {
         c->_enableDelivered = false;
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
@@ -269,6 +286,7 @@ void World::FreeComponent(Component* c) {
 }
 
 void World::FreeObject(GameObject* go, bool keepRootList) {
+    TouchHierarchy();
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     for (GameObject* g : subtree) {
@@ -316,9 +334,9 @@ void World::FlushDestroyed() {
 
 void World::Compact() {
     if (!_needsCompact || _iterating > 0) return;
-    _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                     [](Component* c) { return !c->_life->alive; }),
-                      _components.end());
+    const auto dead = [](Component* c) { return !c->_life->alive; };
+    for (auto* list : {&_components, &_toStart, &_fixedUpdating, &_updating, &_lateUpdating})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_life->alive; }),
                    _objects.end());
     _graveyard.clear();
@@ -337,30 +355,52 @@ void World::ForEachLive(F&& f) {
     --_iterating;
 }
 
+template <class F, class Done>
+void World::RunPass(std::vector<Component*>& list, F&& f, Done&& done) {
+    ++_iterating;
+    bool leaving = false;
+    // Components added during the pass wait for the next one.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->_life->alive || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) continue;
+        f(c);
+        // Still readable when the hook freed it: nothing is compacted during a pass.
+        leaving = leaving || done(c);
+    }
+    --_iterating;
+    if (leaving && _iterating == 0)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return !c->_life->alive || done(c); }),
+                   list.end());
+}
+
 void World::RunStarts() {
-    ForEachLive([](Component* c) {
-        if (c->_started) return;
-        c->_started = true;
-        Guarded(c, "Start", [&] { c->Start(); });
-    });
+    RunPass(
+        _toStart,
+        [](Component* c) {
+            if (c->_started) return;
+            c->_started = true;
+            Guarded(c, "Start", [&] { c->Start(); });
+        },
+        [](Component* c) { return c->_started; });
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-    });
+    RunPass(
+        _fixedUpdating, [](Component* c) { if (c->_started) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); },
+        [](Component* c) { return (c->_noHooks & Component::NoFixedUpdate) != 0; });
 }
 
 void World::RunUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) Guarded(c, "Update", [&] { c->Update(); });
-    });
+    RunPass(
+        _updating, [](Component* c) { if (c->_started) Guarded(c, "Update", [&] { c->Update(); }); },
+        [](Component* c) { return (c->_noHooks & Component::NoUpdate) != 0; });
 }
 
 void World::RunLateUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-    });
+    RunPass(
+        _lateUpdating, [](Component* c) { if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); },
+        [](Component* c) { return (c->_noHooks & Component::NoLateUpdate) != 0; });
 }
 
 void World::BroadcastFocus(bool focused) {

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,12 @@ public:
     void BroadcastPause(bool paused);
     size_t ObjectCount() const { return _objects.size(); }
 
+    /// Changes whenever what a search by type could find may have changed: objects or
+    /// components made or destroyed, activation, parents, sibling order, scenes. Never
+    /// repeats, not even across Reset, so a result kept with it is current while equal.
+    static uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
+    static void TouchHierarchy() { ++s_hierarchyGeneration; }
+
     World();
     ~World();
 
@@ -79,15 +86,27 @@ private:
     void Compact();
     template <class F>
     void ForEachLive(F&& f);
+    /// Calls `f` on the live, awake, active and enabled components of `list`, in order;
+    /// those for which `done` then holds leave the list.
+    template <class F, class Done>
+    void RunPass(std::vector<Component*>& list, F&& f, Done&& done);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order; null once freed
+    // Subsets of _components, in the same order, that a frame pass still has to visit:
+    // not yet started, and not yet found to lack the hook. Most components have no
+    // per-frame hook, so each pass stays as long as the few that do.
+    std::vector<Component*> _toStart;
+    std::vector<Component*> _fixedUpdating;
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
     std::vector<GameObject*> _roots;       // creation order
     std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> _pendingDestroy;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _ddol;
     Scene* _active = nullptr;
     Scene* _buildTarget = nullptr;
+    static uint64_t s_hierarchyGeneration;
     bool _needsCompact = false;
     int _iterating = 0;
     int _deferAwake = 0;

@@ -116,6 +116,8 @@ Vector2 Collider2D::WorldPosition() const {
     return FromB2(b2Mul(owner->GetTransform(), ToB2(slot->def.offset)));
 }
 
+Collider2DDef Collider2D::Def() const { DRILL_COLLIDER_OR({}); return slot->def; }
+
 uint64_t Collider2D::UserId() const { DRILL_COLLIDER_OR(0); return slot->def.userId; }
 void Collider2D::SetUserId(uint64_t id) { DRILL_COLLIDER_OR(); slot->def.userId = id; }
 void* Collider2D::UserPointer() const { DRILL_COLLIDER_OR(nullptr); return slot->def.userPointer; }

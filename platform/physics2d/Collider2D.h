@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
+#include "platform/physics2d/Collider2DDef.h"
 #include "platform/physics2d/PhysicsTypes.h"
 
 namespace engine {
@@ -57,6 +58,9 @@ public:
     void SetRadius(float radius);
     /// The shape's offset point in world space (for scenery: the offset itself).
     Vector2 WorldPosition() const;
+    /// The collider as it stands now (shape, pose, material, filtering), such that
+    /// CreateCollider or CreateSceneryCollider would make it again; defaults when dead.
+    Collider2DDef Def() const;
 
     uint64_t UserId() const;
     void SetUserId(uint64_t id);

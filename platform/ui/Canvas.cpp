@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasScaler.h"
@@ -22,6 +23,9 @@ float Usable(float s) { return std::isfinite(s) && s > 1e-6f ? s : 1.f; }
 }  // namespace
 
 void Canvas::OnEnable() { UiRenderer::Install(); }
+
+Canvas::Canvas() { LiveComponents<Canvas>::Add(this); }
+Canvas::~Canvas() { LiveComponents<Canvas>::Remove(this); }
 
 bool Canvas::IsRootCanvas() const {
     if (_overrideSorting) return true;
@@ -137,15 +141,19 @@ void Canvas::UpdateRoot() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
+    for (Canvas* c : LiveComponents<Canvas>::Find())
         if (c->Enabled() && !c->IsDestroying() && c->IsRootCanvas()) roots.push_back(c);
-    auto key = [](Canvas* c) {
+    // Keyed once each, not per comparison: finding a canvas's camera is a lookup.
+    std::vector<std::pair<std::tuple<int, float, int>, Canvas*>> keyed;
+    keyed.reserve(roots.size());
+    for (Canvas* c : roots) {
         // Overlays come after (over) everything drawn through cameras.
         const bool overlay = c->EffectiveMode() == RenderMode::ScreenSpaceOverlay;
         Camera* cam = overlay ? nullptr : c->EventCamera();
-        return std::make_tuple(overlay ? 1 : 0, cam ? cam->Depth() : 0.f, c->_sortingOrder);
-    };
-    std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+        keyed.emplace_back(std::make_tuple(overlay ? 1 : 0, cam ? cam->Depth() : 0.f, c->_sortingOrder), c);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) roots[i] = keyed[i].second;
     return roots;
 }
 

@@ -21,6 +21,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 /// the screen size divided by the scale factor.
 class Canvas final : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
     RenderMode GetRenderMode() const { return _mode; }
     void SetRenderMode(RenderMode m) { _mode = m; }
     /// Camera of ScreenSpaceCamera and WorldSpace canvases.

@@ -26,8 +26,10 @@ void Walk(Transform* t, Canvas& root, std::vector<Mask*>& masks, std::optional<R
     if (auto* c = go->GetComponent<Canvas>(); c && c != &root && c->Enabled() && c->IsRootCanvas()) return;
     Mask* mask = go->GetComponent<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
+    // GetComponents<Graphic> without a list made per object: this runs over every UI object.
+    for (const auto& component : go->Components()) {
+        Graphic* g = engine::detail::ComponentCast<Graphic>(component.get());
+        if (!g || g->IsDestroying() || !g->Enabled()) continue;
         CanvasTraversal::Entry e;
         e.graphic = g;
         e.masks = masks;

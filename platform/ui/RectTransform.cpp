@@ -29,22 +29,31 @@ Rect RectTransform::ParentRectValue() const {
     return p ? p->GetRect() : Rect{};
 }
 
-void RectTransform::Adopt() const {
+void RectTransform::Adopt(const Rect& parent) const {
     Transform* t = GetTransform();
     if (!t || !_hasWritten) return;
     const Vector3 local = t->LocalPosition();
     if (local.x == _written.x && local.y == _written.y) return;
     // Someone moved the Transform itself: the rectangle follows.
-    const Vector2 ref = RectLayout::AnchorReference(ParentRectValue(), _anchorMin, _anchorMax, _pivot);
+    const Vector2 ref = RectLayout::AnchorReference(parent, _anchorMin, _anchorMax, _pivot);
     _anchoredPosition = Vector2{local.x, local.y} - ref;
     _written = {local.x, local.y};
 }
 
-void RectTransform::Apply() {
+void RectTransform::Adopt() const {
+    Transform* t = GetTransform();
+    if (!t || !_hasWritten) return;
+    const Vector3 local = t->LocalPosition();
+    if (local.x != _written.x || local.y != _written.y) Adopt(ParentRectValue());
+}
+
+void RectTransform::Apply() { ApplyIn(ParentRectValue()); }
+
+void RectTransform::ApplyIn(const Rect& parent) {
     Transform* t = GetTransform();
     if (!t) return;
-    Adopt();
-    const Vector2 ref = RectLayout::AnchorReference(ParentRectValue(), _anchorMin, _anchorMax, _pivot);
+    Adopt(parent);
+    const Vector2 ref = RectLayout::AnchorReference(parent, _anchorMin, _anchorMax, _pivot);
     const Vector2 pos = ref + _anchoredPosition;
     const Vector3 local = t->LocalPosition();
     if (!_hasWritten || local.x != pos.x || local.y != pos.y) t->SetLocalPosition({pos.x, pos.y, local.z});
@@ -58,16 +67,21 @@ void RectTransform::ApplyChain() {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Apply();
 }
 
-void RectTransform::ApplyTree() {
-    Apply();
+void RectTransform::ApplyTree() { ApplyTreeIn(ParentRectValue()); }
+
+// Top-down, each rectangle is worked out once and handed to the rectangles below it: an
+// apply moves only positions, never a rectangle, so it is the one each would look up.
+void RectTransform::ApplyTreeIn(const Rect& parent) {
+    ApplyIn(parent);
     Transform* t = GetTransform();
     if (!t) return;
+    const Rect own = RectIn(parent);
     std::vector<Transform*> stack(t->Children().rbegin(), t->Children().rend());
     while (!stack.empty()) {
         Transform* c = stack.back();
         stack.pop_back();
         if (auto* rt = c->GetGameObject()->GetComponent<RectTransform>()) {
-            rt->ApplyTree();
+            rt->ApplyTreeIn(own);
             continue;
         }
         stack.insert(stack.end(), c->Children().rbegin(), c->Children().rend());
@@ -133,8 +147,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(d);
 }
 
-Rect RectTransform::GetRect() const {
-    return RectLayout::Compute(ParentRectValue(), _anchorMin, _anchorMax, _pivot, {}, _sizeDelta).rect;
+Rect RectTransform::GetRect() const { return RectIn(ParentRectValue()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    return RectLayout::Compute(parent, _anchorMin, _anchorMax, _pivot, {}, _sizeDelta).rect;
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

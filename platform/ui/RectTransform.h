@@ -64,7 +64,11 @@ public:
 
 private:
     Rect ParentRectValue() const;
+    Rect RectIn(const Rect& parent) const;
     void Adopt() const;
+    void Adopt(const Rect& parent) const;
+    void ApplyIn(const Rect& parent);
+    void ApplyTreeIn(const Rect& parent);
     void ApplyChain();
 
     Vector2 _anchorMin{0.5f, 0.5f};

@@ -228,3 +228,57 @@ TEST_F(LifecycleTest, OnDisableAlreadySeesTheObjectInactive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Passes skip components without the hook; those with it keep creation order, however
+// they came to have it (inherited, activated late, enabled again).
+TEST_F(LifecycleTest, OnlyComponentsWithAHookGetItAndInCreationOrder) {
+    struct Updater : engine::Component {
+        explicit Updater(std::string tag) : tag(std::move(tag)) {}
+        void Update() override { calls.push_back(tag + ".Update"); }
+        std::string tag;
+    };
+    struct Inheriting : Updater {
+        using Updater::Updater;
+    };
+    struct LateOnly : engine::Component {
+        void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+    };
+    struct Silent : engine::Component {};
+
+    GameObject::Create("a")->AddComponent<Updater>("a");
+    GameObject::Create("quiet")->AddComponent<Silent>();
+    GameObject* sleeper = GameObject::Create("b");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Updater>("b");
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    auto* c = GameObject::Create("c")->AddComponent<Inheriting>("c");
+    const std::vector<std::string> withoutB{"a.Update", "c.Update", "late.LateUpdate"};
+    const std::vector<std::string> all{"a.Update", "b.Update", "c.Update", "late.LateUpdate"};
+
+    for (int frame = 0; frame < 3; ++frame) {
+        calls.clear();
+        Frames(1, 0.02f);
+        EXPECT_EQ(calls, withoutB) << "frame " << frame;
+    }
+    sleeper->SetActive(true);
+    c->SetEnabled(false);
+    calls.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "late.LateUpdate"}));
+    c->SetEnabled(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        calls.clear();
+        Frames(1, 0.02f);
+        EXPECT_EQ(calls, all) << "frame " << frame;
+    }
+    // One destroyed between frames leaves the others in order.
+    engine::Object::Destroy(sleeper);
+    Frames(1, 0.02f);
+    calls.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(calls, withoutB);
+}
+
+}  // namespace

@@ -91,5 +91,46 @@ TEST(Physics2DShapes, ColliderSettingsReachTheSimulation) {
     EXPECT_LT(ball.Position().y, 0.f);
 }
 
+// A collider's definition, read back after changes, makes the same collider in another world.
+TEST(Physics2DShapes, DefReadBackRebuildsTheColliderElsewhere) {
+    Physics2D world;
+    Collider2D block = world.CreateSceneryCollider(Collider2DDef::Box({0.3f, 0.3f}, {1.f, 2.f}, 10.f));
+    block.SetPose({1.5f, 2.5f}, 45.f);
+    block.SetBoxSize({0.4f, 0.2f});
+    block.SetLayer(8);
+    block.SetRole(2);
+    block.SetFriction(0.7f);
+    Rigidbody2DDef shipDef;
+    shipDef.position = {3.f, 0.f};
+    Collider2D drill = world.CreateCollider(world.CreateBody(shipDef), Collider2DDef::Circle(0.2f, {0.f, 0.3f}));
+    drill.SetRadius(0.25f);
+    drill.SetTrigger(true);
+
+    const Collider2DDef b = block.Def();
+    EXPECT_EQ(b.shape, ColliderShape2D::Box);
+    EXPECT_EQ(b.size, (Vector2{0.4f, 0.2f}));
+    EXPECT_EQ(b.offset, (Vector2{1.5f, 2.5f}));
+    EXPECT_EQ(b.angle, 45.f);
+    EXPECT_EQ(b.layer, 8);
+    EXPECT_EQ(b.role, 2);
+    EXPECT_EQ(b.friction, 0.7f);
+    const Collider2DDef d = drill.Def();
+    EXPECT_EQ(d.shape, ColliderShape2D::Circle);
+    EXPECT_EQ(d.radius, 0.25f);
+    EXPECT_EQ(d.offset, (Vector2{0.f, 0.3f}));
+    EXPECT_TRUE(d.isTrigger);
+
+    Physics2D copy;
+    Collider2D again = copy.CreateSceneryCollider(b);
+    EXPECT_EQ(copy.OverlapPoint({1.5f, 2.5f}), again) << "same place";
+    EXPECT_EQ(copy.OverlapPoint({1.62f, 2.62f}), again) << "along its long side, turned by 45 degrees";
+    EXPECT_FALSE(copy.OverlapPoint({1.5f + 0.25f, 2.5f})) << "across its short side";
+
+    world.DestroyCollider(block);
+    const Collider2DDef dead = block.Def();
+    EXPECT_EQ(dead.shape, Collider2DDef{}.shape);
+    EXPECT_EQ(dead.layer, 0) << "a dead handle reads defaults";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,250 @@
+#pragma once
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <unistd.h>
+
+#include "Ecs/MainAspect.h"
+#include "Ecs/MainAspectProvider.h"
+#include "FrameServices.h"
+#include "Ecs/Utils/Layers.h"
+#include "Game/Blocks/View/BlockPart.h"
+#include "Game/PlanetView/Services/PlanetGeometry.h"
+#include "Game/Player/View/PlayerView.h"
+#include "Infrastructure/Composition/EngineScenes.h"
+#include "Infrastructure/Composition/GameScenes.h"
+#include "Infrastructure/Composition/ProjectContext.h"
+#include "Infrastructure/Scenes.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TestLoop.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics2d/Physics2D.h"
+
+namespace RunBench {
+
+// The largest planet of the game.
+inline constexpr const char* kLargestPlanet = "p_10";
+// Frames of one drilling visit: long enough to reach the blocks, drill and be knocked
+// back a few times, short enough that the ship never settles on a block it cannot break.
+inline constexpr int kVisitFrames = 300;
+
+/// Where the ship starts visit `visit`: just above the outermost block on the line from
+/// the core at a golden-angle step, so every visit drills blocks not touched before.
+inline engine::Vector2 VisitStart(const engine::Physics2D& physics, engine::Vector2 core, float planetRadius,
+                                  int visit, float clearance) {
+    const float angle = static_cast<float>(visit) * 2.39996323f;
+    const engine::Vector2 out{-std::sin(angle), std::cos(angle)};
+    const float reach = planetRadius + 5.f;
+    const auto hit = physics.Raycast(core + out * reach, -out, reach, Ecs::Utils::Layers::PlanetLayerMask);
+    return (hit ? hit->point : core + out * planetRadius) + out * clearance;
+}
+
+/// The program's own headless run, composed as `drillship --headless --scene Game` composes
+/// it, on a fresh data folder with the largest planet chosen. A finger held on the screen
+/// steers the ship toward the core once the ship takes input, so frames are drilling frames.
+class RunWorld {
+public:
+    static constexpr int kFinger = 0;
+    // As far as the autoplay bot drags: full input.
+    static constexpr float kDragPixels = 40.f;
+    // Clear of the hull and of the drill ahead of it, so a visit starts without a contact.
+    static constexpr float kShipClearance = 1.2f;
+
+    RunWorld()
+        : _data(std::filesystem::temp_directory_path() / ("drill-bench-run-" + std::to_string(getpid()))),
+          _dataPath(FreshFolder(_data)),
+          _prefs(_dataPath + "/prefs.json") {
+        engine::Application::SetPersistentDataPath(_dataPath);
+        engine::Screen::SetSize(540, 960);
+        engine::Prefs::SetCurrent(&_prefs);
+        _project.emplace([](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
+                         Infrastructure::Composition::GameScenes());
+        _frameServices.emplace();
+        _engineScenes.emplace(*_project);
+        _project->Compose();
+        // A returning player on the last planet: a chosen planet counts as seeded, so the
+        // base talent (speeds, fuel, gravity) is given here as the first start gives it.
+        auto profile = _project->Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
+        profile->SetPlanetIdToLoad(kLargestPlanet);
+        profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
+        engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
+        _frameServices->StartClock();
+    }
+    ~RunWorld() {
+        Release();
+        // The scheduler goes before the containers whose waits it holds, as in the program.
+        _engineScenes.reset();
+        _frameServices.reset();
+        _project.reset();
+        engine::Prefs::SetCurrent(nullptr);
+        engine::Application::SetPersistentDataPath(_previousDataPath);
+        std::error_code ignored;
+        std::filesystem::remove_all(_data, ignored);
+    }
+    RunWorld(const RunWorld&) = delete;
+    RunWorld& operator=(const RunWorld&) = delete;
+
+    /// Steps frames until the ship has left the mothership and takes input; false when it
+    /// never does within `limit` frames.
+    bool StepUntilSteering(int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (Steering()) return true;
+            Frame();
+        }
+        return Steering();
+    }
+
+    /// One frame of the program's headless loop, as long as one physics step, with the
+    /// finger dragged toward the core first. Drawing is left out: the null renderer's
+    /// walk over every sprite is not the run's work.
+    void Frame() {
+        KeepFuel();
+        Steer();
+        engine::Engine::RunFrame(engine::Time::FixedDeltaTime());
+        engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
+    }
+
+    /// Puts the ship, at rest, above the planet for the next drilling visit.
+    void StartVisit() {
+        engine::Rigidbody2D ship = Ship();
+        const auto core = Core();
+        if (!ship || !core) return;
+        ship.SetPosition(VisitStart(Physics(), *core, PlanetRadius(), _visit++, kShipClearance));
+        ship.SetLinearVelocity({});
+    }
+    float PlanetRadius() {
+        Ecs::MainAspect* aspect = Aspect();
+        if (!aspect) return 0.f;
+        const auto planet = aspect->PlanetIt.First();
+        if (!planet) return 0.f;
+        const auto geometry = Game::PlanetView::Services::PlanetGeometry::Of(aspect->Planet.Get(*planet));
+        return geometry ? geometry->maxY : 0.f;
+    }
+    /// The ship's speed inside the planet's radius, as the run set it up.
+    float ShipSpeed() {
+        Ecs::MainAspect* aspect = Aspect();
+        const auto ship = aspect ? aspect->PlayerIt.First() : std::nullopt;
+        return ship && aspect->PlayerSpeedPlanet.Has(*ship) ? aspect->PlayerSpeedPlanet.Get(*ship).Value : 0.f;
+    }
+    /// Blocks (core included) and the health they have left.
+    std::pair<std::size_t, double> Blocks() {
+        Ecs::MainAspect* aspect = Aspect();
+        std::size_t count = 0;
+        double health = 0.0;
+        if (aspect)
+            for (const ecs::Entity block : aspect->BlockIdIt) {
+                ++count;
+                if (aspect->Health.Has(block)) health += aspect->Health.Get(block).Current;
+            }
+        return {count, health};
+    }
+
+    /// The run's aspect; looked up once it exists, as it lives as long as the scene.
+    Ecs::MainAspect* Aspect() {
+        if (_aspect) return _aspect;
+        di::Container* scene = _project->SceneContainer(Infrastructure::Scenes::Game);
+        if (!scene) return nullptr;
+        auto provider = scene->TryResolve<Ecs::MainAspectProvider>();
+        _aspect = provider ? provider->GetMainAspect() : nullptr;
+        return _aspect;
+    }
+    engine::Physics2D& Physics() { return *_project->Application().Resolve<engine::Physics2D>(); }
+
+    /// The ship's body; dead before the ship exists.
+    engine::Rigidbody2D Ship() {
+        Ecs::MainAspect* aspect = Aspect();
+        if (!aspect) return {};
+        const auto ship = aspect->PlayerIt.First();
+        if (!ship) return {};
+        const auto& view = aspect->Player.Get(*ship).View;
+        return view ? view->RigidBody() : engine::Rigidbody2D{};
+    }
+    std::optional<engine::Vector2> Core() {
+        Ecs::MainAspect* aspect = Aspect();
+        if (!aspect) return std::nullopt;
+        const auto core = aspect->CoreIt.First();
+        if (!core) return std::nullopt;
+        const auto& block = aspect->Block.Get(*core).Reference;
+        if (!block) return std::nullopt;
+        const engine::Vector3 at = block->GetTransform()->Position();
+        return engine::Vector2{at.x, at.y};
+    }
+    /// The ship is ready, takes input and the run has not ended.
+    bool Steering() {
+        Ecs::MainAspect* aspect = Aspect();
+        if (!aspect || aspect->MovementEnabledIt.Empty() || !aspect->LevelCompletedIt.Empty()) return false;
+        const auto ship = aspect->PlayerIt.First();
+        return ship && aspect->ReadyPlayer.Has(*ship);
+    }
+    bool Ended() {
+        Ecs::MainAspect* aspect = Aspect();
+        return !aspect || !aspect->LevelCompletedIt.Empty();
+    }
+
+private:
+    static std::string FreshFolder(const std::filesystem::path& path) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path.string();
+    }
+
+    // The tank never runs dry, so a long measurement stays a run in progress.
+    void KeepFuel() {
+        Ecs::MainAspect* aspect = Aspect();
+        if (!aspect) return;
+        for (const ecs::Entity entity : aspect->FuelIt) {
+            auto& fuel = aspect->Fuel.Get(entity);
+            fuel.Current = fuel.Max;
+        }
+    }
+
+    void Steer() {
+        if (!Steering()) {
+            Release();
+            return;
+        }
+        const engine::Vector2 anchor{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.4f};
+        if (!_fingerDown) {
+            engine::Input::PointerDown(kFinger, anchor);
+            _fingerDown = true;
+            return;
+        }
+        // World and screen axes point the same way, which is all steering needs.
+        engine::Vector2 toward;
+        const engine::Rigidbody2D ship = Ship();
+        if (const auto core = Core(); core && ship) toward = (*core - ship.Position()).Normalized();
+        engine::Input::PointerMove(kFinger, anchor + toward * kDragPixels);
+    }
+    void Release() {
+        if (!_fingerDown) return;
+        engine::Input::PointerUp(kFinger, {});
+        _fingerDown = false;
+    }
+
+    // The loop resets the engine when made and when gone, so it comes first and goes last.
+    engine::TestLoop _loop;
+    std::string _previousDataPath = engine::Application::PersistentDataPath();
+    std::filesystem::path _data;
+    std::string _dataPath;
+    engine::Prefs _prefs;
+    std::optional<Infrastructure::Composition::ProjectContext> _project;
+    std::optional<app::FrameServices> _frameServices;
+    std::optional<Infrastructure::Composition::EngineScenes> _engineScenes;
+    Ecs::MainAspect* _aspect = nullptr;
+    bool _fingerDown = false;
+    int _visit = 0;
+};
+
+}  // namespace RunBench
