@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/TestLoop.h"
 #include "platform/engine/Time.h"
@@ -39,6 +40,17 @@ public:
     void Step(int frames = 1) { _loop.Step(frames); }
     tween::TweenRunner& Tweens() { return _tweens; }
     tasks::Scheduler& Scheduler() { return _scheduler; }
+    /// Steps until `done` holds or `limit` frames have run; the frames run.
+    template <class F>
+    int StepUntil(F done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            _loop.Step();
+            ++frames;
+        }
+        return frames;
+    }
+    engine::TestLoop& Loop() { return _loop; }
 
 private:
     engine::TestLoop _loop;  // first: resets the engine before anything else exists
