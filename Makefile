@@ -1,5 +1,8 @@
 # The two commands of the README are `make play` and `make test`.
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than about 1.5 GB of free memory each:
+# sanitizer builds of the larger test files need that much.
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2/1572864)}' /proc/meminfo); \
+	[ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 GEN := -G Ninja
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
