@@ -28,9 +28,7 @@ constexpr int kFinger = 0;
 
 // The bot's finger goes down a little below the screen's middle: the run's buttons sit
 // along the edges, and a touch that begins over one never steers.
-engine::Vector2 Anchor() {
-    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.4f};
-}
+engine::Vector2 Anchor() { return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.4f}; }
 
 engine::Vector2 ToScreen(const engine::Vector3& world) {
     if (engine::Camera* camera = engine::Camera::Main()) {
@@ -49,7 +47,8 @@ bool SameName(const std::string& a, const std::string& b) {
 
 // While the scene-change overlay is up a tap could start a second change.
 bool OverlayUp() {
-    for (auto* overlay : engine::GameObject::FindObjectsOfType<Infrastructure::SceneTransition::SceneTransitionController>())
+    for (auto* overlay :
+         engine::GameObject::FindObjectsOfType<Infrastructure::SceneTransition::SceneTransitionController>())
         if (overlay->canvas && overlay->canvas->Enabled()) return true;
     return false;
 }

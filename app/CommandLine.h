@@ -9,14 +9,14 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;          // empty: $XDG_DATA_HOME/drillship
+    std::string dataDir;  // empty: $XDG_DATA_HOME/drillship
     std::optional<int64_t> frames;
     std::optional<uint64_t> seed;  // empty: random sources seeded as they like
-    std::string scene;            // empty: start in "Loading"
+    std::string scene;             // empty: start in "Loading"
     std::string demo;
     std::string screenshot;
     bool autoplay = false;
-    std::string log;              // comma-separated channels or "all"
+    std::string log;  // comma-separated channels or "all"
 };
 
 struct ParseResult {

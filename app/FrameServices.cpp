@@ -16,18 +16,20 @@ FrameServices::FrameServices() {
         return [this, phase] { _scheduler.Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
     };
     using engine::LoopPhase;
-    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::FixedUpdate, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::FixedUpdate)));
-    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::Update, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::Update)));
-    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::LateUpdate, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
-    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::PostRender, engine::PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::FixedUpdate, engine::PlayerLoop::Tasks, "Tasks",
+                                             tick(tasks::FramePhase::FixedUpdate)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::Update, engine::PlayerLoop::Tasks, "Tasks",
+                                             tick(tasks::FramePhase::Update)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::LateUpdate, engine::PlayerLoop::Tasks, "Tasks",
+                                             tick(tasks::FramePhase::LateUpdate)));
+    _hooks.push_back(engine::PlayerLoop::Add(LoopPhase::PostRender, engine::PlayerLoop::Tasks, "Tasks",
+                                             tick(tasks::FramePhase::EndOfFrame)));
     _hooks.push_back(engine::PlayerLoop::Add(engine::LoopPhase::Update, engine::PlayerLoop::Tweens, "Tweens", [] {
         tween::TweenRunner::Current().Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
     }));
-    _hooks.push_back(engine::PlayerLoop::Add(engine::LoopPhase::Update, engine::PlayerLoop::Tickables - 1, "TimeKeeper",
-                                             [] {
-                                                 Control::TimeKeeper::Update(engine::Time::UnscaledDeltaTime(),
-                                                                             engine::Time::DeltaTime());
-                                             }));
+    _hooks.push_back(engine::PlayerLoop::Add(
+        engine::LoopPhase::Update, engine::PlayerLoop::Tickables - 1, "TimeKeeper",
+        [] { Control::TimeKeeper::Update(engine::Time::UnscaledDeltaTime(), engine::Time::DeltaTime()); }));
 }
 
 void FrameServices::StartClock() {

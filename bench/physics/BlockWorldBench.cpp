@@ -109,7 +109,8 @@ void Run(benchmark::State& state, bool shared) {
     }
     state.counters["per_step"] = benchmark::Counter(
         static_cast<double>(kSteps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["contacts_per_run"] = benchmark::Counter(static_cast<double>(contacts), benchmark::Counter::kAvgIterations);
+    state.counters["contacts_per_run"] =
+        benchmark::Counter(static_cast<double>(contacts), benchmark::Counter::kAvgIterations);
     state.counters["static_bodies"] = static_cast<double>(shared ? w.world.SceneryBodyCount() + 1 : kBlocks + 1);
 }
 
@@ -147,9 +148,8 @@ void BM_SceneryColliderRecycle(benchmark::State& state) {
         w.Steer();
         w.world.Step(Physics2D::kFixedDeltaTime);
     }
-    state.counters["per_block"] = benchmark::Counter(static_cast<double>(batch),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_block"] = benchmark::Counter(
+        static_cast<double>(batch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

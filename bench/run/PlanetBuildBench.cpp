@@ -55,8 +55,9 @@ void BM_PlanetBuild(benchmark::State& state) {
     // Room for every block idle, so the hand-back never shrinks the warm pool.
     auto pool = std::make_shared<Game::Blocks::Pools::BlockPool>(200, 500, 8000, nullptr);
     auto blocks = std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(
-        std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>(Game::Blocks::Configs::PlanetBlocksConfigReader::Load(
-            engine::Resources::FilePath("configs/blocks/planet_blocks_config.json"))));
+        std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>(
+            Game::Blocks::Configs::PlanetBlocksConfigReader::Load(
+                engine::Resources::FilePath("configs/blocks/planet_blocks_config.json"))));
     blocks->Initialize();
     auto player = std::make_shared<Game::Player::Configs::PlayerCreationConfig>(
         Game::Player::Configs::PlayerCreationConfig::Load());

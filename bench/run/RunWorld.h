@@ -42,8 +42,8 @@ inline constexpr int kVisitFrames = 300;
 
 /// Where the ship starts visit `visit`: just above the outermost block on the line from
 /// the core at a golden-angle step, so every visit drills blocks not touched before.
-inline engine::Vector2 VisitStart(const engine::Physics2D& physics, engine::Vector2 core, float planetRadius,
-                                  int visit, float clearance) {
+inline engine::Vector2 VisitStart(const engine::Physics2D& physics, engine::Vector2 core, float planetRadius, int visit,
+                                  float clearance) {
     const float angle = static_cast<float>(visit) * 2.39996323f;
     const engine::Vector2 out{-std::sin(angle), std::cos(angle)};
     const float reach = planetRadius + 5.f;
@@ -64,8 +64,7 @@ public:
 
     RunWorld()
         : _data(std::filesystem::temp_directory_path() / ("drill-bench-run-" + std::to_string(getpid()))),
-          _dataPath(FreshFolder(_data)),
-          _prefs(_dataPath + "/prefs.json") {
+          _dataPath(FreshFolder(_data)), _prefs(_dataPath + "/prefs.json") {
         engine::Application::SetPersistentDataPath(_dataPath);
         engine::Screen::SetSize(540, 960);
         engine::Prefs::SetCurrent(&_prefs);

@@ -58,7 +58,7 @@ public:
         std::ostringstream out;
         out << "OperationResult { IsSuccess = " << (IsSuccess() ? "true" : "false") << ", Message = " << Message()
             << ", Result = ";
-        if constexpr (requires(std::ostream& o, const T& v) { o << v; }) {
+        if constexpr (requires(std::ostream & o, const T& v) { o << v; }) {
             out << _result;
         }
         out << " }";

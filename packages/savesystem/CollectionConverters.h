@@ -54,7 +54,8 @@ struct Converter<std::vector<T, A>> {
     }
 
 private:
-    static void ReadValues(const Json& values, std::vector<T, A>& list, const TypeRegistry& types, const char* wrapper) {
+    static void ReadValues(const Json& values, std::vector<T, A>& list, const TypeRegistry& types,
+                           const char* wrapper) {
         std::vector<T, A> read;
         read.reserve(values.size());
         std::size_t index = 0;
@@ -75,12 +76,12 @@ private:
 
 template <class M>
 concept SaveDictionary = std::same_as<typename M::key_type, std::string> &&
-                         requires(M m, const M cm, std::string key, typename M::mapped_type value) {
-                             m.clear();
-                             m.insert_or_assign(std::move(key), std::move(value));
-                             cm.begin();
-                             cm.end();
-                         };
+    requires(M m, const M cm, std::string key, typename M::mapped_type value) {
+    m.clear();
+    m.insert_or_assign(std::move(key), std::move(value));
+    cm.begin();
+    cm.end();
+};
 
 /// A dictionary with text keys: {"$type": "Dictionary<string,V>", "key": value, ...},
 /// entries in the map's own order. A map type may name itself with `SaveGenericName`.

@@ -27,12 +27,10 @@ std::string UtcStampNow() {
 FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvider> settings)
     : FileDataRepository(std::move(settings), {}, std::make_shared<DiskFileSystem>()) {}
 
-FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvider> settings,
-                                       std::string saveLocation, std::shared_ptr<IFileSystem> fileSystem)
-    : _settings(std::move(settings)),
-      _saveLocation(std::move(saveLocation)),
-      _fileSystem(fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>()),
-      _utcStamp(UtcStampNow) {
+FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvider> settings, std::string saveLocation,
+                                       std::shared_ptr<IFileSystem> fileSystem)
+    : _settings(std::move(settings)), _saveLocation(std::move(saveLocation)),
+      _fileSystem(fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>()), _utcStamp(UtcStampNow) {
     if (!_settings) throw std::invalid_argument("FileDataRepository needs serializer settings");
 }
 

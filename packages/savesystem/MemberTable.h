@@ -35,9 +35,9 @@ public:
     template <class F>
     MemberTable& Add(std::string name, F Self::*field) {
         using C = Converter<F>;
-        return Push({std::move(name), C::AcceptsNull,
-                     [field](const Self& self, Json& out) { C::Write(self.*field, out); },
-                     [field](Self& self, const Json& in, const TypeRegistry& types) { C::Read(in, self.*field, types); }});
+        return Push(
+            {std::move(name), C::AcceptsNull, [field](const Self& self, Json& out) { C::Write(self.*field, out); },
+             [field](Self& self, const Json& in, const TypeRegistry& types) { C::Read(in, self.*field, types); }});
     }
 
     /// Adds a field with a converter of its own: an object with

@@ -12,7 +12,9 @@
 namespace SaveSystem {
 
 template <class T>
-concept SerializableObject = std::derived_from<T, ISerializable> && requires { T::SaveTypeName; };
+concept SerializableObject = std::derived_from<T, ISerializable> && requires {
+    T::SaveTypeName;
+};
 
 namespace detail {
 
@@ -35,8 +37,7 @@ inline const std::string& TypeText(const Json& typeMember) {
 
 /// An object held by value: the stored "$type" must be the declared class itself.
 template <SerializableObject T>
-    requires(!std::is_abstract_v<T>)
-struct Converter<T> {
+requires(!std::is_abstract_v<T>) struct Converter<T> {
     static std::string TypeName() { return std::string(GenericTypeName(T::SaveTypeName)); }
     static constexpr bool AcceptsNull = false;
     static void Write(const T& value, Json& out) { value.WriteJson(out); }
@@ -45,7 +46,8 @@ struct Converter<T> {
         if (const Json* type = detail::TypeMember(in)) {
             const auto& name = detail::TypeText(*type);
             if (name != value.GetSaveTypeName())
-                detail::Fail("type \"" + name + "\" does not fit " + std::string(GenericTypeName(value.GetSaveTypeName())));
+                detail::Fail("type \"" + name + "\" does not fit " +
+                             std::string(GenericTypeName(value.GetSaveTypeName())));
         }
         value.ReadJson(in, types);
     }

@@ -26,8 +26,7 @@ struct Converter<bool> {
 };
 
 template <class T>
-    requires std::integral<T> && (!std::same_as<T, bool>) && (!std::same_as<T, char>)
-struct Converter<T> {
+requires std::integral<T> &&(!std::same_as<T, bool>)&&(!std::same_as<T, char>)struct Converter<T> {
     static std::string TypeName() {
         if constexpr (std::is_signed_v<T>)
             return sizeof(T) <= 4 ? "int" : "long";
@@ -107,7 +106,8 @@ struct Converter<float> {
     }
     static void Read(const Json& in, float& value, const TypeRegistry&) {
         const double v = detail::ReadFinite(in);
-        if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) detail::Fail("number out of range for float");
+        if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+            detail::Fail("number out of range for float");
         value = static_cast<float>(v);
     }
 };
@@ -149,11 +149,12 @@ struct Converter<std::optional<T>> {
 /// type names of lists with a function found next to it:
 /// `constexpr std::string_view SaveTypeName(LevelResult) { return "Game.LevelCompletion.Data.LevelResult"; }`
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Converter<E> {
     using Underlying = std::underlying_type_t<E>;
     static std::string TypeName() {
-        static_assert(requires { SaveTypeName(E{}); }, "declare SaveTypeName(E) next to the enumeration");
+        static_assert(
+            requires { SaveTypeName(E{}); }, "declare SaveTypeName(E) next to the enumeration");
         return std::string(SaveTypeName(E{}));
     }
     static constexpr bool AcceptsNull = false;

@@ -33,7 +33,8 @@ std::shared_ptr<ISerializable> SaveableExtensions::ReadDocument(const Json& docu
     if (const Json* type = detail::TypeMember(document)) {
         const auto& name = detail::TypeText(*type);
         if (name != like.GetSaveTypeName())
-            throw SaveDataError("type \"" + name + "\" does not fit " + std::string(GenericTypeName(like.GetSaveTypeName())));
+            throw SaveDataError("type \"" + name + "\" does not fit " +
+                                std::string(GenericTypeName(like.GetSaveTypeName())));
     }
     auto object = like.CreateNew();
     if (!object) throw SaveDataError("cannot create " + std::string(GenericTypeName(like.GetSaveTypeName())));

@@ -147,9 +147,8 @@ void TimeKeeper::ApplySync(const Common::OperationResult<int64_t>& result) {
     const int64_t answer = result.Result();
     const int boot = s.platform->TimeSinceLastBoot();
     if (answer < UtcUnixTime() - MaxBackwardJump) {
-        const bool confirmed =
-            s.suspect && std::llabs((answer - s.suspect->unixTime) - (int64_t(boot) - s.suspect->boot)) <=
-                             ConfirmTolerance;
+        const bool confirmed = s.suspect && std::llabs((answer - s.suspect->unixTime) -
+                                                       (int64_t(boot) - s.suspect->boot)) <= ConfirmTolerance;
         if (!confirmed) {
             s.suspect = Suspect{answer, boot};
             core::Log(core::LogLevel::Warning, LogChannel,

@@ -54,8 +54,8 @@ TimeRequest::WorldTimeResult TimeRequest::ParseWorldTime(const std::string& body
     const auto it = json.find("unixtime");
     if (it == json.end()) return WorldTimeResult::Failure("answer has no \"unixtime\"");
     if (!it->is_number_integer()) return WorldTimeResult::Failure("\"unixtime\" is not a whole number");
-    const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() - 1 < static_cast<uint64_t>(INT64_MAX)
-                                                  : it->get<int64_t>() > 0;
+    const bool inRange =
+        it->is_number_unsigned() ? it->get<uint64_t>() - 1 < static_cast<uint64_t>(INT64_MAX) : it->get<int64_t>() > 0;
     if (!inRange) return WorldTimeResult::Failure("\"unixtime\" is out of range");
     return WorldTimeResult::Ok(WorldTime{it->get<int64_t>()});
 }
@@ -99,8 +99,9 @@ std::shared_ptr<PendingRequest<TimeRequest::WorldTimeResult>> TimeRequest::Reque
     auto pending = std::make_shared<PendingRequest<WorldTimeResult>>();
     // Detached so that leaving the game never waits on a slow network; the worker owns
     // what it touches: its copy of the request and the shared handle, whose flag cancels it.
-    std::thread([request = *this, pending] { pending->Complete(request.RequestWorldTime(&pending->CancelFlag())); })
-        .detach();
+    std::thread([request = *this, pending] {
+        pending->Complete(request.RequestWorldTime(&pending->CancelFlag()));
+    }).detach();
     return pending;
 }
 
@@ -109,8 +110,8 @@ std::shared_ptr<PendingRequest<TimeRequest::UnixTimeResult>> TimeRequest::Reques
     auto pending = std::make_shared<PendingRequest<UnixTimeResult>>();
     std::thread([request = *this, pending] {
         const auto world = request.RequestWorldTime(&pending->CancelFlag());
-        pending->Complete(UnixTimeResult(world.IsSuccess() ? world.Result().unixtime : 0, world.IsSuccess(),
-                                         world.Message()));
+        pending->Complete(
+            UnixTimeResult(world.IsSuccess() ? world.Result().unixtime : 0, world.IsSuccess(), world.Message()));
     }).detach();
     return pending;
 }

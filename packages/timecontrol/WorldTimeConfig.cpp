@@ -17,9 +17,7 @@ OperationResult<WorldTimeConfig> Fail(const std::string& path, const std::string
     return OperationResult<WorldTimeConfig>::Failure(path + ": " + what);
 }
 
-bool IsHttpUrl(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
+bool IsHttpUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 }  // namespace
 

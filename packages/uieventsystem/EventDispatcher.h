@@ -75,8 +75,8 @@ public:
 
     /// A member function as listener, so it can later be removed by naming it again.
     template <UIEvent T, class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Owner*, T&>
-    EventListenerUnsubscriber<T> AddEventListener(Owner* owner, Method method) {
+    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Owner*, T&>
+        EventListenerUnsubscriber<T> AddEventListener(Owner* owner, Method method) {
         Key key = KeyOf(owner, method);
         const auto id = Add(typeid(T), key, Erase<T>([owner, method](T& event) { std::invoke(method, owner, event); }));
         return {_state, id, std::move(key)};
@@ -85,10 +85,8 @@ public:
     /// Removes the last added occurrence of that member listener; one that was never
     /// added changes nothing.
     template <UIEvent T, class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void RemoveEventListener(Owner* owner, Method method) {
-        RemoveLast(*_state, typeid(T), KeyOf(owner, method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void RemoveEventListener(Owner* owner, Method method) { RemoveLast(*_state, typeid(T), KeyOf(owner, method)); }
 
     template <UIEvent T>
     void RemoveEventListener(EventListenerUnsubscriber<T>& subscription) {

@@ -19,15 +19,13 @@ public:
         return _eventDispatcher.AddEventListener<T>(std::move(callback));
     }
     template <UIEvent T, class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Owner*, T&>
-    EventDispatcher::EventListenerUnsubscriber<T> AddEventListener(Owner* owner, Method method) {
+    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Owner*, T&>
+        EventDispatcher::EventListenerUnsubscriber<T> AddEventListener(Owner* owner, Method method) {
         return _eventDispatcher.AddEventListener<T>(owner, method);
     }
     template <UIEvent T, class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void RemoveEventListener(Owner* owner, Method method) {
-        _eventDispatcher.RemoveEventListener<T>(owner, method);
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void RemoveEventListener(Owner* owner, Method method) { _eventDispatcher.RemoveEventListener<T>(owner, method); }
     template <UIEvent T>
     void RemoveEventListener(EventDispatcher::EventListenerUnsubscriber<T>& subscription) {
         subscription.Dispose();

@@ -19,8 +19,7 @@ public:
     /// The T component of a new, injected copy of T's template, under no parent. Throws
     /// (and destroys the copy) when the template lacks a T.
     template <class T>
-        requires std::derived_from<T, Common::IWindow>
-    T* Create() {
+    requires std::derived_from<T, Common::IWindow> T* Create() {
         engine::GameObject* go = Instantiate(std::type_index(typeid(T)));
         T* window = go->GetComponent<T>();
         if (!window) {

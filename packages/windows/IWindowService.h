@@ -32,8 +32,8 @@ public:
 
     /// Opens TWindow with a new TPresenter bound to the given model.
     template <class TWindow, class TModel, class TPresenter>
-        requires std::derived_from<TModel, Common::BaseWindowModel> && std::derived_from<TPresenter, Common::IPresenter>
-    tasks::Task<void> Show(std::shared_ptr<TModel> model, WindowMode mode) {
+    requires std::derived_from<TModel, Common::BaseWindowModel> && std::derived_from<TPresenter, Common::IPresenter>
+        tasks::Task<void> Show(std::shared_ptr<TModel> model, WindowMode mode) {
         return ShowBuilt(
             [model = std::move(model)](Common::PresentersFactory& factory) -> PresenterPtr {
                 return factory.Create<TPresenter, TWindow, TModel>(model);
@@ -43,8 +43,8 @@ public:
 
     /// Opens TWindow with a new TPresenter and a model made by the models factory.
     template <class TWindow, class TModel, class TPresenter>
-        requires std::derived_from<TModel, Common::BaseWindowModel> && std::derived_from<TPresenter, Common::IPresenter>
-    tasks::Task<void> Show(WindowMode mode) {
+    requires std::derived_from<TModel, Common::BaseWindowModel> && std::derived_from<TPresenter, Common::IPresenter>
+        tasks::Task<void> Show(WindowMode mode) {
         return ShowBuilt(
             [](Common::PresentersFactory& factory) -> PresenterPtr {
                 return factory.Create<TPresenter, TWindow, TModel>();

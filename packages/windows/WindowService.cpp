@@ -7,8 +7,7 @@ namespace Windows {
 
 WindowService::WindowService(std::shared_ptr<Common::PresentersFactory> presentersFactory,
                              std::shared_ptr<WindowsContainer> windowsContainer)
-    : _presentersFactory(std::move(presentersFactory)),
-      _windowsContainerOwner(std::move(windowsContainer)),
+    : _presentersFactory(std::move(presentersFactory)), _windowsContainerOwner(std::move(windowsContainer)),
       _windowsContainer(_windowsContainerOwner.get()) {}
 
 WindowsContainer& WindowService::Container() const {

@@ -20,7 +20,8 @@ public:
     /// activates it), a centred rectangle, a canvas group, the view reset, and its own
     /// transitions when given (else the container's defaults apply).
     template <class T>
-    static T* Dress(engine::GameObject& root, std::shared_ptr<const Transitions::TransitionContainer> transitions = {}) {
+    static T* Dress(engine::GameObject& root,
+                    std::shared_ptr<const Transitions::TransitionContainer> transitions = {}) {
         root.SetActive(false);
         engine::ui::RectTransform::Of(&root);
         if (!root.GetComponent<engine::ui::CanvasGroup>()) root.AddComponent<engine::ui::CanvasGroup>();

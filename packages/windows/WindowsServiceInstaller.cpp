@@ -29,7 +29,8 @@ std::shared_ptr<WindowsContainer> CopyContainerTemplate(di::Container& c, const 
     auto* container = go->GetComponent<WindowsContainer>();
     if (!container) {
         engine::Object::Destroy(go);
-        throw std::runtime_error("WindowsServiceInstaller: the template '" + prefab->Path() + "' has no WindowsContainer");
+        throw std::runtime_error("WindowsServiceInstaller: the template '" + prefab->Path() +
+                                 "' has no WindowsContainer");
     }
     if (keepAcrossScenes) engine::Object::DontDestroyOnLoad(go);
     // The scene graph owns the component; the binding's last reference destroys its
@@ -42,21 +43,22 @@ std::shared_ptr<WindowsContainer> CopyContainerTemplate(di::Container& c, const 
 
 }  // namespace
 
-WindowsServiceInstaller::WindowsServiceInstaller(std::shared_ptr<engine::Prefab> windowsContainer, bool keepAcrossScenes)
+WindowsServiceInstaller::WindowsServiceInstaller(std::shared_ptr<engine::Prefab> windowsContainer,
+                                                 bool keepAcrossScenes)
     : _windowsContainer(std::move(windowsContainer)), _keepAcrossScenes(keepAcrossScenes) {}
 
 void WindowsServiceInstaller::InstallBindings(di::Container& c) {
     c.Bind<Transitions::WindowsTransitionController>();
-    c.Bind<WindowsContainer>().FromFactory([prefab = _windowsContainer, keep = _keepAcrossScenes](di::Container& owner) {
-        return CopyContainerTemplate(owner, prefab, keep);
-    });
+    c.Bind<WindowsContainer>().FromFactory(
+        [prefab = _windowsContainer, keep = _keepAcrossScenes](di::Container& owner) {
+            return CopyContainerTemplate(owner, prefab, keep);
+        });
     c.BindInterfacesAndSelfTo<Keeper::WindowsKeeper>();
     // Also under IDisposable, so the container is cleared when the context ends.
     c.Bind<IWindowService, di::IDisposable>().To<WindowService>();
     BindPathProvider(c);
-    c.Bind<Common::ModelsFactory>().FromFactory([](di::Container& owner) {
-        return std::make_shared<Common::ModelsFactory>(owner);
-    });
+    c.Bind<Common::ModelsFactory>().FromFactory(
+        [](di::Container& owner) { return std::make_shared<Common::ModelsFactory>(owner); });
     c.Bind<Common::PresentersFactory>().FromFactory([](di::Container& owner) {
         return std::make_shared<Common::PresentersFactory>(owner, owner.Resolve<IWindowFactory>(),
                                                            owner.Resolve<Common::ModelsFactory>());

@@ -17,8 +17,8 @@ bool IsKind(std::type_index t) {
 }
 
 bool IsLifecycle(std::type_index t) {
-    return IsKind<IInitializable>(t) || IsKind<ITickable>(t) || IsKind<ILateTickable>(t) ||
-           IsKind<IFixedTickable>(t) || IsKind<IDisposable>(t) || IsKind<ILateDisposable>(t);
+    return IsKind<IInitializable>(t) || IsKind<ITickable>(t) || IsKind<ILateTickable>(t) || IsKind<IFixedTickable>(t) ||
+           IsKind<IDisposable>(t) || IsKind<ILateDisposable>(t);
 }
 
 }  // namespace

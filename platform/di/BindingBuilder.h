@@ -22,7 +22,10 @@ template <class T>
 void InjectMethod(Container& container, T& object);
 
 template <class T>
-concept Injectable = requires { typename T::Inject; } || std::is_default_constructible_v<T>;
+concept Injectable = requires {
+    typename T::Inject;
+}
+|| std::is_default_constructible_v<T>;
 
 template <class C, class T>
 std::shared_ptr<void> CastTo(const std::shared_ptr<void>& p) {
@@ -92,7 +95,7 @@ public:
 private:
     template <class... Cs>
     static constexpr bool Implements(detail::TypeList<Cs...>) {
-        return ((std::is_base_of_v<Cs, T> || std::is_same_v<Cs, T>) && ...);
+        return ((std::is_base_of_v<Cs, T> || std::is_same_v<Cs, T>)&&...);
     }
     // False only for `Bind<IA, IB>()` before its `To<Class>()`.
     static constexpr bool kComplete = Implements(Contracts{});

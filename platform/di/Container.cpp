@@ -85,8 +85,7 @@ std::shared_ptr<void> Container::ResolveOne(std::type_index type, bool required)
     }
     if (found.size() > 1) {
         throw std::runtime_error("di: '" + TypeName(type) + "' is bound " + std::to_string(found.size()) +
-                                 " times; resolve every binding with di::All<" + TypeName(type) + ">" +
-                                 RequiredBy());
+                                 " times; resolve every binding with di::All<" + TypeName(type) + ">" + RequiredBy());
     }
     owner->Materialize(*found.front());
     return found.front()->As(type);

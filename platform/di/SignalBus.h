@@ -53,8 +53,7 @@ private:
     template <class S>
     Typed<S>& Find() {
         auto it = _signals.find(std::type_index(typeid(S)));
-        if (it == _signals.end())
-            throw std::runtime_error("di: signal '" + TypeName<S>() + "' was not declared");
+        if (it == _signals.end()) throw std::runtime_error("di: signal '" + TypeName<S>() + "' was not declared");
         return static_cast<Typed<S>&>(*it->second);
     }
 

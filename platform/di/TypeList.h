@@ -44,7 +44,7 @@ struct DeclaredInterfaces {
     using type = TypeList<>;
 };
 template <class T>
-    requires requires { typename T::Interfaces; }
+requires requires { typename T::Interfaces; }
 struct DeclaredInterfaces<T> {
     template <class I>
     struct Unpack;
@@ -61,15 +61,14 @@ using WithLifecycle = typename AppendIf<
     std::is_base_of_v<ILateDisposable, T>,
     typename AppendIf<
         std::is_base_of_v<IDisposable, T>,
-        typename AppendIf<
-            std::is_base_of_v<IFixedTickable, T>,
-            typename AppendIf<std::is_base_of_v<ILateTickable, T>,
-                              typename AppendIf<std::is_base_of_v<ITickable, T>,
-                                                typename AppendIf<std::is_base_of_v<IInitializable, T>, L,
-                                                                  IInitializable>::type,
-                                                ITickable>::type,
-                              ILateTickable>::type,
-            IFixedTickable>::type,
+        typename AppendIf<std::is_base_of_v<IFixedTickable, T>,
+                          typename AppendIf<std::is_base_of_v<ILateTickable, T>,
+                                            typename AppendIf<std::is_base_of_v<ITickable, T>,
+                                                              typename AppendIf<std::is_base_of_v<IInitializable, T>, L,
+                                                                                IInitializable>::type,
+                                                              ITickable>::type,
+                                            ILateTickable>::type,
+                          IFixedTickable>::type,
         IDisposable>::type,
     ILateDisposable>::type;
 

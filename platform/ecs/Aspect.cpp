@@ -6,9 +6,7 @@ namespace ecs {
 
 Aspect::~Aspect() = default;
 
-void Aspect::Register(AspectField& field) {
-    _fields.push_back(&field);
-}
+void Aspect::Register(AspectField& field) { _fields.push_back(&field); }
 
 void Aspect::Attach(World& world) {
     _world = &world;

@@ -23,9 +23,7 @@ void ComponentRegistry::Add(std::string name, std::type_index type,
     _entries.emplace(std::move(name), Entry{type, std::move(read)});
 }
 
-bool ComponentRegistry::Contains(std::string_view name) const {
-    return _entries.find(name) != _entries.end();
-}
+bool ComponentRegistry::Contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
@@ -67,8 +65,7 @@ std::shared_ptr<const IAuthoring> ComponentRegistry::Read(const Json& entry, con
 }
 
 AuthoringList ComponentRegistry::ReadList(const Json& list) const {
-    if (!list.is_array())
-        throw AuthoringError(Join("authoring list: expected an array, got ", list.type_name()));
+    if (!list.is_array()) throw AuthoringError(Join("authoring list: expected an array, got ", list.type_name()));
     AuthoringList components;
     components.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) components.push_back(Read(list[i], Join("/", std::to_string(i))));

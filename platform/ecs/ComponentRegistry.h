@@ -70,7 +70,8 @@ private:
         std::function<std::shared_ptr<const IAuthoring>(const Json&)> Read;
     };
 
-    void Add(std::string name, std::type_index type, std::function<std::shared_ptr<const IAuthoring>(const Json&)> read);
+    void Add(std::string name, std::type_index type,
+             std::function<std::shared_ptr<const IAuthoring>(const Json&)> read);
     const Entry& Find(std::string_view name, const std::string& where) const;
 
     std::map<std::string, Entry, std::less<>> _entries;

@@ -10,8 +10,8 @@ namespace ecs {
 Filter::Filter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude)
     : _include(std::move(include)), _exclude(std::move(exclude)) {
     // Start from the smallest included pool: a tag filter costs its tag count, not the world size.
-    const PoolBase* smallest = *std::min_element(_include.begin(), _include.end(),
-                                                 [](auto* a, auto* b) { return a->Size() < b->Size(); });
+    const PoolBase* smallest =
+        *std::min_element(_include.begin(), _include.end(), [](auto* a, auto* b) { return a->Size() < b->Size(); });
     for (Entity entity : smallest->Entities())
         if (Matches(entity)) Append(entity);
     for (PoolBase* pool : _include) pool->_includedBy.push_back(this);

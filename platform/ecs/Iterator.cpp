@@ -29,9 +29,7 @@ Filter& Iterator::Bound() const {
     return *_filter;
 }
 
-void Iterator::BindIterators(World& world) {
-    _filter = &world.GetFilter(_include, _exclude);
-}
+void Iterator::BindIterators(World& world) { _filter = &world.GetFilter(_include, _exclude); }
 
 void Iterator::Unbind() {
     _filter = nullptr;

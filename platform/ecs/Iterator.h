@@ -47,8 +47,9 @@ public:
             _end = _filter->Slots();
             while (_index < _end && _data[_index] == NullEntity) ++_index;
         }
-        Cursor(Cursor&& other) noexcept : _filter(std::exchange(other._filter, nullptr)), _data(other._data),
-                                          _index(other._index), _end(other._end) {}
+        Cursor(Cursor&& other) noexcept
+            : _filter(std::exchange(other._filter, nullptr)), _data(other._data), _index(other._index),
+              _end(other._end) {}
         Cursor(const Cursor&) = delete;
         Cursor& operator=(const Cursor&) = delete;
         Cursor& operator=(Cursor&&) = delete;

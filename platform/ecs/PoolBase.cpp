@@ -17,13 +17,10 @@ PoolBase::~PoolBase() = default;
 void PoolBase::CheckCanAdd(Entity entity) const {
     if (!_world.IsAlive(entity))
         throw std::logic_error("ecs: cannot add " + _name + " to dead entity " + std::to_string(entity));
-    if (Has(entity))
-        throw std::logic_error("ecs: entity " + std::to_string(entity) + " already has " + _name);
+    if (Has(entity)) throw std::logic_error("ecs: entity " + std::to_string(entity) + " already has " + _name);
 }
 
-Entity PoolBase::CreateEntity() {
-    return _world.NewEntity();
-}
+Entity PoolBase::CreateEntity() { return _world.NewEntity(); }
 
 void PoolBase::ThrowMissing(Entity entity) const {
     throw std::logic_error("ecs: entity " + std::to_string(entity) + " has no " + _name);

@@ -34,7 +34,8 @@ public:
 private:
     Pool<T>& Bound() const {
         if (!_pool) [[unlikely]]
-            throw std::logic_error("ecs: pool of " + ecs::TypeName<T>() + " used before its aspect is attached to a world");
+            throw std::logic_error("ecs: pool of " + ecs::TypeName<T>() +
+                                   " used before its aspect is attached to a world");
         return *_pool;
     }
     void BindPools(World& world) override { _pool = &world.RegisterPool<T>(); }

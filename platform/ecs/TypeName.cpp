@@ -37,7 +37,8 @@ std::string StripNamespaces(std::string_view full) {
 std::string ShortTypeName(const std::type_info& type) {
     std::string full = Demangle(type.name());
     constexpr std::string_view anonymous = "(anonymous namespace)::";
-    for (auto at = full.find(anonymous); at != std::string::npos; at = full.find(anonymous, at)) full.erase(at, anonymous.size());
+    for (auto at = full.find(anonymous); at != std::string::npos; at = full.find(anonymous, at))
+        full.erase(at, anonymous.size());
     return StripNamespaces(full);
 }
 

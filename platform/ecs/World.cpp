@@ -17,9 +17,7 @@ World::World(WorldConfig config) : _config(config) {
     _poolList.reserve(config.Pools);
 }
 
-World::World(std::shared_ptr<Aspect> aspect, WorldConfig config) : World(config) {
-    AddAspect(std::move(aspect));
-}
+World::World(std::shared_ptr<Aspect> aspect, WorldConfig config) : World(config) { AddAspect(std::move(aspect)); }
 
 World::~World() {
     for (auto& aspect : _aspects) aspect->Detach();
@@ -138,12 +136,8 @@ void World::Destroy() {
     _destroyed = true;
 }
 
-void World::TrackIterator(Iterator* iterator) {
-    _iterators.push_back(iterator);
-}
+void World::TrackIterator(Iterator* iterator) { _iterators.push_back(iterator); }
 
-void World::ForgetIterator(Iterator* iterator) {
-    std::erase(_iterators, iterator);
-}
+void World::ForgetIterator(Iterator* iterator) { std::erase(_iterators, iterator); }
 
 }  // namespace ecs

@@ -48,12 +48,24 @@ bool Animator::Passes(const AnimatorTransition& t) const {
         const float v = Param(c.parameter);
         using M = AnimatorCondition::Mode;
         switch (c.mode) {
-            case M::If: if (v == 0.f) return false; break;
-            case M::IfNot: if (v != 0.f) return false; break;
-            case M::Greater: if (!(v > c.threshold)) return false; break;
-            case M::Less: if (!(v < c.threshold)) return false; break;
-            case M::Equals: if (v != c.threshold) return false; break;
-            case M::NotEqual: if (v == c.threshold) return false; break;
+            case M::If:
+                if (v == 0.f) return false;
+                break;
+            case M::IfNot:
+                if (v != 0.f) return false;
+                break;
+            case M::Greater:
+                if (!(v > c.threshold)) return false;
+                break;
+            case M::Less:
+                if (!(v < c.threshold)) return false;
+                break;
+            case M::Equals:
+                if (v != c.threshold) return false;
+                break;
+            case M::NotEqual:
+                if (v == c.threshold) return false;
+                break;
         }
     }
     return true;

@@ -29,8 +29,14 @@ public:
     int GetInteger(const std::string& name) const { return static_cast<int>(Param(name)); }
     void SetFloat(const std::string& name, float v) { _params[name] = v; }
     float GetFloat(const std::string& name) const { return Param(name); }
-    void SetTrigger(const std::string& name) { _params[name] = 1.f; _triggers[name] = true; }
-    void ResetTrigger(const std::string& name) { _params[name] = 0.f; _triggers.erase(name); }
+    void SetTrigger(const std::string& name) {
+        _params[name] = 1.f;
+        _triggers[name] = true;
+    }
+    void ResetTrigger(const std::string& name) {
+        _params[name] = 0.f;
+        _triggers.erase(name);
+    }
     bool IsTriggerSet(const std::string& name) const { return _triggers.count(name) != 0; }
 
     /// Jumps to a state; false (logged) when the controller has none of that name.

@@ -50,7 +50,7 @@ private:
     bool _enableDelivered = false;  // OnEnable called and not yet matched by OnDisable
     bool _started = false;
     static constexpr uint8_t NoUpdate = 1, NoLateUpdate = 2, NoFixedUpdate = 4;
-    uint8_t _noHooks = 0;  // per-frame hooks found to be the defaults
+    uint8_t _noHooks = 0;    // per-frame hooks found to be the defaults
     bool _deferred = false;  // added while a scene was being built: awakened when it is complete
 };
 

@@ -28,7 +28,8 @@ public:
     const DataNode::Json& Json() const { return *_doc; }
 
 private:
-    DataAsset(std::string path, std::shared_ptr<const DataNode::Json> doc) : _path(std::move(path)), _doc(std::move(doc)) {}
+    DataAsset(std::string path, std::shared_ptr<const DataNode::Json> doc)
+        : _path(std::move(path)), _doc(std::move(doc)) {}
     static std::string FileOf(const std::string& path);
 
     std::string _path;

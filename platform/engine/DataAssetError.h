@@ -11,8 +11,7 @@ class DataAssetError : public std::runtime_error {
 public:
     DataAssetError(std::string path, std::string pointer, const std::string& problem)
         : std::runtime_error(path + ": " + (pointer.empty() ? std::string("(document)") : pointer) + ": " + problem),
-          _path(std::move(path)),
-          _pointer(std::move(pointer)) {}
+          _path(std::move(path)), _pointer(std::move(pointer)) {}
     const std::string& Path() const { return _path; }
     const std::string& Pointer() const { return _pointer; }
 

@@ -10,9 +10,12 @@ namespace engine {
 std::string DataNode::Escape(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -110,10 +113,14 @@ engine::Color DataNode::Color() const {
             for (size_t i = at; i < at + 2; ++i) {
                 const char c = s[i];
                 v *= 16;
-                if (c >= '0' && c <= '9') v += c - '0';
-                else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-                else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-                else Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+                if (c >= '0' && c <= '9')
+                    v += c - '0';
+                else if (c >= 'a' && c <= 'f')
+                    v += c - 'a' + 10;
+                else if (c >= 'A' && c <= 'F')
+                    v += c - 'A' + 10;
+                else
+                    Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
             }
             return v;
         };
@@ -148,7 +155,9 @@ Vector3 DataNode::Vec3() const {
     Fail("expected a 3D vector, got " + TypeName());
 }
 
-float DataNode::Float(const std::string& key, float fallback) const { return Has(key) ? (*this)[key].Float() : fallback; }
+float DataNode::Float(const std::string& key, float fallback) const {
+    return Has(key) ? (*this)[key].Float() : fallback;
+}
 int DataNode::Int(const std::string& key, int fallback) const { return Has(key) ? (*this)[key].Int() : fallback; }
 bool DataNode::Bool(const std::string& key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
 std::string DataNode::String(const std::string& key, const std::string& fallback) const {

@@ -69,8 +69,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* s, const std::string& name) {
 
 std::shared_ptr<Texture> Font::RenderLine(const std::string& utf8) const {
     if (!utf8.empty()) {
-        if (auto t = FromSurface(TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}),
-                                 "text:" + utf8))
+        if (auto t =
+                FromSurface(TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}), "text:" + utf8))
             return t;
     }
     return Texture::Create(1, 1, {255, 255, 255, 0}, "text:");

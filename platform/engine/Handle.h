@@ -14,7 +14,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT: reads like a pointer
+    Handle(std::nullptr_t) {}           // NOLINT: reads like a pointer
     Handle(T* target) : _ptr(target) {  // NOLINT
         if (target) _life = static_cast<const Object*>(target)->LifeToken();
     }
@@ -38,7 +38,8 @@ public:
 private:
     T* Checked() const {
         T* p = Get();
-        if (!p) throw std::logic_error(IsDestroyed() ? "handle used after its object was destroyed" : "null handle used");
+        if (!p)
+            throw std::logic_error(IsDestroyed() ? "handle used after its object was destroyed" : "null handle used");
         return p;
     }
     T* _ptr = nullptr;

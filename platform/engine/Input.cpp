@@ -108,11 +108,16 @@ void Input::BeginFrame() {
         t.fingerId = f.id;
         t.position = f.position;
         t.deltaPosition = f.began ? Vector2{} : f.position - f.frameStart;
-        if (f.canceled) t.phase = TouchPhase::Canceled;
-        else if (f.ended) t.phase = TouchPhase::Ended;
-        else if (f.began) t.phase = TouchPhase::Began;
-        else if (t.deltaPosition.SqrMagnitude() > 0.f) t.phase = TouchPhase::Moved;
-        else t.phase = TouchPhase::Stationary;
+        if (f.canceled)
+            t.phase = TouchPhase::Canceled;
+        else if (f.ended)
+            t.phase = TouchPhase::Ended;
+        else if (f.began)
+            t.phase = TouchPhase::Began;
+        else if (t.deltaPosition.SqrMagnitude() > 0.f)
+            t.phase = TouchPhase::Moved;
+        else
+            t.phase = TouchPhase::Stationary;
         s.touches.push_back(t);
     }
     const Finger* first = FindFinger(0);

@@ -76,7 +76,8 @@ private:
     static bool HierarchyKey(const T* c, const std::vector<GameObject*>& roots, std::vector<int64_t>& key) {
         const GameObject* go = c->GetGameObject();
         const auto& components = go->Components();
-        const auto own = std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == c; });
+        const auto own =
+            std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == c; });
         if (own == components.end()) return false;
         key.push_back(static_cast<int64_t>(own - components.begin()) - static_cast<int64_t>(components.size()));
         const Transform* t = go->GetTransform();

@@ -14,7 +14,8 @@ namespace engine {
 class Material {
 public:
     explicit Material(std::shared_ptr<Shader> shader) : _shader(std::move(shader)), _id(NextId()) {}
-    Material(const Material& other) : _shader(other._shader), _props(other._props), _renderQueue(other._renderQueue), _id(NextId()) {}
+    Material(const Material& other)
+        : _shader(other._shader), _props(other._props), _renderQueue(other._renderQueue), _id(NextId()) {}
     Material& operator=(const Material&) = delete;
 
     /// A material of the shader of that name; a fallback to "Sprites/Default" (logged)

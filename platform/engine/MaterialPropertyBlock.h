@@ -21,9 +21,13 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { _textures[name] = std::move(t); }
 
     float GetFloat(const std::string& name, float fallback = 0.f) const { return Find(_floats, name, fallback); }
-    Color GetColor(const std::string& name, Color fallback = Color::White()) const { return Find(_colors, name, fallback); }
+    Color GetColor(const std::string& name, Color fallback = Color::White()) const {
+        return Find(_colors, name, fallback);
+    }
     Vector4 GetVector(const std::string& name, Vector4 fallback = {}) const { return Find(_vectors, name, fallback); }
-    std::shared_ptr<Texture> GetTexture(const std::string& name) const { return Find(_textures, name, std::shared_ptr<Texture>()); }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const {
+        return Find(_textures, name, std::shared_ptr<Texture>());
+    }
 
     bool HasFloat(const std::string& name) const { return _floats.count(name) != 0; }
     bool HasColor(const std::string& name) const { return _colors.count(name) != 0; }

@@ -13,8 +13,9 @@ void NullRenderer::BeginFrame(int, int) {
 void NullRenderer::Draw(const RenderPass& pass) {
     _passes.push_back(pass.cameraName);
     for (const DrawBatch& b : pass.batches) {
-        _calls.push_back({pass.cameraName, b.material ? b.material->ShaderName() : "", b.texture ? b.texture->Name() : "",
-                          pass.target ? pass.target->Name() : "", b.quadCount, b.block != nullptr});
+        _calls.push_back({pass.cameraName, b.material ? b.material->ShaderName() : "",
+                          b.texture ? b.texture->Name() : "", pass.target ? pass.target->Name() : "", b.quadCount,
+                          b.block != nullptr});
     }
 }
 

@@ -46,8 +46,8 @@ void ParticleSystem::Emit(int count) {
         const float r = _shape.radius * Random01();
         const float ra = Random01() * 2.f * Mathf::PI;
         const Vector3 offset = rot * Vector3{std::cos(ra) * r, std::sin(ra) * r, 0};
-        _particles.push_back({origin + offset, dir * _main.startSpeed, 0.f, std::max(0.01f, _main.startLifetime),
-                              _main.startSize});
+        _particles.push_back(
+            {origin + offset, dir * _main.startSpeed, 0.f, std::max(0.01f, _main.startLifetime), _main.startSize});
     }
 }
 
@@ -104,8 +104,15 @@ void ParticleSystem::CollectQuads(std::vector<RenderQuad>& out) {
         const float xy[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         for (int i = 0; i < 4; ++i)
-            q.corners[i] = {p.position.x + xy[i][0], p.position.y + xy[i][1], p.position.z, uv[i][0], uv[i][1],
-                            c.r, c.g, c.b, alpha};
+            q.corners[i] = {p.position.x + xy[i][0],
+                            p.position.y + xy[i][1],
+                            p.position.z,
+                            uv[i][0],
+                            uv[i][1],
+                            c.r,
+                            c.g,
+                            c.b,
+                            alpha};
         out.push_back(q);
     }
 }

@@ -37,8 +37,8 @@ public:
         std::vector<Burst> bursts;
     };
     struct ShapeModule {
-        float radius = 0.f;   // emission disc radius
-        float angle = 25.f;   // half-angle of the cone around up, degrees
+        float radius = 0.f;  // emission disc radius
+        float angle = 25.f;  // half-angle of the cone around up, degrees
     };
 
     MainModule& Main() { return _main; }

@@ -22,8 +22,10 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
-    if (block.IsEmpty()) _block.reset();
-    else _block = block;
+    if (block.IsEmpty())
+        _block.reset();
+    else
+        _block = block;
 }
 
 }  // namespace engine

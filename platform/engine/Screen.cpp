@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 int w = 540, h = 960;
 Rect safe{0.f, 0.f, 540.f, 960.f};
-}
+}  // namespace
 
 int Screen::Width() { return w; }
 int Screen::Height() { return h; }

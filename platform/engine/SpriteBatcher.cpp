@@ -31,8 +31,10 @@ bool MayBeVisible(const RenderQuad& q, const Matrix4x4& vp) {
         const float y = vp.At(1, 0) * v.x + vp.At(1, 1) * v.y + vp.At(1, 2) * v.z + vp.At(1, 3);
         const float w = vp.At(3, 0) * v.x + vp.At(3, 1) * v.y + vp.At(3, 2) * v.z + vp.At(3, 3);
         if (w <= 1e-6f) return true;  // behind or at the eye: leave it to the GPU
-        minX = std::min(minX, x / w); maxX = std::max(maxX, x / w);
-        minY = std::min(minY, y / w); maxY = std::max(maxY, y / w);
+        minX = std::min(minX, x / w);
+        maxX = std::max(maxX, x / w);
+        minY = std::min(minY, y / w);
+        maxY = std::max(maxY, y / w);
     }
     return maxX >= -1.f && minX <= 1.f && maxY >= -1.f && minY <= 1.f;
 }
@@ -64,8 +66,8 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
         for (const RenderQuad& q : quads) {
             if (!MayBeVisible(q, pass.viewProjection)) continue;
             drawn = true;
-            items.push_back({r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(),
-                             r->PropertyBlock(), q});
+            items.push_back(
+                {r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(), r->PropertyBlock(), q});
         }
         if (drawn) r->MarkVisible(frame);
     }
@@ -79,8 +81,8 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
     pass.vertices.reserve(items.size() * 4);
     for (const Item& it : items) {
         DrawBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
-        const bool joins = last && !it.block && !last->block && last->material == it.material &&
-                           last->texture == it.quad.texture;
+        const bool joins =
+            last && !it.block && !last->block && last->material == it.material && last->texture == it.quad.texture;
         if (joins) {
             ++last->quadCount;
         } else {

@@ -20,13 +20,16 @@ struct Fill {
     enum { Solid, Horizontal, Vertical, Radial } kind = Solid;
     Color At(float fx, float fy, float cx, float cy, float radius) const {
         switch (kind) {
-            case Horizontal: return Color::Lerp(from, to, fx);
-            case Vertical: return Color::Lerp(from, to, fy);
+            case Horizontal:
+                return Color::Lerp(from, to, fx);
+            case Vertical:
+                return Color::Lerp(from, to, fy);
             case Radial: {
                 const float d = radius > 0 ? std::hypot(fx - cx, fy - cy) / radius : 0.f;
                 return Color::Lerp(from, to, d);
             }
-            default: return from;
+            default:
+                return from;
         }
     }
 };
@@ -38,10 +41,14 @@ Fill ReadFill(const DataNode& s) {
         f.from = g["from"].Color();
         f.to = g["to"].Color();
         const std::string dir = g.String("direction", "vertical");
-        if (dir == "horizontal") f.kind = Fill::Horizontal;
-        else if (dir == "vertical") f.kind = Fill::Vertical;
-        else if (dir == "radial") f.kind = Fill::Radial;
-        else g["direction"].Fail("expected \"horizontal\", \"vertical\" or \"radial\"");
+        if (dir == "horizontal")
+            f.kind = Fill::Horizontal;
+        else if (dir == "vertical")
+            f.kind = Fill::Vertical;
+        else if (dir == "radial")
+            f.kind = Fill::Radial;
+        else
+            g["direction"].Fail("expected \"horizontal\", \"vertical\" or \"radial\"");
     } else {
         f.from = f.to = s["color"].Color();
     }
@@ -67,15 +74,25 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
         const DataNode r = s["rect"];
         if (r.Size() != 4) r.Fail("expected [x, y, width, height]");
         const float x = r[0].Float(), y = r[1].Float(), rw = r[2].Float(), rh = r[3].Float();
-        bx0 = x; by0 = y; bx1 = x + rw; by1 = y + rh;
-        cx = x + rw * 0.5f; cy = y + rh * 0.5f; radius = std::max(rw, rh) * 0.5f;
+        bx0 = x;
+        by0 = y;
+        bx1 = x + rw;
+        by1 = y + rh;
+        cx = x + rw * 0.5f;
+        cy = y + rh * 0.5f;
+        radius = std::max(rw, rh) * 0.5f;
         inside = [=](float px, float py) { return px >= x && px < x + rw && py >= y && py < y + rh; };
     } else if (type == "circle" || type == "ring") {
         const Vector2 c = s["center"].Vec2();
         const float r = s["radius"].Float();
         const float t = type == "ring" ? s["thickness"].Float() : r;
-        cx = c.x; cy = c.y; radius = r;
-        bx0 = c.x - r; by0 = c.y - r; bx1 = c.x + r; by1 = c.y + r;
+        cx = c.x;
+        cy = c.y;
+        radius = r;
+        bx0 = c.x - r;
+        by0 = c.y - r;
+        bx1 = c.x + r;
+        by1 = c.y + r;
         inside = [=](float px, float py) {
             const float d = std::hypot(px - c.x, py - c.y);
             return d <= r && d >= r - t;
@@ -84,12 +101,17 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
         std::vector<Vector2> pts;
         for (const DataNode& p : s["points"].Items()) pts.push_back(p.Vec2());
         if (pts.size() < 3) s["points"].Fail("a polygon needs at least 3 points");
-        bx0 = bx1 = pts[0].x; by0 = by1 = pts[0].y;
+        bx0 = bx1 = pts[0].x;
+        by0 = by1 = pts[0].y;
         for (auto p : pts) {
-            bx0 = std::min(bx0, p.x); bx1 = std::max(bx1, p.x);
-            by0 = std::min(by0, p.y); by1 = std::max(by1, p.y);
+            bx0 = std::min(bx0, p.x);
+            bx1 = std::max(bx1, p.x);
+            by0 = std::min(by0, p.y);
+            by1 = std::max(by1, p.y);
         }
-        cx = (bx0 + bx1) * 0.5f; cy = (by0 + by1) * 0.5f; radius = std::max(bx1 - bx0, by1 - by0) * 0.5f;
+        cx = (bx0 + bx1) * 0.5f;
+        cy = (by0 + by1) * 0.5f;
+        radius = std::max(bx1 - bx0, by1 - by0) * 0.5f;
         inside = [pts](float px, float py) { return InPolygon(pts, px, py); };
     } else {
         s["shape"].Fail("unknown shape \"" + type + "\"");
@@ -142,7 +164,8 @@ std::vector<std::shared_ptr<Sprite>> SpriteLibrary::Generate(const std::string& 
     if (atlasW > 8192) root["frames"].Fail("too many frames for one texture");
     std::vector<float> canvas(static_cast<size_t>(atlasW) * h * 4, 0.f);
     for (size_t i = 0; i < frames.size(); ++i)
-        for (const DataNode& s : frames[i]["shapes"].Items()) DrawShape(s, w, h, static_cast<int>(i) * w, atlasW, canvas);
+        for (const DataNode& s : frames[i]["shapes"].Items())
+            DrawShape(s, w, h, static_cast<int>(i) * w, atlasW, canvas);
     std::vector<uint8_t> bytes(canvas.size());
     for (size_t i = 0; i < canvas.size(); ++i)
         bytes[i] = static_cast<uint8_t>(std::lround(std::clamp(canvas[i], 0.f, 1.f) * 255.f));

@@ -26,7 +26,10 @@ public:
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
     void SetPixels(std::vector<uint8_t> rgba);
     FilterMode Filter() const { return _filter; }
-    void SetFilter(FilterMode f) { _filter = f; ++_version; }
+    void SetFilter(FilterMode f) {
+        _filter = f;
+        ++_version;
+    }
     uint64_t Version() const { return _version; }
     /// Unique for the life of the process, so back ends can cache by it.
     uint64_t Uid() const { return _uid; }

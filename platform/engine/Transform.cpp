@@ -17,9 +17,7 @@ Vector3 Transform::Position() const {
     return _parent->TransformPoint(_localPosition);
 }
 
-void Transform::SetPosition(Vector3 p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::Rotation() const {
     return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;

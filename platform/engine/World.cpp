@@ -387,19 +387,28 @@ void World::RunStarts() {
 
 void World::RunFixedUpdate() {
     RunPass(
-        _fixedUpdating, [](Component* c) { if (c->_started) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); },
+        _fixedUpdating,
+        [](Component* c) {
+            if (c->_started) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        },
         [](Component* c) { return (c->_noHooks & Component::NoFixedUpdate) != 0; });
 }
 
 void World::RunUpdate() {
     RunPass(
-        _updating, [](Component* c) { if (c->_started) Guarded(c, "Update", [&] { c->Update(); }); },
+        _updating,
+        [](Component* c) {
+            if (c->_started) Guarded(c, "Update", [&] { c->Update(); });
+        },
         [](Component* c) { return (c->_noHooks & Component::NoUpdate) != 0; });
 }
 
 void World::RunLateUpdate() {
     RunPass(
-        _lateUpdating, [](Component* c) { if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); },
+        _lateUpdating,
+        [](Component* c) {
+            if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        },
         [](Component* c) { return (c->_noHooks & Component::NoLateUpdate) != 0; });
 }
 

@@ -100,7 +100,7 @@ private:
     std::vector<Component*> _fixedUpdating;
     std::vector<Component*> _updating;
     std::vector<Component*> _lateUpdating;
-    std::vector<GameObject*> _roots;       // creation order
+    std::vector<GameObject*> _roots;  // creation order
     std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> _pendingDestroy;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _ddol;
@@ -110,7 +110,8 @@ private:
     bool _needsCompact = false;
     int _iterating = 0;
     int _deferAwake = 0;
-    std::vector<std::pair<Component*, std::shared_ptr<detail::Life>>> _deferred;  // compaction waits while component lists are walked
+    std::vector<std::pair<Component*, std::shared_ptr<detail::Life>>>
+        _deferred;                                       // compaction waits while component lists are walked
     std::vector<std::unique_ptr<Component>> _graveyard;  // freed components, deleted at compaction
     core::Subscription _focusSub;
     core::Subscription _pauseSub;

@@ -54,9 +54,13 @@ struct Quaternion {
     static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
         t = Mathf::Clamp01(t);
         float d = Dot(a, b);
-        if (d < 0.f) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+        if (d < 0.f) {
+            b = {-b.x, -b.y, -b.z, -b.w};
+            d = -d;
+        }
         if (d > 0.9995f) {
-            return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                              a.w + (b.w - a.w) * t}
                 .Normalized();
         }
         float th = std::acos(d), s = std::sin(th);

@@ -26,12 +26,24 @@ Rigidbody2D Collider2D::Body() const {
     return Rigidbody2D(_world, BodyId{slot->body, _world->_bodies[slot->body].generation});
 }
 
-bool Collider2D::IsScenery() const { DRILL_COLLIDER_OR(false); return slot->sceneryChunk >= 0; }
+bool Collider2D::IsScenery() const {
+    DRILL_COLLIDER_OR(false);
+    return slot->sceneryChunk >= 0;
+}
 
-int Collider2D::Role() const { DRILL_COLLIDER_OR(0); return slot->def.role; }
-void Collider2D::SetRole(int role) { DRILL_COLLIDER_OR(); slot->def.role = role; }
+int Collider2D::Role() const {
+    DRILL_COLLIDER_OR(0);
+    return slot->def.role;
+}
+void Collider2D::SetRole(int role) {
+    DRILL_COLLIDER_OR();
+    slot->def.role = role;
+}
 
-int Collider2D::Layer() const { DRILL_COLLIDER_OR(0); return slot->def.layer; }
+int Collider2D::Layer() const {
+    DRILL_COLLIDER_OR(0);
+    return slot->def.layer;
+}
 void Collider2D::SetLayer(int layer) {
     DRILL_COLLIDER_OR();
     if (layer < 0 || layer >= kPhysicsLayerCount || layer == slot->def.layer) return;
@@ -39,14 +51,20 @@ void Collider2D::SetLayer(int layer) {
     _world->ApplyFilter(*slot);
 }
 
-bool Collider2D::IsTrigger() const { DRILL_COLLIDER_OR(false); return slot->def.isTrigger; }
+bool Collider2D::IsTrigger() const {
+    DRILL_COLLIDER_OR(false);
+    return slot->def.isTrigger;
+}
 void Collider2D::SetTrigger(bool trigger) {
     DRILL_COLLIDER_OR();
     slot->def.isTrigger = trigger;
     if (slot->fixture) slot->fixture->SetSensor(trigger);
 }
 
-bool Collider2D::Enabled() const { DRILL_COLLIDER_OR(false); return slot->def.enabled; }
+bool Collider2D::Enabled() const {
+    DRILL_COLLIDER_OR(false);
+    return slot->def.enabled;
+}
 void Collider2D::SetEnabled(bool enabled) {
     DRILL_COLLIDER_OR();
     if (slot->def.enabled == enabled) return;
@@ -54,7 +72,10 @@ void Collider2D::SetEnabled(bool enabled) {
     _world->RebuildFixture(_id.index);
 }
 
-float Collider2D::Friction() const { DRILL_COLLIDER_OR(0.f); return slot->def.friction; }
+float Collider2D::Friction() const {
+    DRILL_COLLIDER_OR(0.f);
+    return slot->def.friction;
+}
 void Collider2D::SetFriction(float friction) {
     DRILL_COLLIDER_OR();
     if (!(friction >= 0.f) || !Finite(friction)) return;
@@ -62,7 +83,10 @@ void Collider2D::SetFriction(float friction) {
     if (slot->fixture) slot->fixture->SetFriction(friction);
 }
 
-float Collider2D::Restitution() const { DRILL_COLLIDER_OR(0.f); return slot->def.restitution; }
+float Collider2D::Restitution() const {
+    DRILL_COLLIDER_OR(0.f);
+    return slot->def.restitution;
+}
 void Collider2D::SetRestitution(float restitution) {
     DRILL_COLLIDER_OR();
     if (!(restitution >= 0.f) || !Finite(restitution)) return;
@@ -70,7 +94,10 @@ void Collider2D::SetRestitution(float restitution) {
     if (slot->fixture) slot->fixture->SetRestitution(restitution);
 }
 
-float Collider2D::Density() const { DRILL_COLLIDER_OR(0.f); return slot->def.density; }
+float Collider2D::Density() const {
+    DRILL_COLLIDER_OR(0.f);
+    return slot->def.density;
+}
 void Collider2D::SetDensity(float density) {
     DRILL_COLLIDER_OR();
     if (!(density >= 0.f) || !Finite(density)) return;
@@ -81,8 +108,14 @@ void Collider2D::SetDensity(float density) {
     }
 }
 
-Vector2 Collider2D::Offset() const { DRILL_COLLIDER_OR({}); return slot->def.offset; }
-float Collider2D::Angle() const { DRILL_COLLIDER_OR(0.f); return slot->def.angle; }
+Vector2 Collider2D::Offset() const {
+    DRILL_COLLIDER_OR({});
+    return slot->def.offset;
+}
+float Collider2D::Angle() const {
+    DRILL_COLLIDER_OR(0.f);
+    return slot->def.angle;
+}
 
 void Collider2D::SetPose(Vector2 offset, float angleDegrees) {
     DRILL_COLLIDER_OR();
@@ -116,12 +149,27 @@ Vector2 Collider2D::WorldPosition() const {
     return FromB2(b2Mul(owner->GetTransform(), ToB2(slot->def.offset)));
 }
 
-Collider2DDef Collider2D::Def() const { DRILL_COLLIDER_OR({}); return slot->def; }
+Collider2DDef Collider2D::Def() const {
+    DRILL_COLLIDER_OR({});
+    return slot->def;
+}
 
-uint64_t Collider2D::UserId() const { DRILL_COLLIDER_OR(0); return slot->def.userId; }
-void Collider2D::SetUserId(uint64_t id) { DRILL_COLLIDER_OR(); slot->def.userId = id; }
-void* Collider2D::UserPointer() const { DRILL_COLLIDER_OR(nullptr); return slot->def.userPointer; }
-void Collider2D::SetUserPointer(void* pointer) { DRILL_COLLIDER_OR(); slot->def.userPointer = pointer; }
+uint64_t Collider2D::UserId() const {
+    DRILL_COLLIDER_OR(0);
+    return slot->def.userId;
+}
+void Collider2D::SetUserId(uint64_t id) {
+    DRILL_COLLIDER_OR();
+    slot->def.userId = id;
+}
+void* Collider2D::UserPointer() const {
+    DRILL_COLLIDER_OR(nullptr);
+    return slot->def.userPointer;
+}
+void Collider2D::SetUserPointer(void* pointer) {
+    DRILL_COLLIDER_OR();
+    slot->def.userPointer = pointer;
+}
 
 core::Subscription Collider2D::OnContactBegin(std::function<void(const Collision2D&)> handler) const {
     DRILL_COLLIDER_OR({});

@@ -18,12 +18,13 @@ float HullArea(std::vector<Vector2> pts) {
     const float weld = 0.5f * b2_linearSlop;
     std::vector<Vector2> unique;
     for (Vector2 p : pts) {
-        bool near = std::any_of(unique.begin(), unique.end(),
-                                [&](Vector2 q) { return (p - q).SqrMagnitude() < weld * weld; });
+        bool near =
+            std::any_of(unique.begin(), unique.end(), [&](Vector2 q) { return (p - q).SqrMagnitude() < weld * weld; });
         if (!near) unique.push_back(p);
     }
     if (unique.size() < 3) return 0.f;
-    std::sort(unique.begin(), unique.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(unique.begin(), unique.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vector2> hull(unique.size() * 2);
     std::size_t k = 0;
     for (std::size_t i = 0; i < unique.size(); ++i) {

@@ -13,10 +13,10 @@ namespace engine {
 /// body's frame; for scenery colliders they are the world pose.
 struct Collider2DDef {
     ColliderShape2D shape = ColliderShape2D::Box;
-    Vector2 size{1.f, 1.f};      // box: full width and height
-    float radius = 0.5f;         // circle
-    std::vector<Vector2> points; // polygon (3..8, convex), chain (2+), edge (2)
-    bool loop = false;           // chain closes on itself
+    Vector2 size{1.f, 1.f};       // box: full width and height
+    float radius = 0.5f;          // circle
+    std::vector<Vector2> points;  // polygon (3..8, convex), chain (2+), edge (2)
+    bool loop = false;            // chain closes on itself
     Vector2 offset;
     float angle = 0.f;
 

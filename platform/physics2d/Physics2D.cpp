@@ -29,9 +29,12 @@ namespace {
 
 b2BodyType ToB2(BodyType2D type) {
     switch (type) {
-        case BodyType2D::Static: return b2_staticBody;
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Dynamic: return b2_dynamicBody;
+        case BodyType2D::Static:
+            return b2_staticBody;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Dynamic:
+            return b2_dynamicBody;
     }
     return b2_dynamicBody;
 }
@@ -115,9 +118,7 @@ Physics2D::BodySlot* Physics2D::FindBody(BodyId id) {
     return s.alive && s.generation == id.generation ? &s : nullptr;
 }
 
-const Physics2D::BodySlot* Physics2D::FindBody(BodyId id) const {
-    return const_cast<Physics2D*>(this)->FindBody(id);
-}
+const Physics2D::BodySlot* Physics2D::FindBody(BodyId id) const { return const_cast<Physics2D*>(this)->FindBody(id); }
 
 Physics2D::ColliderSlot* Physics2D::FindCollider(ColliderId id) {
     if (id.index == 0 || id.index >= _colliders.size()) return nullptr;
@@ -130,9 +131,8 @@ const Physics2D::ColliderSlot* Physics2D::FindCollider(ColliderId id) const {
 }
 
 Rigidbody2D Physics2D::CreateBody(const Rigidbody2DDef& def) {
-    if (!Finite(def.position) || !Finite(def.rotation) || !Finite(def.linearVelocity) ||
-        !Finite(def.angularVelocity) || !Finite(def.linearDamping) || !Finite(def.angularDamping) ||
-        !Finite(def.gravityScale))
+    if (!Finite(def.position) || !Finite(def.rotation) || !Finite(def.linearVelocity) || !Finite(def.angularVelocity) ||
+        !Finite(def.linearDamping) || !Finite(def.angularDamping) || !Finite(def.gravityScale))
         throw std::invalid_argument("Physics2D::CreateBody: non-finite value in the definition");
     RequireUnlocked("CreateBody");
     uint32_t index;

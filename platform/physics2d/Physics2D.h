@@ -133,7 +133,7 @@ private:
         bool alive = false;
         Collider2DDef def;
         b2Fixture* fixture = nullptr;
-        uint32_t body = 0;         // 0 for scenery
+        uint32_t body = 0;  // 0 for scenery
         int sceneryChunk = -1;
         std::shared_ptr<ColliderEvents> events;
     };

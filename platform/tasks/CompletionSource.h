@@ -27,16 +27,13 @@ public:
 
     /// Each Set... throws std::logic_error once the task has completed; Try... returns false.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (IsCompleted()) return false;
         _core->state->value.emplace(std::move(value));
         Finish(*_core->state);
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (IsCompleted()) return false;
         Finish(*_core->state);
         return true;
@@ -50,15 +47,8 @@ public:
     bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceled())); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
-        Check(TrySetResult(std::move(value)));
-    }
-    void SetResult()
-        requires std::is_void_v<T>
-    {
-        Check(TrySetResult());
-    }
+    requires(!std::is_void_v<U>) void SetResult(U value) { Check(TrySetResult(std::move(value))); }
+    void SetResult() requires std::is_void_v<T> { Check(TrySetResult()); }
     void SetException(std::exception_ptr failure) { Check(TrySetException(std::move(failure))); }
     void SetCanceled() { Check(TrySetCanceled()); }
 

@@ -72,7 +72,8 @@ void Scheduler::Tick(FramePhase phase, double scaledDelta, double unscaledDelta)
 std::size_t Scheduler::PendingCount() const {
     std::size_t count = 0;
     for (const auto& queue : _queues)
-        count += static_cast<std::size_t>(std::count_if(queue.begin(), queue.end(), [](const auto& e) { return e->active; }));
+        count += static_cast<std::size_t>(
+            std::count_if(queue.begin(), queue.end(), [](const auto& e) { return e->active; }));
     return count;
 }
 

@@ -112,16 +112,13 @@ public:
 
     /// Already completed tasks.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<State>();
         state->value.emplace(std::move(value));
         state->Complete();
         return Task(std::move(state));
     }
-    static Task Completed()
-        requires std::is_void_v<T>
-    {
+    static Task Completed() requires std::is_void_v<T> {
         auto state = std::make_shared<State>();
         state->Complete();
         return Task(std::move(state));

@@ -35,8 +35,7 @@ struct TaskStateBase {
             std::rethrow_exception(failure);
         } catch (const OperationCanceled&) {
             canceled = true;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     void Attach(std::coroutine_handle<> awaiting) {

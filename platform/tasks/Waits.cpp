@@ -77,9 +77,7 @@ Task<void> Delay(double seconds, TimeKind kind, CancellationToken token, FramePh
     return Wait(std::move(entry), std::move(token));
 }
 
-Task<void> Delay(double seconds, CancellationToken token) {
-    return Delay(seconds, TimeKind::Scaled, std::move(token));
-}
+Task<void> Delay(double seconds, CancellationToken token) { return Delay(seconds, TimeKind::Scaled, std::move(token)); }
 
 Task<void> DelayMs(int milliseconds, TimeKind kind, CancellationToken token, FramePhase phase) {
     return Delay(milliseconds / 1000.0, kind, std::move(token), phase);

@@ -22,8 +22,7 @@ struct FirstFailure {
             std::rethrow_exception(e);
         } catch (const OperationCanceled&) {
             isCancel = true;
-        } catch (...) {
-        }
+        } catch (...) {}
         if (!failure || (canceled && !isCancel)) {
             failure = std::move(e);
             canceled = isCancel;
@@ -74,8 +73,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
 
 /// WhenAll of tasks of any result types; the results are dropped.
 template <class... Ts>
-    requires(sizeof...(Ts) > 0)
-Task<void> WhenAll(Task<Ts>... tasks) {
+requires(sizeof...(Ts) > 0) Task<void> WhenAll(Task<Ts>... tasks) {
     std::vector<Task<void>> all;
     all.reserve(sizeof...(Ts));
     (all.push_back(detail::Discard(std::move(tasks))), ...);

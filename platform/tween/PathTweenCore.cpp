@@ -16,7 +16,8 @@ int StepCount(float duration, int vibrato) {
 
 }  // namespace
 
-PathTweenCore::PathTweenCore(Getter getter, Setter setter, std::vector<engine::Vector3> offsets, float duration, Ease ease)
+PathTweenCore::PathTweenCore(Getter getter, Setter setter, std::vector<engine::Vector3> offsets, float duration,
+                             Ease ease)
     : TweenCore(duration, ease), _getter(std::move(getter)), _setter(std::move(setter)) {
     _points.reserve(offsets.size() + 2);
     _points.emplace_back();

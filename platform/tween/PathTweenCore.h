@@ -19,7 +19,8 @@ public:
     PathTweenCore(Getter getter, Setter setter, std::vector<engine::Vector3> offsets, float duration, Ease ease);
 
     /// Offsets of a punch: `punch`, then back past the start by `elasticity`, shrinking.
-    static std::vector<engine::Vector3> PunchOffsets(engine::Vector3 punch, float duration, int vibrato, float elasticity);
+    static std::vector<engine::Vector3> PunchOffsets(engine::Vector3 punch, float duration, int vibrato,
+                                                     float elasticity);
     /// Offsets of a shake: random directions in the XY plane (z from `strength.z`), each
     /// turning about half a circle give or take `randomness` degrees, shrinking when `fadeOut`.
     static std::vector<engine::Vector3> ShakeOffsets(engine::Vector3 strength, float duration, int vibrato,

@@ -14,8 +14,8 @@ void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> child) {
     // A child loops within its slot; an endless one would never give the slot an end.
     if (child->settings.loops < 0) child->settings.loops = 1;
     child->parent = this;
-    auto pos = std::upper_bound(_children.begin(), _children.end(), at,
-                                [](double t, const Child& c) { return t < c.start; });
+    auto pos =
+        std::upper_bound(_children.begin(), _children.end(), at, [](double t, const Child& c) { return t < c.start; });
     const double end = at + child->FullDuration();
     _children.insert(pos, Child{at, std::move(child)});
     _lastInsert = at;

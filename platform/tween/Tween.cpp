@@ -69,7 +69,9 @@ Tween& Tween::SetEase(std::function<float(float)> ease) {
 }
 
 // Timing of a child is fixed once it has its place in a sequence.
-static bool TimingEditable(const std::shared_ptr<TweenCore>& core) { return core && !core->Started() && !core->Nested(); }
+static bool TimingEditable(const std::shared_ptr<TweenCore>& core) {
+    return core && !core->Started() && !core->Nested();
+}
 
 Tween& Tween::SetDelay(float seconds) {
     if (auto core = Editable(); TimingEditable(core)) {

@@ -51,9 +51,9 @@ void TweenRunner::Tick(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenRunner::Purge() {
-    _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(),
-                                 [](const auto& t) { return !t->Alive() || t->Nested(); }),
-                  _tweens.end());
+    _tweens.erase(
+        std::remove_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->Alive() || t->Nested(); }),
+        _tweens.end());
     for (auto& t : _added) {
         if (t->Alive() && !t->Nested()) _tweens.push_back(std::move(t));
     }
@@ -76,8 +76,8 @@ void TweenRunner::Detach(const TweenCore& core) {
     // While ticking, the nested flag keeps it from being stepped and the purge drops it.
 }
 
-Tween TweenRunner::Punch(Vector3Getter getter, Vector3Setter setter, engine::Vector3 punch, float duration,
-                         int vibrato, float elasticity) {
+Tween TweenRunner::Punch(Vector3Getter getter, Vector3Setter setter, engine::Vector3 punch, float duration, int vibrato,
+                         float elasticity) {
     auto offsets = PathTweenCore::PunchOffsets(punch, duration, vibrato, elasticity);
     return Adopt(std::make_shared<PathTweenCore>(std::move(getter), std::move(setter), std::move(offsets), duration,
                                                  Defaults::Ease));
@@ -132,8 +132,10 @@ void TweenRunner::SetRandomSeed(std::uint32_t seed) {
 }
 
 void TweenRunner::SetRandomSource(std::function<float()> random01) {
-    if (random01) _randomSource = std::move(random01);
-    else SetRandomSeed(1);
+    if (random01)
+        _randomSource = std::move(random01);
+    else
+        SetRandomSeed(1);
 }
 
 }  // namespace tween

@@ -38,8 +38,8 @@ public:
     /// Tweens a target, read through `getter` when the tween starts, to `end`.
     template <class T>
     Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-        return Adopt(std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), end, duration,
-                                                         Defaults::Ease));
+        return Adopt(
+            std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), end, duration, Defaults::Ease));
     }
     /// Tweens a target from `from` to `end`; nothing is written before the tween starts.
     template <class T>

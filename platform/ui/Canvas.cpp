@@ -129,9 +129,9 @@ void Canvas::UpdateRoot() {
     Transform* ct = cam->GetTransform();
     float unitsPerPixel = 1.f;
     if (px.height > 0) {
-        unitsPerPixel = cam->Orthographic()
-                            ? 2.f * cam->OrthographicSize() / px.height
-                            : 2.f * _planeDistance * std::tan(cam->FieldOfView() * 0.5f * 3.14159265f / 180.f) / px.height;
+        unitsPerPixel = cam->Orthographic() ? 2.f * cam->OrthographicSize() / px.height
+                                            : 2.f * _planeDistance *
+                                                  std::tan(cam->FieldOfView() * 0.5f * 3.14159265f / 180.f) / px.height;
     }
     // The camera looks at its viewport's centre; a viewport off the screen centre shifts the canvas too.
     t->SetRotation(ct->Rotation());

@@ -13,15 +13,18 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
 }
 
 float CanvasScaler::ScaleForScreen(Vector2 screen, Vector2 reference, float match, ScreenMatchMode mode) {
-    const bool usable = screen.x > 0 && screen.y > 0 && reference.x > 0 && reference.y > 0 && screen.IsFinite() &&
-                        reference.IsFinite();
+    const bool usable =
+        screen.x > 0 && screen.y > 0 && reference.x > 0 && reference.y > 0 && screen.IsFinite() && reference.IsFinite();
     if (!usable) return 1.f;
     const float sx = screen.x / reference.x;
     const float sy = screen.y / reference.y;
     switch (mode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending in log space keeps a halfway match symmetric between the two ratios.
     const float t = std::isfinite(match) ? std::clamp(match, 0.f, 1.f) : 0.f;

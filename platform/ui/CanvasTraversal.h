@@ -17,10 +17,10 @@ class CanvasTraversal {
 public:
     struct Entry {
         Graphic* graphic = nullptr;
-        std::vector<Mask*> masks;      // outermost first
-        std::optional<Rect> clip;      // intersection of the masks' world rectangles
-        bool visible = true;           // false for a mask's own hidden graphic
-        int depth = 0;                 // position in draw order
+        std::vector<Mask*> masks;  // outermost first
+        std::optional<Rect> clip;  // intersection of the masks' world rectangles
+        bool visible = true;       // false for a mask's own hidden graphic
+        int depth = 0;             // position in draw order
     };
 
     static std::vector<Entry> Collect(Canvas& root);

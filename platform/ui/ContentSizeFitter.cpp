@@ -16,7 +16,8 @@ void ContentSizeFitter::Fit() {
         if (text) return axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight();
         return axis == Axis::Horizontal ? rt->Size().x : rt->Size().y;
     };
-    if (_horizontal == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(Axis::Horizontal, preferred(Axis::Horizontal));
+    if (_horizontal == FitMode::PreferredSize)
+        rt->SetSizeWithCurrentAnchors(Axis::Horizontal, preferred(Axis::Horizontal));
     if (_vertical == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(Axis::Vertical, preferred(Axis::Vertical));
 }
 

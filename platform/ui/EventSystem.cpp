@@ -114,8 +114,10 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
         p.position = t.position;
         auto hits = RaycastAll(t.position);
         p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-        if (pressed) Press(p);
-        else EnterExit(p, p.pointerCurrentRaycast.gameObject.Get());
+        if (pressed)
+            Press(p);
+        else
+            EnterExit(p, p.pointerCurrentRaycast.gameObject.Get());
         Drag(p);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             Release(p, t.phase == TouchPhase::Canceled);
@@ -138,8 +140,8 @@ void EventSystem::Press(PointerEventData& p) {
     p.rawPointerPress = hit;
     p.clickTime = Time::UnscaledTime();
     p.pointerDrag = GetEventHandler<IDragHandler>(hit);
-    Execute<IInitializePotentialDragHandler>(p.pointerDrag.Get(),
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+    Execute<IInitializePotentialDragHandler>(
+        p.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::Drag(PointerEventData& p) {

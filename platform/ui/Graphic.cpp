@@ -12,7 +12,9 @@ const std::shared_ptr<Material>& Graphic::GetMaterial() const {
 
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
 

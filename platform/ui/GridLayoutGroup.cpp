@@ -32,10 +32,12 @@ void GridLayoutGroup::GridSize(int count, int& columns, int& rows) const {
             return;
         case Constraint::Flexible:
             if (_startAxis == Axis::Horizontal) {
-                columns = std::min(std::max(1, count), Fit(size.x - _padding.left - _padding.right, _cellSize.x, _spacing.x));
+                columns =
+                    std::min(std::max(1, count), Fit(size.x - _padding.left - _padding.right, _cellSize.x, _spacing.x));
                 rows = std::max(1, CeilDiv(count, columns));
             } else {
-                rows = std::min(std::max(1, count), Fit(size.y - _padding.top - _padding.bottom, _cellSize.y, _spacing.y));
+                rows =
+                    std::min(std::max(1, count), Fit(size.y - _padding.top - _padding.bottom, _cellSize.y, _spacing.y));
                 columns = std::max(1, CeilDiv(count, rows));
             }
             return;

@@ -37,7 +37,8 @@ void HoleShade::RemoveHole(RectTransform* rect) {
 }
 
 size_t HoleShade::HoleCount() const {
-    return static_cast<size_t>(std::count_if(_holes.begin(), _holes.end(), [](const auto& h) { return h.Get() != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(_holes.begin(), _holes.end(), [](const auto& h) { return h.Get() != nullptr; }));
 }
 
 std::vector<Rect> HoleShade::HoleRects() const {
@@ -67,8 +68,10 @@ void HoleShade::PopulateMesh(std::vector<RenderQuad>& out) {
     // A grid through every hole edge and feather edge; cells inside holes are left out.
     std::vector<float> xs{r.x, r.x + r.width}, ys{r.y, r.y + r.height};
     for (const Rect& h : holes) {
-        for (float x : {h.x - feather, h.x, h.x + h.width, h.x + h.width + feather}) xs.push_back(std::clamp(x, r.x, r.x + r.width));
-        for (float y : {h.y - feather, h.y, h.y + h.height, h.y + h.height + feather}) ys.push_back(std::clamp(y, r.y, r.y + r.height));
+        for (float x : {h.x - feather, h.x, h.x + h.width, h.x + h.width + feather})
+            xs.push_back(std::clamp(x, r.x, r.x + r.width));
+        for (float y : {h.y - feather, h.y, h.y + h.height, h.y + h.height + feather})
+            ys.push_back(std::clamp(y, r.y, r.y + r.height));
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());

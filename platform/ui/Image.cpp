@@ -65,7 +65,8 @@ void AddSector(std::vector<RenderQuad>& out, const Area& area, Vector2 cNorm, fl
     pts.push_back({0.f, RayExit(a.pos, c, start)});
     pts.push_back({std::fabs(sweep), RayExit(a.pos, c, start + sweep)});
     const Rect& r = a.pos;
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     for (Vector2 k : corners) {
         const Vector2 d = k - c;
         if (d.SqrMagnitude() < 1e-10f) continue;
@@ -105,7 +106,8 @@ void Image::PopulateMesh(std::vector<RenderQuad>& out) {
     if (_sprite && _sprite->GetTexture()) {
         tex = _sprite->GetTexture().get();
         const Rect tr = _sprite->TextureRect();
-        const float w = static_cast<float>(std::max(1, tex->Width())), h = static_cast<float>(std::max(1, tex->Height()));
+        const float w = static_cast<float>(std::max(1, tex->Width())),
+                    h = static_cast<float>(std::max(1, tex->Height()));
         uv = {tr.x / w, tr.y / h, tr.width / w, tr.height / h};
     }
     const Area a{r, uv};

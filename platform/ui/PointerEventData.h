@@ -14,10 +14,10 @@ struct PointerEventData {
     Vector2 position;
     Vector2 delta;  // since the last event of this pointer
     Vector2 pressPosition;
-    Handle<GameObject> pointerEnter;    // innermost object hovered
-    Handle<GameObject> pointerPress;    // object that took the down (or would take the click)
-    Handle<GameObject> rawPointerPress; // object hit when the pointer went down
-    Handle<GameObject> pointerDrag;     // object that takes drag events
+    Handle<GameObject> pointerEnter;     // innermost object hovered
+    Handle<GameObject> pointerPress;     // object that took the down (or would take the click)
+    Handle<GameObject> rawPointerPress;  // object hit when the pointer went down
+    Handle<GameObject> pointerDrag;      // object that takes drag events
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     bool eligibleForClick = false;

@@ -35,8 +35,8 @@ std::vector<Vertex> ClipEdge(const std::vector<Vertex>& in, Coord coord, float l
 void QuadClipper::Clip(const RenderQuad& quad, const Rect& clip, std::vector<RenderQuad>& out) {
     bool allInside = true;
     for (const Vertex& v : quad.corners)
-        allInside = allInside && v.x >= clip.x && v.x <= clip.x + clip.width && v.y >= clip.y &&
-                    v.y <= clip.y + clip.height;
+        allInside =
+            allInside && v.x >= clip.x && v.x <= clip.x + clip.width && v.y >= clip.y && v.y <= clip.y + clip.height;
     if (allInside) {
         out.push_back(quad);
         return;

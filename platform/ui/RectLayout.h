@@ -16,9 +16,7 @@ struct RectLayout {
     /// The point the anchored position is measured from, in parent space.
     static Vector2 AnchorReference(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot);
     /// The child's rectangle in parent space.
-    Rect InParent() const {
-        return {pivotPosition.x + rect.x, pivotPosition.y + rect.y, rect.width, rect.height};
-    }
+    Rect InParent() const { return {pivotPosition.x + rect.x, pivotPosition.y + rect.y, rect.width, rect.height}; }
 };
 
 }  // namespace engine::ui

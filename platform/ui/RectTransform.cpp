@@ -142,8 +142,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parent = ParentRectValue().Size();
     Vector2 d = _sizeDelta;
-    if (axis == Axis::Horizontal) d.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
-    else d.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+    if (axis == Axis::Horizontal)
+        d.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
+    else
+        d.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
     SetSizeDelta(d);
 }
 

@@ -121,15 +121,23 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text) {
     };
     for (const Token& t : tokens) {
         switch (t.kind) {
-            case Kind::Text: append(t.raw); break;
-            case Kind::Sprite: runs.push_back({{}, std::nullopt, std::string(t.sprite)}); break;
+            case Kind::Text:
+                append(t.raw);
+                break;
+            case Kind::Sprite:
+                runs.push_back({{}, std::nullopt, std::string(t.sprite)});
+                break;
             case Kind::Open:
-                if (t.matched) colors.push_back(t.color);
-                else append(t.raw);
+                if (t.matched)
+                    colors.push_back(t.color);
+                else
+                    append(t.raw);
                 break;
             case Kind::Close:
-                if (t.matched) colors.pop_back();
-                else append(t.raw);
+                if (t.matched)
+                    colors.pop_back();
+                else
+                    append(t.raw);
                 break;
         }
     }

@@ -83,8 +83,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         if (!(axis ? _vertical : _horizontal)) continue;
         const float cMin = Get(c.Min(), axis) + Get(delta, axis), cMax = Get(c.Max(), axis) + Get(delta, axis);
         const float vMin = Get(v.Min(), axis), vMax = Get(v.Max(), axis);
-        if (cMin > vMin) Put(offset, axis, vMin - cMin);
-        else if (cMax < vMax) Put(offset, axis, vMax - cMax);
+        if (cMin > vMin)
+            Put(offset, axis, vMin - cMin);
+        else if (cMax < vMax)
+            Put(offset, axis, vMax - cMax);
     }
     return offset;
 }
@@ -98,8 +100,10 @@ Vector2 ScrollRect::NormalizedPosition() const {
         const float range = Get(c.Size(), axis) - Get(v.Size(), axis);
         const float vMin = Get(v.Min(), axis), cMin = Get(c.Min(), axis);
         // Nothing to scroll: say which side the content sits on, never divide by zero.
-        if (range <= 1e-4f) Put(out, axis, vMin > cMin ? 1.f : 0.f);
-        else Put(out, axis, (vMin - cMin) / range);
+        if (range <= 1e-4f)
+            Put(out, axis, vMin > cMin ? 1.f : 0.f);
+        else
+            Put(out, axis, (vMin - cMin) / range);
     }
     return out;
 }
@@ -138,7 +142,8 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
 bool ScrollRect::LocalPoint(Vector2 screen, Vector2& local) const {
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
     if (!canvas) return false;
-    const Vector3 p = Viewport()->GetTransform()->InverseTransformPoint(canvas->RootCanvas()->ScreenToWorldPoint(screen));
+    const Vector3 p =
+        Viewport()->GetTransform()->InverseTransformPoint(canvas->RootCanvas()->ScreenToWorldPoint(screen));
     local = {p.x, p.y};
     return true;
 }

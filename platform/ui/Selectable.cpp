@@ -29,10 +29,18 @@ Selectable::State Selectable::CurrentState() const {
 Color Selectable::StateColor(State s) const {
     Color c = _colors.normalColor;
     switch (s) {
-        case State::Normal: c = _colors.normalColor; break;
-        case State::Highlighted: c = _colors.highlightedColor; break;
-        case State::Pressed: c = _colors.pressedColor; break;
-        case State::Disabled: c = _colors.disabledColor; break;
+        case State::Normal:
+            c = _colors.normalColor;
+            break;
+        case State::Highlighted:
+            c = _colors.highlightedColor;
+            break;
+        case State::Pressed:
+            c = _colors.pressedColor;
+            break;
+        case State::Disabled:
+            c = _colors.disabledColor;
+            break;
     }
     return c * _colors.colorMultiplier;
 }

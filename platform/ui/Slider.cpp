@@ -11,8 +11,12 @@ namespace engine::ui {
 
 namespace {
 
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-bool Vertical(Slider::Direction d) { return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom; }
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+bool Vertical(Slider::Direction d) {
+    return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom;
+}
 
 }  // namespace
 
@@ -81,8 +85,10 @@ void Slider::UpdateVisuals() {
     auto set = [axis](Vector2& v, float x) { (axis ? v.y : v.x) = x; };
     if (RectTransform* fill = _fill.Get()) {
         Vector2 aMin{0, 0}, aMax{1, 1};
-        if (Reversed(_direction)) set(aMin, 1 - n);
-        else set(aMax, n);
+        if (Reversed(_direction))
+            set(aMin, 1 - n);
+        else
+            set(aMax, n);
         fill->SetAnchorMin(aMin);
         fill->SetAnchorMax(aMax);
     }
@@ -103,7 +109,8 @@ void Slider::UpdateFromPointer(const PointerEventData& e) {
         if (RectTransform* f = _fill.Get()) track = f->ParentRect();
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
     if (!track || !canvas) return;
-    const Vector3 local = track->GetTransform()->InverseTransformPoint(canvas->RootCanvas()->ScreenToWorldPoint(e.position));
+    const Vector3 local =
+        track->GetTransform()->InverseTransformPoint(canvas->RootCanvas()->ScreenToWorldPoint(e.position));
     const Rect r = track->GetRect();
     const bool vertical = Vertical(_direction);
     const float size = vertical ? r.height : r.width;

@@ -142,7 +142,8 @@ int Text::FontSizeUsed() {
 float Text::PreferredWidth() { return BuildAt(_fontSize, false, 1e9f).contentWidth; }
 
 float Text::PreferredHeight() {
-    return BuildAt(_fontSize, _hOverflow == HorizontalWrapMode::Wrap, GetRectTransform()->GetRect().width).contentHeight;
+    return BuildAt(_fontSize, _hOverflow == HorizontalWrapMode::Wrap, GetRectTransform()->GetRect().width)
+        .contentHeight;
 }
 
 const std::shared_ptr<Texture>& Text::RunTexture(const std::string& text, Font& font) {
@@ -177,7 +178,8 @@ void Text::PopulateMesh(std::vector<RenderQuad>& out) {
             if (!sprite || !sprite->GetTexture()) continue;
             tex = sprite->GetTexture().get();
             const Rect tr = sprite->TextureRect();
-            const float tw = static_cast<float>(std::max(1, tex->Width())), th = static_cast<float>(std::max(1, tex->Height()));
+            const float tw = static_cast<float>(std::max(1, tex->Width())),
+                        th = static_cast<float>(std::max(1, tex->Height()));
             uv = {tr.x / tw, tr.y / th, tr.width / tw, tr.height / th};
             w = run.width;
             h = lineHeight;

@@ -44,7 +44,8 @@ struct Line {
     std::vector<Piece> pieces;
     float width = 0;
     bool HasContent() const {
-        return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.sprite.size() || p.text != " "; });
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [](const Piece& p) { return p.sprite.size() || p.text != " "; });
     }
     void TrimTrailingSpaces() {
         while (!pieces.empty() && pieces.back().sprite.empty() && pieces.back().text == " ") {

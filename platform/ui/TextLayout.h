@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 struct TextLayoutSettings {
-    float width = 0;   // of the rectangle
+    float width = 0;  // of the rectangle
     float height = 0;
     bool wrap = true;       // false: lines run past the right edge
     bool truncate = false;  // true: lines that do not fit the height are dropped
@@ -35,9 +35,9 @@ struct LaidRun {
 struct TextLayoutResult {
     std::vector<LaidRun> runs;
     std::vector<float> lineWidths;  // every line, before truncation
-    float contentWidth = 0;   // widest line
-    float contentHeight = 0;  // all lines
-    bool fits = true;         // no line dropped and nothing past the edges
+    float contentWidth = 0;         // widest line
+    float contentHeight = 0;        // all lines
+    bool fits = true;               // no line dropped and nothing past the edges
 };
 
 /// Breaks rich-text runs into lines: at spaces and '\n', inside a word only when the word

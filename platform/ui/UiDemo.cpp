@@ -101,7 +101,8 @@ void Build(Scene&) {
     Panel(panel, Color::FromBytes(32, 40, 70, 235));
 
     GameObject* title = Rect("Title", panel, {0, 1}, {1, 1}, {0, -30}, {0, 130}, {0.5f, 1});
-    Label(title, "<color=#FF9A3C>drill</color>ship <color=#7FD4FF>UI</color> <sprite=core>", 84, TextAnchor::MiddleCenter);
+    Label(title, "<color=#FF9A3C>drill</color>ship <color=#7FD4FF>UI</color> <sprite=core>", 84,
+          TextAnchor::MiddleCenter);
 
     GameObject* statusGo = Rect("Status", panel, {0, 1}, {1, 1}, {0, -170}, {0, 70}, {0.5f, 1});
     Text* status = Label(statusGo, "tap a button", 40, TextAnchor::MiddleCenter, Color::FromBytes(200, 210, 230));
@@ -132,7 +133,8 @@ void Build(Scene&) {
     for (int i = 1; i <= 24; ++i) {
         GameObject* item = Rect("Item", content, {0, 1}, {0, 1}, {0, 0}, {0, 96});
         Panel(item, i % 2 ? Color::FromBytes(52, 62, 100) : Color::FromBytes(44, 52, 86));
-        Label(item, "Planet " + std::to_string(i) + "  <color=#FFD060>" + std::to_string(i * 120) + "</color> <sprite=core>",
+        Label(item,
+              "Planet " + std::to_string(i) + "  <color=#FFD060>" + std::to_string(i * 120) + "</color> <sprite=core>",
               40, TextAnchor::MiddleLeft);
     }
     scroll->SetVelocity({0, 900});  // a fling, so the list is seen moving
@@ -151,7 +153,8 @@ void Build(Scene&) {
     slider->SetHandleRect(RectTransform::Of(handle));
     GameObject* valueGo = Rect("Value", panel, {1, 0}, {1, 0}, {-90, 330}, {160, 60});
     Text* value = Label(valueGo, "0%", 40, TextAnchor::MiddleCenter);
-    slider->OnValueChanged().AddListener([value](float x) { value->SetText(std::to_string(int(std::lround(x * 100))) + "%"); });
+    slider->OnValueChanged().AddListener(
+        [value](float x) { value->SetText(std::to_string(int(std::lround(x * 100))) + "%"); });
     slider->SetValue(0.35f);
     sliderGo->AddComponent<Animate>([slider](float t) { slider->SetValue(0.5f + 0.45f * std::sin(t * 1.3f)); });
 
@@ -164,11 +167,12 @@ void Build(Scene&) {
     ringGo->AddComponent<Animate>([ring](float t) { ring->SetFillAmount(std::fmod(t * 0.3f + 0.45f, 1.f)); });
 
     GameObject* typing = Rect("Typing", panel, {0, 0}, {1, 0}, {90, 180}, {-280, 150});
-    Text* line = Label(typing, "Depth <color=#FF9A3C>1 250 m</color>: core temperature rising, drill holding steady.", 40,
-                       TextAnchor::MiddleLeft, Color::FromBytes(220, 230, 255));
+    Text* line = Label(typing, "Depth <color=#FF9A3C>1 250 m</color>: core temperature rising, drill holding steady.",
+                       40, TextAnchor::MiddleLeft, Color::FromBytes(220, 230, 255));
     typing->AddComponent<Animate>([line](float t) {
         line->SetMaxVisibleCharacters(static_cast<int>(t * 45.f) % (line->CharacterCount() + 30));
-        line->SetColor(Color::Lerp(Color::FromBytes(220, 230, 255), Color::FromBytes(255, 240, 170), 0.5f + 0.5f * std::sin(t * 3)));
+        line->SetColor(Color::Lerp(Color::FromBytes(220, 230, 255), Color::FromBytes(255, 240, 170),
+                                   0.5f + 0.5f * std::sin(t * 3)));
     });
 
     GameObject* toggleGo = Rect("Toggle", panel, {1, 1}, {1, 1}, {-60, -40}, {60, 60}, {1, 1});

@@ -15,8 +15,8 @@
 namespace engine::ui {
 
 void UiRenderer::Install() {
-    static core::Subscription hook = RenderPipeline::AddOverlay(
-        [](IRenderer& renderer, int width, int height) { Draw(renderer, width, height); });
+    static core::Subscription hook =
+        RenderPipeline::AddOverlay([](IRenderer& renderer, int width, int height) { Draw(renderer, width, height); });
 }
 
 std::vector<RenderPass> UiRenderer::BuildPasses(int screenWidth, int screenHeight) {
@@ -55,8 +55,10 @@ std::vector<RenderPass> UiRenderer::BuildPasses(int screenWidth, int screenHeigh
                     v.a *= alpha;
                 }
                 clipped.clear();
-                if (e.clip) QuadClipper::Clip(q, *e.clip, clipped);
-                else clipped.push_back(q);
+                if (e.clip)
+                    QuadClipper::Clip(q, *e.clip, clipped);
+                else
+                    clipped.push_back(q);
                 for (const RenderQuad& c : clipped) {
                     DrawBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
                     if (last && last->material == material && last->texture == c.texture) {

@@ -17,10 +17,8 @@ EcsBootstrap::EcsBootstrap(std::shared_ptr<InjectEcsData> injectEcsData,
                            std::shared_ptr<MainAspectProvider> mainAspectProvider,
                            std::shared_ptr<Windows::IWindowService> windowService,
                            std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> extendedUserProfile)
-    : _injectEcsData(std::move(injectEcsData)),
-      _windowService(std::move(windowService)),
-      _extendedUserProfile(std::move(extendedUserProfile)),
-      _mainAspectProvider(std::move(mainAspectProvider)) {}
+    : _injectEcsData(std::move(injectEcsData)), _windowService(std::move(windowService)),
+      _extendedUserProfile(std::move(extendedUserProfile)), _mainAspectProvider(std::move(mainAspectProvider)) {}
 
 // Groups go before the world they run on.
 EcsBootstrap::~EcsBootstrap() {

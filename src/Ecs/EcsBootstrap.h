@@ -32,8 +32,10 @@ class MainAspectProvider;
 ///
 /// The order of the system lists is a contract: systems read each other's
 /// components within one frame.
-class EcsBootstrap : public di::ITickable, public di::IFixedTickable, public di::ILateTickable,
-                           public di::ILateDisposable {
+class EcsBootstrap : public di::ITickable,
+                     public di::IFixedTickable,
+                     public di::ILateTickable,
+                     public di::ILateDisposable {
 public:
     using Inject = di::Args<std::shared_ptr<InjectEcsData>, std::shared_ptr<MainAspectProvider>,
                             std::shared_ptr<Windows::IWindowService>,
@@ -82,7 +84,6 @@ protected:
     virtual void SetupDestroySystems() {}
 
 private:
-
     std::unique_ptr<ecs::SystemGroup> _tickSystems;
     std::unique_ptr<ecs::SystemGroup> _fixedTickSystems;
     std::unique_ptr<ecs::SystemGroup> _lateTickSystems;

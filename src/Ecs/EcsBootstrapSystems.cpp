@@ -165,9 +165,9 @@ void EcsBootstrap::SetupInitSystems() {
     /* 31 */ g.Add<Player::SetupPlayerDroneLevelSystem>();
     /* 32 */ g.Add<Player::ReplaceDrillSystem>();
     /* 33 */ g.Add<Player::ReplaceTrailSystem>();
-    /* 34 */ // SetupOrbsSystem
-    /* 35 */ // SetupRocketsSystem
-    /* 36 */ // SetupLaserRaySystem
+    /* 34 */  // SetupOrbsSystem
+    /* 35 */  // SetupRocketsSystem
+    /* 36 */  // SetupLaserRaySystem
     /* 37 */ g.Add<LevelCompletion::StartLevelInitSystem>();
     /* 38 */ g.Add<PlayTime::CustomPlayTimeSystem>();
     /* 39 */ g.Add<Modules::IncreaseActiveModulesSessionSystem>();
@@ -176,7 +176,7 @@ void EcsBootstrap::SetupInitSystems() {
 // Tick group, after the initialisation list.
 void EcsBootstrap::SetupRunSystems() {
     ecs::SystemGroup& g = *_tickSystems;
-    /*  1 */ // CalculatePlayerDistanceToTheCoreSystem
+    /*  1 */  // CalculatePlayerDistanceToTheCoreSystem
     /*  2 */ g.Add<Input::DisableInputSystem>();
     /*  3 */ g.Add<Input::EnableInputSystem>();
     /*  4 */ g.Add<ShipDeparture::ShipDepartureSystem>();
@@ -191,14 +191,14 @@ void EcsBootstrap::SetupRunSystems() {
     /* 13 */ g.Add<Camera::CameraBaseShakeSystem>();
     /* 14 */ g.Add<Camera::CameraDrillShakeSystem>();
     /* 15 */ g.Add<Camera::FollowGameCameraSystem>();
-    /* 16 */ // CreateRocketsSystem
-    /* 17 */ // MoveRocketsSystem
-    /* 18 */ // CreateOrbsSystem
-    /* 19 */ // RotateOrbsSystem
-    /* 20 */ // CreateLaserRaySystem
-    /* 21 */ // PlayerIdleInCoreTutorialSystem
-    /* 22 */ // PlayerReachPlanetInTutorialDetectionSystem
-    /* 23 */ // PlayerIdleAnimationSystem
+    /* 16 */  // CreateRocketsSystem
+    /* 17 */  // MoveRocketsSystem
+    /* 18 */  // CreateOrbsSystem
+    /* 19 */  // RotateOrbsSystem
+    /* 20 */  // CreateLaserRaySystem
+    /* 21 */  // PlayerIdleInCoreTutorialSystem
+    /* 22 */  // PlayerReachPlanetInTutorialDetectionSystem
+    /* 23 */  // PlayerIdleAnimationSystem
     /* 24 */ g.Add<Modules::IncreaseActiveModulesPlaytime>();
 }
 
@@ -238,9 +238,9 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 24 */ g.Add<LevelCompletion::ApplyResourceLevelBufferOnLevelCompleteSystem>();
     /* 25 */ g.Add<LevelCompletion::ApplyCoinsLevelBufferOnLevelCompleteSystem>();
     /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
-    /* 27 */ // DestroyOrbsOnLevelCompleteSystem
-    /* 28 */ // DestroyRocketsOnLevelCompleteSystem
-    /* 29 */ // DestroyLaserRayOnLevelCompleteSystem
+    /* 27 */  // DestroyOrbsOnLevelCompleteSystem
+    /* 28 */  // DestroyRocketsOnLevelCompleteSystem
+    /* 29 */  // DestroyLaserRayOnLevelCompleteSystem
     /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
     /* 31 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();
 }

@@ -102,8 +102,8 @@ public:
     ecs::It<ecs::Inc<Components::BlockId, Components::CoreTag, Components::BlockReference>> CoreIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent>, ecs::Exc<Components::PlayerIdle>>
         PlayerNotIdleIt{*this};
-    ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent, Components::PlayerIdle>>
-        PlayerIdleIt{*this};
+    ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerViewComponent, Components::PlayerIdle>> PlayerIdleIt{
+        *this};
     ecs::It<ecs::Inc<Components::MotherShipTag, Components::MotherShipViewComponent>> MotherShipIt{*this};
     ecs::It<ecs::Inc<Components::ShipDeparture>, ecs::Exc<Components::InProgress>> ShipDepartureIt{*this};
     ecs::It<ecs::Inc<Components::ShipDeparture, Components::InProgress>> ShipDepartureProgressIt{*this};
@@ -119,8 +119,8 @@ public:
         PlayerMovementConsumeFuelIt{*this};
     ecs::It<ecs::Inc<Components::PlayerTag, Components::PlayerFramePathComponent>> PlayerMovementPathIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelMovingConsumeDecreaseRequest>> AddFuelMovingConsumeDecreaseRequestIt{*this};
-    ecs::It<ecs::Inc<Components::PlayerViewComponent, Components::PlayerDamageLevel,
-                     Components::FuelDrillConsumeDecrease>>
+    ecs::It<
+        ecs::Inc<Components::PlayerViewComponent, Components::PlayerDamageLevel, Components::FuelDrillConsumeDecrease>>
         PlayerDrillingIt{*this};
     ecs::It<ecs::Inc<Components::AddFuelDrillConsumeDecreaseRequest>> AddFuelDrillConsumeDecreaseRequestIt{*this};
     ecs::It<ecs::Inc<Components::MultiplyFuelRequest>> MultiplyFuelRequestIt{*this};
@@ -158,8 +158,8 @@ public:
                      Components::RocketExplosionRadius, Components::RocketSpawnPeriod>>
         RocketsParametersContainerIt{*this};
     ecs::It<ecs::Inc<Components::RocketViewReference>> RocketsIt{*this};
-    ecs::It<ecs::Inc<Components::SpawnRocketRequest>, ecs::Exc<Components::CooldownComponent>>
-        SpawnRocketRequestIt{*this};
+    ecs::It<ecs::Inc<Components::SpawnRocketRequest>, ecs::Exc<Components::CooldownComponent>> SpawnRocketRequestIt{
+        *this};
     ecs::It<ecs::Inc<Components::AddLaserRayLength>> AddLaserRayLengthIt{*this};
     ecs::It<ecs::Inc<Components::AddLaserRayWidth>> AddLaserRayWidthIt{*this};
     ecs::It<ecs::Inc<Components::AddLaserRaySpawnPeriod>> AddLaserRaySpawnPeriodIt{*this};
@@ -167,8 +167,8 @@ public:
                      Components::LaserRaySpawnPeriod>>
         LaserRayParametersContainerIt{*this};
     ecs::It<ecs::Inc<Components::LaserRayViewReference>> LaserRayIt{*this};
-    ecs::It<ecs::Inc<Components::SpawnLaserRayRequest>, ecs::Exc<Components::CooldownComponent>>
-        SpawnLaserRayRequestIt{*this};
+    ecs::It<ecs::Inc<Components::SpawnLaserRayRequest>, ecs::Exc<Components::CooldownComponent>> SpawnLaserRayRequestIt{
+        *this};
     ecs::It<ecs::Inc<Components::CoreGameplayTutorialStep1, Components::CoreGameplayTutorialConfigLink>>
         CoreGameplayTutorialStep1It{*this};
     ecs::It<ecs::Inc<Components::PlayerIdleInCoreGameplayTutorial, Components::CoreGameplayTutorialConfigLink>,

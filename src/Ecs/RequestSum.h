@@ -9,8 +9,7 @@ namespace Ecs {
 /// `requests` to `start` and removes each request as it goes (an entity that held only
 /// the request goes with it). Sums, never products: no request leaves `start`.
 template <class Request, class Total, class Value>
-Total SumAndRemoveRequests(const ecs::Iterator& requests, const ecs::PoolRef<Request>& pool, Total start,
-                           Value value) {
+Total SumAndRemoveRequests(const ecs::Iterator& requests, const ecs::PoolRef<Request>& pool, Total start, Value value) {
     Total total = start;
     for (const ecs::Entity entity : requests) {
         total += value(pool.Get(entity));

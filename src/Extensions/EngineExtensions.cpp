@@ -96,7 +96,8 @@ engine::Vector3 EngineExtensions::GetRandomPositionAround(const engine::Transfor
                                                           int countPoints, std::mt19937& random) {
     const auto& t = Require(transform, "GetRandomPositionAround", "transform");
     // With no points the angle would be 0/0 and the position NaN.
-    if (countPoints < 1) throw std::invalid_argument("EngineExtensions.GetRandomPositionAround: countPoints must be at least 1");
+    if (countPoints < 1)
+        throw std::invalid_argument("EngineExtensions.GetRandomPositionAround: countPoints must be at least 1");
     const int k = std::uniform_int_distribution<int>(0, countPoints - 1)(random);
     const float angle = 6.2831855f / static_cast<float>(countPoints) * static_cast<float>(k);
     return t.Position() + engine::Vector3{std::cos(angle) * radius, 0.f, std::sin(angle) * radius};
@@ -125,8 +126,7 @@ tasks::Task<void> EngineExtensions::PlayAwaitable(engine::Animator* animator, st
             clip = &c;
             break;
         }
-    if (!clip)
-        throw std::runtime_error("Not found clip : " + clipName + " in animator : " + a.GetGameObject()->Name());
+    if (!clip) throw std::runtime_error("Not found clip : " + clipName + " in animator : " + a.GetGameObject()->Name());
     a.Play(clipName);
     // The wait follows how fast the state really plays; a stopped or reversed
     // animator waits the clip's own length instead of forever.

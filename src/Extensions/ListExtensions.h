@@ -27,7 +27,8 @@ public:
         if (std::size(list) == 0) throw std::runtime_error("Empty list.");
         for (auto& object : list) {
             if constexpr (requires { static_cast<bool>(object); })
-                if (!static_cast<bool>(object)) throw std::invalid_argument("SetActiveList: the list holds a missing object.");
+                if (!static_cast<bool>(object))
+                    throw std::invalid_argument("SetActiveList: the list holds a missing object.");
         }
         for (auto& object : list) {
             if constexpr (requires { object->SetActive(isActive); })

@@ -18,11 +18,17 @@ concept LogChannel = std::derived_from<T, Meta::RecipeExecution::Logs::ILogData>
 class GameDebug {
 public:
     template <LogChannel T>
-    static void Log(std::string_view message) { Write<T>(Level::Info, message); }
+    static void Log(std::string_view message) {
+        Write<T>(Level::Info, message);
+    }
     template <LogChannel T>
-    static void LogWarning(std::string_view message) { Write<T>(Level::Warning, message); }
+    static void LogWarning(std::string_view message) {
+        Write<T>(Level::Warning, message);
+    }
     template <LogChannel T>
-    static void LogError(std::string_view message) { Write<T>(Level::Error, message); }
+    static void LogError(std::string_view message) {
+        Write<T>(Level::Error, message);
+    }
 
     static void Log(std::string_view tag, std::string_view message, bool isEnabled);
     static void LogWarning(std::string_view tag, std::string_view message, bool isEnabled);

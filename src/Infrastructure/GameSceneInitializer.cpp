@@ -32,14 +32,12 @@ GameSceneInitializer::GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ec
                                            std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
                                            std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
                                            GameWindowInjector injectGameWindow)
-    : _ecsBootstrap(std::move(ecsBootstrap)),
-      _windowService(std::move(windowService)),
-      _windowsContainer(std::move(windowsContainer)),
-      _camerasProvider(std::move(camerasProvider)),
-      _questsWrapper(std::move(questsWrapper)),
-      _userProfile(std::move(userProfile)),
+    : _ecsBootstrap(std::move(ecsBootstrap)), _windowService(std::move(windowService)),
+      _windowsContainer(std::move(windowsContainer)), _camerasProvider(std::move(camerasProvider)),
+      _questsWrapper(std::move(questsWrapper)), _userProfile(std::move(userProfile)),
       _injectGameWindow(std::move(injectGameWindow)) {
-    if (!_ecsBootstrap || !_windowService || !_windowsContainer || !_camerasProvider || !_questsWrapper || !_userProfile)
+    if (!_ecsBootstrap || !_windowService || !_windowsContainer || !_camerasProvider || !_questsWrapper ||
+        !_userProfile)
         throw std::invalid_argument("GameSceneInitializer: a service of the run is missing");
 }
 

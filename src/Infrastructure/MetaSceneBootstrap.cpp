@@ -31,7 +31,7 @@ tasks::Task<> MetaSceneBootstrap::InitializeAsync() {
     auto settingUp = globalMap->AsyncExecute();
     co_await settingUp;
     auto showing = windowService->Show<Meta::Lobby::View::LobbyWindowView, Meta::Lobby::Models::LobbyWindowModel,
-                                        Meta::Lobby::Presenters::LobbyWindowPresenter>(Windows::WindowMode::Stacked);
+                                       Meta::Lobby::Presenters::LobbyWindowPresenter>(Windows::WindowMode::Stacked);
     showing.Forget();
 }
 

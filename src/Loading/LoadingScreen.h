@@ -33,11 +33,11 @@ public:
     tween::Ease firstStepEase = tween::Ease::InCubic;
     engine::Handle<engine::GameObject> androidLogo;
 
-    using ConstructArgs = di::Args<std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader>,
-                                   std::shared_ptr<Services::IGdprService>,
-                                   std::shared_ptr<Services::IBlockPoolsInitializer>,
-                                   std::shared_ptr<Game::Vibrations::Services::IVibrationController>,
-                                   std::shared_ptr<Infrastructure::Commands::ICommandsService>>;
+    using ConstructArgs =
+        di::Args<std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader>, std::shared_ptr<Services::IGdprService>,
+                 std::shared_ptr<Services::IBlockPoolsInitializer>,
+                 std::shared_ptr<Game::Vibrations::Services::IVibrationController>,
+                 std::shared_ptr<Infrastructure::Commands::ICommandsService>>;
     void Construct(std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> sceneLoader,
                    std::shared_ptr<Services::IGdprService> gdprService,
                    std::shared_ptr<Services::IBlockPoolsInitializer> blockPoolsInitializer,

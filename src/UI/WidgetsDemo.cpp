@@ -172,8 +172,8 @@ struct DemoState {
 };
 
 void BuildTop(GameObject* panel, DemoState& state, engine::ui::Text* status) {
-    Label(Rect("Title", panel, {0, 20}, {1000, 90}), "<color=#FF9A3C>shared</color> widgets " + state.icons->GetSoftIconText(),
-          64);
+    Label(Rect("Title", panel, {0, 20}, {1000, 90}),
+          "<color=#FF9A3C>shared</color> widgets " + state.icons->GetSoftIconText(), 64);
     auto* close = MakeButton(panel, "X", {900, 20}, {80, 80}, Color::FromBytes(200, 60, 60));
     close->GetGameObject()->AddComponent<Components::CloseWindowButton>();
     auto* root = panel->GetComponent<Components::RootUIElement>();
@@ -185,7 +185,8 @@ void BuildTop(GameObject* panel, DemoState& state, engine::ui::Text* status) {
     for (int i = 0; i < 2; ++i) {
         GameObject* box = Rect("Currency", panel, {40.f + 300.f * i, 130}, {270, 80});
         Panel(box, Color::FromBytes(20, 26, 48));
-        Panel(Rect("Icon", box, {10, 10}, {60, 60}), Color::White())->SetSprite(engine::SpriteLibrary::Get(wallet[i].first));
+        Panel(Rect("Icon", box, {10, 10}, {60, 60}), Color::White())
+            ->SetSprite(engine::SpriteLibrary::Get(wallet[i].first));
         auto* widget = box->AddComponent<Components::CurrencyWidget>();
         widget->label = Label(Rect("Amount", box, {80, 0}, {180, 80}), "", 44, TextAnchor::MiddleLeft);
         widget->DrawCurrency(wallet[i].second);
@@ -202,7 +203,8 @@ void BuildTop(GameObject* panel, DemoState& state, engine::ui::Text* status) {
 }
 
 void BuildButtons(GameObject* panel, DemoState&, engine::ui::Text* status) {
-    auto* once = MakeButton<Components::CustomButton>(panel, "Buy once", {40, 320}, {280, 110}, Color::FromBytes(230, 110, 40));
+    auto* once =
+        MakeButton<Components::CustomButton>(panel, "Buy once", {40, 320}, {280, 110}, Color::FromBytes(230, 110, 40));
     once->OnClick().AddListener([status] { status->SetText("bought (button now off)"); });
     auto* punch = once->GetGameObject()->AddComponent<Animations::PunchButtonComponent>();
     punch->config = std::make_shared<Animations::AnimationSettingsConfig>(Animations::AnimationSettingsConfig::Load());
@@ -227,7 +229,8 @@ void BuildTabsAndPlanets(GameObject* panel, DemoState& state) {
     for (auto* tab : panel->GetComponentsInChildren<Components::SelectTabButton>()) {
         state.subscriptions.push_back(tab->OnClick.Subscribe([backs](Components::SelectTabButton* t) {
             for (size_t i = 0; i < backs.size(); ++i)
-                backs[i]->SetColor(static_cast<int>(i) == t->Index() ? Color::FromBytes(255, 150, 60) : Color::FromBytes(52, 62, 100));
+                backs[i]->SetColor(static_cast<int>(i) == t->Index() ? Color::FromBytes(255, 150, 60)
+                                                                     : Color::FromBytes(52, 62, 100));
         }));
     }
     backs[0]->SetColor(Color::FromBytes(255, 150, 60));
@@ -266,7 +269,8 @@ void BuildInventoryAndBars(GameObject* panel, DemoState& state) {
     bar->fill->SetFillMethod(engine::ui::FillMethod::Horizontal);
     bar->Initialize(state.progress);
     auto progress = state.progress;
-    barBack->AddComponent<Animate>([progress](float t) { progress->OnUpdateProgress().Raise(std::fmod(0.35f + t * 0.4f, 1.f)); });
+    barBack->AddComponent<Animate>(
+        [progress](float t) { progress->OnUpdateProgress().Raise(std::fmod(0.35f + t * 0.4f, 1.f)); });
 
     GameObject* sliderGo = Rect("Slider", panel, {40, 900}, {600, 40});
     Panel(sliderGo, Color::FromBytes(60, 66, 90));
@@ -280,8 +284,8 @@ void BuildInventoryAndBars(GameObject* panel, DemoState& state) {
     slider->SetValue(0.25f);
     sliderGo->AddComponent<Animate>([slider](float t) { slider->SetValue(0.5f + 0.45f * std::sin(t * 1.3f)); });
 
-    auto* noThanksText = Label(Rect("NoThanks", panel, {680, 820}, {280, 60}), "No, thanks", 38, TextAnchor::MiddleCenter,
-                               Color{0.8f, 0.85f, 1.f, 0.f});
+    auto* noThanksText = Label(Rect("NoThanks", panel, {680, 820}, {280, 60}), "No, thanks", 38,
+                               TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 1.f, 0.f});
     noThanksText->SetRaycastTarget(true);
     auto* noThanks = noThanksText->GetGameObject()->AddComponent<Components::NoThanksButton>();
     noThanks->Show(0.2f);
@@ -297,7 +301,8 @@ void WidgetsDemo::Register() {
         GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 
         auto state = std::make_shared<DemoState>();
-        auto config = std::make_shared<IconsConverter::Configs::IconsTextConfig>(IconsConverter::Configs::IconsTextConfig::Load());
+        auto config = std::make_shared<IconsConverter::Configs::IconsTextConfig>(
+            IconsConverter::Configs::IconsTextConfig::Load());
         state->icons = std::make_shared<IconsConverter::Providers::IconTextProvider>(config);
         state->icons->Initialize();
         for (const auto& data : config->datas) engine::ui::TextSpriteSet::Default()->Add(data.indexText, data.icon);

@@ -145,7 +145,8 @@ private:
     Vector2 _start;
 };
 
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+engine::GameObject* Child(const std::string& name, engine::GameObject* parent, Vector2 anchor, Vector2 pos,
+                          Vector2 size) {
     auto* go = engine::GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     auto* rt = engine::ui::RectTransform::Of(go);
@@ -188,9 +189,8 @@ void WidgetsDemoCards::Build(engine::GameObject* window, engine::ui::Canvas* can
     auto pool = std::make_shared<CardPool>(std::make_shared<engine::Prefab>("demo/card", DressCard));
     panel->Initialize(std::make_shared<CardFactory>(pool), nullptr);
     panel->SetupViews(5);
-    panel->subscriptions.push_back(panel->OnClickView.Subscribe([status](Card* card) {
-        status->SetText("card " + std::to_string(card->index + 1) + " tapped");
-    }));
+    panel->subscriptions.push_back(panel->OnClickView.Subscribe(
+        [status](Card* card) { status->SetText("card " + std::to_string(card->index + 1) + " tapped"); }));
     area->AddComponent<ScriptedFinger>(panel, canvas, slot);
 }
 

@@ -9,10 +9,9 @@ namespace Utils {
 const std::array<AbbreviationUtility::Row, AbbreviationUtility::RowCount>& AbbreviationUtility::Table() {
     // Decimal literals, so every threshold is the double nearest to its power of ten.
     static constexpr std::array<Row, RowCount> table{{
-        {1e3, "K"},   {1e6, "M"},   {1e9, "B"},   {1e12, "T"},  {1e15, "aa"}, {1e18, "ab"},
-        {1e21, "ac"}, {1e24, "ad"}, {1e27, "ae"}, {1e30, "af"}, {1e33, "ag"}, {1e36, "ah"},
-        {1e39, "ai"}, {1e42, "aj"}, {1e45, "ak"}, {1e48, "al"}, {1e51, "am"}, {1e54, "an"},
-        {1e57, "ao"}, {1e60, "ap"}, {1e63, "aq"}, {1e66, "ar"}, {1e69, "as"}, {1e72, "at"},
+        {1e3, "K"},   {1e6, "M"},   {1e9, "B"},   {1e12, "T"},  {1e15, "aa"}, {1e18, "ab"}, {1e21, "ac"}, {1e24, "ad"},
+        {1e27, "ae"}, {1e30, "af"}, {1e33, "ag"}, {1e36, "ah"}, {1e39, "ai"}, {1e42, "aj"}, {1e45, "ak"}, {1e48, "al"},
+        {1e51, "am"}, {1e54, "an"}, {1e57, "ao"}, {1e60, "ap"}, {1e63, "aq"}, {1e66, "ar"}, {1e69, "as"}, {1e72, "at"},
         {1e75, "au"}, {1e78, "av"}, {1e81, "aw"}, {1e84, "ax"}, {1e87, "ay"}, {1e90, "az"},
     }};
     return table;

@@ -58,9 +58,8 @@ public:
     /// The declared name of a value, or nullptr when the value is not declared.
     const std::string_view* Find(E value) const {
         using Unsigned = std::make_unsigned_t<std::underlying_type_t<E>>;
-        auto it = std::lower_bound(values.begin(), values.end(), value, [](E a, E b) {
-            return static_cast<Unsigned>(a) < static_cast<Unsigned>(b);
-        });
+        auto it = std::lower_bound(values.begin(), values.end(), value,
+                                   [](E a, E b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
         if (it == values.end() || *it != value) return nullptr;
         return &names[static_cast<size_t>(it - values.begin())];
     }

@@ -78,8 +78,8 @@ public:
     SerializableDictionary() = default;
     /// Copies the entries of any map or range of key-value pairs.
     template <class Map>
-        requires(!std::is_same_v<std::remove_cvref_t<Map>, SerializableDictionary>)
-    explicit SerializableDictionary(const Map& entries) {
+    requires(!std::is_same_v<std::remove_cvref_t<Map>, SerializableDictionary>) explicit SerializableDictionary(
+        const Map& entries) {
         for (const auto& [key, value] : entries) Set(key, value);
     }
 

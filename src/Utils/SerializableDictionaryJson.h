@@ -27,7 +27,8 @@ void from_json(const Json& json, SerializableDictionary<K, V, S>& dictionary) {
     std::optional<std::vector<K>> keys;
     std::optional<std::vector<S>> values;
     if (json.is_object()) {
-        if (auto it = json.find("m_Keys"); it != json.end() && it->is_array()) keys = it->template get<std::vector<K>>();
+        if (auto it = json.find("m_Keys"); it != json.end() && it->is_array())
+            keys = it->template get<std::vector<K>>();
         if (auto it = json.find("m_Values"); it != json.end() && it->is_array())
             values = it->template get<std::vector<S>>();
     }

@@ -33,7 +33,8 @@ public:
             else
                 return std::to_string(value);
         } else {
-            static_assert(requires(std::ostream& os) { os << value; }, "ValueText needs a way to write this type");
+            static_assert(
+                requires(std::ostream & os) { os << value; }, "ValueText needs a way to write this type");
             std::ostringstream out;
             out << value;
             return out.str();

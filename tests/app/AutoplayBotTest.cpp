@@ -31,9 +31,7 @@ struct BotWorld : InputTestWorld {
         Aspect().Block.Add(e).Reference = go->AddComponent<Game::Blocks::View::BlockPart>();
         return e;
     }
-    void PlaceCore(Vector2 at) {
-        Aspect().Block.Get(core).Reference->GetTransform()->SetPosition({at.x, at.y, 0.f});
-    }
+    void PlaceCore(Vector2 at) { Aspect().Block.Get(core).Reference->GetTransform()->SetPosition({at.x, at.y, 0.f}); }
     // The bot looks after a frame; what it queued lands in the next one.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -24,8 +24,8 @@ TEST(CommandLine, ParsesEveryFlag) {
 
 TEST(CommandLine, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-flag"}, {"--frames"}, {"--frames", "x"}, {"--frames", "-1"},
-        {"--frames", "10x"}, {"--seed", "-3"}, {"--data-dir"}, {"--scene", ""},
+        {"--no-such-flag"},  {"--frames"},     {"--frames", "x"}, {"--frames", "-1"},
+        {"--frames", "10x"}, {"--seed", "-3"}, {"--data-dir"},    {"--scene", ""},
     };
     for (const auto& args : bad) {
         auto r = app::ParseCommandLine(args);

@@ -25,8 +25,8 @@ namespace Windows::Common {
 /// Built by PresentersFactory: the constructor takes the model and the window first, then
 /// the dependencies named in `Inject` (a derived presenter lists its own, the service first).
 template <class TModel, class TWindow>
-    requires std::derived_from<TModel, BaseWindowModel> && std::derived_from<TWindow, IWindow> &&
-             std::derived_from<TWindow, engine::Component>
+requires std::derived_from<TModel, BaseWindowModel> && std::derived_from<TWindow, IWindow> &&
+    std::derived_from<TWindow, engine::Component>
 class BasePresenter : public IPresenter {
 public:
     using Inject = di::Args<IWindowService&>;

@@ -33,7 +33,9 @@ public:
     void Dispose() override;
 
     ::engine::Transform* Transform() const override;
-    const ::Windows::Transitions::TransitionContainer* Transitions() const override { return _transitionContainer.get(); }
+    const ::Windows::Transitions::TransitionContainer* Transitions() const override {
+        return _transitionContainer.get();
+    }
     ::engine::ui::CanvasGroup* CanvasGroup() const override { return _canvasGroup.Get(); }
     ::engine::ui::RectTransform* Rect() const override { return _windowsRect.Get(); }
     ::engine::GameObject* Go() const override { return GetGameObject(); }

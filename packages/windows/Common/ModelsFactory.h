@@ -14,8 +14,7 @@ public:
     explicit ModelsFactory(di::Container& container) : _container(container) {}
 
     template <class TModel>
-        requires std::derived_from<TModel, BaseWindowModel>
-    std::shared_ptr<TModel> Create() {
+    requires std::derived_from<TModel, BaseWindowModel> std::shared_ptr<TModel> Create() {
         return _container.Instantiate<TModel>();
     }
 

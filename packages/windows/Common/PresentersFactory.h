@@ -50,8 +50,8 @@ private:
     template <class T, class... Ds, class TModel, class TWindow>
     std::shared_ptr<T> Make(di::Args<Ds...>*, std::shared_ptr<TModel> model, TWindow* window) {
         std::tuple<di::detail::Dep<Ds>...> deps{di::detail::Dep<Ds>::Get(_container)...};
-        auto presenter = std::apply(
-            [&](auto&... d) { return std::make_shared<T>(std::move(model), window, d.Value()...); }, deps);
+        auto presenter =
+            std::apply([&](auto&... d) { return std::make_shared<T>(std::move(model), window, d.Value()...); }, deps);
         _container.Inject(*presenter);
         return presenter;
     }

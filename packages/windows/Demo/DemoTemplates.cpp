@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kTransitions = "windows/transitions";
 
-engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
+engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                          engine::Vector2 size) {
     auto* go = engine::GameObject::Create(name);
     go->GetTransform()->SetParent(parent.GetTransform(), false);
     auto* rect = engine::ui::RectTransform::Of(go);
@@ -67,7 +68,8 @@ void BuildPopup(engine::GameObject& root) {
     view->SetTitleText(Label(*panel, "Title", {0.f, 120.f}, {800.f, 260.f}, 64, "Popup"));
     auto* close = Child(*panel, "Close", {0.f, -210.f}, {420.f, 130.f});
     close->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(120, 60, 30));
-    close->AddComponent<engine::ui::Button>()->OnClick().AddPersistentListener([view] { view->CallCloseWindowEvent(); });
+    close->AddComponent<engine::ui::Button>()->OnClick().AddPersistentListener(
+        [view] { view->CallCloseWindowEvent(); });
     Label(*close, "Label", {0.f, 0.f}, {400.f, 120.f}, 52, "Close");
 }
 

@@ -62,7 +62,8 @@ tasks::Task<void> WindowsDemoDirector::Play() {
 
     while (alive()) {
         Say("Stacked window A");
-        auto showA = service->Show<DemoWindowView, DemoWindowModel, DemoWindowPresenter>(Model("Window A"), Mode::Stacked);
+        auto showA =
+            service->Show<DemoWindowView, DemoWindowModel, DemoWindowPresenter>(Model("Window A"), Mode::Stacked);
         co_await showA;
         if (!alive()) co_return;
         for (const auto& popup : popups) {
@@ -92,7 +93,8 @@ tasks::Task<void> WindowsDemoDirector::Play() {
             if (!alive()) co_return;
         }
         Say("Stacked window B over A");
-        auto showB = service->Show<DemoWindowView, DemoWindowModel, DemoWindowPresenter>(Model("Window B"), Mode::Stacked);
+        auto showB =
+            service->Show<DemoWindowView, DemoWindowModel, DemoWindowPresenter>(Model("Window B"), Mode::Stacked);
         co_await showB;
         if (!alive()) co_return;
         auto holdB = pause(1.0);

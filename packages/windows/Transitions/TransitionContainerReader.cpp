@@ -26,8 +26,8 @@ TransitionDirection ParseDirection(const engine::DataNode& node) {
 tween::AnimationCurve ParseCurve(const engine::DataNode& node) {
     std::vector<tween::Keyframe> keys;
     for (const auto& key : node.Items()) {
-        keys.push_back({key["time"].Float(), key["value"].Float(), key.Float("inTangent", 0.f),
-                        key.Float("outTangent", 0.f)});
+        keys.push_back(
+            {key["time"].Float(), key["value"].Float(), key.Float("inTangent", 0.f), key.Float("outTangent", 0.f)});
     }
     if (keys.empty()) node.Fail("a curve needs at least one key");
     return tween::AnimationCurve(std::move(keys));

@@ -234,9 +234,12 @@ void GlRenderer::Draw(const RenderPass& pass) {
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, pass.viewProjection.m.data());
         // Defaults the shaders may rely on: white tints, zero amounts.
         for (const auto& [name, u] : p.uniforms) {
-            if (u.type == GL_FLOAT_VEC4) glUniform4f(u.location, 1, 1, 1, 1);
-            else if (u.type == GL_FLOAT) glUniform1f(u.location, 0);
-            else if (u.type == GL_SAMPLER_2D) glUniform1i(u.location, 7);
+            if (u.type == GL_FLOAT_VEC4)
+                glUniform4f(u.location, 1, 1, 1, 1);
+            else if (u.type == GL_FLOAT)
+                glUniform1f(u.location, 0);
+            else if (u.type == GL_SAMPLER_2D)
+                glUniform1i(u.location, 7);
         }
         glActiveTexture(GL_TEXTURE7);
         glBindTexture(GL_TEXTURE_2D, TextureFor(nullptr));
@@ -245,8 +248,10 @@ void GlRenderer::Draw(const RenderPass& pass) {
         if (b.block) ApplyProperties(p, *b.block, unit);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-        if (auto it = p.uniforms.find("_MainTex"); it != p.uniforms.end()) glUniform1i(it->second.location, 0);
-        else glUniform1i(glGetUniformLocation(p.id, "_MainTex"), 0);
+        if (auto it = p.uniforms.find("_MainTex"); it != p.uniforms.end())
+            glUniform1i(it->second.location, 0);
+        else
+            glUniform1i(glGetUniformLocation(p.id, "_MainTex"), 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(b.firstVertex / 4 * 6 * sizeof(uint32_t)));
     }

@@ -65,18 +65,29 @@ bool SdlWindow::PollEvents() {
     };
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: _open = false; break;
+            case SDL_QUIT:
+                _open = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::RaiseFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Application::RaiseFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Application::RaisePause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Application::RaisePause(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::RaiseFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Application::RaiseFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Application::RaisePause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Application::RaisePause(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SDL_GL_GetDrawableSize(_window, &_width, &_height);
                         Screen::SetSize(_width, _height);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -99,15 +110,18 @@ bool SdlWindow::PollEvents() {
                 const int id = FingerId(ev.tfinger.fingerId);
                 if (id < 0) break;
                 const Vector2 p{ev.tfinger.x * _width, (1.f - ev.tfinger.y) * _height};
-                if (ev.type == SDL_FINGERDOWN) Input::PointerDown(id, p);
-                else if (ev.type == SDL_FINGERMOTION) Input::PointerMove(id, p);
+                if (ev.type == SDL_FINGERDOWN)
+                    Input::PointerDown(id, p);
+                else if (ev.type == SDL_FINGERMOTION)
+                    Input::PointerMove(id, p);
                 else {
                     Input::PointerUp(id, p);
                     _fingerUsed[id - 1] = false;
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return _open;

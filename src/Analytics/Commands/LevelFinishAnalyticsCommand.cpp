@@ -13,15 +13,20 @@ LevelFinishAnalyticsCommand::LevelFinishAnalyticsCommand(
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
     std::shared_ptr<Services::IGameAnalytics> analytics)
     : _profile(std::move(profile)), _analytics(std::move(analytics)) {
-    if (!_profile || !_analytics) throw std::invalid_argument("LevelFinishAnalyticsCommand needs the profile and the statistics");
+    if (!_profile || !_analytics)
+        throw std::invalid_argument("LevelFinishAnalyticsCommand needs the profile and the statistics");
 }
 
 std::string LevelFinishAnalyticsCommand::GetLevelResult(LevelResult result) {
     switch (result) {
-        case LevelResult::CoreDestroyed: return "complete";
-        case LevelResult::OutOfFuel: return "fuel_end";
-        case LevelResult::ReachMaxCapacity: return "storage_end";
-        default: return "game_closed";
+        case LevelResult::CoreDestroyed:
+            return "complete";
+        case LevelResult::OutOfFuel:
+            return "fuel_end";
+        case LevelResult::ReachMaxCapacity:
+            return "storage_end";
+        default:
+            return "game_closed";
     }
 }
 

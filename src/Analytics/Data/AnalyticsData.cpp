@@ -15,9 +15,7 @@ using Extensions::DateTimeExtensions;
 
 namespace {
 
-int32_t DeviceUtcSeconds() {
-    return DateTimeExtensions::UnixTimeToSeconds(std::chrono::system_clock::now());
-}
+int32_t DeviceUtcSeconds() { return DateTimeExtensions::UnixTimeToSeconds(std::chrono::system_clock::now()); }
 
 }  // namespace
 

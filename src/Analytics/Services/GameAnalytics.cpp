@@ -11,7 +11,8 @@ using Data::AnalyticsEvent;
 
 GameAnalytics::GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<IAnalyticsService> service)
     : _profile(std::move(profile)), _service(std::move(service)) {
-    if (!_profile || !_service) throw std::invalid_argument("GameAnalytics needs the profile and the statistics service");
+    if (!_profile || !_service)
+        throw std::invalid_argument("GameAnalytics needs the profile and the statistics service");
 }
 
 void GameAnalytics::SendNewSessionEvent() {

@@ -14,10 +14,12 @@ SessionCountController::SessionCountController(std::shared_ptr<userprofile::Play
                                                std::shared_ptr<SaveSystem::PreSaveHooksManager> hooks,
                                                std::shared_ptr<IGameAnalytics> analytics,
                                                std::shared_ptr<Configs::SessionsConfig> config)
-    : _tracker(std::move(tracker)),
-      _profile(std::move(profile)), _hooks(std::move(hooks)), _analytics(std::move(analytics)), _config(std::move(config)) {
+    : _tracker(std::move(tracker)), _profile(std::move(profile)), _hooks(std::move(hooks)),
+      _analytics(std::move(analytics)), _config(std::move(config)) {
     if (!_tracker || !_profile || !_hooks || !_analytics || !_config)
-        throw std::invalid_argument("SessionCountController needs the focus tracker, the profile, the hooks manager, the statistics and the sessions config");
+        throw std::invalid_argument(
+            "SessionCountController needs the focus tracker, the profile, the hooks manager, the statistics and the "
+            "sessions config");
 }
 
 void SessionCountController::Initialize() {

@@ -30,10 +30,12 @@ void ComponentReader::ReadValue(const Json& value, float& out) {
 }
 
 void ComponentReader::ReadValue(const Json& value, int& out) {
-    if (!value.is_number_integer()) throw std::runtime_error(std::string("expected a whole number, got ") + value.dump());
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                   : value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                         value.get<std::int64_t>() > std::numeric_limits<int>::max())
+    if (!value.is_number_integer())
+        throw std::runtime_error(std::string("expected a whole number, got ") + value.dump());
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                  value.get<std::int64_t>() > std::numeric_limits<int>::max())
         throw std::runtime_error("whole number out of range: " + value.dump());
     out = static_cast<int>(value.get<std::int64_t>());
 }

@@ -25,10 +25,12 @@ public:
     static T Read(const Json& value) {
         T record{};
         if constexpr (requires { T::Fields; }) {
-            if (!value.is_object()) throw std::runtime_error(std::string("expected an object, got ") + value.type_name());
+            if (!value.is_object())
+                throw std::runtime_error(std::string("expected an object, got ") + value.type_name());
             std::size_t known = 0;
-            std::apply([&](const auto&... field) { (ReadField(value, field.Name, record.*(field.Member), known), ...); },
-                       T::Fields);
+            std::apply(
+                [&](const auto&... field) { (ReadField(value, field.Name, record.*(field.Member), known), ...); },
+                T::Fields);
             if (known != value.size()) ThrowUnknownMember(value, Names(T::Fields));
         } else if (!value.is_null() && !(value.is_object() && value.empty())) {
             throw std::runtime_error("a component without members takes no value");
@@ -66,7 +68,7 @@ private:
 
     // Enumerations are stored as their numbers, as the editor saves them.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static void ReadValue(const Json& value, E& out) {
         int number = 0;
         ReadValue(value, number);
@@ -75,10 +77,8 @@ private:
 
     // Nested value records that list their own Fields.
     template <class R>
-        requires requires { R::Fields; }
-    static void ReadValue(const Json& value, R& out) {
-        out = Read<R>(value);
-    }
+    requires requires { R::Fields; }
+    static void ReadValue(const Json& value, R& out) { out = Read<R>(value); }
 };
 
 }  // namespace Ecs::Authoring

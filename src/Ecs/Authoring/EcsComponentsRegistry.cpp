@@ -12,7 +12,9 @@ namespace Ecs::Authoring {
 namespace {
 
 template <class T>
-constexpr bool Authorable = std::is_empty_v<T> || requires { T::Fields; };
+constexpr bool Authorable = std::is_empty_v<T> || requires {
+    T::Fields;
+};
 
 template <class T>
 void Register(ecs::ComponentRegistry& registry) {

@@ -19,10 +19,10 @@ public:
     /// positions (ties keep the physics query's order). `partOf` names the part of a
     /// collider, or null for a collider that is not a block.
     template <class Part, class PartOf>
-        requires std::derived_from<Part, engine::Component> &&
-                 std::convertible_to<std::invoke_result_t<PartOf&, const engine::Collider2D&>, Part*>
-    static std::vector<Part*> GetNearestBlocks(const engine::Physics2D& physics, const engine::Transform& origin,
-                                               float radius, PartOf partOf);
+    requires std::derived_from<Part, engine::Component> &&
+        std::convertible_to<std::invoke_result_t<PartOf&, const engine::Collider2D&>, Part*> static std::vector<Part*>
+        GetNearestBlocks(const engine::Physics2D& physics, const engine::Transform& origin, float radius,
+                         PartOf partOf);
 
     /// The planet-layer colliders overlapping the circle, in the physics query's order.
     static std::vector<engine::Collider2D> OverlapPlanet(const engine::Physics2D& physics, engine::Vector3 center,
@@ -30,11 +30,11 @@ public:
 };
 
 template <class Part, class PartOf>
-    requires std::derived_from<Part, engine::Component> &&
-             std::convertible_to<std::invoke_result_t<PartOf&, const engine::Collider2D&>, Part*>
-std::vector<Part*> RaycastBlocksUtility::GetNearestBlocks(const engine::Physics2D& physics,
-                                                          const engine::Transform& origin, float radius,
-                                                          PartOf partOf) {
+requires std::derived_from<Part, engine::Component> &&
+    std::convertible_to<std::invoke_result_t<PartOf&, const engine::Collider2D&>, Part*>
+        std::vector<Part*> RaycastBlocksUtility::GetNearestBlocks(const engine::Physics2D& physics,
+                                                                  const engine::Transform& origin, float radius,
+                                                                  PartOf partOf) {
     const engine::Vector3 center = origin.Position();
     struct Found {
         Part* part;

@@ -92,8 +92,7 @@ tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position) {
     return PlayVfxWithRotation(id, position, nullptr);
 }
 
-tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 position,
-                                                  const engine::Transform* target) {
+tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 position, const engine::Transform* target) {
     if (_cts.IsDisposed() || !tasks::Scheduler::Current()) return tasks::Task<void>::Completed();
     engine::ParticleSystem* effect = Take(id);
     if (!effect) return tasks::Task<void>::Completed();
@@ -121,8 +120,7 @@ tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 posit
     engine::Handle<engine::ParticleSystem> handle = single;
     try {
         co_await tasks::WaitWhile([handle] { return handle && handle->IsAlive(); }, linked.Token());
-    } catch (const tasks::OperationCanceled&) {
-    }
+    } catch (const tasks::OperationCanceled&) {}
     linked.Dispose();
 }
 

@@ -22,7 +22,8 @@ TimerService::TimerService(std::shared_ptr<TimersSaveData> save, std::shared_ptr
 
 void TimerService::Run(const std::string& id, float duration) {
     // A non-finite time left could not be saved and would fail every later save of the timers.
-    if (!std::isfinite(duration)) throw std::invalid_argument("timer '" + id + "': the duration must be a finite number");
+    if (!std::isfinite(duration))
+        throw std::invalid_argument("timer '" + id + "': the duration must be a finite number");
     _save->GetTimer(id).Run(_time->GetUtcNowTimeInSeconds(), duration);
 }
 

@@ -18,10 +18,8 @@ struct CommandType {
     Builder build;
 
     template <class TCommand>
-        requires std::derived_from<TCommand, TBase>
-    static CommandType Of() {
-        return CommandType{typeid(TCommand), &Build<TCommand>};
-    }
+    requires std::derived_from<TCommand, TBase>
+    static CommandType Of() { return CommandType{typeid(TCommand), &Build<TCommand>}; }
 
 private:
     template <class TCommand>

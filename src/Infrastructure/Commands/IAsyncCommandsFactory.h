@@ -15,8 +15,7 @@ public:
 
     /// A new TAsyncCommand whose constructor gets what the container (and its parents) bind.
     template <class TAsyncCommand>
-        requires std::derived_from<TAsyncCommand, IAsyncCommand>
-    std::shared_ptr<TAsyncCommand> Create() {
+    requires std::derived_from<TAsyncCommand, IAsyncCommand> std::shared_ptr<TAsyncCommand> Create() {
         return std::static_pointer_cast<TAsyncCommand>(Create(CommandType<IAsyncCommand>::Of<TAsyncCommand>()));
     }
 

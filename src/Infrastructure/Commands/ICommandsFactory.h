@@ -15,8 +15,7 @@ public:
 
     /// A new TCommand whose constructor gets what the container (and its parents) bind.
     template <class TCommand>
-        requires std::derived_from<TCommand, ICommand>
-    std::shared_ptr<TCommand> Create() {
+    requires std::derived_from<TCommand, ICommand> std::shared_ptr<TCommand> Create() {
         return std::static_pointer_cast<TCommand>(Create(CommandType<ICommand>::Of<TCommand>()));
     }
 

@@ -18,15 +18,13 @@ public:
     /// The scene's single TCommand. Throws when its container cannot build it; nothing
     /// is cached then, so a later request tries again.
     template <class TCommand>
-        requires std::derived_from<TCommand, ICommand>
-    std::shared_ptr<TCommand> GetCommand() {
+    requires std::derived_from<TCommand, ICommand> std::shared_ptr<TCommand> GetCommand() {
         return std::static_pointer_cast<TCommand>(GetCommand(CommandType<ICommand>::Of<TCommand>()));
     }
 
     /// The scene's single TAsyncCommand; kept apart from the synchronous ones.
     template <class TAsyncCommand>
-        requires std::derived_from<TAsyncCommand, IAsyncCommand>
-    std::shared_ptr<TAsyncCommand> GetAsyncCommand() {
+    requires std::derived_from<TAsyncCommand, IAsyncCommand> std::shared_ptr<TAsyncCommand> GetAsyncCommand() {
         return std::static_pointer_cast<TAsyncCommand>(
             GetAsyncCommand(CommandType<IAsyncCommand>::Of<TAsyncCommand>()));
     }

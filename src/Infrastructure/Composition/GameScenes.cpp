@@ -72,7 +72,8 @@ void BuildTouchScene(engine::Scene&) {
 
 std::vector<SceneDefinition> GameScenes() {
     return {
-        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>, &Loading::View::LoadingSceneView::Build},
+        {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>,
+         &Loading::View::LoadingSceneView::Build},
         {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>, &BuildTouchScene},
         {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>, &BuildTouchScene},
     };

@@ -146,8 +146,6 @@ float ConfigNode::Float(std::string_view key, float fallback) const {
 int32_t ConfigNode::Int(std::string_view key, int32_t fallback) const {
     return Has(key) ? (*this)[key].Int() : fallback;
 }
-bool ConfigNode::Bool(std::string_view key, bool fallback) const {
-    return Has(key) ? (*this)[key].Bool() : fallback;
-}
+bool ConfigNode::Bool(std::string_view key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
 
 }  // namespace Infrastructure::Configs

@@ -25,14 +25,17 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
         std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>(
             Game::Knockback::Configs::KnockBackPlayerConfig::Load()));
     container.Bind<Game::Player::Configs::PlayerCreationConfig>().FromInstance(
-        std::make_shared<Game::Player::Configs::PlayerCreationConfig>(Game::Player::Configs::PlayerCreationConfig::Load()));
+        std::make_shared<Game::Player::Configs::PlayerCreationConfig>(
+            Game::Player::Configs::PlayerCreationConfig::Load()));
     container.Bind<Game::Camera::Configs::CameraConfig>().FromInstance(
         std::make_shared<Game::Camera::Configs::CameraConfig>(Game::Camera::Configs::CameraConfigReader::Load()));
     container.Bind<Game::Input::Configs::InputConfig>().FromInstance(
-        std::make_shared<Game::Input::Configs::InputConfig>(Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
+        std::make_shared<Game::Input::Configs::InputConfig>(
+            Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
     // VfxServiceConfig
     container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
-        std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(Game::MotherShip::Configs::MotherShipConfigReader::Load()));
+        std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(
+            Game::MotherShip::Configs::MotherShipConfigReader::Load()));
     container.Bind<Game::Fuel::Configs::FuelConfig>().FromInstance(
         std::make_shared<Game::Fuel::Configs::FuelConfig>(Game::Fuel::Configs::FuelConfigReader::Load()));
     container.Bind<Game::Blocks::Configs::PlanetBlocksConfig>().FromInstance(

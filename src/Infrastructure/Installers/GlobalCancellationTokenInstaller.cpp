@@ -30,9 +30,8 @@ std::vector<std::shared_ptr<ICancellationTokenPool>> OwnPools(di::Container& own
 
 void GlobalCancellationTokenInstaller::InstallBindings(di::Container& container) {
     // Bound under IDisposable, so the container creates it at start and disposes it last-in.
-    container.BindInterfacesAndSelfTo<Services::PoolsCancellationService>().FromFactory([](di::Container& owner) {
-        return std::make_shared<Services::PoolsCancellationService>(OwnPools(owner));
-    });
+    container.BindInterfacesAndSelfTo<Services::PoolsCancellationService>().FromFactory(
+        [](di::Container& owner) { return std::make_shared<Services::PoolsCancellationService>(OwnPools(owner)); });
 }
 
 }  // namespace Infrastructure::Installers

@@ -16,8 +16,8 @@ public:
     /// The asset of type T at `path`, or null when there is none.
     template <class T>
     std::shared_ptr<T> Load(const std::string& path) {
-        return std::static_pointer_cast<T>(
-            LoadAsset(path, [](const std::string& p) -> std::shared_ptr<void> { return engine::Resources::Load<T>(p); }));
+        return std::static_pointer_cast<T>(LoadAsset(
+            path, [](const std::string& p) -> std::shared_ptr<void> { return engine::Resources::Load<T>(p); }));
     }
 
 protected:

@@ -23,7 +23,8 @@ void ShipScreenTransition::Start() {
 void ShipScreenTransition::Update() {
     if (!_isPlayAnimation || !loadingTransform) return;
     _angle += speed * engine::Time::DeltaTime();
-    loadingTransform->GetTransform()->SetPosition(_startPosition + engine::Vector3(0.f, std::sin(_angle) * height, 0.f));
+    loadingTransform->GetTransform()->SetPosition(_startPosition +
+                                                  engine::Vector3(0.f, std::sin(_angle) * height, 0.f));
 }
 
 tasks::Task<> ShipScreenTransition::TransitionFirstStep() {
@@ -50,11 +51,12 @@ tasks::Task<> ShipScreenTransition::ScaleImage(engine::Handle<engine::ui::Image>
     if (!image) co_return;
     engine::Transform* transform = image->GetTransform();
     // Linked to the image: the tween dies with it and the await ends instead of hanging.
-    auto tween = tween::TweenRunner::Current()
-                     .To<engine::Vector3>([transform] { return transform->LocalScale(); },
-                                          [transform](engine::Vector3 v) { transform->SetLocalScale(v); }, end, duration)
-                     .SetEase(ease)
-                     .SetLink([image] { return static_cast<bool>(image); });
+    auto tween =
+        tween::TweenRunner::Current()
+            .To<engine::Vector3>([transform] { return transform->LocalScale(); },
+                                 [transform](engine::Vector3 v) { transform->SetLocalScale(v); }, end, duration)
+            .SetEase(ease)
+            .SetLink([image] { return static_cast<bool>(image); });
     std::function<bool()> alive = [image] { return static_cast<bool>(image); };
     auto done = SceneLoading::TweenCompletion::Await(tween, std::move(alive));
     co_await done;

@@ -56,9 +56,7 @@ bool ExtendedUserProfile::TryAddTalent(const std::string& talentId) {
     return true;
 }
 
-bool ExtendedUserProfile::HasTalent(const std::string& talentId) {
-    return HasItemByCategory(SkillsCategory, talentId);
-}
+bool ExtendedUserProfile::HasTalent(const std::string& talentId) { return HasItemByCategory(SkillsCategory, talentId); }
 
 double ExtendedUserProfile::GetTalentLevelIndex(const std::string& talentId) {
     return GetItemCountByCategory(SkillsCategory, talentId);

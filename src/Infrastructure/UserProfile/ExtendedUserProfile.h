@@ -31,7 +31,8 @@ public:
     static constexpr const char* LevelFinishIsSentField = "levelFinishIsSent";
     static constexpr const char* BaseTalentId = "base_talent";
 
-    using Inject = di::Args<std::shared_ptr<SaveSystem::DataContainer>, std::shared_ptr<GameTime::Services::TimeService>>;
+    using Inject =
+        di::Args<std::shared_ptr<SaveSystem::DataContainer>, std::shared_ptr<GameTime::Services::TimeService>>;
 
     /// "Now" is the trusted clock of `time`, in whole UTC seconds.
     ExtendedUserProfile(std::shared_ptr<SaveSystem::DataContainer> container,
@@ -136,8 +137,8 @@ public:
                                        int32_t openedSlotsCount) {
         Recipes(type).Initialize(openedRecipes, openedSlotsCount);
     }
-    void AddRecipeExecutionRecipeInProgress(RecipeExecutionType type, const std::string& recipeId,
-                                            float recipeDuration, double nowSeconds) {
+    void AddRecipeExecutionRecipeInProgress(RecipeExecutionType type, const std::string& recipeId, float recipeDuration,
+                                            double nowSeconds) {
         Recipes(type).AddRecipeInProgress(recipeId, recipeDuration, nowSeconds);
     }
     void RemoveRecipeExecutionDoneRecipesFromProgress(RecipeExecutionType type, const std::string& recipeId) {
@@ -149,7 +150,8 @@ public:
     void IncreaseOpenedRecipeExecutionSlotsCounter(RecipeExecutionType type) {
         Recipes(type).IncreaseOpenedSlotsCounter();
     }
-    void SortRecipeExecutionRecipesInProgress(RecipeExecutionType type, const RecipeExecutionData::Comparison& comparison) {
+    void SortRecipeExecutionRecipesInProgress(RecipeExecutionType type,
+                                              const RecipeExecutionData::Comparison& comparison) {
         Recipes(type).SortRecipesInProgress(comparison);
     }
     int32_t GetRecipeExecutionIndexOfRecipeInProgress(

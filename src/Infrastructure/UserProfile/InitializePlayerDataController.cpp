@@ -22,8 +22,7 @@ InitializePlayerDataController::InitializePlayerDataController(
     std::shared_ptr<Meta::StartData::Configs::MetaStartDataConfig> metaStartDataConfig,
     std::vector<std::shared_ptr<IStartItemsCatalog>> catalogs,
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencyProvider)
-    : _userProfile(std::move(userProfile)),
-      _planetsDataBase(std::move(planetsDataBase)),
+    : _userProfile(std::move(userProfile)), _planetsDataBase(std::move(planetsDataBase)),
       _metaStartDataConfig(std::move(metaStartDataConfig)),
       _catalog(catalogs.empty() ? nullptr : std::move(catalogs.front())),
       _currencyProvider(std::move(currencyProvider)) {
@@ -35,7 +34,8 @@ InitializePlayerDataController::InitializePlayerDataController(
 void InitializePlayerDataController::Initialize() {
     if (_userProfile->DataInitialized()) return;
     if (WasSeededBefore()) {
-        GameDebug::LogWarning<BaseLogs>("Player record was lost; the start items are already granted, not granted again");
+        GameDebug::LogWarning<BaseLogs>(
+            "Player record was lost; the start items are already granted, not granted again");
         _userProfile->SetInstallTime(_userProfile->GetTimeNow());
         return;
     }

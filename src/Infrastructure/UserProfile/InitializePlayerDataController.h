@@ -25,11 +25,13 @@ namespace Infrastructure::UserProfile {
 class InitializePlayerDataController : public di::IInitializable {
 public:
     static constexpr const char* StartGetMethod = "start";
-    static constexpr const char* SeedingWarning = "Please, Initialize your custom data structures before building game!";
+    static constexpr const char* SeedingWarning =
+        "Please, Initialize your custom data structures before building game!";
 
-    using Inject = di::Args<std::shared_ptr<ExtendedUserProfile>, std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>,
-                            std::shared_ptr<Meta::StartData::Configs::MetaStartDataConfig>,
-                            di::All<IStartItemsCatalog>, std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>>;
+    using Inject =
+        di::Args<std::shared_ptr<ExtendedUserProfile>, std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>,
+                 std::shared_ptr<Meta::StartData::Configs::MetaStartDataConfig>, di::All<IStartItemsCatalog>,
+                 std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>>;
 
     InitializePlayerDataController(std::shared_ptr<ExtendedUserProfile> userProfile,
                                    std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planetsDataBase,

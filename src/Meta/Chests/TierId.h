@@ -11,9 +11,7 @@ namespace Meta::Chests {
 enum class TierId : int32_t { Rare = 1, Epic = 2, Legendary = 3 };
 
 constexpr std::array<Utils::EnumEntry<TierId>, 3> EnumEntries(TierId) {
-    return {{{TierId::Rare, "Rare"},
-             {TierId::Epic, "Epic"},
-             {TierId::Legendary, "Legendary"}}};
+    return {{{TierId::Rare, "Rare"}, {TierId::Epic, "Epic"}, {TierId::Legendary, "Legendary"}}};
 }
 
 constexpr std::string_view SaveTypeName(TierId) { return "Meta.Chests.TierId"; }

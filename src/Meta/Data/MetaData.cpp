@@ -128,8 +128,8 @@ void MetaData::AddShuttle(std::shared_ptr<ShuttleSaveData> shuttle) {
 std::shared_ptr<ShuttleSaveData> MetaData::GetShuttle(const std::string& shuttleId) const {
     for (const auto& shuttle : _shuttleDatas)
         if (shuttle->ID() == shuttleId) return shuttle;
-    GameLogs::GameDebug::LogError<Shuttles::Logs::ShuttleLogData>("ShuttleDatas dose not have shuttle of id = " +
-                                                                  shuttleId + "!");
+    GameLogs::GameDebug::LogError<Shuttles::Logs::ShuttleLogData>(
+        "ShuttleDatas dose not have shuttle of id = " + shuttleId + "!");
     return nullptr;
 }
 
@@ -180,7 +180,8 @@ bool MetaData::TryGetFirstFreeShuttleSlot(std::shared_ptr<ShuttleSlotSaveData>& 
     return false;
 }
 
-bool MetaData::TryRemoveShuttleFromShuttleSlot(const std::string& slotId, std::optional<std::string>& removedShuttleId) {
+bool MetaData::TryRemoveShuttleFromShuttleSlot(const std::string& slotId,
+                                               std::optional<std::string>& removedShuttleId) {
     removedShuttleId.reset();
     auto it = std::find_if(_shuttleSlotDatas.begin(), _shuttleSlotDatas.end(),
                            [&slotId](const auto& slot) { return slot->HasShuttleId() && slot->ID() == slotId; });

@@ -116,7 +116,8 @@ public:
     /// Crafting reads the record saved under "meltingData" and melting the one under
     /// "craftingData", as the saved files have always held them. Throws
     /// std::out_of_range naming "executionType" for any other value.
-    RecipeExecution::Data::RecipeExecutionData& GetRecipeExecutionData(RecipeExecution::RecipeExecutionType executionType);
+    RecipeExecution::Data::RecipeExecutionData& GetRecipeExecutionData(
+        RecipeExecution::RecipeExecutionType executionType);
 
     // Modules.
     Modules::Data::ModulesSaveData& ModulesData() { return _modulesData; }
@@ -166,7 +167,9 @@ public:
     void SetForceWindowState() { _offerSaveData.SetForceState(); }
     void AddPurchaseOfferId(const std::string& id) { _offerSaveData.AddPurchaseOfferId(id); }
     bool HasPurchaseOfferId(const std::string& id) const { return _offerSaveData.HasPurchaseOfferId(id); }
-    void UpdateTemporaryOffer(const std::string& id, double timeEnd) { _offerSaveData.UpdateTemporaryOffer(id, timeEnd); }
+    void UpdateTemporaryOffer(const std::string& id, double timeEnd) {
+        _offerSaveData.UpdateTemporaryOffer(id, timeEnd);
+    }
     bool TryGetTemporaryOfferTimeEnd(const std::string& id, double& timeEnd) const {
         return _offerSaveData.TryGetTemporaryOfferTimeEnd(id, timeEnd);
     }
@@ -174,7 +177,9 @@ public:
     const Offers::Data::OfferSaveData& OfferData() const { return _offerSaveData; }
 
     // Lock buttons and sellable resources.
-    void SetUnlockButtonFeature(LockButton::FeatureType feature) { _lockButtonSaveData.SetUnlockButtonFeature(feature); }
+    void SetUnlockButtonFeature(LockButton::FeatureType feature) {
+        _lockButtonSaveData.SetUnlockButtonFeature(feature);
+    }
     bool IsUnlockButtonFeature(LockButton::FeatureType feature) const {
         return _lockButtonSaveData.IsUnlockButtonFeature(feature);
     }
@@ -195,7 +200,9 @@ public:
     double NextTemporaryMissionsUpdateTime() const { return _nextTemporaryMissionsUpdateTime; }
     void SetNextTemporaryMissionsUpdateTime(double seconds) { _nextTemporaryMissionsUpdateTime = seconds; }
     /// Appends unless a mission of the same config id is listed; the listed one stays.
-    void AddBaseMission(std::shared_ptr<Quests::Data::QuestData> quest) { AddMissionOnce(_baseMissions, std::move(quest)); }
+    void AddBaseMission(std::shared_ptr<Quests::Data::QuestData> quest) {
+        AddMissionOnce(_baseMissions, std::move(quest));
+    }
     void AddTemporaryMission(std::shared_ptr<Quests::Data::QuestData> quest) {
         AddMissionOnce(_temporaryMissions, std::move(quest));
     }

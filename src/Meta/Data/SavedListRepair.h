@@ -20,8 +20,9 @@ public:
     static void DropNullEntries(std::vector<std::shared_ptr<T>>& list, std::string_view member) {
         const auto before = list.size();
         std::erase(list, nullptr);
-        if (list.size() != before) Report(std::string(member) + ": dropped " + std::to_string(before - list.size()) +
-                                          " null entries of a loaded list");
+        if (list.size() != before)
+            Report(std::string(member) + ": dropped " + std::to_string(before - list.size()) +
+                   " null entries of a loaded list");
     }
 
     /// Cuts two lists that must run in parallel to the shorter one's length.

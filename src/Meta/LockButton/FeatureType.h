@@ -8,7 +8,18 @@
 
 namespace Meta::LockButton {
 
-enum class FeatureType : int32_t { Boosters = 0, Craft = 1, Missions = 2, Modules = 3, Shuttles = 4, Talents = 5, Lobby = 6, Shop = 7, Melting = 8, Settings = 9 };
+enum class FeatureType : int32_t {
+    Boosters = 0,
+    Craft = 1,
+    Missions = 2,
+    Modules = 3,
+    Shuttles = 4,
+    Talents = 5,
+    Lobby = 6,
+    Shop = 7,
+    Melting = 8,
+    Settings = 9
+};
 
 constexpr std::array<Utils::EnumEntry<FeatureType>, 10> EnumEntries(FeatureType) {
     return {{{FeatureType::Boosters, "Boosters"},

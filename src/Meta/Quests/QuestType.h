@@ -8,7 +8,27 @@
 
 namespace Meta::Quests {
 
-enum class QuestType : int32_t { BurnFuel = 0, CoreResourceMining = 1, CraftResource = 2, FlightDistance = 3, IdleResourceMining = 4, LevelUpResourceMining = 5, MeltResource = 6, OpenChest = 7, OpenRecipe = 8, OpenTalent = 9, ResourceMining = 10, SellResource = 11, SetModule = 12, SoftCurrency = 13, StartArcadeSession = 14, StartSession = 15, StartIdleResourceMining = 16, BuyPlanet = 17, MergeModule = 18 };
+enum class QuestType : int32_t {
+    BurnFuel = 0,
+    CoreResourceMining = 1,
+    CraftResource = 2,
+    FlightDistance = 3,
+    IdleResourceMining = 4,
+    LevelUpResourceMining = 5,
+    MeltResource = 6,
+    OpenChest = 7,
+    OpenRecipe = 8,
+    OpenTalent = 9,
+    ResourceMining = 10,
+    SellResource = 11,
+    SetModule = 12,
+    SoftCurrency = 13,
+    StartArcadeSession = 14,
+    StartSession = 15,
+    StartIdleResourceMining = 16,
+    BuyPlanet = 17,
+    MergeModule = 18
+};
 
 constexpr std::array<Utils::EnumEntry<QuestType>, 19> EnumEntries(QuestType) {
     return {{{QuestType::BurnFuel, "BurnFuel"},

@@ -11,8 +11,7 @@ namespace Meta::RecipeExecution {
 enum class RecipeExecutionType : int32_t { Melting = 0, Crafting = 1 };
 
 constexpr std::array<Utils::EnumEntry<RecipeExecutionType>, 2> EnumEntries(RecipeExecutionType) {
-    return {{{RecipeExecutionType::Melting, "Melting"},
-             {RecipeExecutionType::Crafting, "Crafting"}}};
+    return {{{RecipeExecutionType::Melting, "Melting"}, {RecipeExecutionType::Crafting, "Crafting"}}};
 }
 
 constexpr std::string_view SaveTypeName(RecipeExecutionType) { return "Meta.RecipeExecution.RecipeExecutionType"; }

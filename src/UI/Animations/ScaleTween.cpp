@@ -9,7 +9,9 @@ tween::Tween ScaleTween::To(engine::Transform* transform, engine::Vector3 end, f
     if (!transform) return {};
     engine::Handle<engine::Transform> h(transform);
     auto t = tween::TweenRunner::Current().To<engine::Vector3>(
-        [h] { return h ? h->LocalScale() : engine::Vector3{1, 1, 1}; },
+        [h] {
+            return h ? h->LocalScale() : engine::Vector3{1, 1, 1};
+        },
         [h](engine::Vector3 v) {
             if (h) h->SetLocalScale(v);
         },

@@ -3,7 +3,6 @@
 #include "Utils/AbbreviationUtility.h"
 #include "Utils/InvariantNumber.h"
 
-
 namespace UI::Components {
 
 void CurrencyWidget::DrawCurrency(double amount) {

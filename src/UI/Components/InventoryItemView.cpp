@@ -16,7 +16,8 @@ void InventoryItemView::SetCount(double count) {
 
 void InventoryItemView::SetCountWithStock(double count, double stock) {
     if (countText)
-        countText->SetText(AbbreviationUtility::AbbreviateNumber(stock) + "/" + AbbreviationUtility::AbbreviateNumber(count));
+        countText->SetText(AbbreviationUtility::AbbreviateNumber(stock) + "/" +
+                           AbbreviationUtility::AbbreviateNumber(count));
 }
 
 void InventoryItemView::SetCountLockedColor(bool locked) {

@@ -7,7 +7,8 @@ void ProgressBar::Initialize(std::shared_ptr<Game::Mediators::ILevelProgressMedi
     _subscription.Reset();
     _progressMediator = std::move(progressMediator);
     if (_progressMediator)
-        _subscription = _progressMediator->OnUpdateProgress().Subscribe([this](float value) { SetProgressValue(value); });
+        _subscription =
+            _progressMediator->OnUpdateProgress().Subscribe([this](float value) { SetProgressValue(value); });
 }
 
 void ProgressBar::SetProgressValue(float value) {

@@ -24,10 +24,11 @@ public:
     void Draw(std::shared_ptr<engine::Sprite> rewardIcon, int32_t amount);
     /// Any reward record with an `icon` sprite and a whole `amount`.
     template <class TReward>
-        requires requires(const TReward& r) { r.icon; r.amount; }
-    void Draw(const TReward& reward) {
-        Draw(reward.icon, static_cast<int32_t>(reward.amount));
+    requires requires(const TReward& r) {
+        r.icon;
+        r.amount;
     }
+    void Draw(const TReward& reward) { Draw(reward.icon, static_cast<int32_t>(reward.amount)); }
 };
 
 }  // namespace UI::Components

@@ -43,7 +43,8 @@ void SafeArea::ApplySafeArea(engine::Rect r) {
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     panel->SetAnchorMin({(confirmXmin ? r.x : 0.f) / width, (confirmYmin ? r.y : 0.f) / height});
-    panel->SetAnchorMax({(confirmXmax ? r.x + r.width : width) / width, (confirmYmax ? r.y + r.height : height) / height});
+    panel->SetAnchorMax(
+        {(confirmXmax ? r.x + r.width : width) / width, (confirmYmax ? r.y + r.height : height) / height});
 }
 
 }  // namespace UI::Components

@@ -35,7 +35,8 @@ engine::ui::Image* TemplateParts::Panel(engine::ui::RectTransform& rect, engine:
 
 engine::ui::Text* TemplateParts::Label(engine::GameObject& parent, const char* name, engine::Vector2 size, int fontSize,
                                        const std::string& text, engine::Color color) {
-    auto* label = Child(parent, name, {0.5f, 0.5f}, {0.f, 0.f}, size)->GetGameObject()->AddComponent<engine::ui::Text>();
+    auto* label =
+        Child(parent, name, {0.5f, 0.5f}, {0.f, 0.f}, size)->GetGameObject()->AddComponent<engine::ui::Text>();
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     label->SetColor(color);

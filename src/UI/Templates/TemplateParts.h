@@ -28,7 +28,8 @@ public:
     static engine::ui::Image* Panel(engine::ui::RectTransform& rect, engine::Color color);
     /// Centred text that lets touches through.
     static engine::ui::Text* Label(engine::GameObject& parent, const char* name, engine::Vector2 size, int fontSize,
-                                   const std::string& text, engine::Color color = engine::Color::FromBytes(245, 240, 225));
+                                   const std::string& text,
+                                   engine::Color color = engine::Color::FromBytes(245, 240, 225));
     /// A coloured button with a centred label.
     static engine::ui::Button* Button(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                                       engine::Vector2 position, engine::Vector2 size, engine::Color color,

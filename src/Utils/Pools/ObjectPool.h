@@ -70,8 +70,9 @@ public:
             instance->GetGameObject()->IsDestroying())
             throw std::invalid_argument("ObjectPool.Return: parameter 'instance' is null or destroyed");
         if (IsIdle(instance)) {
-            core::Log(core::LogLevel::Warning, "Pools",
-                      "ObjectPool: \"" + instance->GetGameObject()->Name() + "\" is already in the pool; return refused");
+            core::Log(
+                core::LogLevel::Warning, "Pools",
+                "ObjectPool: \"" + instance->GetGameObject()->Name() + "\" is already in the pool; return refused");
             return;
         }
         if (_q.size() >= static_cast<size_t>(MaxPoolCount) - 1) throw std::logic_error("Reached Max PoolSize");

@@ -43,9 +43,15 @@ TEST(JsonRead, WholeNumbersAcceptTheirRangeOnly) {
         int level;
     };
     const Row rows[] = {
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483648}, {"3.0", true, 3},
-        {"2147483648", false, 0},         {"-2147483649", false, 0},          {"3.5", false, 0},
-        {"1e300", false, 0},              {"\"3\"", false, 0},                {"true", false, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648},
+        {"3.0", true, 3},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"3.5", false, 0},
+        {"1e300", false, 0},
+        {"\"3\"", false, 0},
+        {"true", false, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.json);
@@ -101,7 +107,8 @@ TEST(JsonRead, ListsAndPolymorphicMembersAreRefusedWhenTheyDoNotFit) {
         {R"({"openedPlanets": {"$values": ["a", null]}})", "/openedPlanets/$values/1", "expected text"},
         {R"({"openedPlanets": "a"})", "/openedPlanets", "expected a list"},
         // A class that exists but is not registered.
-        {R"({"rewards": [{"$type": "SaveSystemTests.SecretReward, drillship.tests"}]})", "/rewards/0", "not registered"},
+        {R"({"rewards": [{"$type": "SaveSystemTests.SecretReward, drillship.tests"}]})", "/rewards/0",
+         "not registered"},
         // A name nobody knows.
         {R"({"rewards": [{"$type": "System.Diagnostics.Process, System"}]})", "/rewards/0", "not registered"},
         // Registered, but not a reward.
@@ -124,8 +131,16 @@ TEST(JsonRead, ListsAndPolymorphicMembersAreRefusedWhenTheyDoNotFit) {
 
 TEST(JsonRead, DocumentsThatAreNotOneObjectOfTheClassAreRefused) {
     const char* docs[] = {
-        "",      "null", "[]", "42", R"("text")", R"({"$type": "SaveSystemTests.TestMeta, drillship.tests"})",
-        "{", R"({"level": 1} trailing)", R"({"level": NaN})", "\xff\xfe{}",
+        "",
+        "null",
+        "[]",
+        "42",
+        R"("text")",
+        R"({"$type": "SaveSystemTests.TestMeta, drillship.tests"})",
+        "{",
+        R"({"level": 1} trailing)",
+        R"({"level": NaN})",
+        "\xff\xfe{}",
         R"({"lastLevelProgress": 1e999})",
     };
     for (const char* doc : docs) {
@@ -135,7 +150,8 @@ TEST(JsonRead, DocumentsThatAreNotOneObjectOfTheClassAreRefused) {
 }
 
 TEST(JsonWrite, NonFiniteNumbersAreRefusedWithTheirPointer) {
-    const double bad[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const double bad[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
     for (double v : bad) {
         SCOPED_TRACE(v);
         struct Row {
@@ -144,7 +160,8 @@ TEST(JsonWrite, NonFiniteNumbersAreRefusedWithTheirPointer) {
         };
         const Row rows[] = {
             {[v](TestMeta& m) { m.nextUpdateTime = v; }, "/nextUpdateTime"},
-            {[v](TestMeta& m) { m.modules.resize(2), m.modules[1].power = static_cast<float>(v); }, "/modules/$values/1/power"},
+            {[v](TestMeta& m) { m.modules.resize(2), m.modules[1].power = static_cast<float>(v); },
+             "/modules/$values/1/power"},
             {[v](TestMeta& m) {
                  auto r = std::make_shared<CoinReward>();
                  r->multiplier = v;

@@ -7,9 +7,8 @@ namespace timecontrol_test {
 using namespace Ostrel::Time::Control;
 
 void ClockFixture::SetUp() {
-    dir = std::filesystem::temp_directory_path() /
-          ("drill-clock-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("drill-clock-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string());

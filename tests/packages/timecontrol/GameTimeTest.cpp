@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(GameTimeFixture, KeyIsBuiltFromTheApplicationIdentity) {
-    EXPECT_EQ(GameTime::TotalPlayedKey(), "TotalPlayed_" + Ostrel::Common::Identity::Value() +
-                                              "_Ostrel_Time_Control_GameTime");
+    EXPECT_EQ(GameTime::TotalPlayedKey(),
+              "TotalPlayed_" + Ostrel::Common::Identity::Value() + "_Ostrel_Time_Control_GameTime");
 }
 
 TEST_F(GameTimeFixture, TotalAddsThisSessionToTheStoredTotalAndIsWrittenEverySecond) {
@@ -39,7 +39,7 @@ TEST_F(GameTimeFixture, TotalAddsThisSessionToTheStoredTotalAndIsWrittenEverySec
 
 TEST_F(GameTimeFixture, ReanchoringTheClockNeitherLosesNorAddsPlayTime) {
     StartBoth();
-    AnswerNext(Good(TimeKeeper::UtcUnixTime() + 7200));  // the network puts the clock two hours ahead
+    AnswerNext(Good(TimeKeeper::UtcUnixTime() + 7200));              // the network puts the clock two hours ahead
     AnswerNext(Good(TimeKeeper::UtcUnixTime() + 7200 + 30 - 1800));  // then half an hour back
     Play(60);
     ASSERT_EQ(requests, 2);

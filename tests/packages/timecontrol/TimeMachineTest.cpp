@@ -24,8 +24,10 @@ struct ZoneGuard {
         ::tzset();
     }
     ~ZoneGuard() {
-        if (previous) ::setenv("TZ", previous->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (previous)
+            ::setenv("TZ", previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 };

@@ -24,16 +24,11 @@ struct TryUpdateCase {
 
 TEST(UserInventory, TryUpdateItemRefusesResultsBelowZeroOrNotFinite) {
     const TryUpdateCase cases[] = {
-        {"new entry, negative", false, 0, -1, false, 0},
-        {"new entry, positive", false, 0, 4, true, 4},
-        {"new entry, zero", false, 0, 0, true, 0},
-        {"negative result", true, 3, -5, false, 3},
-        {"exactly zero", true, 5, -5, true, 0},
-        {"fraction", true, 0.5, 0.25, true, 0.75},
-        {"NaN delta", true, 3, NaN, false, 3},
-        {"NaN on new entry", false, 0, NaN, false, 0},
-        {"infinite delta", true, 3, Inf, false, 3},
-        {"sum overflows", true, Max, Max, false, Max},
+        {"new entry, negative", false, 0, -1, false, 0}, {"new entry, positive", false, 0, 4, true, 4},
+        {"new entry, zero", false, 0, 0, true, 0},       {"negative result", true, 3, -5, false, 3},
+        {"exactly zero", true, 5, -5, true, 0},          {"fraction", true, 0.5, 0.25, true, 0.75},
+        {"NaN delta", true, 3, NaN, false, 3},           {"NaN on new entry", false, 0, NaN, false, 0},
+        {"infinite delta", true, 3, Inf, false, 3},      {"sum overflows", true, Max, Max, false, Max},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

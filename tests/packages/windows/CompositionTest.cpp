@@ -18,7 +18,8 @@ TEST_F(WindowsTest, TheGamesInstallerOpensTheBackToLobbyPopupByItsBaseWindow) {
     Windows::WindowTemplates::RegisterContainer(defaults);
     {
         di::Container c;
-        c.Install<Windows::WindowsServiceInstaller>(engine::Resources::FindPrefab(Windows::WindowTemplates::ContainerPath));
+        c.Install<Windows::WindowsServiceInstaller>(
+            engine::Resources::FindPrefab(Windows::WindowTemplates::ContainerPath));
         c.Start();
         ASSERT_EQ(c.ResolveAll<di::IInitializable>().size(), 1u) << "the keeper";
         auto service = c.Resolve<Windows::IWindowService>();

@@ -18,7 +18,8 @@ TEST_F(WindowsTest, BuildsModelThenWindowThenPresenterAndDisposesModelBeforeWind
     Journal().clear();
     auto hide = Service().HideStackedWindow();
     Finish(hide);
-    EXPECT_EQ(Journal(), (Strings{"deconstruct view1", "presenter disposed view1", "model disposed", "view1 disposed"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"deconstruct view1", "presenter disposed view1", "model disposed", "view1 disposed"}));
     Step();  // the destroyed window is freed at the end of the frame
     EXPECT_TRUE(engine::GameObject::FindObjectsOfType<AView>(true).empty());
 }

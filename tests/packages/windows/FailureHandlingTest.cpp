@@ -44,7 +44,8 @@ TEST_F(WindowsTest, ClearGoesOnPastAWindowThatFailsToDispose) {
 
     std::vector<std::string> lines;
     core::EnableLogChannels("windows");
-    auto previous = core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    auto previous =
+        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
     Container().Clear();
     core::SetLogSink(previous);
     core::EnableLogChannels("");

@@ -147,7 +147,8 @@ TEST(TransitionMeasures, CoefficientsAndStartPositionsFollowTheCanvas) {
 
     std::vector<std::string> lines;
     core::EnableLogChannels("windows");
-    auto previous = core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    auto previous =
+        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
     ExpectNear(MoveTransition::StartPosition(TransitionDirection::Center, window, d), {0.f, 0.f}, "centre");
     core::SetLogSink(previous);
     core::EnableLogChannels("");

@@ -114,7 +114,8 @@ TEST_F(WindowsTest, FailedOpensFaultWithoutEventsOrLeftovers) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"no path", [&] { return ShowRecorded<MissingView>(WindowMode::Popup); }, "Not found path for window : test view"},
+        {"no path", [&] { return ShowRecorded<MissingView>(WindowMode::Popup); },
+         "Not found path for window : test view"},
         {"no template", [&] { return ShowRecorded<UnbuiltView>(WindowMode::Popup); },
          "No window template at resource path: popups/test_unbuilt"},
         {"bad mode", [&] { return ShowRecorded<PopupView>(static_cast<WindowMode>(7)); },
@@ -237,9 +238,10 @@ TEST_F(WindowsTest, ClearTearsEverythingDownAtOnceWithoutEvents) {
     Container().Clear();
     EXPECT_EQ(Service().OpenedWindowsCount(), 0);
     EXPECT_EQ(Service().OpenedPopupsCount(), 0);
-    EXPECT_EQ(Journal(), (Strings{"deconstruct view2", "presenter disposed view2", "model disposed", "view2 disposed",
-                                  "deconstruct view1", "presenter disposed view1", "model disposed", "view1 disposed",
-                                  "deconstruct view3", "presenter disposed view3", "model disposed", "view3 disposed"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"deconstruct view2", "presenter disposed view2", "model disposed", "view2 disposed",
+                       "deconstruct view1", "presenter disposed view1", "model disposed", "view1 disposed",
+                       "deconstruct view3", "presenter disposed view3", "model disposed", "view3 disposed"}));
     Step(2);
     EXPECT_TRUE(events.empty());
 }

@@ -41,13 +41,13 @@ void WindowsTest::SetUp() {
     using engine::LoopPhase;
     using engine::PlayerLoop;
     auto tick = [this](tasks::FramePhase phase) {
-        return [this, phase] {
-            _scheduler->Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        };
+        return [this, phase] { _scheduler->Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
     };
     _hooks.push_back(PlayerLoop::Add(LoopPhase::Update, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::Update)));
-    _hooks.push_back(PlayerLoop::Add(LoopPhase::LateUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
-    _hooks.push_back(PlayerLoop::Add(LoopPhase::PostRender, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
+    _hooks.push_back(
+        PlayerLoop::Add(LoopPhase::LateUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
+    _hooks.push_back(
+        PlayerLoop::Add(LoopPhase::PostRender, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
     _hooks.push_back(PlayerLoop::Add(LoopPhase::Update, PlayerLoop::Tweens, "Tweens", [this] {
         _runner->Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
     }));

@@ -59,8 +59,8 @@ using AView = RecordingView<1>;
 using BView = RecordingView<2>;
 using PopupView = RecordingView<3>;
 using OtherPopupView = RecordingView<4>;
-using MissingView = RecordingView<5>;    // no path
-using UnbuiltView = RecordingView<6>;    // a path, no template
+using MissingView = RecordingView<5>;  // no path
+using UnbuiltView = RecordingView<6>;  // a path, no template
 
 template <class TWindow>
 class RecordingPresenter : public Windows::Common::BasePresenter<RecordingModel, TWindow> {
@@ -113,8 +113,9 @@ protected:
 
 std::shared_ptr<Windows::Transitions::TransitionSetting> Setting(Windows::Transitions::TransitionType type,
                                                                  float duration = 0.3f);
-std::shared_ptr<Windows::Transitions::TransitionContainer> Pair(std::shared_ptr<Windows::Transitions::TransitionSetting> open,
-                                                                std::shared_ptr<Windows::Transitions::TransitionSetting> hide);
+std::shared_ptr<Windows::Transitions::TransitionContainer> Pair(
+    std::shared_ptr<Windows::Transitions::TransitionSetting> open,
+    std::shared_ptr<Windows::Transitions::TransitionSetting> hide);
 
 /// A headless world with the task scheduler and a tween runner on the frame, the test
 /// window templates and a composed window system whose container has started.

@@ -9,7 +9,9 @@ using Windows::WindowMode;
 using PopupPresenter = RecordingPresenter<PopupView>;
 using PopupBase = Windows::Common::BasePresenter<RecordingModel, PopupView>;
 
-std::shared_ptr<Windows::Common::IPresenter> Popup(Windows::WindowsContainer& c, size_t i) { return c.OpenedPopups().at(i); }
+std::shared_ptr<Windows::Common::IPresenter> Popup(Windows::WindowsContainer& c, size_t i) {
+    return c.OpenedPopups().at(i);
+}
 
 TEST_F(WindowsTest, KeeperFindsPresentersByTheirExactType) {
     Compose();

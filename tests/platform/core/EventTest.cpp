@@ -21,7 +21,10 @@ TEST(Event, HandlerRemovingItselfDuringRaise) {
     core::Event<> e;
     int first = 0, second = 0;
     core::Subscription s1;
-    s1 = e.Subscribe([&] { ++first; s1.Reset(); });
+    s1 = e.Subscribe([&] {
+        ++first;
+        s1.Reset();
+    });
     auto s2 = e.Subscribe([&] { ++second; });
     e.Raise();
     e.Raise();

@@ -183,7 +183,8 @@ TEST(Container, ErrorsNameTheTypes) {
         std::vector<std::string> inMessage;
     };
     const std::vector<Case> cases = {
-        {"unbound", [](di::Container& c) { c.Bind<NeedsMissing>(); },
+        {"unbound",
+         [](di::Container& c) { c.Bind<NeedsMissing>(); },
          [](di::Container& c) { c.Resolve<NeedsMissing>(); },
          {"no binding for '(anonymous namespace)::Missing'", "required by '(anonymous namespace)::NeedsMissing'"}},
         {"bound twice",
@@ -191,7 +192,8 @@ TEST(Container, ErrorsNameTheTypes) {
              c.Bind<IB>().FromInstance(std::make_shared<Letter>("1"));
              c.Bind<IB>().FromInstance(std::make_shared<Letter>("2"));
          },
-         [](di::Container& c) { c.Resolve<IB>(); }, {"'(anonymous namespace)::IB' is bound 2 times"}},
+         [](di::Container& c) { c.Resolve<IB>(); },
+         {"'(anonymous namespace)::IB' is bound 2 times"}},
         {"cycle",
          [](di::Container& c) {
              c.Bind<CycleA>();
@@ -200,12 +202,18 @@ TEST(Container, ErrorsNameTheTypes) {
          [](di::Container& c) { c.Resolve<CycleA>(); },
          {"dependency cycle: '(anonymous namespace)::CycleA' -> '(anonymous namespace)::CycleB' -> "
           "'(anonymous namespace)::CycleA'"}},
-        {"abstract without a class", [](di::Container& c) { c.Bind<IA>(); },
-         [](di::Container& c) { c.Resolve<IA>(); }, {"'(anonymous namespace)::IA' is abstract"}},
-        {"no Inject list", [](di::Container& c) { c.Bind<Letter>(); },
-         [](di::Container& c) { c.Resolve<Letter>(); }, {"'(anonymous namespace)::Letter' has no `Inject` list"}},
-        {"several contracts without a class", [](di::Container& c) { c.Bind<IA, IB>(); },
-         [](di::Container& c) { c.Resolve<IB>(); }, {"bind it To a class"}},
+        {"abstract without a class",
+         [](di::Container& c) { c.Bind<IA>(); },
+         [](di::Container& c) { c.Resolve<IA>(); },
+         {"'(anonymous namespace)::IA' is abstract"}},
+        {"no Inject list",
+         [](di::Container& c) { c.Bind<Letter>(); },
+         [](di::Container& c) { c.Resolve<Letter>(); },
+         {"'(anonymous namespace)::Letter' has no `Inject` list"}},
+        {"several contracts without a class",
+         [](di::Container& c) { c.Bind<IA, IB>(); },
+         [](di::Container& c) { c.Resolve<IB>(); },
+         {"bind it To a class"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

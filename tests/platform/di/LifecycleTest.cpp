@@ -66,9 +66,8 @@ TEST(Lifecycle, CallsReachOnlyObjectsBoundUnderTheMatchingInterface) {
          {"ctor", "LateTick", "Dispose"}},
         {"interfaces of an instance",
          [](di::Container& c) {
-             c.BindInterfacesTo<Probe>().FromFactory([](di::Container& k) {
-                 return std::make_shared<Probe>(*k.Resolve<Journal>());
-             });
+             c.BindInterfacesTo<Probe>().FromFactory(
+                 [](di::Container& k) { return std::make_shared<Probe>(*k.Resolve<Journal>()); });
          },
          all},
     };
@@ -216,8 +215,8 @@ TEST(Lifecycle, EachContainerCallsOnlyItsOwnObjects) {
     scene.Start();
     app.Tick();
     scene.Tick();
-    EXPECT_EQ(journal, (Journal{"init app", "init scene 1", "init scene 2", "tick app", "tick scene 1",
-                                "tick scene 2"}));
+    EXPECT_EQ(journal,
+              (Journal{"init app", "init scene 1", "init scene 2", "tick app", "tick scene 1", "tick scene 2"}));
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ TEST(SignalBus, SubscribersRunInOrderAndMayLeaveDuringFire) {
         calls.push_back("first " + std::to_string(s.planet));
         first.Reset();
     });
-    auto second = bus->Subscribe<LevelStarted>([&](const LevelStarted& s) {
-        calls.push_back("second " + std::to_string(s.planet));
-    });
+    auto second = bus->Subscribe<LevelStarted>(
+        [&](const LevelStarted& s) { calls.push_back("second " + std::to_string(s.planet)); });
     bus->Fire(LevelStarted{1});
     bus->Fire(LevelStarted{2});
     second.Reset();

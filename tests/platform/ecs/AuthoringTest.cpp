@@ -120,7 +120,8 @@ TEST(Authoring, ApplyingFailsLikeTheWorldDoes) {
     Fixture f;
     const ecs::Entity e = f.world.NewEntity();
     f.aspect->Healths.Add(e).Current = 9;
-    const auto twice = f.registry.ReadList(Json::parse(R"([{"type": "HealthComponent", "value": {"Current": 1, "Max": 1}}])"));
+    const auto twice =
+        f.registry.ReadList(Json::parse(R"([{"type": "HealthComponent", "value": {"Current": 1, "Max": 1}}])"));
     EXPECT_THROW(ecs::AddAuthoring(f.world, e, twice), std::logic_error) << "Add fails when present";
     EXPECT_EQ(f.aspect->Healths.Get(e).Current, 9) << "the present value is kept";
 
@@ -129,7 +130,8 @@ TEST(Authoring, ApplyingFailsLikeTheWorldDoes) {
         ecs::CreateAuthoringEntities(f.world, unpooled);
         FAIL();
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("no pool of component type Unpooled"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("no pool of component type Unpooled"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(f.world.AliveCount(), 1u);
 }

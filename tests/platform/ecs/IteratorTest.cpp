@@ -51,8 +51,7 @@ TEST(Iterator, IncludeExcludeTable) {
         {"Inc<A,B>", a.ABIt, [&](int m) { return has(m, 0) && has(m, 1); }},
         {"Inc<A> Exc<B>", a.ANotBIt, [&](int m) { return has(m, 0) && !has(m, 1); }},
         {"Inc<B> Exc<A>", a.BNotAIt, [&](int m) { return has(m, 1) && !has(m, 0); }},
-        {"Inc<A,B> Exc<C,D>", a.ABNotCDIt,
-         [&](int m) { return has(m, 0) && has(m, 1) && !has(m, 2) && !has(m, 3); }},
+        {"Inc<A,B> Exc<C,D>", a.ABNotCDIt, [&](int m) { return has(m, 0) && has(m, 1) && !has(m, 2) && !has(m, 3); }},
         {"Inc<A..F>", a.AllSixIt, [&](int m) { return m == 63; }},
         {"Inc<F> Exc<A..E>", a.OnlyFIt, [&](int m) { return m == 32; }},
     };
@@ -66,7 +65,8 @@ TEST(Iterator, IncludeExcludeTable) {
         EXPECT_EQ(c.it.Count(), expected.size()) << c.name;
         EXPECT_EQ(c.it.Empty(), expected.empty()) << c.name;
         for (int mask = 1; mask < 64; ++mask)
-            EXPECT_EQ(c.it.Contains(byMask[static_cast<std::size_t>(mask)]), c.matches(mask)) << c.name << " mask " << mask;
+            EXPECT_EQ(c.it.Contains(byMask[static_cast<std::size_t>(mask)]), c.matches(mask))
+                << c.name << " mask " << mask;
     }
 }
 
@@ -96,8 +96,14 @@ struct MidPassCase {
 
 TEST(Iterator, ChangesDuringAPassTable) {
     const MidPassCase cases[] = {
-        {"remove component of current", [](auto&, auto& a, auto& es) { a.Bs.Remove(es[2]); }, {0, 1, 2, 3, 4}, {0, 1, 3, 4}},
-        {"remove component of earlier", [](auto&, auto& a, auto& es) { a.As.Remove(es[0]); }, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
+        {"remove component of current",
+         [](auto&, auto& a, auto& es) { a.Bs.Remove(es[2]); },
+         {0, 1, 2, 3, 4},
+         {0, 1, 3, 4}},
+        {"remove component of earlier",
+         [](auto&, auto& a, auto& es) { a.As.Remove(es[0]); },
+         {0, 1, 2, 3, 4},
+         {1, 2, 3, 4}},
         {"remove component of later", [](auto&, auto& a, auto& es) { a.As.Remove(es[3]); }, {0, 1, 2, 4}, {0, 1, 2, 4}},
         {"remove last component of later (entity deleted)",
          [](auto& w, auto& a, auto& es) {
@@ -105,11 +111,18 @@ TEST(Iterator, ChangesDuringAPassTable) {
              a.Bs.Remove(es[4]);
              EXPECT_FALSE(w.IsAlive(es[4]));
          },
-         {0, 1, 2, 3}, {0, 1, 2, 3}},
+         {0, 1, 2, 3},
+         {0, 1, 2, 3}},
         {"delete current", [](auto& w, auto&, auto& es) { w.DelEntity(es[2]); }, {0, 1, 2, 3, 4}, {0, 1, 3, 4}},
         {"delete earlier", [](auto& w, auto&, auto& es) { w.DelEntity(es[1]); }, {0, 1, 2, 3, 4}, {0, 2, 3, 4}},
         {"delete later", [](auto& w, auto&, auto& es) { w.DelEntity(es[3]); }, {0, 1, 2, 4}, {0, 1, 2, 4}},
-        {"delete every later one", [](auto& w, auto&, auto& es) { w.DelEntity(es[3]); w.DelEntity(es[4]); }, {0, 1, 2}, {0, 1, 2}},
+        {"delete every later one",
+         [](auto& w, auto&, auto& es) {
+             w.DelEntity(es[3]);
+             w.DelEntity(es[4]);
+         },
+         {0, 1, 2},
+         {0, 1, 2}},
         {"create a matching entity",
          [](auto& w, auto& a, auto& es) {
              const auto e = w.NewEntity();
@@ -117,7 +130,8 @@ TEST(Iterator, ChangesDuringAPassTable) {
              a.Bs.Add(e);
              es.push_back(e);
          },
-         {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4, 5}},
         {"delete later and reuse its index for a matching entity",
          [](auto& w, auto& a, auto& es) {
              w.DelEntity(es[4]);
@@ -127,14 +141,19 @@ TEST(Iterator, ChangesDuringAPassTable) {
              a.Bs.Add(e);
              es.push_back(e);
          },
-         {0, 1, 2, 3}, {0, 1, 2, 3, 5}},
+         {0, 1, 2, 3},
+         {0, 1, 2, 3, 5}},
         {"later one stops and starts matching again",
          [](auto&, auto& a, auto& es) {
              a.Bs.Remove(es[3]);
              a.Bs.Add(es[3]);
          },
-         {0, 1, 2, 4}, {0, 1, 2, 4, 3}},
-        {"earlier one gains an unrelated component", [](auto&, auto& a, auto& es) { a.Cs.Add(es[0]); }, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+         {0, 1, 2, 4},
+         {0, 1, 2, 4, 3}},
+        {"earlier one gains an unrelated component",
+         [](auto&, auto& a, auto& es) { a.Cs.Add(es[0]); },
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4}},
     };
     for (const MidPassCase& c : cases) {
         Fixture f;
@@ -170,7 +189,12 @@ TEST(Iterator, EntitiesThatStartMatchingDuringAPassWaitForTheNext) {
     };
     const Case cases[] = {
         {"gains the missing include", [](auto& a, auto e) { a.As.Add(e); }, [](auto& a, auto e) { a.Bs.Add(e); }},
-        {"loses the exclude", [](auto& a, auto e) { a.As.Add(e); a.Bs.Add(e); a.Cs.Add(e); },
+        {"loses the exclude",
+         [](auto& a, auto e) {
+             a.As.Add(e);
+             a.Bs.Add(e);
+             a.Cs.Add(e);
+         },
          [](auto& a, auto e) { a.Cs.Remove(e); }},
     };
     for (const Case& c : cases) {
@@ -229,9 +253,8 @@ TEST(Iterator, NestedPassesOverTheSameFilter) {
         }
     }
     const std::vector<std::pair<ecs::Entity, ecs::Entity>> expected = {
-        {es[0], es[0]}, {es[0], es[1]}, {es[0], es[2]},
-        {es[1], es[0]}, {es[1], es[1]}, {es[1], es[2]},
-        {es[2], es[0]}, {es[2], es[1]}, {es[2], es[2]},
+        {es[0], es[0]}, {es[0], es[1]}, {es[0], es[2]}, {es[1], es[0]}, {es[1], es[1]},
+        {es[1], es[2]}, {es[2], es[0]}, {es[2], es[1]}, {es[2], es[2]},
     };
     EXPECT_EQ(pairs, expected);
     EXPECT_EQ(Visit(a.AIt), (std::vector<ecs::Entity>{es[0], es[1], es[2]}));

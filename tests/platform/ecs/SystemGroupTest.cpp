@@ -83,14 +83,14 @@ TEST(SystemGroup, InitRunAndDestroyFollowTheAddedOrder) {
     f.group.Add<Recorder<1>>().Add<RunOnly>().Add<InitAndDestroy>().Add<Recorder<2>>();
     EXPECT_TRUE(f.journal->lines.empty()) << "nothing is built before Init";
     f.group.Init();
-    EXPECT_EQ(f.journal->lines, (std::vector<std::string>{"S1 built", "S2 built", "S1 init", "InitAndDestroy init",
-                                                          "S2 init"}))
+    EXPECT_EQ(f.journal->lines,
+              (std::vector<std::string>{"S1 built", "S2 built", "S1 init", "InitAndDestroy init", "S2 init"}))
         << "every system is built (injected) before the first Init";
     f.journal->lines.clear();
     f.group.Run();
     f.group.Run();
-    EXPECT_EQ(f.journal->lines, (std::vector<std::string>{"S1 run", "RunOnly run", "S2 run", "S1 run", "RunOnly run",
-                                                          "S2 run"}));
+    EXPECT_EQ(f.journal->lines,
+              (std::vector<std::string>{"S1 run", "RunOnly run", "S2 run", "S1 run", "RunOnly run", "S2 run"}));
     f.journal->lines.clear();
     f.group.Destroy();
     EXPECT_EQ(f.journal->lines, (std::vector<std::string>{"S1 destroy", "InitAndDestroy destroy", "S2 destroy"}));
@@ -102,8 +102,8 @@ TEST(SystemGroup, InitRunAndDestroyFollowTheAddedOrder) {
 // Takes every kind of argument; its Init checks that all of them arrived.
 class TakesEverything final : public ecs::IInitSystem, public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<TestAspect&, ecs::World&, ecs::SystemGroup&, Configs&, const Wallet&,
-                               std::shared_ptr<Journal>>;
+    using Inject =
+        ecs::Inject<TestAspect&, ecs::World&, ecs::SystemGroup&, Configs&, const Wallet&, std::shared_ptr<Journal>>;
     TakesEverything(TestAspect& aspect, ecs::World& world, ecs::SystemGroup& group, Configs& configs,
                     const Wallet& wallet, std::shared_ptr<Journal> journal)
         : _aspect(aspect), _world(world), _group(group), _configs(configs), _wallet(wallet),
@@ -167,9 +167,12 @@ TEST(SystemGroup, MisuseIsReportedClearly) {
         std::vector<std::string> textHas;
     };
     const Case cases[] = {
-        {"missing service", [](auto& g) { g.template Add<NeedsWallet>().Init(); },
+        {"missing service",
+         [](auto& g) { g.template Add<NeedsWallet>().Init(); },
          {"NeedsWallet", "Wallet", "Update Systems"}},
-        {"missing aspect", [](auto& g) { g.template Add<NeedsOtherAspect>().Init(); }, {"NeedsOtherAspect", "OtherAspect"}},
+        {"missing aspect",
+         [](auto& g) { g.template Add<NeedsOtherAspect>().Init(); },
+         {"NeedsOtherAspect", "OtherAspect"}},
         {"service twice",
          [](auto& g) {
              g.AddService(std::make_shared<Wallet>());

@@ -38,8 +38,8 @@ TEST_F(AnimationTest, AnimatorFollowsParametersTriggersAndExitTimes) {
         {[&] {}, 0.6f, "Bounce"},
         {[&] { anim->SetBool("Play", false); }, 0.1f, "Idle"},
         {[&] { anim->SetTrigger("Hit"); }, 0.1f, "Hit"},
-        {[&] {}, 0.1f, "Hit"},          // no re-entry from "any state"; not yet at exit time
-        {[&] {}, 0.2f, "Idle"},         // exit time reached
+        {[&] {}, 0.1f, "Hit"},   // no re-entry from "any state"; not yet at exit time
+        {[&] {}, 0.2f, "Idle"},  // exit time reached
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         cases[i].act();

@@ -19,11 +19,38 @@ TEST_F(InputTest, TouchPhasesFollowTheFingerFrameByFrame) {
         bool held, down, up;
     };
     const std::vector<Step> steps = {
-        {[] { Input::PointerDown(0, {10, 20}); }, 1, TouchPhase::Began, {10, 20}, {0, 0}, true, true, false},
+        {[] {
+             Input::PointerDown(0, {10, 20});
+         },
+         1,
+         TouchPhase::Began,
+         {10, 20},
+         {0, 0},
+         true,
+         true,
+         false},
         {[] {}, 1, TouchPhase::Stationary, {10, 20}, {0, 0}, true, false, false},
-        {[] { Input::PointerMove(0, {12, 20}); Input::PointerMove(0, {15, 25}); }, 1, TouchPhase::Moved, {15, 25},
-         {5, 5}, true, false, false},
-        {[] { Input::PointerUp(0, {16, 25}); }, 1, TouchPhase::Ended, {16, 25}, {1, 0}, false, false, true},
+        {[] {
+             Input::PointerMove(0, {12, 20});
+             Input::PointerMove(0, {15, 25});
+         },
+         1,
+         TouchPhase::Moved,
+         {15, 25},
+         {5, 5},
+         true,
+         false,
+         false},
+        {[] {
+             Input::PointerUp(0, {16, 25});
+         },
+         1,
+         TouchPhase::Ended,
+         {16, 25},
+         {1, 0},
+         false,
+         false,
+         true},
         {[] {}, 0, TouchPhase::Began, {}, {}, false, false, false},
     };
     for (size_t i = 0; i < steps.size(); ++i) {

@@ -53,18 +53,36 @@ TEST_F(LifecycleTest, CallsArriveInEngineOrder) {
     };
     GameObject* go = nullptr;
     const std::vector<Case> cases = {
-        {"add to active object", [&] { go = GameObject::Create("a"); go->AddComponent<Probe>(""); },
+        {"add to active object",
+         [&] {
+             go = GameObject::Create("a");
+             go->AddComponent<Probe>("");
+         },
          {"Awake", "OnEnable"}},
         // 0.02 s frames: one fixed step each; Start only before the first update.
         {"first frame", [&] { Frames(1, 0.02f); }, {"Start", "FixedUpdate", "Update", "LateUpdate"}},
         {"second frame", [&] { Frames(1, 0.02f); }, {"FixedUpdate", "Update", "LateUpdate"}},
         {"short frame has no fixed step", [&] { Frames(1, 0.001f); }, {"Update", "LateUpdate"}},
-        {"focus and pause", [&] { engine::Application::RaiseFocus(false); engine::Application::RaisePause(true);
-                                  engine::Application::RaisePause(false); engine::Application::RaiseFocus(true); },
+        {"focus and pause",
+         [&] {
+             engine::Application::RaiseFocus(false);
+             engine::Application::RaisePause(true);
+             engine::Application::RaisePause(false);
+             engine::Application::RaiseFocus(true);
+         },
          {"Focus:0", "Pause:1", "Pause:0", "Focus:1"}},
         {"deactivate", [&] { go->SetActive(false); }, {"OnDisable"}},
-        {"inactive gets nothing", [&] { Frames(1, 0.02f); engine::Application::RaiseFocus(true); }, {}},
-        {"reactivate: no second Awake or Start", [&] { go->SetActive(true); Frames(1, 0.001f); },
+        {"inactive gets nothing",
+         [&] {
+             Frames(1, 0.02f);
+             engine::Application::RaiseFocus(true);
+         },
+         {}},
+        {"reactivate: no second Awake or Start",
+         [&] {
+             go->SetActive(true);
+             Frames(1, 0.001f);
+         },
          {"OnEnable", "Update", "LateUpdate"}},
         {"destroy waits for the end of the frame", [&] { Object::Destroy(go); }, {}},
         {"end of frame", [&] { Frames(1, 0.001f); }, {"OnDisable", "OnDestroy"}},

@@ -20,7 +20,8 @@ class LiveComponentsTest : public EngineTest {};
 
 std::vector<std::string> Names(const std::vector<Camera*>& cameras) {
     std::vector<std::string> out;
-    for (Camera* c : cameras) out.push_back(c->GetGameObject()->Name() + "#" + std::to_string(static_cast<int>(c->Depth())));
+    for (Camera* c : cameras)
+        out.push_back(c->GetGameObject()->Name() + "#" + std::to_string(static_cast<int>(c->Depth())));
     return out;
 }
 
@@ -60,16 +61,23 @@ TEST_F(LiveComponentsTest, FindsWhatTheSceneWalkFindsInItsOrder) {
         {"as built", [] {}, {"a#4", "a#6", "a1#7", "a11#2", "a2#3", "b#5", "c#1"}},
         {"a parent made inactive", [&] { a1->SetActive(false); }, {"a#4", "a#6", "a2#3", "b#5", "c#1"}},
         {"and active again", [&] { a1->SetActive(true); }, {"a#4", "a#6", "a1#7", "a11#2", "a2#3", "b#5", "c#1"}},
-        {"a child moved under another root", [&] { a11->GetTransform()->SetParent(c->GetTransform()); },
+        {"a child moved under another root",
+         [&] { a11->GetTransform()->SetParent(c->GetTransform()); },
          {"a#4", "a#6", "a1#7", "a2#3", "b#5", "c#1", "a11#2"}},
-        {"siblings reordered", [&] { a2->GetTransform()->SetSiblingIndex(0); },
+        {"siblings reordered",
+         [&] { a2->GetTransform()->SetSiblingIndex(0); },
          {"a#4", "a#6", "a2#3", "a1#7", "b#5", "c#1", "a11#2"}},
-        {"a child made a root", [&] { a2->GetTransform()->SetParent(nullptr); },
+        {"a child made a root",
+         [&] { a2->GetTransform()->SetParent(nullptr); },
          {"a#4", "a#6", "a1#7", "b#5", "c#1", "a11#2", "a2#3"}},
-        {"an object being destroyed", [&] { engine::Object::Destroy(b); }, {"a#4", "a#6", "a1#7", "c#1", "a11#2", "a2#3"}},
-        {"and gone after the frame", [] { engine::Engine::RunFrame(1.f / 60.f); },
+        {"an object being destroyed",
+         [&] { engine::Object::Destroy(b); },
          {"a#4", "a#6", "a1#7", "c#1", "a11#2", "a2#3"}},
-        {"a camera destroyed at once", [&] { engine::Object::DestroyImmediate(a->GetComponents<Camera>()[0]); },
+        {"and gone after the frame",
+         [] { engine::Engine::RunFrame(1.f / 60.f); },
+         {"a#4", "a#6", "a1#7", "c#1", "a11#2", "a2#3"}},
+        {"a camera destroyed at once",
+         [&] { engine::Object::DestroyImmediate(a->GetComponents<Camera>()[0]); },
          {"a#6", "a1#7", "c#1", "a11#2", "a2#3"}},
         {"a new root", [] { AddCamera(GameObject::Create("d"), 8); }, {"a#6", "a1#7", "c#1", "a11#2", "a2#3", "d#8"}},
     };

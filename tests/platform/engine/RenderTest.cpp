@@ -51,9 +51,12 @@ TEST_F(RenderTest, BatchesNeighboursSharingMaterialAndTexture) {
     ASSERT_EQ(renderer.DrawCalls().size(), 3u);
     size_t maskQuads = 0, spriteQuads = 0, blocked = 0;
     for (const auto& c : renderer.DrawCalls()) {
-        if (c.hasPropertyBlock) blocked += c.quads;
-        else if (c.shader == "Custom/NewMaskShader") maskQuads += c.quads;
-        else if (c.shader == "Sprites/Default") spriteQuads += c.quads;
+        if (c.hasPropertyBlock)
+            blocked += c.quads;
+        else if (c.shader == "Custom/NewMaskShader")
+            maskQuads += c.quads;
+        else if (c.shader == "Sprites/Default")
+            spriteQuads += c.quads;
     }
     EXPECT_EQ(maskQuads, 6u) << "the one far outside the view is culled";
     EXPECT_FALSE(offView->IsVisible());

@@ -18,9 +18,16 @@ using ResourcesTest = EngineTest;
 TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheAssetsFolder) {
     Resources::RegisterPrefab("windows/game_window", [](engine::GameObject&) {});
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"windows/game_window", true}, {"levels/planet_1", true}, {"a/b..c", true},
-        {"", false}, {"../secret", false}, {"windows/../../etc/passwd", false}, {"windows/..", false},
-        {"/etc/passwd", false}, {"windows\\game_window", false}, {"C:/windows", false},
+        {"windows/game_window", true},
+        {"levels/planet_1", true},
+        {"a/b..c", true},
+        {"", false},
+        {"../secret", false},
+        {"windows/../../etc/passwd", false},
+        {"windows/..", false},
+        {"/etc/passwd", false},
+        {"windows\\game_window", false},
+        {"C:/windows", false},
     };
     for (const auto& [path, valid] : cases) {
         EXPECT_EQ(Resources::IsValidPath(path), valid) << path;
@@ -61,8 +68,8 @@ TEST_F(ResourcesTest, InstantiateBuildsAFreshCopyBeforeAnyAwake) {
 }
 
 TEST(DataAsset, ErrorsNameTheFileAndThePointer) {
-    const auto asset = DataAsset::Parse("configs/fuel.json",
-                                        R"({"levels":[{"cost":1},{"cost":"x"}],"name":"fuel","a/b":{"c":true},"tint":"#12"})");
+    const auto asset = DataAsset::Parse(
+        "configs/fuel.json", R"({"levels":[{"cost":1},{"cost":"x"}],"name":"fuel","a/b":{"c":true},"tint":"#12"})");
     struct Case {
         std::function<void()> read;
         std::string pointer;

@@ -26,9 +26,8 @@ TEST_F(SceneManagerTest, LoadIsHeldAtNinetyPercentUntilActivationIsAllowed) {
     GameObject* kept = GameObject::Create("kept");
     engine::Object::DontDestroyOnLoad(kept);
     std::vector<std::string> loaded;
-    auto sub = SceneManager::SceneLoaded().Subscribe([&](engine::Scene& s, engine::LoadSceneMode) {
-        loaded.push_back(s.Name());
-    });
+    auto sub = SceneManager::SceneLoaded().Subscribe(
+        [&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.Name()); });
 
     auto op = SceneManager::LoadSceneAsync("Lobby");
     op->SetAllowSceneActivation(false);

@@ -95,8 +95,15 @@ TEST(Physics2DHandles, BadDefinitionsAreRefusedWithAReason) {
         Collider2DDef::Box({0.f, 1.f}),
         Collider2DDef::Polygon({{0.f, 0.f}, {1.f, 0.f}}),
         Collider2DDef::Polygon({{0.f, 0.f}, {1.f, 0.f}, {2.f, 0.f}}),  // collinear
-        Collider2DDef::Polygon({{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}, {0.5f, 2.f}, {0.5f, -1.f},
-                                {0.2f, 1.5f}, {0.8f, -0.5f}, {0.4f, 0.4f}}),  // nine points
+        Collider2DDef::Polygon({{0.f, 0.f},
+                                {1.f, 0.f},
+                                {1.f, 1.f},
+                                {0.f, 1.f},
+                                {0.5f, 2.f},
+                                {0.5f, -1.f},
+                                {0.2f, 1.5f},
+                                {0.8f, -0.5f},
+                                {0.4f, 0.4f}}),  // nine points
         Collider2DDef::Chain({{0.f, 0.f}}),
         Collider2DDef::Chain({{0.f, 0.f}, {1.f, 0.f}}, true),
         Collider2DDef::Chain({{0.f, 0.f}, {0.f, 0.f}, {1.f, 0.f}}),

@@ -40,20 +40,16 @@ TEST(Physics2DQueries, OverlapCircleAndRaycastFilterByLayerMask) {
         std::vector<uint64_t> rayAll;   // ray from x=0 to the right, in order
     };
     const Case cases[] = {
-        {kAllLayers, {0, 1, 2, 3}, {0, 1, 2, 3}},
-        {kPlanet, {1, 2}, {1, 2}},
-        {1u, {0}, {0}},
-        {1u << 13, {3}, {3}},
-        {kPlanet | 1u, {0, 1, 2}, {0, 1, 2}},
-        {1u << 5, {}, {}},
-        {0u, {}, {}},
+        {kAllLayers, {0, 1, 2, 3}, {0, 1, 2, 3}}, {kPlanet, {1, 2}, {1, 2}}, {1u, {0}, {0}}, {1u << 13, {3}, {3}},
+        {kPlanet | 1u, {0, 1, 2}, {0, 1, 2}},     {1u << 5, {}, {}},         {0u, {}, {}},
     };
     QueryWorld q;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
         EXPECT_EQ(QueryWorld::Ids(q.world.OverlapCircleAll({5.f, 0.f}, 3.2f, c.mask)), c.overlap);
         std::vector<uint64_t> ray;
-        for (const auto& hit : q.world.RaycastAll({0.f, 0.f}, {1.f, 0.f}, 20.f, c.mask)) ray.push_back(hit.collider.UserId());
+        for (const auto& hit : q.world.RaycastAll({0.f, 0.f}, {1.f, 0.f}, 20.f, c.mask))
+            ray.push_back(hit.collider.UserId());
         EXPECT_EQ(ray, c.rayAll);
         auto first = q.world.Raycast({0.f, 0.f}, {1.f, 0.f}, 20.f, c.mask);
         ASSERT_EQ(first.has_value(), !c.rayAll.empty());

@@ -64,7 +64,8 @@ TEST(Physics2DShapes, ColliderSettingsReachTheSimulation) {
     Physics2D world;
     Rigidbody2DDef groundDef;
     groundDef.type = BodyType2D::Static;
-    Collider2D ground = world.CreateCollider(world.CreateBody(groundDef), Collider2DDef::Box({20.f, 1.f}, {0.f, -0.5f}));
+    Collider2D ground =
+        world.CreateCollider(world.CreateBody(groundDef), Collider2DDef::Box({20.f, 1.f}, {0.f, -0.5f}));
     Rigidbody2DDef ballDef;
     ballDef.position = {0.f, 2.f};
     Rigidbody2D ball = world.CreateBody(ballDef);

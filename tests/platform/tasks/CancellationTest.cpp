@@ -177,8 +177,7 @@ Task<void> CatchesAndWaitsAgain(int* attempts) {
         try {
             co_await tasks::NextFrame();
             co_return;
-        } catch (const tasks::OperationCanceled&) {
-        }
+        } catch (const tasks::OperationCanceled&) {}
         if (*attempts > 1) throw tasks::OperationCanceled();
     }
 }

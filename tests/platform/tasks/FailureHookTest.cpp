@@ -37,8 +37,7 @@ Task<void> CanceledLater() {
 Task<void> Observe(Task<void> inner) {
     try {
         co_await inner;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 TEST(UnobservedFailures, ReachTheHookExactlyOnce) {

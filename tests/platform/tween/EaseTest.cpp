@@ -24,8 +24,14 @@ struct EaseCase {
 
 float OutBounce(float t) {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+    }
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
@@ -44,12 +50,20 @@ const EaseCase kEases[] = {
     {Ease::OutQuint, [](float t) { return 1 - std::pow(1 - t, 5.f); }},
     {Ease::InExpo, [](float t) { return std::pow(2.f, 10 * t - 10); }},
     {Ease::OutCirc, [](float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
-    {Ease::InBack, [](float t) { const float s = 1.70158f; return t * t * ((s + 1) * t - s); }},
-    {Ease::OutBack, [](float t) { const float s = 1.70158f; t -= 1; return t * t * ((s + 1) * t + s) + 1; }},
+    {Ease::InBack,
+     [](float t) {
+         const float s = 1.70158f;
+         return t * t * ((s + 1) * t - s);
+     }},
+    {Ease::OutBack,
+     [](float t) {
+         const float s = 1.70158f;
+         t -= 1;
+         return t * t * ((s + 1) * t + s) + 1;
+     }},
     {Ease::OutBounce, OutBounce},
     {Ease::InBounce, [](float t) { return 1 - OutBounce(1 - t); }},
-    {Ease::OutElastic,
-     [](float t) { return std::pow(2.f, -10 * t) * std::sin((t - 0.075f) * (2 * kPi) / 0.3f) + 1; }},
+    {Ease::OutElastic, [](float t) { return std::pow(2.f, -10 * t) * std::sin((t - 0.075f) * (2 * kPi) / 0.3f) + 1; }},
 };
 
 TEST(Eases, MatchTheirFormulasAndPinTheEnds) {
@@ -85,8 +99,8 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndClampsOutside) {
         float time;
         float expected;
     } cases[] = {
-        {&line, 0.f, 0.f},       {&line, 0.25f, 0.5f},    {&line, 1.f, 2.f},       {&line, -1.f, 0.f},
-        {&line, 3.f, 2.f},       {&smooth, 0.5f, 0.5f},   {&smooth, 0.25f, 0.15625f},  // 3s^2 - 2s^3
+        {&line, 0.f, 0.f},        {&line, 0.25f, 0.5f},      {&line, 1.f, 2.f},          {&line, -1.f, 0.f},
+        {&line, 3.f, 2.f},        {&smooth, 0.5f, 0.5f},     {&smooth, 0.25f, 0.15625f},  // 3s^2 - 2s^3
         {&overshoot, 0.5f, 1.2f}, {&overshoot, 0.75f, 1.1f}, {&overshoot, 2.f, 1.f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << c.time;

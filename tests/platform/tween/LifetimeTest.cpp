@@ -39,7 +39,10 @@ Flow Await(Tween t, std::optional<bool>& result) { result = co_await t; }
 Flow AwaitThenTween(TweenRunner& runner, Tween t, float& after) {
     co_await t.AsAwaitable();
     // Resumed inside the tick: making a tween here must be safe.
-    runner.To<float>({}, [&after](float v) { after = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+    runner
+        .To<float>(
+            {}, [&after](float v) { after = v; }, 1.f, 1.f)
+        .SetEase(Ease::Linear);
 }
 
 TEST(TweenEnding, KillAndCompleteCallTheRightCallbacks) {
@@ -77,7 +80,9 @@ TEST(TweenEnding, KillingInsideItsOwnCallbacksIsSafe) {
     float value = 0.f;
     int updates = 0, kills = 0;
     Tween t;
-    t = runner.To<float>({}, [&](float v) { value = v; }, 1.f, 1.f)
+    t = runner
+            .To<float>(
+                {}, [&](float v) { value = v; }, 1.f, 1.f)
             .OnUpdate([&] {
                 ++updates;
                 t.Kill(true);
@@ -98,8 +103,10 @@ TEST(TweenEnding, KillingInsideItsOwnCallbacksIsSafe) {
 TEST(TweenAwait, ResumesOnCompleteAndOnKillAndTellsWhich) {
     TweenRunner runner;
     float a = 0.f, b = 0.f;
-    Tween done = runner.To<float>({}, [&](float v) { a = v; }, 1.f, 1.f);
-    Tween killed = runner.To<float>({}, [&](float v) { b = v; }, 1.f, 1.f);
+    Tween done = runner.To<float>(
+        {}, [&](float v) { a = v; }, 1.f, 1.f);
+    Tween killed = runner.To<float>(
+        {}, [&](float v) { b = v; }, 1.f, 1.f);
     std::optional<bool> r1, r2, r3;
     Flow f1 = Await(done, r1);
     Flow f2 = Await(killed, r2);
@@ -122,11 +129,10 @@ TEST(TweenAwait, ResumedCoroutinesMayMakeTweensAndDestroyedOnesAreNeverResumed) 
     TweenRunner runner;
     float after = 0.f;
     std::optional<bool> never;
-    Tween t = runner.To<float>({}, [](float) {}, 1.f, 0.5f);
+    Tween t = runner.To<float>(
+        {}, [](float) {}, 1.f, 0.5f);
     Flow chained = AwaitThenTween(runner, t, after);
-    {
-        Flow dropped = Await(t, never);
-    }  // destroyed while suspended
+    { Flow dropped = Await(t, never); }  // destroyed while suspended
     runner.Tick(0.5f, 0.5f);
     EXPECT_TRUE(chained.Done());
     EXPECT_FALSE(never.has_value());
@@ -142,12 +148,20 @@ TEST(TweenLink, LinkedTweenAfterDestroyNeverTouchesItsTargetOrCallsBack) {
         bool alive = true;
         int touches = 0, callbacks = 0;
         std::optional<bool> awaited;
-        Tween t = runner.To<float>([&] { ++touches; return 0.f; }, [&](float) { ++touches; }, 1.f, 1.f)
+        Tween t = runner
+                      .To<float>(
+                          [&] {
+                              ++touches;
+                              return 0.f;
+                          },
+                          [&](float) { ++touches; }, 1.f, 1.f)
                       .OnUpdate([&] { ++callbacks; })
                       .OnComplete([&] { ++callbacks; })
                       .OnKill([&] { ++callbacks; });
-        if (useWeak) t.SetLink(std::weak_ptr<const void>(owner));
-        else t.SetLink([&] { return alive; });
+        if (useWeak)
+            t.SetLink(std::weak_ptr<const void>(owner));
+        else
+            t.SetLink([&] { return alive; });
         Flow f = Await(t, awaited);
         runner.Tick(0.25f, 0.25f);
         ASSERT_GT(touches, 0);
@@ -170,8 +184,14 @@ TEST(TweenLink, ChildWithDeadLinkDropsOutOfItsSequence) {
     TweenRunner runner;
     bool alive = true;
     float linked = 0.f, other = 0.f;
-    Tween a = runner.To<float>({}, [&](float v) { linked = v; }, 1.f, 1.f).SetLink([&] { return alive; });
-    Tween b = runner.To<float>({}, [&](float v) { other = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+    Tween a = runner
+                  .To<float>(
+                      {}, [&](float v) { linked = v; }, 1.f, 1.f)
+                  .SetLink([&] { return alive; });
+    Tween b = runner
+                  .To<float>(
+                      {}, [&](float v) { other = v; }, 1.f, 1.f)
+                  .SetEase(Ease::Linear);
     auto s = runner.CreateSequence();
     s.Append(a).Join(b);
     runner.Tick(0.25f, 0.25f);
@@ -240,14 +260,20 @@ TEST(TweenEnding, AThrowingCallbackLeavesTheRunnerWorking) {
     TweenRunner runner;
     float value = 0.f, other = 0.f;
     bool thrown = false;
-    runner.To<float>({}, [&](float v) { value = v; }, 1.f, 1.f).OnUpdate([&] {
-        if (!thrown) {
-            thrown = true;
-            throw std::runtime_error("boom");
-        }
-    });
+    runner
+        .To<float>(
+            {}, [&](float v) { value = v; }, 1.f, 1.f)
+        .OnUpdate([&] {
+            if (!thrown) {
+                thrown = true;
+                throw std::runtime_error("boom");
+            }
+        });
     EXPECT_THROW(runner.Tick(0.5f, 0.5f), std::runtime_error);
-    runner.To<float>({}, [&](float v) { other = v; }, 1.f, 1.f).SetEase(tween::Ease::Linear);
+    runner
+        .To<float>(
+            {}, [&](float v) { other = v; }, 1.f, 1.f)
+        .SetEase(tween::Ease::Linear);
     runner.Tick(0.5f, 0.5f);
     EXPECT_NEAR(other, 0.5f, 1e-5f);
     runner.Tick(0.5f, 0.5f);
@@ -256,7 +282,8 @@ TEST(TweenEnding, AThrowingCallbackLeavesTheRunnerWorking) {
 
 TEST(SequenceRules, ChildTimingIsFixedOnceItIsPlaced) {
     TweenRunner runner;
-    Tween child = runner.To<float>({}, [](float) {}, 1.f, 1.f);
+    Tween child = runner.To<float>(
+        {}, [](float) {}, 1.f, 1.f);
     auto s = runner.CreateSequence();
     s.Append(child);
     child.SetDelay(5.f).SetLoops(-1);

@@ -44,11 +44,11 @@ TEST(SequenceTimeline, AppendJoinInsertIntervalAndCallbacksHappenInOrder) {
 
     Sequence s = runner.CreateSequence();
     s.AppendCallback(log.Mark("first"))
-        .Append(ta)          // 0 .. 1
-        .Join(tb)            // 0 .. 0.5
+        .Append(ta)            // 0 .. 1
+        .Join(tb)              // 0 .. 0.5
         .AppendInterval(0.5f)  // 1 .. 1.5
         .AppendCallback(log.Mark("after-interval"))
-        .Insert(0.25f, tc)   // 0.25 .. 0.75
+        .Insert(0.25f, tc)  // 0.25 .. 0.75
         .InsertCallback(0.625f, log.Mark("at-0.625"))
         .PrependInterval(0.5f)  // everything moves 0.5 later
         .PrependCallback(log.Mark("prepended"));
@@ -66,8 +66,8 @@ TEST(SequenceTimeline, AppendJoinInsertIntervalAndCallbacksHappenInOrder) {
     EXPECT_EQ(c, 1.f);
     EXPECT_FALSE(s.IsActive());
     const std::vector<std::string> expected = {
-        "prepended@1", "first@8",      "a.start@8",          "b.start@8",    "c.start@12",
-        "b.done@16",   "at-0.625@18",  "a.done@24",          "after-interval@32", "seq.done@32",
+        "prepended@1", "first@8",     "a.start@8", "b.start@8",         "c.start@12",
+        "b.done@16",   "at-0.625@18", "a.done@24", "after-interval@32", "seq.done@32",
     };
     EXPECT_EQ(log.lines, expected);
 }
@@ -75,8 +75,15 @@ TEST(SequenceTimeline, AppendJoinInsertIntervalAndCallbacksHappenInOrder) {
 TEST(SequenceTimeline, PrependMovesEverythingByTheChildsLength) {
     TweenRunner runner;
     float x = 0.f, y = 0.f;
-    Tween tx = runner.To<float>({}, [&](float v) { x = v; }, 1.f, 1.f).SetEase(Ease::Linear);
-    Tween ty = runner.To<float>({}, [&](float v) { y = v; }, 1.f, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tween tx = runner
+                   .To<float>(
+                       {}, [&](float v) { x = v; }, 1.f, 1.f)
+                   .SetEase(Ease::Linear);
+    Tween ty = runner
+                   .To<float>(
+                       {}, [&](float v) { y = v; }, 1.f, 0.5f)
+                   .SetEase(Ease::Linear)
+                   .SetDelay(0.5f);
     Sequence s = runner.CreateSequence();
     s.Append(tx).Prepend(ty);  // ty: 0 .. 1 (with its delay), tx: 1 .. 2
     EXPECT_FLOAT_EQ(s.Duration(), 2.f);
@@ -114,12 +121,14 @@ TEST(SequenceLoops, RestartReplaysChildrenAndCallbacksYoyoPlaysBack) {
 TEST(SequenceRules, RefusesStartedNestedAndSelfChildren) {
     TweenRunner runner;
     float v = 0.f;
-    Tween started = runner.To<float>({}, [&](float x) { v = x; }, 1.f, 1.f);
+    Tween started = runner.To<float>(
+        {}, [&](float x) { v = x; }, 1.f, 1.f);
     runner.Tick(0.1f, 0.1f);
     Sequence s = runner.CreateSequence();
     s.Append(started).Append(s);
     EXPECT_EQ(s.Duration(), 0.f);
-    Tween child = runner.To<float>({}, [](float) {}, 1.f, 1.f);
+    Tween child = runner.To<float>(
+        {}, [](float) {}, 1.f, 1.f);
     s.Append(child);
     Sequence other = runner.CreateSequence();
     other.Append(child);
@@ -136,10 +145,22 @@ TEST(SequenceRules, CallbacksMayKillTheSequenceAndMakeNewTweens) {
     TweenRunner runner;
     float v = 0.f, u = 0.f, late = 0.f;
     Sequence s = runner.CreateSequence();
-    Tween t = runner.To<float>({}, [&](float x) { v = x; }, 1.f, 1.f).SetEase(Ease::Linear);
-    Tween after = runner.To<float>({}, [&](float x) { u = x; }, 1.f, 1.f).SetEase(Ease::Linear);
+    Tween t = runner
+                  .To<float>(
+                      {}, [&](float x) { v = x; }, 1.f, 1.f)
+                  .SetEase(Ease::Linear);
+    Tween after = runner
+                      .To<float>(
+                          {}, [&](float x) { u = x; }, 1.f, 1.f)
+                      .SetEase(Ease::Linear);
     s.Append(t)
-        .InsertCallback(0.f, [&] { runner.To<float>({}, [&](float x) { late = x; }, 1.f, 1.f).SetEase(Ease::Linear); })
+        .InsertCallback(0.f,
+                        [&] {
+                            runner
+                                .To<float>(
+                                    {}, [&](float x) { late = x; }, 1.f, 1.f)
+                                .SetEase(Ease::Linear);
+                        })
         .InsertCallback(0.5f, [&] { s.Kill(); })
         .Insert(0.6f, after);
     runner.Tick(0.25f, 0.25f);
@@ -160,10 +181,13 @@ TEST(SequenceRules, ChildOnKillThatKillsTheSequenceEndsItOnce) {
     TweenRunner runner;
     int sequenceKills = 0, childKills = 0;
     tween::Sequence s = runner.CreateSequence();
-    Tween child = runner.To<float>({}, [](float) {}, 1.f, 1.f).OnKill([&] {
-        ++childKills;
-        s.Kill();
-    });
+    Tween child = runner
+                      .To<float>(
+                          {}, [](float) {}, 1.f, 1.f)
+                      .OnKill([&] {
+                          ++childKills;
+                          s.Kill();
+                      });
     s.Append(child).OnKill([&] { ++sequenceKills; });
     runner.Tick(0.5f, 0.5f);
     s.Kill();

@@ -233,9 +233,18 @@ TEST(TweenTargets, KillTargetStopsOnlyThatTargetsTweens) {
     TweenRunner runner;
     int a = 0, b = 0;
     float va = 0.f, vb = 0.f;
-    runner.To<float>({}, [&](float v) { va = v; }, 1.f, 1.f).SetTarget(&a);
-    runner.To<float>({}, [&](float v) { va = v; }, 1.f, 1.f).SetTarget(&a);
-    Tween other = runner.To<float>({}, [&](float v) { vb = v; }, 1.f, 1.f).SetTarget(&b);
+    runner
+        .To<float>(
+            {}, [&](float v) { va = v; }, 1.f, 1.f)
+        .SetTarget(&a);
+    runner
+        .To<float>(
+            {}, [&](float v) { va = v; }, 1.f, 1.f)
+        .SetTarget(&a);
+    Tween other = runner
+                      .To<float>(
+                          {}, [&](float v) { vb = v; }, 1.f, 1.f)
+                      .SetTarget(&b);
     EXPECT_EQ(runner.KillTarget(&a), 2);
     EXPECT_EQ(runner.KillTarget(nullptr), 0);
     runner.Tick(1.f, 1.f);
@@ -255,7 +264,8 @@ TEST(TweenRunnerCurrent, LocalRunnerCanStandInForTheApplicationOne) {
         TweenRunner::SetCurrent(&local);
         EXPECT_EQ(&TweenRunner::Current(), &local);
         float v = 0.f;
-        TweenRunner::Current().To<float>({}, [&](float x) { v = x; }, 1.f, 1.f);
+        TweenRunner::Current().To<float>(
+            {}, [&](float x) { v = x; }, 1.f, 1.f);
         EXPECT_EQ(local.ActiveCount(), 1u);
     }  // a destroyed current runner stops being current
     EXPECT_EQ(&TweenRunner::Current(), &application);

@@ -30,7 +30,12 @@ TEST_F(UiTest, CanvasGroupsInheritDownTheHierarchy) {
         {"alphas multiply", {.alpha = 0.5f}, {.alpha = 0.5f}, 0.25f, true, true},
         {"top forbids interaction", {.interactable = false}, {}, 1, false, true},
         {"top stops raycasts", {.blocks = false}, {}, 1, true, false},
-        {"middle ignores the top", {.alpha = 0.2f, .interactable = false, .blocks = false}, {.alpha = 0.5f, .ignoreParents = true}, 0.5f, true, true},
+        {"middle ignores the top",
+         {.alpha = 0.2f, .interactable = false, .blocks = false},
+         {.alpha = 0.5f, .ignoreParents = true},
+         0.5f,
+         true,
+         true},
         {"middle forbids, top allows", {}, {.interactable = false}, 1, false, true},
     };
     for (const auto& c : cases) {

@@ -11,18 +11,23 @@ TEST(CanvasScalerTable, ScaleFactorForPhoneAndTabletScreens) {
         float expected;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0, 1.f},          {{1080, 1920}, 1, 1.f},
-        {{1080, 2340}, 0, 1.f},          {{1080, 2340}, 1, 2340.f / 1920.f},
+        {{1080, 1920}, 0, 1.f},
+        {{1080, 1920}, 1, 1.f},
+        {{1080, 2340}, 0, 1.f},
+        {{1080, 2340}, 1, 2340.f / 1920.f},
         {{1080, 2340}, 0.5f, std::sqrt(2340.f / 1920.f)},
-        {{1536, 2048}, 0, 1536.f / 1080.f}, {{1536, 2048}, 1, 2048.f / 1920.f},
+        {{1536, 2048}, 0, 1536.f / 1080.f},
+        {{1536, 2048}, 1, 2048.f / 1920.f},
         {{1536, 2048}, 0.5f, std::sqrt(1536.f / 1080.f * 2048.f / 1920.f)},
         {{540, 960}, 0.3f, 0.5f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(CanvasScaler::ScaleForScreen(c.screen, {1080, 1920}, c.match), c.expected, 1e-4f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
-    EXPECT_NEAR(CanvasScaler::ScaleForScreen({1536, 2048}, {1080, 1920}, 0, ScreenMatchMode::Expand), 2048.f / 1920.f, 1e-4f);
-    EXPECT_NEAR(CanvasScaler::ScaleForScreen({1536, 2048}, {1080, 1920}, 0, ScreenMatchMode::Shrink), 1536.f / 1080.f, 1e-4f);
+    EXPECT_NEAR(CanvasScaler::ScaleForScreen({1536, 2048}, {1080, 1920}, 0, ScreenMatchMode::Expand), 2048.f / 1920.f,
+                1e-4f);
+    EXPECT_NEAR(CanvasScaler::ScaleForScreen({1536, 2048}, {1080, 1920}, 0, ScreenMatchMode::Shrink), 1536.f / 1080.f,
+                1e-4f);
 }
 
 TEST(CanvasScalerTable, DegenerateSizesGiveOne) {

@@ -51,6 +51,7 @@ TEST_F(UiTest, DemoSceneRunsAndDrawsItsCanvas) {
     Input::PointerUp(0, {105, 960 - 192});
     Step();
     bool pressed = false;
-    for (Text* t : GameObject::FindObjectsOfType<Text>()) pressed = pressed || t->GetText().find("pressed") != std::string::npos;
+    for (Text* t : GameObject::FindObjectsOfType<Text>())
+        pressed = pressed || t->GetText().find("pressed") != std::string::npos;
     EXPECT_TRUE(pressed);
 }

@@ -114,10 +114,10 @@ TEST_F(EventSystemTest, FiltersGroupsAndMasksDecideWhatCanBeHit) {
         std::vector<std::string> hits;
     };
     const Case cases[] = {
-        {{540, 960}, {"Below"}},                           // inside the hole: the blocker lets it through
-        {{540, 1100}, {"Blocker", "Below"}},               // just outside the hole
+        {{540, 960}, {"Below"}},              // inside the hole: the blocker lets it through
+        {{540, 1100}, {"Blocker", "Below"}},  // just outside the hole
         {{600, 360}, {"Masked", "Viewport", "Blocker", "Below"}},
-        {{700, 360}, {"Blocker", "Below"}},                // the masked child sticks out here
+        {{700, 360}, {"Blocker", "Below"}},  // the masked child sticks out here
     };
     for (const auto& c : cases) EXPECT_EQ(Names(EventSystem::RaycastAll(c.at)), c.hits) << c.at.x << "," << c.at.y;
 
@@ -135,7 +135,8 @@ TEST_F(EventSystemTest, TapClicksAndDragPastTheThresholdDoesNot) {
     Step();
 
     Tap({540, 960});
-    EXPECT_EQ(journal, (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:up", "Card:click", "Card:exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:up", "Card:click", "Card:exit"}));
 
     // Moving less than the threshold is still a tap.
     journal.clear();
@@ -145,7 +146,8 @@ TEST_F(EventSystemTest, TapClicksAndDragPastTheThresholdDoesNot) {
     Step();
     Input::PointerUp(0, {546, 960});
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:up", "Card:click", "Card:exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:up", "Card:click", "Card:exit"}));
 
     // Past it, the press becomes a drag with screen positions and no click.
     journal.clear();
@@ -157,9 +159,9 @@ TEST_F(EventSystemTest, TapClicksAndDragPastTheThresholdDoesNot) {
     Step();
     Input::PointerUp(0, {580, 970});
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:begin@560,960",
-                                                 "Card:drag@560,960", "Card:drag@580,970", "Card:up", "Card:end",
-                                                 "Card:exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Card:enter", "Card:down@540,960", "Card:begin@560,960", "Card:drag@560,960",
+                                        "Card:drag@580,970", "Card:up", "Card:end", "Card:exit"}));
 }
 
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAndEnterExitStopAtTheCommonParent) {

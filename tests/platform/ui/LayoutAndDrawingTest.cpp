@@ -115,11 +115,17 @@ TEST_F(UiTest, FilledImagesCoverTheirShareOfTheRectangle) {
         float amount;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, 0.25f}, {FillMethod::Horizontal, 1, 0.6f}, {FillMethod::Vertical, 1, 0.3f},
-        {FillMethod::Radial360, 0, 0.5f},   {FillMethod::Radial360, 2, 0.25f}, {FillMethod::Radial180, 0, 0.5f},
-        {FillMethod::Radial360, 0, 0.75f},  {FillMethod::Radial90, 2, 0.5f},
+        {FillMethod::Horizontal, 0, 0.25f},
+        {FillMethod::Horizontal, 1, 0.6f},
+        {FillMethod::Vertical, 1, 0.3f},
+        {FillMethod::Radial360, 0, 0.5f},
+        {FillMethod::Radial360, 2, 0.25f},
+        {FillMethod::Radial180, 0, 0.5f},
+        {FillMethod::Radial360, 0, 0.75f},
+        {FillMethod::Radial90, 2, 0.5f},
         // An eighth of a turn from the centre reaches a corner, whatever the aspect.
-        {FillMethod::Radial360, 0, 0.375f}, {FillMethod::Radial360, 1, 0.125f},
+        {FillMethod::Radial360, 0, 0.375f},
+        {FillMethod::Radial360, 1, 0.125f},
     };
     for (const auto& c : cases) {
         image->SetFillMethod(c.method);

@@ -35,7 +35,8 @@ TEST(RectLayoutTable, AnchorsPivotAndParentSizeGiveTheChildRectangle) {
         {"empty parent", Rect{}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const Rect r = RectLayout::Compute(c.parent, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta).InParent();
+        const Rect r =
+            RectLayout::Compute(c.parent, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta).InParent();
         EXPECT_NEAR(r.x, c.expectedInParent.x, 1e-3f) << c.name;
         EXPECT_NEAR(r.y, c.expectedInParent.y, 1e-3f) << c.name;
         EXPECT_NEAR(r.width, c.expectedInParent.width, 1e-3f) << c.name;
@@ -103,7 +104,8 @@ TEST_F(UiTest, ZeroSizeRectanglesStayFinite) {
     zero->PopulateMesh(quads);
     for (const auto& q : quads)
         for (const auto& v : q.corners) EXPECT_TRUE(std::isfinite(v.u) && std::isfinite(v.v));
-    for (const auto& c : RectTransform::Of(child)->WorldCorners()) EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y));
+    for (const auto& c : RectTransform::Of(child)->WorldCorners())
+        EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y));
     EXPECT_NO_THROW(Step());
     // A rectangle without area cannot be hit, not even at its single point.
     EXPECT_TRUE(engine::ui::EventSystem::RaycastAll({540, 960}).empty());

@@ -39,8 +39,10 @@ std::vector<std::string> Lines(const TextLayoutResult& r) {
 std::string Describe(const std::vector<RichTextRun>& runs) {
     std::string s;
     for (const auto& r : runs) {
-        if (r.IsSprite()) s += "{sprite " + r.sprite + "}";
-        else s += r.color ? "{" + std::to_string(int(r.color->r * 255)) + ":" + r.text + "}" : "{" + r.text + "}";
+        if (r.IsSprite())
+            s += "{sprite " + r.sprite + "}";
+        else
+            s += r.color ? "{" + std::to_string(int(r.color->r * 255)) + ":" + r.text + "}" : "{" + r.text + "}";
     }
     return s;
 }
@@ -152,7 +154,8 @@ TEST_F(UiTest, TextWrapsWithTheRealFontAndBestFitShrinksToFit) {
 
 TEST_F(UiTest, MissingInlineSpriteDrawsNothingAndLogsOnce) {
     std::vector<std::string> lines;
-    auto previous = core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view t) { lines.emplace_back(t); });
+    auto previous =
+        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view t) { lines.emplace_back(t); });
     core::EnableLogChannels("ui");
     auto* canvas = MakeCanvas("Canvas");
     auto* go = MakeRect("Label", canvas->GetGameObject(), {0, 0}, {600, 100});
@@ -167,8 +170,9 @@ TEST_F(UiTest, MissingInlineSpriteDrawsNothingAndLogsOnce) {
     text->PopulateMesh(quads);
     core::SetLogSink(previous);
     core::EnableLogChannels("");
-    const auto mentions = std::count_if(lines.begin(), lines.end(),
-                                        [](const std::string& l) { return l.find("no_such_icon_here") != std::string::npos; });
+    const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("no_such_icon_here") != std::string::npos;
+    });
     EXPECT_EQ(mentions, 1);
     int sprites = 0;
     for (const auto& q : quads) sprites += q.texture == engine::Texture::White().get();

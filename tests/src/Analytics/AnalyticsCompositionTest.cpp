@@ -38,11 +38,13 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
     auto events = std::make_shared<RecordingAnalyticsService>();
 
     di::Container container;
-    container.Bind<userprofile::PlaytimeMonoTracker>().FromInstance(std::make_shared<userprofile::PlaytimeMonoTracker>());
+    container.Bind<userprofile::PlaytimeMonoTracker>().FromInstance(
+        std::make_shared<userprofile::PlaytimeMonoTracker>());
     container.Bind<IAnalyticsProfile>().FromInstance(profile);
     container.Bind<SaveSystem::DataContainer>().FromInstance(saves);
-    container.Bind<SaveSystem::PreSaveHooksManager>().FromFactory(
-        [](di::Container& c) { return std::make_shared<SaveSystem::PreSaveHooksManager>(c.Resolve<SaveSystem::DataContainer>()); });
+    container.Bind<SaveSystem::PreSaveHooksManager>().FromFactory([](di::Container& c) {
+        return std::make_shared<SaveSystem::PreSaveHooksManager>(c.Resolve<SaveSystem::DataContainer>());
+    });
     container.Bind<IAnalyticsService>().FromInstance(events);
     container.Bind<SessionsConfig>().FromInstance(std::make_shared<SessionsConfig>());
     container.BindInterfacesAndSelfTo<GameAnalytics>().AsSingle();

@@ -86,7 +86,7 @@ TEST(SessionCountController, ComingBackCountsANewSessionOnlyAfterMoreThanTheDela
         int newSessions;
     };
     const Case cases[] = {
-        {120, 0, 0}, {120, 119, 0}, {120, 120, 0}, {120, 121, 1}, {120, 86400, 1},
+        {120, 0, 0}, {120, 119, 0}, {120, 120, 0}, {120, 121, 1},  {120, 86400, 1},
         {30, 31, 1}, {0, 0, 0},     {0, 1, 1},     {120, -500, 0},  // device clock moved back
     };
     for (const auto& c : cases) {
@@ -103,11 +103,11 @@ TEST(SessionCountController, ComingBackCountsANewSessionOnlyAfterMoreThanTheDela
 TEST(SessionCountController, EachFocusLossMovesTheMeasure) {
     Sessions s;
     s.controller->Initialize();
-    s.Away(100);             // short break
-    s.profile->now += 500;   // playing
-    s.Away(100);             // another short one: measured from this loss, not the first
+    s.Away(100);            // short break
+    s.profile->now += 500;  // playing
+    s.Away(100);            // another short one: measured from this loss, not the first
     s.profile->now += 50;
-    s.Away(200);             // a real pause
+    s.Away(200);  // a real pause
     s.Away(121);
     EXPECT_EQ(s.SessionNumbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(s.profile->lostFocusTime, s.profile->now - 121);
@@ -136,8 +136,8 @@ TEST(SessionCountController, FocusChangesAfterTheControllerIsGoneReachNothing) {
 
 TEST(SessionCountController, ANotSharedControllerRefusesToStart) {
     Sessions s;
-    SessionCountController loose(s.tracker, s.profile, std::make_shared<SaveSystem::PreSaveHooksManager>(s.saves), s.analytics,
-                                 s.config);
+    SessionCountController loose(s.tracker, s.profile, std::make_shared<SaveSystem::PreSaveHooksManager>(s.saves),
+                                 s.analytics, s.config);
     EXPECT_THROW(loose.Initialize(), std::logic_error);
     EXPECT_EQ(s.profile->sessionCount, 0);
 }

@@ -37,8 +37,8 @@ TEST(ComponentAuthoring, ReadsValuesStrictly) {
     const Case cases[] = {
         {"float", R"({"type": "PlayerAddDamageRequest", "value": {"Value": 2.5}})", nullptr},
         {"int", R"({"type": "AddDroneLevelRequest", "value": {"Value": 2}})", nullptr},
-        {"several members", R"({"type": "GravityAddRequest", "value": {"MaxTime": 1, "MaxGravity": 5, "MinGravity": 2}})",
-         nullptr},
+        {"several members",
+         R"({"type": "GravityAddRequest", "value": {"MaxTime": 1, "MaxGravity": 5, "MinGravity": 2}})", nullptr},
         {"tag without value", R"({"type": "PlayerTag"})", nullptr},
         {"tag with empty value", R"({"type": "PlayerTag", "value": {}})", nullptr},
         {"text, int", R"({"type": "ReplaceDrill", "value": {"DrillID": "gold", "stage": 1}})", nullptr},

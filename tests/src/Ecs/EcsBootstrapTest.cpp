@@ -62,8 +62,8 @@ TEST(EcsBootstrap, GroupsInitialiseTickFixedLateAndTheLateGroupSeesTheSetUp) {
     };
     scene.bootstrap.Initialize();
 
-    EXPECT_EQ(scene.Lines(), (Lines{"ship created", "Update Systems init", "FixedUpdate Systems init",
-                                    "LateUpdate Systems init"}));
+    EXPECT_EQ(scene.Lines(),
+              (Lines{"ship created", "Update Systems init", "FixedUpdate Systems init", "LateUpdate Systems init"}));
     EXPECT_EQ(damageSeen, 25);
     EXPECT_EQ(gravitySeen, 1u);
     EXPECT_EQ(requestsSeen, 0u);

@@ -18,8 +18,8 @@ static_assert(std::is_same_v<decltype(MainAspect::ReadyPlayer), ecs::PoolRef<C::
 static_assert(std::is_same_v<decltype(MainAspect::Block), ecs::PoolRef<C::BlockReference>>);
 static_assert(std::is_same_v<decltype(MainAspect::SkipCooldown), ecs::PoolRef<C::SkipCooldownTimeEvent>>);
 static_assert(std::is_same_v<decltype(MainAspect::VibrationRequest), ecs::PoolRef<C::PlayVibrationRequest>>);
-static_assert(std::is_same_v<decltype(MainAspect::CoreGameplayTutorialConfig),
-                             ecs::PoolRef<C::CoreGameplayTutorialConfigLink>>);
+static_assert(
+    std::is_same_v<decltype(MainAspect::CoreGameplayTutorialConfig), ecs::PoolRef<C::CoreGameplayTutorialConfigLink>>);
 static_assert(std::is_same_v<decltype(MainAspect::Gravity), ecs::PoolRef<C::Gravity>>);
 
 struct RunWorld {
@@ -92,7 +92,8 @@ TEST(MainAspect, IteratorsSelectByTheirIncludeAndExcludeLists) {
              return e;
          },
          [](MainAspect& a) -> const ecs::Iterator& { return a.SpawnOrbRequestIt; }, false},
-        {"an idle ship", [&](MainAspect& a) {
+        {"an idle ship",
+         [&](MainAspect& a) {
              const ecs::Entity e = ship(a);
              a.PlayerIdle.Add(e);
              return e;

@@ -22,8 +22,8 @@ TEST(MirelundEcsUtils, ProcessAuthoringTable) {
         const char* name;
         const char* list;
         bool ontoEntity;
-        std::size_t entities;     // alive afterwards
-        std::size_t components;   // on the given entity, when there is one
+        std::size_t entities;    // alive afterwards
+        std::size_t components;  // on the given entity, when there is one
     };
     const Case cases[] = {
         {"three values onto one entity", ThreeValues, true, 1, 3},

@@ -140,8 +140,8 @@ struct BootstrapScene {
             wallet, trophies, commands,
             std::make_shared<Analytics::Services::GameAnalytics>(
                 profile, std::make_shared<Analytics::Services::RecordingAnalyticsService>()));
-    std::shared_ptr<Ecs::InjectEcsData> injectEcsData = std::make_shared<Ecs::InjectEcsData>(
-        std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{
+    std::shared_ptr<Ecs::InjectEcsData> injectEcsData =
+        std::make_shared<Ecs::InjectEcsData>(std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
             std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
             std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
@@ -156,8 +156,8 @@ struct BootstrapScene {
             std::make_shared<Meta::Quests::Services::QuestsWrapper>(),
             std::make_shared<Game::Vibrations::Services::VibrationEcsWrapper>(nullptr),
             std::make_shared<Game::Hud::Services::GameHUDController>(nullptr),
-            std::make_shared<Game::Resources::Providers::PlayerResourcesProvider>(profile, commands), wallet,
-            trophies, completeLevel, std::make_shared<Game::ScreenEffects::Services::ScreenEffectsMediator>()});
+            std::make_shared<Game::Resources::Providers::PlayerResourcesProvider>(profile, commands), wallet, trophies,
+            completeLevel, std::make_shared<Game::ScreenEffects::Services::ScreenEffectsMediator>()});
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     ProbedBootstrap bootstrap{injectEcsData, provider, nullptr, profile};
 

@@ -15,8 +15,8 @@ namespace RunWorldTest {
 
 /// EcsComponents from the JSON text of their "components" list.
 inline std::shared_ptr<const Ecs::BaseEcsComponentsData> Components(const std::string& list) {
-    return std::make_shared<const Ecs::BaseEcsComponentsData>(
-        Ecs::BaseEcsComponentsData::FromJson(nlohmann::ordered_json{{"components", nlohmann::ordered_json::parse(list)}}));
+    return std::make_shared<const Ecs::BaseEcsComponentsData>(Ecs::BaseEcsComponentsData::FromJson(
+        nlohmann::ordered_json{{"components", nlohmann::ordered_json::parse(list)}}));
 }
 
 class FakeTalents final : public Game::Talents::Services::IOpenedTalentsSource {

@@ -19,7 +19,9 @@
 
 namespace CollectionTestEnums {
 enum class Kind { Coins = 0, Hard = 1 };
-constexpr std::array<Utils::EnumEntry<Kind>, 2> EnumEntries(Kind) { return {{{Kind::Coins, "Coins"}, {Kind::Hard, "Hard"}}}; }
+constexpr std::array<Utils::EnumEntry<Kind>, 2> EnumEntries(Kind) {
+    return {{{Kind::Coins, "Coins"}, {Kind::Hard, "Hard"}}};
+}
 }  // namespace CollectionTestEnums
 
 namespace {
@@ -39,7 +41,7 @@ TEST(QueueExtensions, DequeueSome) {
         {3, "c", {}, false},
         {0, "", {"a", "b", "c"}, false},
         {-4, "", {"a", "b", "c"}, false},
-        {4, "", {}, true},   // runs empty: what was removed stays removed
+        {4, "", {}, true},  // runs empty: what was removed stays removed
         {100, "", {}, true},
     };
     for (const auto& c : cases) {

@@ -15,9 +15,9 @@
 
 namespace {
 
+using engine::Vector3;
 using Extensions::EngineExtensions;
 using Extensions::TransformExtension;
-using engine::Vector3;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -133,7 +133,8 @@ TEST_F(EngineExtensionsTest, RandomPositionAroundIsOneOfTheEvenlySpacedPoints) {
     EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{3, 0}, {0, 3}, {-3, 0}, {0, -3}}));
 
     EXPECT_EQ(EngineExtensions::GetRandomPositionAround(centre, 5.f, 1), (Vector3{7, 7, -1}));
-    for (int count : {0, -2}) EXPECT_THROW(EngineExtensions::GetRandomPositionAround(centre, 1.f, count), std::invalid_argument);
+    for (int count : {0, -2})
+        EXPECT_THROW(EngineExtensions::GetRandomPositionAround(centre, 1.f, count), std::invalid_argument);
 }
 
 TEST_F(EngineExtensionsTest, PlayAwaitableWaitsForTheClipAtTheAnimatorsSpeed) {

@@ -21,8 +21,9 @@ TEST(StringExtensions, GetCleanGenericTypeName) {
     EXPECT_EQ(StringExtensions::GetCleanGenericTypeName<Game::Data::Item>(), "Item");
     EXPECT_EQ(StringExtensions::GetCleanGenericTypeName<int>(), "int");
     EXPECT_EQ(StringExtensions::GetCleanGenericTypeName<Local>(), "Local");
-    EXPECT_EQ((StringExtensions::GetCleanGenericTypeName<Game::Data::Pair<Game::Data::Item, Game::Data::Pair<int, Local>>>()),
-              "Pair<Item, Pair<int, Local>>");
+    EXPECT_EQ(
+        (StringExtensions::GetCleanGenericTypeName<Game::Data::Pair<Game::Data::Item, Game::Data::Pair<int, Local>>>()),
+        "Pair<Item, Pair<int, Local>>");
     EXPECT_EQ(StringExtensions::GetCleanGenericTypeName<std::vector<Game::Data::Item>>(),
               "vector<Item, allocator<Item>>");
 }

@@ -17,11 +17,11 @@ using Extensions::DateTimeExtensions;
 
 TEST(EngineExtensions, ToMinutesSeconds) {
     const std::vector<std::pair<float, std::string>> cases{
-        {0.f, "00:00"},   {59.9f, "00:59"},  {60.f, "01:00"},     {3599.99f, "59:59"},
-        {3661.f, "01:01"}, {0.999f, "00:00"}, {-61.f, "-01:01"},  {-0.5f, "00:00"},
-        {1e12f, "38:24"},  // the float is 999999995904
+        {0.f, "00:00"},    {59.9f, "00:59"},  {60.f, "01:00"},  {3599.99f, "59:59"}, {3661.f, "01:01"},
+        {0.999f, "00:00"}, {-61.f, "-01:01"}, {-0.5f, "00:00"}, {1e12f, "38:24"},  // the float is 999999995904
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Extensions::EngineExtensions::ToMinutesSeconds(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Extensions::EngineExtensions::ToMinutesSeconds(seconds), text) << seconds;
     EXPECT_THROW(Extensions::EngineExtensions::ToMinutesSeconds(std::nanf("")), std::invalid_argument);
     EXPECT_THROW(Extensions::EngineExtensions::ToMinutesSeconds(std::numeric_limits<float>::infinity()),
                  std::invalid_argument);

@@ -14,9 +14,9 @@
 
 namespace {
 
-using Extensions::RectExtensions;
 using engine::Vector2;
 using engine::ui::RectTransform;
+using Extensions::RectExtensions;
 
 class UIExtensionsTest : public ::testing::Test {
 protected:

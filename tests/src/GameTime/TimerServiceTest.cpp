@@ -140,7 +140,8 @@ TEST_F(TimerServiceTest, HandlersMayAddAndRemoveTimersDuringAPass) {
          [](TimerService& t) {
              for (const char* id : {"a", "b", "c"}) t.Remove(id);
          },
-         {"a"}, {}},
+         {"a"},
+         {}},
         {"adds a timer", [](TimerService& t) { t.Run("d", 5); }, {"a", "b", "c"}, {"a", "b", "c", "d"}},
         {"restarts itself", [](TimerService& t) { t.Run("a", 5); }, {"a", "b", "c"}, {"a", "b", "c"}},
         {"ticks the service again", [](TimerService& t) { t.Tick(); }, {"a", "b", "c"}, {"a", "b", "c"}},
@@ -149,7 +150,8 @@ TEST_F(TimerServiceTest, HandlersMayAddAndRemoveTimersDuringAPass) {
              t.Remove("b");
              t.Run("b", 5);
          },
-         {"a", "c"}, {"a", "c", "b"}},
+         {"a", "c"},
+         {"a", "c", "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,8 +220,16 @@ TEST(TimeServiceClamp, GetRemainingTimeClamp01) {
         float expected;
     };
     const Case cases[] = {
-        {5, 10, 0.5f}, {15, 10, 1.f}, {-1, 10, 0.f}, {5, 0, 0.f},  {5, -3, 0.f},
-        {0, 10, 0.f},  {10, 10, 1.f}, {2.5, 10, 0.25f}, {std::nan(""), 10, 0.f}, {5, std::nan(""), 0.f},
+        {5, 10, 0.5f},
+        {15, 10, 1.f},
+        {-1, 10, 0.f},
+        {5, 0, 0.f},
+        {5, -3, 0.f},
+        {0, 10, 0.f},
+        {10, 10, 1.f},
+        {2.5, 10, 0.25f},
+        {std::nan(""), 10, 0.f},
+        {5, std::nan(""), 0.f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimeService::GetRemainingTimeClamp01(c.remaining, c.full), c.expected)

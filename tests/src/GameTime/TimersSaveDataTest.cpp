@@ -16,7 +16,8 @@ using SaveSystem::SaveableExtensions;
 TEST(TimersSaveData, SavedFormAndReadBack) {
     SaveSystem::SerializerSettingsProvider settings;
     TimersSaveData data;
-    ExpectGolden(SaveableExtensions::SerializeData(data, settings), "tests/src/GameTime/golden/TimersSaveData.empty.sav");
+    ExpectGolden(SaveableExtensions::SerializeData(data, settings),
+                 "tests/src/GameTime/golden/TimersSaveData.empty.sav");
 
     data.GetTimer("chest_2").Run(1767000000, 600);
     data.GetTimer("chest_2").Paused = true;

@@ -59,8 +59,8 @@ void TrustedClockFixture::Play(double seconds, const std::function<void()>& onFr
 
 std::shared_ptr<SaveSystem::DataContainer> TrustedClockFixture::OpenSaves() const {
     auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
-    auto repository = std::make_shared<SaveSystem::FileDataRepository>(
-        settings, SaveFolder().string(), std::make_shared<SaveSystem::DiskFileSystem>());
+    auto repository = std::make_shared<SaveSystem::FileDataRepository>(settings, SaveFolder().string(),
+                                                                       std::make_shared<SaveSystem::DiskFileSystem>());
     return std::make_shared<SaveSystem::DataContainer>(settings, repository);
 }
 

@@ -67,8 +67,8 @@ TEST_F(RunStart, ReportsTheSessionThenBuildsTheWorldThenHandsOverTheUiCameraAndO
     auto quests = project.Application().Resolve<Meta::Quests::Services::QuestsWrapper>();
     auto listening = quests->OnCheckProgress().Subscribe(
         [&](Meta::Quests::QuestType type, float progress, const std::optional<std::string>& payload) {
-            reports.push_back({type, progress, payload, Count<UI::Components::UiCameraView>(),
-                               Count<Game::Hud::View::GameWindow>()});
+            reports.push_back(
+                {type, progress, payload, Count<UI::Components::UiCameraView>(), Count<Game::Hud::View::GameWindow>()});
         });
 
     ASSERT_TRUE(project.LoadScene(Infrastructure::Scenes::Game));
@@ -135,7 +135,8 @@ TEST_F(RunStart, WithoutAUiCameraTheStartStopsAndNoHudOpens) {
     EXPECT_FALSE(project.LoadScene(Infrastructure::Scenes::Game)) << "the scene does not start";
     EXPECT_EQ(project.SceneContainer(Infrastructure::Scenes::Game), nullptr);
     EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
-        return line.find("Scene \"Game\"") != std::string::npos && line.find("No ui camera found.") != std::string::npos;
+        return line.find("Scene \"Game\"") != std::string::npos &&
+               line.find("No ui camera found.") != std::string::npos;
     }));
     EXPECT_EQ(Count<Game::Hud::View::GameWindow>(), 0u);
     loop.Step(2);  // and the loop goes on

@@ -116,7 +116,7 @@ TEST_F(LoadingFixture, BarTimelineWithInstantConsentAndLoad) {
 TEST_F(LoadingFixture, AFirstSceneThatCannotLoadGivesWayToTheLobby) {
     Tests::LogCapture log;
     Register("Lobby", 1);  // "Game" is missing
-    withMarker = false;     // and the bar works without its marker
+    withMarker = false;    // and the bar works without its marker
     StartLoading();
     loop.StepUntil([&] { return !built.empty(); }, 300);
     EXPECT_EQ(built, "Lobby");

@@ -18,7 +18,8 @@ using SaveSystem::SaveableExtensions;
 TEST(RateUsData, ANewRecordIsEnabledAndSavesItsThreeMembers) {
     SaveSystem::SerializerSettingsProvider settings;
     RateUsData data;
-    GameTimeTests::ExpectGolden(SaveableExtensions::SerializeData(data, settings), "tests/src/RateUs/golden/RateUsData.sav");
+    GameTimeTests::ExpectGolden(SaveableExtensions::SerializeData(data, settings),
+                                "tests/src/RateUs/golden/RateUsData.sav");
 
     data.SetRateUsEnabled(false);
     data.IncrementShownCount();

@@ -34,7 +34,8 @@ public:
     explicit RecordingSceneLoader(std::shared_ptr<std::vector<std::string>> journal = nullptr)
         : journal(journal ? std::move(journal) : std::make_shared<std::vector<std::string>>()) {}
 
-    tasks::Task<std::shared_ptr<engine::AsyncOperation>> Load(std::string sceneName, engine::LoadSceneMode mode) override {
+    tasks::Task<std::shared_ptr<engine::AsyncOperation>> Load(std::string sceneName,
+                                                              engine::LoadSceneMode mode) override {
         journal->push_back("load:" + sceneName);
         modes.push_back(mode);
         for (const auto& name : failing) {

@@ -40,8 +40,8 @@ protected:
     }
     void Step(int frames = 1) { _loop->Step(frames); }
 
-    engine::GameObject* MakeRect(const std::string& name, engine::Vector2 pos = {0, 0}, engine::Vector2 size = {100, 100},
-                                 engine::GameObject* parent = nullptr) {
+    engine::GameObject* MakeRect(const std::string& name, engine::Vector2 pos = {0, 0},
+                                 engine::Vector2 size = {100, 100}, engine::GameObject* parent = nullptr) {
         auto* go = engine::GameObject::Create(name);
         go->GetTransform()->SetParent((parent ? parent : _canvas->GetGameObject())->GetTransform(), false);
         auto* rt = engine::ui::RectTransform::Of(go);

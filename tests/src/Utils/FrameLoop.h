@@ -18,14 +18,19 @@ public:
     FrameLoop() {
         tween::TweenRunner::SetCurrent(&_tweens);
         auto tick = [this](tasks::FramePhase phase) {
-            return [this, phase] { _scheduler.Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
+            return
+                [this, phase] { _scheduler.Tick(phase, engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); };
         };
         using engine::LoopPhase;
         using engine::PlayerLoop;
-        _hooks.push_back(PlayerLoop::Add(LoopPhase::FixedUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::FixedUpdate)));
-        _hooks.push_back(PlayerLoop::Add(LoopPhase::Update, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::Update)));
-        _hooks.push_back(PlayerLoop::Add(LoopPhase::LateUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
-        _hooks.push_back(PlayerLoop::Add(LoopPhase::PostRender, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
+        _hooks.push_back(
+            PlayerLoop::Add(LoopPhase::FixedUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::FixedUpdate)));
+        _hooks.push_back(
+            PlayerLoop::Add(LoopPhase::Update, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::Update)));
+        _hooks.push_back(
+            PlayerLoop::Add(LoopPhase::LateUpdate, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::LateUpdate)));
+        _hooks.push_back(
+            PlayerLoop::Add(LoopPhase::PostRender, PlayerLoop::Tasks, "Tasks", tick(tasks::FramePhase::EndOfFrame)));
         _hooks.push_back(PlayerLoop::Add(LoopPhase::Update, PlayerLoop::Tweens, "Tweens", [this] {
             _tweens.Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
         }));

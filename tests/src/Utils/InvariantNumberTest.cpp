@@ -12,8 +12,8 @@ using Utils::InvariantNumber;
 
 TEST(InvariantNumber, RoundHalfEven) {
     const std::vector<std::pair<double, double>> cases{
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {127.5, 128},
-        {4503599627370497.0, 4503599627370497.0}};
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, -0},   {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {127.5, 128}, {4503599627370497.0, 4503599627370497.0}};
     for (auto [in, out] : cases) EXPECT_EQ(InvariantNumber::RoundHalfEven(in), out) << in;
 }
 
@@ -25,9 +25,14 @@ TEST(InvariantNumber, RoundHalfEvenToIntSaturates) {
 }
 
 TEST(InvariantNumber, GeneralFormats) {
-    const std::vector<std::pair<double, std::string>> doubles{
-        {1.0, "1"},          {1.25, "1.25"},          {0.0001, "0.0001"},  {0.00001, "1E-05"},
-        {1e14, "100000000000000"},     {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {0.1 + 0.2, "0.3"}};
+    const std::vector<std::pair<double, std::string>> doubles{{1.0, "1"},
+                                                              {1.25, "1.25"},
+                                                              {0.0001, "0.0001"},
+                                                              {0.00001, "1E-05"},
+                                                              {1e14, "100000000000000"},
+                                                              {123456789012345.0, "123456789012345"},
+                                                              {1e15, "1E+15"},
+                                                              {0.1 + 0.2, "0.3"}};
     for (const auto& [value, text] : doubles) EXPECT_EQ(InvariantNumber::General(value), text) << value;
     EXPECT_EQ(InvariantNumber::General(1.23f), "1.23");
     EXPECT_EQ(InvariantNumber::General(2.147483648e9f), "2.147484E+09");

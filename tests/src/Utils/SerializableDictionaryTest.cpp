@@ -74,7 +74,7 @@ TEST(SerializableDictionary, SavingMirrorsEntriesInEnumerationOrder) {
     d.Add("a", 1);
     d.Add("c", 3);
     d.Remove("a");
-    d.Set("d", 4);  // takes the removed entry's place
+    d.Set("d", 4);   // takes the removed entry's place
     d.Set("b", 20);  // replaced in place
     d.OnBeforeSerialize();
     EXPECT_EQ(*d.StoredKeys(), (std::vector<std::string>{"b", "d", "c"}));

@@ -12,16 +12,11 @@ namespace {
 
 TEST(Utils, ToHourMinutesSeconds) {
     const std::vector<std::pair<int64_t, std::string>> cases{
-        {0, "00:00:00"},
-        {59, "00:00:59"},
-        {3661, "01:01:01"},
-        {3725, "01:02:05"},
-        {86399, "23:59:59"},
-        {90000, "25:00:00"},
-        {360000, "100:00:00"},
-        {std::numeric_limits<int32_t>::max(), "596523:14:07"},
-        {-61, "-00:01:01"},
-        {std::numeric_limits<int64_t>::min(), "-2562047788015215:30:08"},
+        {0, "00:00:00"},       {59, "00:00:59"},
+        {3661, "01:01:01"},    {3725, "01:02:05"},
+        {86399, "23:59:59"},   {90000, "25:00:00"},
+        {360000, "100:00:00"}, {std::numeric_limits<int32_t>::max(), "596523:14:07"},
+        {-61, "-00:01:01"},    {std::numeric_limits<int64_t>::min(), "-2562047788015215:30:08"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::ToHourMinutesSeconds(seconds), text) << seconds;
 }
@@ -50,11 +45,10 @@ TEST(Utils, NormalizeRange) {
         float value, minValue, maxValue, expected;
     };
     const Case cases[] = {
-        {-5.f, 0.f, 10.f, 0.f},   // below the minimum
-        {15.f, 0.f, 10.f, 1.f},   // above the maximum
-        {5.f, 0.f, 10.f, 0.5f},   // halfway
-        {-1.5f, -2.f, 0.f, 0.25f},
-        {3.f, 3.f, 3.f, 0.f},     // empty range
+        {-5.f, 0.f, 10.f, 0.f},                           // below the minimum
+        {15.f, 0.f, 10.f, 1.f},                           // above the maximum
+        {5.f, 0.f, 10.f, 0.5f},                           // halfway
+        {-1.5f, -2.f, 0.f, 0.25f}, {3.f, 3.f, 3.f, 0.f},  // empty range
         {7.f, 4.f, 4.f, 0.f},
     };
     for (const auto& c : cases)

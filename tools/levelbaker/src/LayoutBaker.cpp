@@ -86,7 +86,8 @@ LevelLayout LayoutBaker::Bake(const PlanetAuthoring& a) {
         Ring& ring = rings[k];
         double centre = ring.radius + a.blockPosOffset;
         if (k == 0 && centre - size * 0.5 < coreRadius)
-            fail("the innermost ring (radius " + Text(centre) + ") overlaps the core (radius " + Text(coreRadius) + ")");
+            fail("the innermost ring (radius " + Text(centre) + ") overlaps the core (radius " + Text(coreRadius) +
+                 ")");
         if (k > 0 && ring.radius - rings[k - 1].radius < size)
             fail("rings " + std::to_string(k - 1) + " and " + std::to_string(k) + " (from the core) overlap");
         // Whole blocks no narrower than the collider, so colliders along the ring never overlap.
@@ -130,10 +131,12 @@ LevelLayout LayoutBaker::Bake(const PlanetAuthoring& a) {
         for (int j = 0; j < ring.count; ++j) {
             double angle = ring.start + j * ring.step;
             SavedBlockTRS block;
-            block.pos = {static_cast<float>(centre * std::cos(angle)), static_cast<float>(centre * std::sin(angle)), 0.f};
+            block.pos = {static_cast<float>(centre * std::cos(angle)), static_cast<float>(centre * std::sin(angle)),
+                         0.f};
             // The block's up faces away from the core.
-            block.rot = engine::Quaternion::AngleAxis(static_cast<float>((angle - std::numbers::pi * 0.5) * 180.0 / std::numbers::pi),
-                                                      engine::Vector3::Forward());
+            block.rot = engine::Quaternion::AngleAxis(
+                static_cast<float>((angle - std::numbers::pi * 0.5) * 180.0 / std::numbers::pi),
+                engine::Vector3::Forward());
             block.scale = scale;
             // Angles rise counter-clockwise: seen from outside, the next block is on the left.
             block.leftNeighbor = ref(k, (j + 1) % ring.count);
@@ -170,8 +173,8 @@ LevelLayout LayoutBaker::Bake(const PlanetAuthoring& a) {
     layout.maxY = static_cast<float>(maxY);
     layout.outerRadius = static_cast<float>(outer);
     if (layout.outerRadius + kShipRoom > layout.maxY + kBorderAboveMaxY)
-        fail("the outer radius " + Text(layout.outerRadius) + " leaves no room for the ship below the level border at " +
-             Text(layout.maxY + kBorderAboveMaxY));
+        fail("the outer radius " + Text(layout.outerRadius) +
+             " leaves no room for the ship below the level border at " + Text(layout.maxY + kBorderAboveMaxY));
     NeighborValidator::Validate(layout);
     return layout;
 }

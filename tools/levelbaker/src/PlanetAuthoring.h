@@ -22,9 +22,9 @@ struct PlanetAuthoring {
     std::vector<PlanetCreationData> creationData;  // bands, outermost first
     float textureSize = 32.f;
     float blockDesiredSize = 0.34f;
-    float blockPosOffset = 0.f;  // radial shift of every block centre
+    float blockPosOffset = 0.f;    // radial shift of every block centre
     float desiredSizeCoef = 1.5f;  // sprite side over the arc it covers
-    float rOffset = 0.1f;         // gap between neighbouring rings
+    float rOffset = 0.1f;          // gap between neighbouring rings
     float blockAddRotation = 270.f;
     float coreSize = 1.5f;
     float offsetFromCore = 1.f;  // gap between the core and the first ring

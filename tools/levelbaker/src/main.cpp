@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--check") check = true;
-        else if (!arg.empty() && arg[0] == '-') return Usage();
-        else paths.push_back(arg);
+        if (arg == "--check")
+            check = true;
+        else if (!arg.empty() && arg[0] == '-')
+            return Usage();
+        else
+            paths.push_back(arg);
     }
     if (paths.size() == 1 || paths.size() > 2) return Usage();
     fs::path authoring = paths.empty() ? "tools/levelbaker/planets" : paths[0];

@@ -22,9 +22,11 @@ tasks::Task<void> FadeTransition::Execute(bool show, Common::IWindow& window,
         parts.go->SetActive(true);
     }
     auto group = parts.group;
-    auto t = tween::TweenRunner::Current().To<float>(
-        [group] { return group.Get() ? group->Alpha() : 0.f; },
-        [group](float a) { if (auto* g = group.Get()) g->SetAlpha(a); }, show ? 1.f : 0.f, setting->Duration);
+    auto t = tween::TweenRunner::Current().To<float>([group] { return group.Get() ? group->Alpha() : 0.f; },
+                                                     [group](float a) {
+                                                         if (auto* g = group.Get()) g->SetAlpha(a);
+                                                     },
+                                                     show ? 1.f : 0.f, setting->Duration);
     if (setting->CustomEase) {
         t.SetEase(*setting->CustomEaseX);
     } else {

@@ -14,10 +14,14 @@ engine::Vector2 MoveTransition::StartPosition(TransitionDirection direction, eng
     const float offX = data.CoefficientWidth + (data.ReferenceResolutionX + size.x) * 0.5f;
     const float offY = data.CoefficientHeight + (data.ReferenceResolutionY + size.y) * 0.5f;
     switch (direction) {
-        case TransitionDirection::Left: return {-offX, 0.f};
-        case TransitionDirection::Top: return {0.f, offY};
-        case TransitionDirection::Right: return {offX, 0.f};
-        case TransitionDirection::Bottom: return {0.f, -offY};
+        case TransitionDirection::Left:
+            return {-offX, 0.f};
+        case TransitionDirection::Top:
+            return {0.f, offY};
+        case TransitionDirection::Right:
+            return {offX, 0.f};
+        case TransitionDirection::Bottom:
+            return {0.f, -offY};
         default:
             core::Log(core::LogLevel::Error, "windows", "Not support transition: " + ToString(direction));
             return {0.f, 0.f};
@@ -45,8 +49,11 @@ tasks::Task<void> MoveTransition::Execute(bool show, Common::IWindow& window,
     auto rect = parts.rect;
     tween::Tween t;
     if (!setting->CustomEase) {
-        t = runner.FromTo<engine::Vector2>([rect](engine::Vector2 v) { if (auto* r = rect.Get()) r->SetAnchoredPosition(v); },
-                                           current, target, setting->Duration);
+        t = runner.FromTo<engine::Vector2>(
+            [rect](engine::Vector2 v) {
+                if (auto* r = rect.Get()) r->SetAnchoredPosition(v);
+            },
+            current, target, setting->Duration);
         t.SetEase(setting->EaseType);
     } else {
         const float duration = setting->Duration;

@@ -14,7 +14,8 @@ public:
 
     /// Just outside the canvas edge on the side of `direction` for a window of `size`.
     /// A direction without a side (Center) is logged and gives (0, 0).
-    static engine::Vector2 StartPosition(TransitionDirection direction, engine::Vector2 size, const TransitionData& data);
+    static engine::Vector2 StartPosition(TransitionDirection direction, engine::Vector2 size,
+                                         const TransitionData& data);
 
 protected:
     /// Where a shown window comes to rest.

@@ -13,9 +13,9 @@ namespace {
 struct EdgePlan {
     bool known = true;
     engine::Vector2 pivot;
-    engine::Vector3 startScale;     // when showing
-    engine::Vector2 showOffset;     // added to the rest point when showing
-    engine::Vector2 hideShift;      // added to the current anchored position when hiding
+    engine::Vector3 startScale;  // when showing
+    engine::Vector2 showOffset;  // added to the rest point when showing
+    engine::Vector2 hideShift;   // added to the current anchored position when hiding
     engine::Vector3 hideScale;
 };
 
@@ -23,11 +23,16 @@ EdgePlan PlanFor(TransitionDirection direction, engine::Vector2 size) {
     const float hw = size.x * 0.5f;
     const float hh = size.y * 0.5f;
     switch (direction) {
-        case TransitionDirection::Left: return {true, {0.f, 0.5f}, {0, 1, 1}, {-hw, 0}, {-hw, 0}, {0, 1, 1}};
-        case TransitionDirection::Top: return {true, {0.5f, 1.f}, {1, 0, 1}, {0, hh}, {0, hh}, {1, 0, 1}};
-        case TransitionDirection::Right: return {true, {1.f, 0.5f}, {0, 1, 1}, {hw, 0}, {hw, 0}, {0, 1, 1}};
-        case TransitionDirection::Bottom: return {true, {0.5f, 0.f}, {1, 0, 1}, {0, -hh}, {0, -hh}, {1, 0, 1}};
-        case TransitionDirection::Center: return {true, {0.5f, 0.5f}, {0, 0, 1}, {0, 0}, {0, 0}, {0, 0, 1}};
+        case TransitionDirection::Left:
+            return {true, {0.f, 0.5f}, {0, 1, 1}, {-hw, 0}, {-hw, 0}, {0, 1, 1}};
+        case TransitionDirection::Top:
+            return {true, {0.5f, 1.f}, {1, 0, 1}, {0, hh}, {0, hh}, {1, 0, 1}};
+        case TransitionDirection::Right:
+            return {true, {1.f, 0.5f}, {0, 1, 1}, {hw, 0}, {hw, 0}, {0, 1, 1}};
+        case TransitionDirection::Bottom:
+            return {true, {0.5f, 0.f}, {1, 0, 1}, {0, -hh}, {0, -hh}, {1, 0, 1}};
+        case TransitionDirection::Center:
+            return {true, {0.5f, 0.5f}, {0, 0, 1}, {0, 0}, {0, 0}, {0, 0, 1}};
     }
     return {false, {}, {}, {}, {}, {1, 1, 1}};
 }
@@ -60,7 +65,9 @@ tasks::Task<void> ScaleTransition::Execute(bool show, Common::IWindow& window,
     auto& runner = tween::TweenRunner::Current();
     if (!setting->CustomEase) {
         t = runner.To<engine::Vector3>([go] { return go.Get() ? go->GetTransform()->LocalScale() : engine::Vector3{}; },
-                                       [go](engine::Vector3 s) { if (auto* g = go.Get()) g->GetTransform()->SetLocalScale(s); },
+                                       [go](engine::Vector3 s) {
+                                           if (auto* g = go.Get()) g->GetTransform()->SetLocalScale(s);
+                                       },
                                        end, setting->Duration);
         t.SetEase(setting->EaseType);
     } else {
@@ -70,7 +77,8 @@ tasks::Task<void> ScaleTransition::Execute(bool show, Common::IWindow& window,
             if (!g) return;
             const float n = CustomEase::Normalised(v, duration);
             const engine::Vector3 s = g->GetTransform()->LocalScale();
-            g->GetTransform()->SetLocalScale({setting->CustomEaseX->Evaluate(n), setting->CustomEaseY->Evaluate(n), s.z});
+            g->GetTransform()->SetLocalScale(
+                {setting->CustomEaseX->Evaluate(n), setting->CustomEaseY->Evaluate(n), s.z});
         });
     }
     parts.Link(t);

@@ -78,7 +78,6 @@ public:
     bool UseCapacity() const { return useCapacity; }
     double ResourcesForDamage() const { return resourcesForDamage; }
     const std::shared_ptr<const ::Ecs::BaseEcsComponentsData>& EcsComponents() const { return ecsComponents; }
-
 };
 
 }  // namespace Game::Blocks::Configs

@@ -13,22 +13,38 @@ using Infrastructure::Configs::ConfigNode;
 namespace {
 
 constexpr std::array<std::pair<std::string_view, tween::Ease>, 32> kEases{{
-    {"Linear", tween::Ease::Linear},       {"InSine", tween::Ease::InSine},
-    {"OutSine", tween::Ease::OutSine},     {"InOutSine", tween::Ease::InOutSine},
-    {"InQuad", tween::Ease::InQuad},       {"OutQuad", tween::Ease::OutQuad},
-    {"InOutQuad", tween::Ease::InOutQuad}, {"InCubic", tween::Ease::InCubic},
-    {"OutCubic", tween::Ease::OutCubic},   {"InOutCubic", tween::Ease::InOutCubic},
-    {"InQuart", tween::Ease::InQuart},     {"OutQuart", tween::Ease::OutQuart},
-    {"InOutQuart", tween::Ease::InOutQuart}, {"InQuint", tween::Ease::InQuint},
-    {"OutQuint", tween::Ease::OutQuint},   {"InOutQuint", tween::Ease::InOutQuint},
-    {"InExpo", tween::Ease::InExpo},       {"OutExpo", tween::Ease::OutExpo},
-    {"InOutExpo", tween::Ease::InOutExpo}, {"InCirc", tween::Ease::InCirc},
-    {"OutCirc", tween::Ease::OutCirc},     {"InOutCirc", tween::Ease::InOutCirc},
-    {"InElastic", tween::Ease::InElastic}, {"OutElastic", tween::Ease::OutElastic},
-    {"InOutElastic", tween::Ease::InOutElastic}, {"InBack", tween::Ease::InBack},
-    {"OutBack", tween::Ease::OutBack},     {"InOutBack", tween::Ease::InOutBack},
-    {"InBounce", tween::Ease::InBounce},   {"OutBounce", tween::Ease::OutBounce},
-    {"InOutBounce", tween::Ease::InOutBounce}, {"Custom", tween::Ease::Custom},
+    {"Linear", tween::Ease::Linear},
+    {"InSine", tween::Ease::InSine},
+    {"OutSine", tween::Ease::OutSine},
+    {"InOutSine", tween::Ease::InOutSine},
+    {"InQuad", tween::Ease::InQuad},
+    {"OutQuad", tween::Ease::OutQuad},
+    {"InOutQuad", tween::Ease::InOutQuad},
+    {"InCubic", tween::Ease::InCubic},
+    {"OutCubic", tween::Ease::OutCubic},
+    {"InOutCubic", tween::Ease::InOutCubic},
+    {"InQuart", tween::Ease::InQuart},
+    {"OutQuart", tween::Ease::OutQuart},
+    {"InOutQuart", tween::Ease::InOutQuart},
+    {"InQuint", tween::Ease::InQuint},
+    {"OutQuint", tween::Ease::OutQuint},
+    {"InOutQuint", tween::Ease::InOutQuint},
+    {"InExpo", tween::Ease::InExpo},
+    {"OutExpo", tween::Ease::OutExpo},
+    {"InOutExpo", tween::Ease::InOutExpo},
+    {"InCirc", tween::Ease::InCirc},
+    {"OutCirc", tween::Ease::OutCirc},
+    {"InOutCirc", tween::Ease::InOutCirc},
+    {"InElastic", tween::Ease::InElastic},
+    {"OutElastic", tween::Ease::OutElastic},
+    {"InOutElastic", tween::Ease::InOutElastic},
+    {"InBack", tween::Ease::InBack},
+    {"OutBack", tween::Ease::OutBack},
+    {"InOutBack", tween::Ease::InOutBack},
+    {"InBounce", tween::Ease::InBounce},
+    {"OutBounce", tween::Ease::OutBounce},
+    {"InOutBounce", tween::Ease::InOutBounce},
+    {"Custom", tween::Ease::Custom},
 }};
 
 constexpr std::array<std::pair<std::string_view, AnimationMode>, 2> kAnimationModes{{
@@ -91,8 +107,8 @@ tween::AnimationCurve ReadCurve(const ConfigNode& node) {
 }
 
 ExplosionEffectData ReadExplosion(const ConfigNode& node) {
-    node.RejectUnknown({"mainTexture", "explosionMaskTexture", "maxVelocity", "minVelocity", "sprites", "dimensionX",
-                        "dimensionY"});
+    node.RejectUnknown(
+        {"mainTexture", "explosionMaskTexture", "maxVelocity", "minVelocity", "sprites", "dimensionX", "dimensionY"});
     ExplosionEffectData d;
     d.mainTexture = node.String("mainTexture", "");
     d.explosionMaskTexture = node.String("explosionMaskTexture", "");
@@ -106,8 +122,8 @@ ExplosionEffectData ReadExplosion(const ConfigNode& node) {
 }
 
 CoreStage ReadStage(const ConfigNode& node) {
-    node.RejectUnknown({"healthTarget", "animationMode", "scaleFactor", "scaleDuration", "shakeStrength",
-                        "shakeDuration"});
+    node.RejectUnknown(
+        {"healthTarget", "animationMode", "scaleFactor", "scaleDuration", "shakeStrength", "shakeDuration"});
     CoreStage s;
     const ConfigNode target = node["healthTarget"];
     const auto xy = target.Items();
@@ -124,11 +140,11 @@ CoreStage ReadStage(const ConfigNode& node) {
 }
 
 CoreDestructionConfig ReadDestruction(const ConfigNode& node) {
-    node.RejectUnknown({"targetScale", "scaleDuration", "scaleEase", "shakeStrength", "shakeDuration",
-                        "delayBeforeFlash", "maxRadius", "radiusEase", "fadeInDuration", "fadeInEase",
-                        "fadeOutTarget", "fadeOutDuration", "fadeOutEndDuration", "fadeOutEase", "maxAlpha",
-                        "delayBeforeFadeOutTime", "normalShakeStrength", "normalShakeDuration", "vibrato",
-                        "randomness"});
+    node.RejectUnknown({"targetScale",         "scaleDuration",       "scaleEase",     "shakeStrength",
+                        "shakeDuration",       "delayBeforeFlash",    "maxRadius",     "radiusEase",
+                        "fadeInDuration",      "fadeInEase",          "fadeOutTarget", "fadeOutDuration",
+                        "fadeOutEndDuration",  "fadeOutEase",         "maxAlpha",      "delayBeforeFadeOutTime",
+                        "normalShakeStrength", "normalShakeDuration", "vibrato",       "randomness"});
     CoreDestructionConfig d;
     d.targetScale = NonNegative(node, "targetScale", d.targetScale);
     d.scaleDuration = NonNegative(node, "scaleDuration", d.scaleDuration);
@@ -157,11 +173,28 @@ CoreDestructionConfig ReadDestruction(const ConfigNode& node) {
 }  // namespace
 
 BlockDamageEffectsConfig BlockConfigReader::ReadDamageEffects(const ConfigNode& node) {
-    node.RejectUnknown({"duration", "strength", "shakeCount", "durationBounce", "minBounce", "maxBounce",
-                        "activeShake", "activeBounce", "flashStartDuration", "flashEndDuration", "flashColor",
-                        "activeFlashEffect", "activeSparkleEffect", "sparkleTexture", "sparkleSpeed",
-                        "sparkleIntensity", "sparkleColor", "destructionMaskTexture", "leftMask", "rightMask",
-                        "topMask", "bottomMask"});
+    node.RejectUnknown({"duration",
+                        "strength",
+                        "shakeCount",
+                        "durationBounce",
+                        "minBounce",
+                        "maxBounce",
+                        "activeShake",
+                        "activeBounce",
+                        "flashStartDuration",
+                        "flashEndDuration",
+                        "flashColor",
+                        "activeFlashEffect",
+                        "activeSparkleEffect",
+                        "sparkleTexture",
+                        "sparkleSpeed",
+                        "sparkleIntensity",
+                        "sparkleColor",
+                        "destructionMaskTexture",
+                        "leftMask",
+                        "rightMask",
+                        "topMask",
+                        "bottomMask"});
     BlockDamageEffectsConfig c;
     c.duration = NonNegative(node, "duration", c.duration);
     c.strength = NonNegative(node, "strength", c.strength);
@@ -192,12 +225,13 @@ BlockDamageEffectsConfig BlockConfigReader::ReadDamageEffects(const ConfigNode& 
 }
 
 BlockEffectConfig BlockConfigReader::ReadEffect(const ConfigNode& node) {
-    node.RejectUnknown({"glowLayer", "glowColor", "glowIntensity", "glowBlur", "animateGlow", "glowAppearTime",
-                        "glowHoldTime", "glowFadeTime", "glowOffTime", "enableFluid", "noiseTexture",
-                        "fluidStrength", "enableGlare", "glintWidth", "glintHeight", "glintColor", "glintIntensity",
-                        "glintLowLevel", "glintHighLevel", "minGlintTime", "maxGlintTime", "minGlintDelayTime",
-                        "maxGlintDelayTime", "minFirstStartDelay", "maxFirstStartDelay", "percentageItems",
-                        "amountCurves"});
+    node.RejectUnknown({"glowLayer",          "glowColor",         "glowIntensity",     "glowBlur",
+                        "animateGlow",        "glowAppearTime",    "glowHoldTime",      "glowFadeTime",
+                        "glowOffTime",        "enableFluid",       "noiseTexture",      "fluidStrength",
+                        "enableGlare",        "glintWidth",        "glintHeight",       "glintColor",
+                        "glintIntensity",     "glintLowLevel",     "glintHighLevel",    "minGlintTime",
+                        "maxGlintTime",       "minGlintDelayTime", "maxGlintDelayTime", "minFirstStartDelay",
+                        "maxFirstStartDelay", "percentageItems",   "amountCurves"});
     BlockEffectConfig c;
     c.glowLayer = node.Bool("glowLayer", c.glowLayer);
     c.glowColor = ReadColor(node, "glowColor", c.glowColor);
@@ -247,12 +281,36 @@ CoreStagesConfig BlockConfigReader::ReadCoreStages(const ConfigNode& node) {
 
 std::shared_ptr<BlockConfig> BlockConfigReader::Read(const ConfigNode& node, bool asCore) {
     // "ecsComponents" and "vibrationConfig" are not read yet: their assets belong to other features.
-    node.RejectUnknown({"id", "blockName", "notes", "health", "experience", "vfxGradient", "viewTemplate",
-                        "destroyVfxId", "damageVfxId", "durabilityLevel", "resourceId", "useCapacity",
-                        "resourcesForDestroy", "resourcesForDamage", "effectsConfig", "useExplosionEffect",
-                        "explosionEffect", "additionalScale", "maxOffsetX", "minOffsetX", "maxOffsetY", "minOffsetY",
-                        "minAngleOffset", "maxAngleOffset", "paintColor", "gradientColor1", "gradientColor2",
-                        "effectConfig", "affectedDrillGlow", "coreStageConfig"});
+    node.RejectUnknown({"id",
+                        "blockName",
+                        "notes",
+                        "health",
+                        "experience",
+                        "vfxGradient",
+                        "viewTemplate",
+                        "destroyVfxId",
+                        "damageVfxId",
+                        "durabilityLevel",
+                        "resourceId",
+                        "useCapacity",
+                        "resourcesForDestroy",
+                        "resourcesForDamage",
+                        "effectsConfig",
+                        "useExplosionEffect",
+                        "explosionEffect",
+                        "additionalScale",
+                        "maxOffsetX",
+                        "minOffsetX",
+                        "maxOffsetY",
+                        "minOffsetY",
+                        "minAngleOffset",
+                        "maxAngleOffset",
+                        "paintColor",
+                        "gradientColor1",
+                        "gradientColor2",
+                        "effectConfig",
+                        "affectedDrillGlow",
+                        "coreStageConfig"});
     std::shared_ptr<BlockConfig> c = asCore ? std::make_shared<CoreConfig>() : std::make_shared<BlockConfig>();
     c->id = node["id"].Int();
     c->blockName = node.String("blockName", "");

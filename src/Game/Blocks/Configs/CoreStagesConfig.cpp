@@ -12,8 +12,8 @@ int32_t CoreStagesConfig::GetStageIndex(float health, float maxHealth) const {
     for (std::size_t i = 0; i < stages.size(); ++i) {
         const CoreStage& stage = stages[i];
         if (stage.Covers(ratio)) return static_cast<int32_t>(i);
-        const float distance = std::min(std::fabs(ratio - stage.MinHealthFraction()),
-                                        std::fabs(ratio - stage.MaxHealthFraction()));
+        const float distance =
+            std::min(std::fabs(ratio - stage.MinHealthFraction()), std::fabs(ratio - stage.MaxHealthFraction()));
         // "<=" lets the later stage win a tie.
         if (nearest < 0 || distance <= nearestDistance) {
             nearest = static_cast<int32_t>(i);

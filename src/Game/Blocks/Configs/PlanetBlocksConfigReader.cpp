@@ -29,7 +29,8 @@ PlanetBlocksConfig PlanetBlocksConfigReader::Load(const std::string& path) {
     for (const auto& entry : root["configs"].Items()) {
         entry.RejectUnknown({"type", "file"});
         const std::string type = entry["type"].String();
-        if (type != "BlockConfig" && type != "CoreConfig") entry["type"].Fail("expected \"BlockConfig\" or \"CoreConfig\"");
+        if (type != "BlockConfig" && type != "CoreConfig")
+            entry["type"].Fail("expected \"BlockConfig\" or \"CoreConfig\"");
         const std::string name = entry["file"].String();
         if (!IsPlainFileName(name)) entry["file"].Fail("must be a file name in the list's folder");
         auto config = BlockConfigReader::Read(ConfigNode::Load((folder / name).string()), type == "CoreConfig");

@@ -37,9 +37,7 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 BlockPool::BlockPool(int initialCapacity, int batchSize, int maxLobbyCapacity,
                      std::shared_ptr<engine::Physics2D> physics)
-    : _physics(std::move(physics)),
-      _initialCapacity(initialCapacity),
-      _batchSize(batchSize),
+    : _physics(std::move(physics)), _initialCapacity(initialCapacity), _batchSize(batchSize),
       _maxLobbyCapacity(maxLobbyCapacity) {
     engine::GameObject* container = engine::GameObject::Create("BlockPoolContainer");
     engine::Object::DontDestroyOnLoad(container);
@@ -232,10 +230,8 @@ tasks::Task<bool> BlockPool::ResizePoolAsync(int targetCount, int resizeBatch, b
     try {
         // A fill that failed or was cancelled will never make the pool ready.
         co_await tasks::WaitUntil(
-            [this] {
-                return _isInitialized || _state == FillState::Failed || _state == FillState::Cancelled;
-            },
-            token, tasks::FramePhase::Update);
+            [this] { return _isInitialized || _state == FillState::Failed || _state == FillState::Cancelled; }, token,
+            tasks::FramePhase::Update);
     } catch (const tasks::OperationCanceled&) {
         Warning("Pool resizing was cancelled.");
         co_return false;

@@ -13,9 +13,10 @@ void BlockPoolInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<BlockPool>(initial, batch, max, c.TryResolve<engine::Physics2D>());
         });
     // The loading screen starts the fill through its interface.
-    container.BindInterfacesAndSelfTo<BlockPoolsInitializer>().FromFactory([views = blockViews, prewarm = prewarmCount](di::Container& c) {
-        return std::make_shared<BlockPoolsInitializer>(views, prewarm, c.Resolve<BlockPool>());
-    });
+    container.BindInterfacesAndSelfTo<BlockPoolsInitializer>().FromFactory(
+        [views = blockViews, prewarm = prewarmCount](di::Container& c) {
+            return std::make_shared<BlockPoolsInitializer>(views, prewarm, c.Resolve<BlockPool>());
+        });
 }
 
 }  // namespace Game::Blocks::Pools

@@ -9,8 +9,8 @@
 
 namespace Game::Blocks::Pools {
 
-BlockPoolsInitializer::BlockPoolsInitializer(std::vector<std::shared_ptr<engine::Prefab>> blockViews,
-                                             int prewarmCount, std::shared_ptr<BlockPool> pool)
+BlockPoolsInitializer::BlockPoolsInitializer(std::vector<std::shared_ptr<engine::Prefab>> blockViews, int prewarmCount,
+                                             std::shared_ptr<BlockPool> pool)
     : _blockViews(std::move(blockViews)), _prewarmCount(prewarmCount), _pool(std::move(pool)) {}
 
 void BlockPoolsInitializer::Initialize() { InitializeAsync().Forget(); }

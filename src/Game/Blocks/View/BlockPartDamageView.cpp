@@ -72,8 +72,8 @@ void BlockPartDamageView::SetMaterial(std::shared_ptr<engine::Material> material
     if (!sprite) return;
     sprite->SetSharedMaterial(std::move(material));
     ReadValues();
-    for (const char* name : {StartUv, UseLeftSideMask, UseRightSideMask, UseTopSideMask, UseDownSideMask,
-                             FlashIntensityID, GlintAmount})
+    for (const char* name :
+         {StartUv, UseLeftSideMask, UseRightSideMask, UseTopSideMask, UseDownSideMask, FlashIntensityID, GlintAmount})
         _materialPropertyBlock.SetFloat(name, 0.f);
     WriteValues();
     _restPosition = sprite->GetTransform()->LocalPosition();
@@ -172,8 +172,7 @@ void BlockPartDamageView::ShakeView() {
     const int count = _effectsConfig->shakeCount;
     if (count <= 0) return;
     _shake.emplace();
-    ShakeRoutine(_shake->Token(), count, _effectsConfig->duration / static_cast<float>(count),
-                 _effectsConfig->strength)
+    ShakeRoutine(_shake->Token(), count, _effectsConfig->duration / static_cast<float>(count), _effectsConfig->strength)
         .Forget();
 }
 

@@ -15,12 +15,12 @@ tween::Tween CoreAnimations::Shake(engine::Transform* transform, float duration,
     if (!transform) return {};
     engine::Handle<engine::Transform> h(transform);
     // The planet is flat: shaking depth would only change the draw order.
-    tween::Tween t = tween::TweenRunner::Current().Shake(
-        [h] { return h ? h->LocalPosition() : engine::Vector3{}; },
-        [h](engine::Vector3 v) {
-            if (h) h->SetLocalPosition(v);
-        },
-        duration, {strength, strength, 0.f}, vibrato, randomness, true);
+    tween::Tween t =
+        tween::TweenRunner::Current().Shake([h] { return h ? h->LocalPosition() : engine::Vector3{}; },
+                                            [h](engine::Vector3 v) {
+                                                if (h) h->SetLocalPosition(v);
+                                            },
+                                            duration, {strength, strength, 0.f}, vibrato, randomness, true);
     t.SetLink([h] { return h.Get() != nullptr; });
     t.SetTarget(transform);
     return t;
@@ -36,8 +36,8 @@ void CoreAnimations::StopAll(engine::Transform* transform) {
 
 tasks::Task<void> CoreAnimations::NormalShake(engine::Transform* transform,
                                               Blocks::Configs::CoreDestructionConfig config) {
-    tasks::Task<void> shake = TweenExtensions::ToAwaitable(Shake(
-        transform, config.normalShakeDuration, config.normalShakeStrength, config.vibrato, config.randomness));
+    tasks::Task<void> shake = TweenExtensions::ToAwaitable(
+        Shake(transform, config.normalShakeDuration, config.normalShakeStrength, config.vibrato, config.randomness));
     co_await shake;
 }
 

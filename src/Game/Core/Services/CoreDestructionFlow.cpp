@@ -39,8 +39,8 @@ constexpr float FlashStartRadius = 0.1f;
 using Extensions::TweenExtensions;
 
 /// A tween of one float of the flash material; dies with the flash image.
-tween::Tween FlashTween(const ScreenEffects::View::FlashScreenEffect& flash, const char* property, float from,
-                        float to, float duration, tween::Ease ease) {
+tween::Tween FlashTween(const ScreenEffects::View::FlashScreenEffect& flash, const char* property, float from, float to,
+                        float duration, tween::Ease ease) {
     std::shared_ptr<engine::Material> material = flash.FlashScreenMaterial();
     engine::Handle<engine::ui::Image> image = flash.flashImage;
     tween::Tween t = tween::TweenRunner::Current().FromTo<float>(
@@ -120,8 +120,8 @@ tasks::Task<void> CoreDestructionFlow::Play(CoreDestructionContext context,
 
     tasks::Task<void> grow = TweenExtensions::ToAwaitable(
         FlashTween(*flash, RadiusId, FlashStartRadius, cfg.maxRadius, cfg.fadeInDuration, cfg.radiusEase));
-    tasks::Task<void> fadeIn =
-        TweenExtensions::ToAwaitable(FlashTween(*flash, AlphaId, 0.f, cfg.maxAlpha, cfg.fadeInDuration, cfg.fadeInEase));
+    tasks::Task<void> fadeIn = TweenExtensions::ToAwaitable(
+        FlashTween(*flash, AlphaId, 0.f, cfg.maxAlpha, cfg.fadeInDuration, cfg.fadeInEase));
     tasks::Task<void> flashed = tasks::WhenAll(std::move(grow), std::move(fadeIn));
     co_await flashed;
     token.ThrowIfCancellationRequested();

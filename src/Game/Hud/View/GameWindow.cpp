@@ -25,13 +25,14 @@ using ::Ecs::Utils::EcsUtils;
 
 }  // namespace
 
-void GameWindow::Construct(std::shared_ptr<ResultScreen::Services::ResultScreenService> resultScreenService,
-                           std::shared_ptr<Camera::Providers::CamerasProvider> camerasProvider,
-                           std::shared_ptr<::Ecs::MainAspectProvider> mainAspectProvider,
-                           std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
-                           std::shared_ptr<Fuel::Providers::FuelConsumeProvider> fuelConsumeProvider,
-                           std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator> screenEffectsMediator,
-                           std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController> completeLevelController) {
+void GameWindow::Construct(
+    std::shared_ptr<ResultScreen::Services::ResultScreenService> resultScreenService,
+    std::shared_ptr<Camera::Providers::CamerasProvider> camerasProvider,
+    std::shared_ptr<::Ecs::MainAspectProvider> mainAspectProvider,
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
+    std::shared_ptr<Fuel::Providers::FuelConsumeProvider> fuelConsumeProvider,
+    std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator> screenEffectsMediator,
+    std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController> completeLevelController) {
     _resultScreenService = std::move(resultScreenService);
     _camerasProvider = std::move(camerasProvider);
     _mainAspectProvider = std::move(mainAspectProvider);

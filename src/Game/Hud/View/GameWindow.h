@@ -34,7 +34,7 @@ class ScreenEffectsMediator;
 namespace Game::ScreenEffects::View {
 class FlashScreenEffect;
 class MoveCoreResourceEffect;
-}
+}  // namespace Game::ScreenEffects::View
 namespace Game::ResultScreen::Services {
 class ResultScreenService;
 }
@@ -62,13 +62,13 @@ public:
     engine::Handle<ScreenEffects::View::MoveCoreResourceEffect> moveCoreResourceEffect;
 
     using BaseWindow::Construct;
-    using ConstructArgs = di::Args<std::shared_ptr<ResultScreen::Services::ResultScreenService>,
-                                   std::shared_ptr<Camera::Providers::CamerasProvider>,
-                                   std::shared_ptr<::Ecs::MainAspectProvider>,
-                                   std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
-                                   std::shared_ptr<Fuel::Providers::FuelConsumeProvider>,
-                                   std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator>,
-                                   std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController>>;
+    using ConstructArgs =
+        di::Args<std::shared_ptr<ResultScreen::Services::ResultScreenService>,
+                 std::shared_ptr<Camera::Providers::CamerasProvider>, std::shared_ptr<::Ecs::MainAspectProvider>,
+                 std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
+                 std::shared_ptr<Fuel::Providers::FuelConsumeProvider>,
+                 std::shared_ptr<ScreenEffects::Services::ScreenEffectsMediator>,
+                 std::shared_ptr<LevelCompletion::Controllers::CompleteLevelController>>;
     /// Keeps the run's services, hands the bar and the widget theirs, and registers the
     /// core's screen effects with the run's mediator (the flight hidden until needed).
     void Construct(std::shared_ptr<ResultScreen::Services::ResultScreenService> resultScreenService,

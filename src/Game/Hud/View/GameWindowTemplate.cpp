@@ -52,7 +52,6 @@ BarParts Bar(engine::GameObject& root, const char* name, float y, engine::Color 
     return {back->GetGameObject(), fill};
 }
 
-
 }  // namespace
 
 void GameWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path, &GameWindowTemplate::Build); }
@@ -98,8 +97,8 @@ void GameWindowTemplate::Build(engine::GameObject& root) {
     // The core's resource flying to the HUD, above the flash.
     auto* moveRect = TemplateParts::Fill(root, "MoveCoreResourceEffect");
     auto* move = moveRect->GetGameObject()->AddComponent<ScreenEffects::View::MoveCoreResourceEffect>();
-    auto* iconRect = TemplateParts::Child(*moveRect->GetGameObject(), "ResourceIcon", {0.5f, 0.5f}, {0.f, 0.f},
-                                          {120.f, 120.f});
+    auto* iconRect =
+        TemplateParts::Child(*moveRect->GetGameObject(), "ResourceIcon", {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
     auto* icon = TemplateParts::Panel(*iconRect, engine::Color(1.f, 1.f, 1.f, 0.f));
     icon->SetSprite(engine::SpriteLibrary::Get(CoreResourceSprite));
     icon->SetRaycastTarget(false);
@@ -116,8 +115,8 @@ void GameWindowTemplate::Build(engine::GameObject& root) {
     auto& panelObject = *panel->GetGameObject();
     auto* title = TemplateParts::Label(panelObject, "Title", {700.f, 160.f}, 84, "Pause");
     engine::ui::RectTransform::Of(title->GetGameObject())->SetAnchoredPosition({0.f, 220.f});
-    window->backButton =
-        TemplateParts::Button(panelObject, "BackButton", {0.5f, 0.5f}, {0.f, 20.f}, {560.f, 150.f}, kAccent, "Resume", 60);
+    window->backButton = TemplateParts::Button(panelObject, "BackButton", {0.5f, 0.5f}, {0.f, 20.f}, {560.f, 150.f},
+                                               kAccent, "Resume", 60);
     window->goToLobbyButton = TemplateParts::Button(panelObject, "GoToLobbyButton", {0.5f, 0.5f}, {0.f, -190.f},
                                                     {560.f, 150.f}, kButton, "Lobby", 60);
     window->pauseContainer = pause->GetGameObject();

@@ -8,7 +8,8 @@ namespace Game::Input::Providers {
 InputConfigsForEcs::InputConfigsForEcs(std::shared_ptr<const Configs::InputConfig> inputConfig,
                                        std::shared_ptr<const Configs::CreateJoystickConfig> joystickConfig)
     : _inputConfig(std::move(inputConfig)), _joystickConfig(std::move(joystickConfig)) {
-    if (!_inputConfig || !_joystickConfig) throw std::invalid_argument("InputConfigsForEcs: missing input configuration");
+    if (!_inputConfig || !_joystickConfig)
+        throw std::invalid_argument("InputConfigsForEcs: missing input configuration");
 }
 
 }  // namespace Game::Input::Providers

@@ -25,7 +25,8 @@ void JoystickView::Hide() {
     KillTweens();
     if (_state == JoystickState::Enabled) {
         _hideTween = engine::ui::UiTweens::Fade(canvasGroup.Get(), 0.f, FadeDuration);
-        _moveToStartKnobTween = engine::ui::UiTweens::AnchorPos(knobTransform.Get(), engine::Vector2::Zero(), FadeDuration);
+        _moveToStartKnobTween =
+            engine::ui::UiTweens::AnchorPos(knobTransform.Get(), engine::Vector2::Zero(), FadeDuration);
         return;
     }
     if (auto* knob = knobTransform.Get()) knob->SetAnchoredPosition(engine::Vector2::Zero());

@@ -13,8 +13,8 @@ std::shared_ptr<const ResourceConfig> ItemsDatabase::GetItem(std::string_view id
     for (const auto& item : items)
         if (item && item->id == id) return item;
     // Text kept word for word, spelling included: log searches rely on it.
-    GameLogs::GameDebug::Log<GameLogs::BaseLogs>(_assetName + " recipe database dose not have recipe of id: " +
-                                                 std::string(id) + ". Return NULL");
+    GameLogs::GameDebug::Log<GameLogs::BaseLogs>(
+        _assetName + " recipe database dose not have recipe of id: " + std::string(id) + ". Return NULL");
     return nullptr;
 }
 

@@ -8,9 +8,9 @@ namespace Game::Items::Configs {
 struct ResourceConfig {
     std::string notes;
     std::string id;
-    std::string name;  // shown to the player
+    std::string name;   // shown to the player
     double cost = 0.0;  // sale price per unit
-    std::string icon;  // sprite resource name
+    std::string icon;   // sprite resource name
 
     const std::string& Id() const { return id; }
     const std::string& Name() const { return name; }

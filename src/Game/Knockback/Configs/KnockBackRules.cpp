@@ -9,8 +9,9 @@ std::optional<KnockBackPush> KnockBackRules::GetPush(const KnockBackPlayerConfig
     if (drillLevel < blockLevel) {
         // Difference taken in 64 bits: levels far apart must not overflow.
         const auto difference = static_cast<int64_t>(blockLevel) - static_cast<int64_t>(drillLevel);
-        return KnockBackPush{config.highKnockBackBase * std::pow(config.highKnockBackPow, static_cast<float>(difference)),
-                             config.highKnockBackDuration};
+        return KnockBackPush{
+            config.highKnockBackBase * std::pow(config.highKnockBackPow, static_cast<float>(difference)),
+            config.highKnockBackDuration};
     }
     // A hit that breaks the whole block goes through it.
     if (damage >= maxHealth) return std::nullopt;

@@ -15,7 +15,8 @@ LeaveRunToLobbyCommand::LeaveRunToLobbyCommand(
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> transition)
     : _commands(commands), _transition(std::move(transition)) {
-    if (!commands || !_transition) throw std::invalid_argument("LeaveRunToLobbyCommand needs commands and the transition");
+    if (!commands || !_transition)
+        throw std::invalid_argument("LeaveRunToLobbyCommand needs commands and the transition");
 }
 
 tasks::Task<> LeaveRunToLobbyCommand::AsyncExecute() {

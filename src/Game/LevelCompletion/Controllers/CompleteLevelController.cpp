@@ -30,13 +30,9 @@ CompleteLevelController::CompleteLevelController(
     std::shared_ptr<Meta::Trophies::Services::TrophyService> trophyService,
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
     std::shared_ptr<Analytics::Services::IGameAnalytics> gameAnalytics)
-    : _userProfile(std::move(userProfile)),
-      _modulesService(std::move(modulesService)),
-      _dataBase(std::move(dataBase)),
-      _playerCurrencyProvider(std::move(playerCurrencyProvider)),
-      _trophyService(std::move(trophyService)),
-      _commandsService(std::move(commandsService)),
-      _gameAnalytics(std::move(gameAnalytics)) {
+    : _userProfile(std::move(userProfile)), _modulesService(std::move(modulesService)), _dataBase(std::move(dataBase)),
+      _playerCurrencyProvider(std::move(playerCurrencyProvider)), _trophyService(std::move(trophyService)),
+      _commandsService(std::move(commandsService)), _gameAnalytics(std::move(gameAnalytics)) {
     if (!_userProfile || !_dataBase || !_playerCurrencyProvider || !_trophyService || !_commandsService ||
         !_gameAnalytics)
         throw std::invalid_argument("CompleteLevelController: a collaborator is missing");
@@ -66,9 +62,9 @@ void CompleteLevelController::CompleteCurrentPlanet() {
 
     for (const auto& reward : planet->walletRewards) {
         _playerCurrencyProvider->AddCurrency(reward.resourceType, reward.value);
-        GameDebug::Log<CoreLogs>("Add Reward For Planet: " +
-                                 Meta::Data::Providers::PlayerCurrencyProvider::WalletKey(reward.resourceType) + ":" +
-                                 Utils::InvariantNumber::General(reward.value));
+        GameDebug::Log<CoreLogs>(
+            "Add Reward For Planet: " + Meta::Data::Providers::PlayerCurrencyProvider::WalletKey(reward.resourceType) +
+            ":" + Utils::InvariantNumber::General(reward.value));
     }
     for (const auto& moduleId : planet->rewardModules) {
         for (const auto& modules : _modulesService) modules->AddCommonModule(moduleId, "level_complete", true);
@@ -91,7 +87,9 @@ void CompleteLevelController::IncreaseReachMaxCapacityCount() {
     _userProfile->IncreaseReachMaxCapacityCount();
 }
 
-void CompleteLevelController::IncreasePlanetSessionCount() { _userProfile->IncreasePlanetSessionCount(PlanetIdToLoad()); }
+void CompleteLevelController::IncreasePlanetSessionCount() {
+    _userProfile->IncreasePlanetSessionCount(PlanetIdToLoad());
+}
 
 void CompleteLevelController::SendAnalytics(const std::string& planetId) {
     if (_userProfile->IsCompletePlanetAnalytics(planetId)) {
@@ -107,8 +105,9 @@ tasks::Task<> CompleteLevelController::ShowResultScreenWindow(float delay) {
     auto wait = tasks::Delay(delay, tasks::TimeKind::Scaled, _sceneCancellation.Token());
     co_await wait;
     // Fetched as the interface: only its AsyncExecute is wanted.
-    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> next = commands->GetAsyncCommand(
-        Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>::Of<Commands::LeaveRunToLobbyCommand>());
+    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> next =
+        commands->GetAsyncCommand(Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>::Of<
+                                  Commands::LeaveRunToLobbyCommand>());
     next->AsyncExecute().Forget();
 }
 

@@ -43,13 +43,13 @@ namespace Game::LevelCompletion::Controllers {
 class CompleteLevelController final : public ::Ecs::IEcsInjectable, public di::IDisposable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
-    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
-                            di::All<Meta::Modules::Services::IModulesService>,
-                            std::shared_ptr<Planet::Configs::PlanetsDataBase>,
-                            std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
-                            std::shared_ptr<Meta::Trophies::Services::TrophyService>,
-                            std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-                            std::shared_ptr<Analytics::Services::IGameAnalytics>>;
+    using Inject =
+        di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
+                 di::All<Meta::Modules::Services::IModulesService>, std::shared_ptr<Planet::Configs::PlanetsDataBase>,
+                 std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
+                 std::shared_ptr<Meta::Trophies::Services::TrophyService>,
+                 std::shared_ptr<Infrastructure::Commands::ICommandsService>,
+                 std::shared_ptr<Analytics::Services::IGameAnalytics>>;
 
     CompleteLevelController(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
                             std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>> modulesService,

@@ -6,7 +6,7 @@ namespace Game::MotherShip::Configs {
 
 /// The mothership above the planet the ship departs from.
 struct MotherShipConfig {
-    std::string motherShipPrefab;  // resource path of the view template
+    std::string motherShipPrefab;       // resource path of the view template
     float motherShipSpawnOffset = 5.f;  // above the planet's top
 
     const std::string& MotherShipPrefab() const { return motherShipPrefab; }

@@ -36,7 +36,8 @@ int32_t PlanetsDataBase::GetIndex(std::string_view planetId) const {
 int32_t PlanetsDataBase::GetNumber(std::string_view planetId) const { return GetIndex(planetId) + 1; }
 
 std::shared_ptr<const PlanetConfig> PlanetsDataBase::GetPlanetInIndex(int32_t index) const {
-    if (index >= 0 && static_cast<std::size_t>(index) < _planets.size()) return _planets[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < _planets.size())
+        return _planets[static_cast<std::size_t>(index)];
     core::Log(core::LogLevel::Error, "engine", "Can't find planet config at index: " + std::to_string(index));
     return nullptr;
 }

@@ -67,7 +67,8 @@ LevelLayout LevelLayoutReader::LoadLevel(std::string_view planetId, const std::s
     std::string path = LevelFile(planetId, levelsFolder);
     LevelLayout layout = Load(path);
     if (layout.planetId != planetId)
-        throw std::runtime_error(path + ": holds planet \"" + layout.planetId + "\", not \"" + std::string(planetId) + "\"");
+        throw std::runtime_error(path + ": holds planet \"" + layout.planetId + "\", not \"" + std::string(planetId) +
+                                 "\"");
     return layout;
 }
 

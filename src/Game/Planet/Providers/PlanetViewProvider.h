@@ -16,7 +16,8 @@ namespace Game::Planet::Providers {
 class PlanetViewProvider final : public ::Ecs::IEcsInjectable,
                                  public Infrastructure::Commands::SceneCommands::IPlanetViewDisposer {
 public:
-    using Interfaces = di::Interfaces<::Ecs::IEcsInjectable, Infrastructure::Commands::SceneCommands::IPlanetViewDisposer>;
+    using Interfaces =
+        di::Interfaces<::Ecs::IEcsInjectable, Infrastructure::Commands::SceneCommands::IPlanetViewDisposer>;
 
     View::PlanetView* View() const;
     void SetPlanetView(Game::Planet::View::PlanetView* view);

@@ -24,13 +24,9 @@ PlanetLevelFactory::PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool>
                                        std::shared_ptr<MotherShip::Configs::MotherShipConfig> motherShipConfig,
                                        std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> poolFill,
                                        std::vector<std::shared_ptr<engine::Physics2D>> physics)
-    : levelsFolder(engine::Resources::FilePath("levels")),
-      _blockPool(std::move(blockPool)),
-      _parameters(std::move(parameters)),
-      _blocks(std::move(blocks)),
-      _playerConfig(std::move(playerConfig)),
-      _motherShipConfig(std::move(motherShipConfig)),
-      _poolFill(std::move(poolFill)),
+    : levelsFolder(engine::Resources::FilePath("levels")), _blockPool(std::move(blockPool)),
+      _parameters(std::move(parameters)), _blocks(std::move(blocks)), _playerConfig(std::move(playerConfig)),
+      _motherShipConfig(std::move(motherShipConfig)), _poolFill(std::move(poolFill)),
       _physics(physics.empty() ? nullptr : physics.front()) {}
 
 Data::SpawnHeights PlanetLevelFactory::Heights() const {

@@ -51,12 +51,11 @@ namespace Game::Planet::Services {
 class PlanetLevelFactory final : public ::Ecs::IEcsInjectable, public di::IDisposable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
-    using Inject = di::Args<std::shared_ptr<Blocks::Pools::BlockPool>,
-                            std::shared_ptr<Player::Providers::PlayerParametersProvider>,
-                            std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
-                            std::shared_ptr<Player::Configs::PlayerCreationConfig>,
-                            std::shared_ptr<MotherShip::Configs::MotherShipConfig>,
-                            di::All<Blocks::Pools::BlockPoolsInitializer>, di::All<engine::Physics2D>>;
+    using Inject = di::Args<
+        std::shared_ptr<Blocks::Pools::BlockPool>, std::shared_ptr<Player::Providers::PlayerParametersProvider>,
+        std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
+        std::shared_ptr<Player::Configs::PlayerCreationConfig>, std::shared_ptr<MotherShip::Configs::MotherShipConfig>,
+        di::All<Blocks::Pools::BlockPoolsInitializer>, di::All<engine::Physics2D>>;
 
     PlanetLevelFactory(std::shared_ptr<Blocks::Pools::BlockPool> blockPool,
                        std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters,

@@ -249,7 +249,9 @@ void PlanetCreator::SetupNeighbors() {
     _allLayers = std::move(sorted);
 
     auto find = [this](const Data::NeighborData& n) -> BlockPart* {
-        return _allLayers.at(static_cast<std::size_t>(n.layerIndex)).Parts.at(static_cast<std::size_t>(n.blockIndex)).Get();
+        return _allLayers.at(static_cast<std::size_t>(n.layerIndex))
+            .Parts.at(static_cast<std::size_t>(n.blockIndex))
+            .Get();
     };
     for (LayerData& layer : _allLayers) {
         for (const auto& handle : layer.Parts) {

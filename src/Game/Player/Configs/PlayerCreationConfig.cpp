@@ -49,6 +49,8 @@ PlayerCreationConfig PlayerCreationConfig::FromAsset(const engine::DataAsset& as
     return config;
 }
 
-PlayerCreationConfig PlayerCreationConfig::Load(const std::string& path) { return FromAsset(engine::DataAsset::Read(path)); }
+PlayerCreationConfig PlayerCreationConfig::Load(const std::string& path) {
+    return FromAsset(engine::DataAsset::Read(path));
+}
 
 }  // namespace Game::Player::Configs

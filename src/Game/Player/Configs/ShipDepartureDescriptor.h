@@ -12,11 +12,12 @@ struct ShipDepartureDescriptor {
     float DepartureDistance = 0;
     float HUDFadeDuration = 0;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("SequenceDelay", &ShipDepartureDescriptor::SequenceDelay),
-                                             ::Ecs::Authoring::Field("OpenDoorDuration", &ShipDepartureDescriptor::OpenDoorDuration),
-                                             ::Ecs::Authoring::Field("DepartureDuration", &ShipDepartureDescriptor::DepartureDuration),
-                                             ::Ecs::Authoring::Field("DepartureDistance", &ShipDepartureDescriptor::DepartureDistance),
-                                             ::Ecs::Authoring::Field("HUDFadeDuration", &ShipDepartureDescriptor::HUDFadeDuration)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("SequenceDelay", &ShipDepartureDescriptor::SequenceDelay),
+                   ::Ecs::Authoring::Field("OpenDoorDuration", &ShipDepartureDescriptor::OpenDoorDuration),
+                   ::Ecs::Authoring::Field("DepartureDuration", &ShipDepartureDescriptor::DepartureDuration),
+                   ::Ecs::Authoring::Field("DepartureDistance", &ShipDepartureDescriptor::DepartureDistance),
+                   ::Ecs::Authoring::Field("HUDFadeDuration", &ShipDepartureDescriptor::HUDFadeDuration)};
 };
 
 }  // namespace Game::Player::Configs

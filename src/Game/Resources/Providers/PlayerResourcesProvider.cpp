@@ -11,8 +11,7 @@ namespace Game::Resources::Providers {
 PlayerResourcesProvider::PlayerResourcesProvider(
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService)
-    : _commandsService(std::move(commandsService)),
-      _userProfile(std::move(userProfile)),
+    : _commandsService(std::move(commandsService)), _userProfile(std::move(userProfile)),
       _category(::Ecs::Utils::InventoryConstants::GameResources),
       _eventsCategory(::Ecs::Utils::InventoryConstants::TotalCraftedResourcesForEvents) {
     if (!_userProfile || !_commandsService)

@@ -12,8 +12,7 @@ ResultScreenService::ResultScreenService(
     std::shared_ptr<Resources::Providers::PlayerResourcesProvider> resourcesProvider,
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> sceneTransition)
-    : _resourcesProvider(std::move(resourcesProvider)),
-      _commandsService(std::move(commandsService)),
+    : _resourcesProvider(std::move(resourcesProvider)), _commandsService(std::move(commandsService)),
       _sceneTransition(std::move(sceneTransition)) {
     if (!_resourcesProvider || !_commandsService || !_sceneTransition)
         throw std::invalid_argument("ResultScreenService needs the resources, the commands and the scene transition");

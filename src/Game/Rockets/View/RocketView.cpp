@@ -7,7 +7,7 @@
 namespace Game::Rockets::View {
 
 void RocketView::Setup(std::weak_ptr<::Ecs::MainAspect> aspect, ecs::Entity entity, std::shared_ptr<FX::VfxFactory> vfx,
-                    std::function<void(RocketView&)> returnToPool) {
+                       std::function<void(RocketView&)> returnToPool) {
     _aspect = std::move(aspect);
     _entity = {};
     if (auto locked = _aspect.lock(); locked && locked->GetWorld() && locked->GetWorld()->IsAlive(entity))

@@ -35,8 +35,7 @@ engine::Vector2 MoveCoreResourceEffect::ScreenToUI(engine::Vector2 screenPoint, 
     engine::Vector3 world{screenPoint.x, screenPoint.y, t->Position().z};
     if (camera) {
         // Along the camera's ray to the rectangle's plane.
-        const engine::Vector3 a =
-            camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->NearClipPlane()});
+        const engine::Vector3 a = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->NearClipPlane()});
         const engine::Vector3 b =
             camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->NearClipPlane() + 1.f});
         const engine::Vector3 dir = b - a;
@@ -68,7 +67,8 @@ tasks::Task<void> MoveCoreResourceEffect::PlayCoreResourceEffect(engine::Vector3
     engine::ui::Image* icon = resourceIcon.Get();
     engine::ui::RectTransform* container = containerTransform.Get();
     engine::Transform* target = hudTarget.Get();
-    if (!icon || !container || !target) throw std::runtime_error("MoveCoreResourceEffect: icon, target or container missing");
+    if (!icon || !container || !target)
+        throw std::runtime_error("MoveCoreResourceEffect: icon, target or container missing");
     engine::ui::RectTransform* iconRect = engine::ui::RectTransform::Of(icon->GetGameObject());
     const Configs::MoveCoreResourceEffectCfg cfg = effectCfg;
 

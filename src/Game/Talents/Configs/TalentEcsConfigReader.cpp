@@ -21,8 +21,8 @@ namespace Game::Talents::Configs {
         }
         const engine::DataNode components = level["EcsComponents"];
         try {
-            talent.Levels.push_back(
-                std::make_shared<const ::Ecs::BaseEcsComponentsData>(::Ecs::BaseEcsComponentsData::FromJson(components.Raw())));
+            talent.Levels.push_back(std::make_shared<const ::Ecs::BaseEcsComponentsData>(
+                ::Ecs::BaseEcsComponentsData::FromJson(components.Raw())));
         } catch (const ecs::AuthoringError& error) {
             components.Fail(error.what());
         }

@@ -9,7 +9,7 @@
 namespace Infrastructure::Commands::SceneCommands {
 
 LoadLobbySceneCommand::LoadLobbySceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader,
-       std::vector<std::shared_ptr<IPlanetDisposeService>> planet)
+                                             std::vector<std::shared_ptr<IPlanetDisposeService>> planet)
     : _sceneLoader(std::move(sceneLoader)), _planet(std::move(planet)) {}
 
 tasks::Task<> LoadLobbySceneCommand::AsyncExecute() {

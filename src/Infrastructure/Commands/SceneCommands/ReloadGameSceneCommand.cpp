@@ -13,7 +13,7 @@
 namespace Infrastructure::Commands::SceneCommands {
 
 ReloadGameSceneCommand::ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader,
-       std::vector<std::shared_ptr<IPlanetViewDisposer>> planet)
+                                               std::vector<std::shared_ptr<IPlanetViewDisposer>> planet)
     : _sceneLoader(std::move(sceneLoader)), _planet(std::move(planet)) {}
 
 tasks::Task<> ReloadGameSceneCommand::AsyncExecute() {

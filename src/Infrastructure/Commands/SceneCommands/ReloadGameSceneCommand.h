@@ -16,7 +16,8 @@ class ReloadGameSceneCommand : public IAsyncCommand {
 public:
     /// The planet's disposer is optional until the planet run binds one.
     using Inject = di::Args<std::shared_ptr<SceneLoading::ISceneLoader>, di::All<IPlanetViewDisposer>>;
-    ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader, std::vector<std::shared_ptr<IPlanetViewDisposer>> planet);
+    ReloadGameSceneCommand(std::shared_ptr<SceneLoading::ISceneLoader> sceneLoader,
+                           std::vector<std::shared_ptr<IPlanetViewDisposer>> planet);
 
     /// Ends with the new scene allowed to activate; it replaces this command's scene on
     /// the next frame, so nothing of this command runs after that. When "Game" cannot

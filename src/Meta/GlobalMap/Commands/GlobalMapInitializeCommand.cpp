@@ -15,8 +15,7 @@ GlobalMapInitializeCommand::GlobalMapInitializeCommand(
     std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
     std::shared_ptr<Windows::WindowsContainer> windowsContainer,
     std::shared_ptr<const Game::Camera::Configs::CameraConfig> cameraConfig)
-    : _camerasProvider(std::move(camerasProvider)),
-      _windowsContainer(std::move(windowsContainer)),
+    : _camerasProvider(std::move(camerasProvider)), _windowsContainer(std::move(windowsContainer)),
       _cameraConfig(std::move(cameraConfig)) {
     if (!_camerasProvider || !_windowsContainer || !_cameraConfig)
         throw std::invalid_argument("GlobalMapInitializeCommand needs the cameras, the windows and the camera config");

@@ -14,9 +14,9 @@ namespace Meta::GlobalMap::Commands {
 /// registered as GlobalMapUiCamera and handed to the windows' canvas. Run once per lobby.
 class GlobalMapInitializeCommand : public Infrastructure::Commands::IAsyncCommand {
 public:
-    using Inject = di::Args<std::shared_ptr<Game::Camera::Providers::CamerasProvider>,
-                            std::shared_ptr<Windows::WindowsContainer>,
-                            std::shared_ptr<Game::Camera::Configs::CameraConfig>>;
+    using Inject =
+        di::Args<std::shared_ptr<Game::Camera::Providers::CamerasProvider>, std::shared_ptr<Windows::WindowsContainer>,
+                 std::shared_ptr<Game::Camera::Configs::CameraConfig>>;
     GlobalMapInitializeCommand(std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
                                std::shared_ptr<Windows::WindowsContainer> windowsContainer,
                                std::shared_ptr<const Game::Camera::Configs::CameraConfig> cameraConfig);

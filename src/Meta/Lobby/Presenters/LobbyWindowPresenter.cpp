@@ -10,8 +10,7 @@ LobbyWindowPresenter::LobbyWindowPresenter(
     std::shared_ptr<Models::LobbyWindowModel> model, View::LobbyWindowView* window,
     Windows::IWindowService& windowService, std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> sceneTransition)
-    : BasePresenter(std::move(model), window, windowService),
-      _commandsService(std::move(commandsService)),
+    : BasePresenter(std::move(model), window, windowService), _commandsService(std::move(commandsService)),
       _sceneTransition(std::move(sceneTransition)) {}
 
 tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow() {
@@ -33,8 +32,7 @@ void LobbyWindowPresenter::Play() {
     if (_playStarted) return;
     _playStarted = true;
     if (auto* view = WindowInstance.Get()) view->SetPlayInteractable(false);
-    auto command =
-        _commandsService->GetAsyncCommand<Infrastructure::Commands::SceneCommands::LoadGameSceneCommand>();
+    auto command = _commandsService->GetAsyncCommand<Infrastructure::Commands::SceneCommands::LoadGameSceneCommand>();
     _sceneTransition->LoadScene(std::move(command)).Forget();
 }
 

@@ -43,7 +43,8 @@ void ActiveModulesConverter::Read(const SaveSystem::Json& in, ActiveModulesMap& 
     for (auto it = in.begin(); it != in.end(); ++it) {
         if (it.key() == "$type") {
             if (SaveSystem::detail::TypeText(*it) != TypeName)
-                SaveSystem::detail::Fail("type \"" + it->get<std::string>() + "\" does not fit " + std::string(TypeName));
+                SaveSystem::detail::Fail("type \"" + it->get<std::string>() + "\" does not fit " +
+                                         std::string(TypeName));
             continue;
         }
         std::shared_ptr<ModuleData> module;

@@ -23,8 +23,7 @@ public:
     }
 
     ModuleData() = default;
-    ModuleData(std::string id, int32_t level, int32_t category)
-        : ID(std::move(id)), level(level), category(category) {}
+    ModuleData(std::string id, int32_t level, int32_t category) : ID(std::move(id)), level(level), category(category) {}
 
     std::string ID;
     int32_t level = 0;

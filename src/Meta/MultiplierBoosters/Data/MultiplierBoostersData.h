@@ -16,7 +16,8 @@ class MultiplierBoostersData : public SaveSystem::Serializable<MultiplierBooster
 public:
     static constexpr std::string_view SaveTypeName = "Meta.MultiplierBoosters.Data.MultiplierBoostersData, drillship";
     static void DescribeMembers(SaveSystem::MemberTable<MultiplierBoostersData>& m) {
-        m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters).Inherit<userprofile::ExtendedSaveable>();
+        m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters)
+            .Inherit<userprofile::ExtendedSaveable>();
     }
 
     std::vector<MultiplierBooster>& MultiplierBoosters() { return _multiplierBoosters; }

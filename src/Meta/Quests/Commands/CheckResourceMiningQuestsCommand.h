@@ -14,7 +14,8 @@ namespace Meta::Quests::Commands {
 /// ResourceMining, with the item id as payload.
 class CheckResourceMiningQuestsCommand : public Infrastructure::Commands::ICommand {
 public:
-    using Inject = di::Args<std::shared_ptr<Game::Items::Configs::ItemsDatabase>, std::shared_ptr<Services::QuestsWrapper>>;
+    using Inject =
+        di::Args<std::shared_ptr<Game::Items::Configs::ItemsDatabase>, std::shared_ptr<Services::QuestsWrapper>>;
     CheckResourceMiningQuestsCommand(std::shared_ptr<const Game::Items::Configs::ItemsDatabase> itemsDatabase,
                                      std::shared_ptr<Services::QuestsWrapper> questsWrapper);
 

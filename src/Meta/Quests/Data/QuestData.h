@@ -25,8 +25,7 @@ public:
     QuestData() = default;
     /// Nothing done yet, reward not received.
     QuestData(std::string questConfigId, float targetGoalAmount, std::vector<float> rewardAmount)
-        : _questConfigId(std::move(questConfigId)),
-          _targetGoalAmount(targetGoalAmount),
+        : _questConfigId(std::move(questConfigId)), _targetGoalAmount(targetGoalAmount),
           _rewardAmount(std::move(rewardAmount)) {}
 
     const std::string& QuestConfigId() const { return _questConfigId; }

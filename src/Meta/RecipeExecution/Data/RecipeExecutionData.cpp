@@ -49,9 +49,7 @@ void RecipeExecutionData::RemoveOneRecipesFromProgress(const std::string& recipe
 void RecipeExecutionData::SortRecipesInProgress(const Comparison& comparison) {
     Utils::SortByComparison(_recipesInProgress,
                             [&comparison](const std::shared_ptr<RecipeProgressData>& a,
-                                          const std::shared_ptr<RecipeProgressData>& b) {
-                                return comparison(*a, *b);
-                            });
+                                          const std::shared_ptr<RecipeProgressData>& b) { return comparison(*a, *b); });
 }
 
 int32_t RecipeExecutionData::GetIndexOfRecipeInProgress(const std::shared_ptr<RecipeProgressData>& entry) const {

@@ -32,7 +32,9 @@ public:
     RecipeProgressList& RecipesInProgress() { return _recipesInProgress; }
     const RecipeProgressList& RecipesInProgress() const { return _recipesInProgress; }
     int32_t OpenedSlotsCount() const { return _openedSlotsCount; }
-    MultiplierBoosters::Data::MultiplierBoostersData& TimeMultiplierBoostersData() { return _timeMultiplierBoostersData; }
+    MultiplierBoosters::Data::MultiplierBoostersData& TimeMultiplierBoostersData() {
+        return _timeMultiplierBoostersData;
+    }
     const MultiplierBoosters::Data::MultiplierBoostersData& TimeMultiplierBoostersData() const {
         return _timeMultiplierBoostersData;
     }

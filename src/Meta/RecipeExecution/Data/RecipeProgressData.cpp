@@ -33,12 +33,8 @@ void RecipeProgressData::DescribeMembers(SaveSystem::MemberTable<RecipeProgressD
 }
 
 RecipeProgressData::RecipeProgressData(std::string recipeId, float duration, double startDate)
-    : _recipeId(std::move(recipeId)),
-      _recipeDurationInSeconds(duration),
-      _startDateInSeconds(startDate),
-      _lastUpdateTimeInSeconds(startDate),
-      _remainingRecipesCount(1),
-      _fullTimerDurationInSeconds(duration),
+    : _recipeId(std::move(recipeId)), _recipeDurationInSeconds(duration), _startDateInSeconds(startDate),
+      _lastUpdateTimeInSeconds(startDate), _remainingRecipesCount(1), _fullTimerDurationInSeconds(duration),
       _remainingTimeInSeconds(duration) {}
 
 void RecipeProgressData::IncreaseRecipesCount(double now) {

@@ -16,10 +16,8 @@ public:
     MetaStartDataConfig(std::vector<std::string> startPlanetIds, std::vector<std::string> startTalentIds,
                         std::vector<std::string> startModulesIds,
                         std::vector<Meta::Modules::Data::WalletUpdateData> startCurrencies)
-        : _startPlanetIds(std::move(startPlanetIds)),
-          _startTalentIds(std::move(startTalentIds)),
-          _startModulesIds(std::move(startModulesIds)),
-          _startCurrencies(std::move(startCurrencies)) {}
+        : _startPlanetIds(std::move(startPlanetIds)), _startTalentIds(std::move(startTalentIds)),
+          _startModulesIds(std::move(startModulesIds)), _startCurrencies(std::move(startCurrencies)) {}
 
     const std::vector<std::string>& StartPlanetIds() const { return _startPlanetIds; }
     const std::vector<std::string>& StartTalentIds() const { return _startTalentIds; }

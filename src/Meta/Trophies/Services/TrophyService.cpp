@@ -43,12 +43,15 @@ void TrophyService::AddExperience(int32_t experience) {
         sum -= current.Experience;
     }
     data.Experience = sum;
-    GameLogs::GameDebug::Log<TrophyLog>("Добавлено опыта: " + std::to_string(experience) + " Текущий уровень: " +
-                                        std::to_string(data.Level) + " Текущий опыт: " + std::to_string(data.Experience));
+    GameLogs::GameDebug::Log<TrophyLog>("Добавлено опыта: " + std::to_string(experience) +
+                                        " Текущий уровень: " + std::to_string(data.Level) +
+                                        " Текущий опыт: " + std::to_string(data.Experience));
     _onExperienceUpdate.Raise();
 }
 
-void TrophyService::AddExperienceToBuffer(int32_t experience) { _profile->TrophiesData().ExperienceBuffer += experience; }
+void TrophyService::AddExperienceToBuffer(int32_t experience) {
+    _profile->TrophiesData().ExperienceBuffer += experience;
+}
 
 void TrophyService::AddExperienceFromBuffer() {
     AddExperience(_profile->TrophiesData().ExperienceBuffer);

@@ -90,18 +90,19 @@ protected:
         if (!draggable) return;
         Unsubscribe(view);
         Link link{engine::Handle<TDraggableView>(view), {}};
-        link.subscriptions.push_back(draggable->Drag.Subscribe(
-            [this](TDraggableView* card, engine::ui::RectTransform*, engine::ui::PointerEventData& e) { HandleDrag(card, e); }));
+        link.subscriptions.push_back(
+            draggable->Drag.Subscribe([this](TDraggableView* card, engine::ui::RectTransform*,
+                                             engine::ui::PointerEventData& e) { HandleDrag(card, e); }));
         link.subscriptions.push_back(draggable->BeginDrag.Subscribe(
             [this](TDraggableView* card, engine::ui::RectTransform* rect, engine::ui::PointerEventData& e) {
                 HandleBeginDrag(card, rect, e);
             }));
-        link.subscriptions.push_back(draggable->EndDrag.Subscribe(
-            [this](TDraggableView* card, engine::ui::RectTransform* rect, engine::ui::PointerEventData& e) {
-                HandleEndDrag(card, rect, e);
-            }));
-        link.subscriptions.push_back(draggable->Click.Subscribe(
-            [this](TDraggableView* card, engine::ui::RectTransform*, engine::ui::PointerEventData&) { OnClickView.Raise(card); }));
+        link.subscriptions.push_back(
+            draggable->EndDrag.Subscribe([this](TDraggableView* card, engine::ui::RectTransform* rect,
+                                                engine::ui::PointerEventData& e) { HandleEndDrag(card, rect, e); }));
+        link.subscriptions.push_back(
+            draggable->Click.Subscribe([this](TDraggableView* card, engine::ui::RectTransform*,
+                                              engine::ui::PointerEventData&) { OnClickView.Raise(card); }));
         _links.push_back(std::move(link));
     }
 

@@ -16,7 +16,8 @@ public:
     /// Where cards are created.
     engine::Handle<engine::Transform> root;
 
-    void Initialize(std::shared_ptr<TDraggableViewFactory> factory, std::shared_ptr<const IUiCameraProvider> uiCameraService) {
+    void Initialize(std::shared_ptr<TDraggableViewFactory> factory,
+                    std::shared_ptr<const IUiCameraProvider> uiCameraService) {
         _factory = std::move(factory);
         Base::Initialize(std::move(uiCameraService));
     }

@@ -135,7 +135,9 @@ class WaitRecord : public SaveSystem::Serializable<WaitRecord> {
 public:
     static constexpr std::string_view SaveTypeName = "SaveSystemTests.WaitRecord, drillship.tests";
     static void DescribeMembers(SaveSystem::MemberTable<WaitRecord>& m) {
-        m.Add("StartDate", &WaitRecord::startDate).Add("LeftTime", &WaitRecord::leftTime).Add("Paused", &WaitRecord::paused);
+        m.Add("StartDate", &WaitRecord::startDate)
+            .Add("LeftTime", &WaitRecord::leftTime)
+            .Add("Paused", &WaitRecord::paused);
     }
     double startDate = 0;
     double leftTime = 0;

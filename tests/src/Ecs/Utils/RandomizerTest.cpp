@@ -18,8 +18,11 @@ TEST(Randomizer, ChancesAtAndBeyondTheEndsAlwaysOrNeverPass) {
         bool expected;
     };
     const Case cases[] = {
-        {1.f, true}, {1.5f, true}, {std::numeric_limits<float>::infinity(), true},
-        {-0.1f, false}, {std::numeric_limits<float>::quiet_NaN(), false},
+        {1.f, true},
+        {1.5f, true},
+        {std::numeric_limits<float>::infinity(), true},
+        {-0.1f, false},
+        {std::numeric_limits<float>::quiet_NaN(), false},
     };
     for (const Case& c : cases)
         for (int i = 0; i < kDraws; ++i) ASSERT_EQ(Randomizer::TryChance(c.chance), c.expected) << c.chance;

@@ -25,8 +25,8 @@ using Game::FX::VfxId;
 bool IsCore(const BlockConfig& c) { return dynamic_cast<const CoreConfig*>(&c) != nullptr; }
 
 BlocksConfigsProvider LoadedProvider() {
-    BlocksConfigsProvider provider(std::make_shared<const Game::Blocks::Configs::PlanetBlocksConfig>(
-        PlanetBlocksConfigReader::Load()));
+    BlocksConfigsProvider provider(
+        std::make_shared<const Game::Blocks::Configs::PlanetBlocksConfig>(PlanetBlocksConfigReader::Load()));
     provider.Initialize();  // refuses duplicate ids
     return provider;
 }
@@ -115,7 +115,7 @@ TEST(BlockContent, ResourcesComeFromTheItemsDatabase) {
         if (IsCore(*c)) EXPECT_EQ(c->resourceId, items.coreResourceId);
     }
     // The first kind of each resource prices skips: the softest one.
-    const std::map<std::string, int32_t> first{{"stone", 1},    {"iron_ore", 2},  {"silicon", 4},     {"gold_ore", 5},
+    const std::map<std::string, int32_t> first{{"stone", 1},     {"iron_ore", 2}, {"silicon", 4},       {"gold_ore", 5},
                                                {"titan_ore", 7}, {"uran_ore", 9}, {"core_crystal", 100}};
     for (const auto& [resource, id] : first) {
         SCOPED_TRACE(resource);
@@ -144,7 +144,8 @@ TEST(BlockContent, LevelsNameOnlyExistingKindsAndSprites) {
             for (const auto& sprite : band["layerSprites"].Items()) sprites.insert(sprite.String());
         }
         // The baked level: only the kinds and sprites are read here.
-        const auto level = Infrastructure::Configs::ConfigNode::Load(Game::Planet::Data::LevelLayoutReader::LevelFile(id));
+        const auto level =
+            Infrastructure::Configs::ConfigNode::Load(Game::Planet::Data::LevelLayoutReader::LevelFile(id));
         EXPECT_EQ(level["planetId"].String(), id);
         ASSERT_NE(provider.GetConfig(level["coreConfig"].Int()), nullptr);
         std::set<std::string> glowing;
@@ -160,9 +161,9 @@ TEST(BlockContent, LevelsNameOnlyExistingKindsAndSprites) {
     // Each kind's sprite, and the masks its layer material names.
     for (const auto& c : list.Configs()) {
         if (IsCore(*c)) continue;
-        for (const auto* mask : {&c->effectsConfig->destructionMaskTexture, &c->effectsConfig->leftMask,
-                                 &c->effectsConfig->rightMask, &c->effectsConfig->topMask,
-                                 &c->effectsConfig->bottomMask})
+        for (const auto* mask :
+             {&c->effectsConfig->destructionMaskTexture, &c->effectsConfig->leftMask, &c->effectsConfig->rightMask,
+              &c->effectsConfig->topMask, &c->effectsConfig->bottomMask})
             sprites.insert(*mask);
     }
     EXPECT_GE(sprites.size(), 10u);

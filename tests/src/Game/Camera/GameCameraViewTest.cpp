@@ -77,7 +77,7 @@ TEST(GameCameraView, TheAuthoredCameraKeepsTheShipOnScreenAroundThePlanet) {
     const auto config = Game::Camera::Configs::CameraConfigReader::Load();
     view->Camera()->SetOrthographicSize(config.orthoSize);
     const engine::Vector3 planet{0.f, 0.f, 0.f};
-    const engine::Vector3 ships[] = {{0.f, 15.5f, 0.f}, {0.f, 11.5f, 0.f}, {0.f, 6.f, 0.f},  {6.f, 0.f, 0.f},
+    const engine::Vector3 ships[] = {{0.f, 15.5f, 0.f}, {0.f, 11.5f, 0.f},  {0.f, 6.f, 0.f},  {6.f, 0.f, 0.f},
                                      {-6.f, 0.f, 0.f},  {4.3f, -4.3f, 0.f}, {0.f, -6.f, 0.f}, {0.5f, 1.f, 0.f}};
     for (const engine::Vector3 ship : ships) {
         SCOPED_TRACE(::testing::Message() << "ship at " << ship.x << ", " << ship.y);

@@ -47,8 +47,8 @@ struct CompletionWorld : WithLoop, CargoTests::CargoTestWorld {
     std::shared_ptr<Analytics::Services::RecordingAnalyticsService> recorded =
         std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     std::shared_ptr<CompleteLevelController> controller = std::make_shared<CompleteLevelController>(
-        profile, std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>>{}, Planets(), wallet,
-        trophies, commands, std::make_shared<Analytics::Services::GameAnalytics>(profile, recorded));
+        profile, std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>>{}, Planets(), wallet, trophies,
+        commands, std::make_shared<Analytics::Services::GameAnalytics>(profile, recorded));
     Systems::ApplyResourceLevelBufferOnLevelCompleteSystem applyResources{Aspect(), *resources};
     Systems::ApplyCoinsLevelBufferOnLevelCompleteSystem applyCoins{Aspect(), *wallet};
     Systems::ApplyFinishLevelActionsSystem finish{Aspect(), *controller, *resources, *wallet};
@@ -79,8 +79,9 @@ TEST(LevelCompletion, EachEndingSavesItsResultAndCountsItsEnding) {
         int maxCapacity;
         bool completed;
     };
-    for (const Case& c : {Case{LevelResult::CoreDestroyed, 0, 0, true}, Case{LevelResult::OutOfFuel, 1, 0, false},
-                          Case{LevelResult::ReachMaxCapacity, 0, 1, false}, Case{LevelResult::ExitFromUI, 0, 0, false}}) {
+    for (const Case& c :
+         {Case{LevelResult::CoreDestroyed, 0, 0, true}, Case{LevelResult::OutOfFuel, 1, 0, false},
+          Case{LevelResult::ReachMaxCapacity, 0, 1, false}, Case{LevelResult::ExitFromUI, 0, 0, false}}) {
         CompletionWorld w;
         EXPECT_EQ(w.Saved(), LevelResult::None) << "every run starts with None";
         w.Request(c.result);
@@ -147,7 +148,12 @@ TEST(LevelCompletion, FirstCompletionTakesTheRepeatedFieldAndLaterOnesTheFirstFi
     // A track of one long level, so the experience stays visible.
     auto config = std::make_shared<TrophiesConfig>(TrophiesConfig{{{"t1", 1, 1000}, {"t2", 2, 1000}}});
     w.trophies = std::make_shared<Meta::Trophies::Services::TrophyService>(w.profile, config);
-    CompleteLevelController controller{w.profile, {}, Planets(), w.wallet, w.trophies, w.commands,
+    CompleteLevelController controller{w.profile,
+                                       {},
+                                       Planets(),
+                                       w.wallet,
+                                       w.trophies,
+                                       w.commands,
                                        std::make_shared<Analytics::Services::GameAnalytics>(w.profile, w.recorded)};
     w.profile->TrophiesData().ExperienceBuffer = 5;
     controller.CompleteCurrentPlanet();
@@ -175,7 +181,8 @@ struct EndingChecksWorld : CompletionWorld {
     }
     std::vector<LevelResult> Requests() {
         std::vector<LevelResult> results;
-        for (const ecs::Entity e : Aspect().CompleteLevelRequestIt) results.push_back(Aspect().CompleteLevelRequest.Get(e).result);
+        for (const ecs::Entity e : Aspect().CompleteLevelRequestIt)
+            results.push_back(Aspect().CompleteLevelRequest.Get(e).result);
         return results;
     }
     void Checks() {
@@ -190,8 +197,9 @@ TEST(LevelCompletion, OnceTheCoreExplodesOnlyItsDestructionEndsTheRun) {
         EndingChecksWorld w;
         if (exploding) w.controller->SetCoreStartExplosion();
         w.Checks();
-        EXPECT_EQ(w.Requests(), exploding ? std::vector<LevelResult>{}
-                                          : (std::vector<LevelResult>{LevelResult::OutOfFuel, LevelResult::ReachMaxCapacity}))
+        EXPECT_EQ(w.Requests(), exploding
+                                    ? std::vector<LevelResult>{}
+                                    : (std::vector<LevelResult>{LevelResult::OutOfFuel, LevelResult::ReachMaxCapacity}))
             << exploding;
     }
     EndingChecksWorld w;
@@ -242,8 +250,8 @@ public:
 TEST(LevelCompletion, TheLeaveCommandDoesNotKeepTheScenesCommandsAlive) {
     auto commands = std::make_shared<CargoTests::FakeCommands>();
     // The service caches the command it hands out, as the scene's does.
-    commands->asyncCommand =
-        std::make_shared<Game::LevelCompletion::Commands::LeaveRunToLobbyCommand>(commands, std::make_shared<NoTransition>());
+    commands->asyncCommand = std::make_shared<Game::LevelCompletion::Commands::LeaveRunToLobbyCommand>(
+        commands, std::make_shared<NoTransition>());
     std::weak_ptr<CargoTests::FakeCommands> service = commands;
     commands.reset();  // the run scene's container goes
     EXPECT_TRUE(service.expired()) << "a cycle would keep the run's world and services alive";

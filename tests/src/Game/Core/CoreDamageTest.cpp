@@ -39,7 +39,8 @@ TEST(CoreDamage, OneHitFromFullHealthPicksTheCoveringOrTheNearestStage) {
         EXPECT_EQ(w.CurrentStage(), c.stage) << c.why;
         EXPECT_EQ(TriggeredStages(log), std::vector<int>{c.stage}) << c.why;
         ASSERT_EQ(w.coreView.damages.size(), 1u);
-        EXPECT_FLOAT_EQ(w.coreView.damages[0].first, (CoreTestWorld::CoreHealth - c.damage) / CoreTestWorld::CoreHealth);
+        EXPECT_FLOAT_EQ(w.coreView.damages[0].first,
+                        (CoreTestWorld::CoreHealth - c.damage) / CoreTestWorld::CoreHealth);
         EXPECT_EQ(w.coreView.damages[0].second, 0) << "the core's own view always gets stage 0";
         EXPECT_FALSE(w.Aspect().Damage.Has(w.core));
     }
@@ -66,7 +67,8 @@ TEST(CoreDamage, TheStageAnimationPlaysOnlyWhenTheStageChanges) {
             if (w.CurrentStage() == stageBefore)
                 EXPECT_EQ(w.loop.Tweens().ActiveCount(), before + 1) << c.name << ": a normal shake joins the others";
             else
-                EXPECT_EQ(w.loop.Tweens().ActiveCount(), 2u) << c.name << ": earlier tweens stop, scale and shake start";
+                EXPECT_EQ(w.loop.Tweens().ActiveCount(), 2u)
+                    << c.name << ": earlier tweens stop, scale and shake start";
             w.loop.Step(40);  // each animation runs to its end before the next hit
         }
         EXPECT_EQ(TriggeredStages(log), c.triggered) << c.name;

@@ -116,7 +116,7 @@ struct CoreTestWorld : WithLoop, CargoTests::CargoTestWorld {
         Aspect().EnableInput.Add(input);
 
         system = std::make_unique<Game::Core::Ecs::Systems::CoreDamageSystem>(Aspect(), blocks, *vfx, *mediator,
-                                                                            *vibration, *profile, *controller);
+                                                                              *vibration, *profile, *controller);
     }
     ~CoreTestWorld() { controller->Dispose(); }
 

@@ -75,8 +75,8 @@ TEST(BlockDamage, StageIndexOfFourStages) {
         float health, max;
         int stage;
     };
-    const std::vector<Case> cases = {{100, 100, 0}, {66, 100, 1}, {33, 100, 2}, {1, 100, 2},  {0, 100, 3},
-                                     {-5, 100, 3}, {150, 100, 0}, {10, 0, 3},   {0.01f, 1, 2}};
+    const std::vector<Case> cases = {{100, 100, 0}, {66, 100, 1},  {33, 100, 2}, {1, 100, 2},  {0, 100, 3},
+                                     {-5, 100, 3},  {150, 100, 0}, {10, 0, 3},   {0.01f, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.health << "/" << c.max);
         EXPECT_EQ(Systems::DamageBlockSystem::CalculateStageIndex(c.health, c.max, 4), c.stage);

@@ -49,12 +49,12 @@ struct DamageTestWorld : ShipTest::ShipTestWorld {
     /// An effect that lives a while, so every play this frame is a child of the root.
     void RegisterEffect(Game::FX::VfxId id) {
         vfx->Register(id, std::make_shared<engine::Prefab>("vfx/test", [](engine::GameObject& root) {
-            auto* particles = root.AddComponent<engine::ParticleSystem>();
-            particles->Main().duration = 5.f;
-            particles->Main().startLifetime = 5.f;
-            particles->Main().loop = false;
-            particles->Main().playOnAwake = false;
-        }));
+                          auto* particles = root.AddComponent<engine::ParticleSystem>();
+                          particles->Main().duration = 5.f;
+                          particles->Main().startLifetime = 5.f;
+                          particles->Main().loop = false;
+                          particles->Main().playOnAwake = false;
+                      }));
     }
     int PlayedEffects() const { return vfx->Root()->GetTransform()->ChildCount(); }
 

@@ -7,9 +7,9 @@
 
 namespace {
 
+using Game::FX::kVfxIdNames;
 using Game::FX::VfxId;
 using Game::FX::VfxIdFromName;
-using Game::FX::kVfxIdNames;
 
 TEST(VfxId, NameTableCoversEveryKindOnce) {
     std::set<std::string_view> names;

@@ -131,8 +131,9 @@ TEST(GameWindow, BackUndoesEveryPauseAndLobbyEndsTheRunThroughTheResultScreen) {
     EXPECT_EQ(w.Aspect().CompleteLevelRequest.Get(request).result, LevelResult::ExitFromUI);
     EXPECT_EQ(w.Aspect().PauseCooldownIt.Count(), 1u) << "the run stays paused";
     ASSERT_EQ(w.transition->loads.size(), 1u) << "a run that gathered nothing goes to the lobby at once";
-    EXPECT_NE(dynamic_cast<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand*>(w.transition->loads[0].get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand*>(w.transition->loads[0].get()),
+        nullptr);
 }
 
 TEST(GameHUDController, DrawsAndFadesTheWindowUnderTheContainerAndNothingWithout) {
@@ -140,8 +141,8 @@ TEST(GameHUDController, DrawsAndFadesTheWindowUnderTheContainerAndNothingWithout
     Windows::WindowTemplates::RegisterContainer(nullptr);
     auto prefab = engine::Resources::Load<engine::Prefab>(Windows::WindowTemplates::ContainerPath);
     auto* containerObject = engine::Object::Instantiate(*prefab);
-    auto container = std::shared_ptr<Windows::WindowsContainer>(containerObject->GetComponent<Windows::WindowsContainer>(),
-                                                                [](Windows::WindowsContainer*) {});
+    auto container = std::shared_ptr<Windows::WindowsContainer>(
+        containerObject->GetComponent<Windows::WindowsContainer>(), [](Windows::WindowsContainer*) {});
 
     for (auto* controllerContainer : {static_cast<Windows::WindowsContainer*>(nullptr), container.get()}) {
         SCOPED_TRACE(controllerContainer ? "empty container" : "no container");
@@ -155,8 +156,8 @@ TEST(GameHUDController, DrawsAndFadesTheWindowUnderTheContainerAndNothingWithout
     }
 
     Game::Hud::View::GameWindowTemplate::Register();
-    auto* windowObject =
-        engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(Game::Hud::View::GameWindowTemplate::Path));
+    auto* windowObject = engine::Object::Instantiate(
+        *engine::Resources::Load<engine::Prefab>(Game::Hud::View::GameWindowTemplate::Path));
     windowObject->GetTransform()->SetParent(container->WindowsRoot()->GetTransform(), false);
     Game::Hud::Services::GameHUDController hud(container);
     GameWindow* window = nullptr;

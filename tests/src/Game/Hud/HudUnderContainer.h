@@ -23,11 +23,11 @@ struct HudUnderContainer {
 
     HudUnderContainer() {
         Windows::WindowTemplates::RegisterContainer(nullptr);
-        auto* containerObject =
-            engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(Windows::WindowTemplates::ContainerPath));
+        auto* containerObject = engine::Object::Instantiate(
+            *engine::Resources::Load<engine::Prefab>(Windows::WindowTemplates::ContainerPath));
         // The scene graph owns the component.
-        container = std::shared_ptr<Windows::WindowsContainer>(containerObject->GetComponent<Windows::WindowsContainer>(),
-                                                               [](Windows::WindowsContainer*) {});
+        container = std::shared_ptr<Windows::WindowsContainer>(
+            containerObject->GetComponent<Windows::WindowsContainer>(), [](Windows::WindowsContainer*) {});
         Game::Hud::View::GameWindowTemplate::Register();
         auto* windowObject = engine::Object::Instantiate(
             *engine::Resources::Load<engine::Prefab>(Game::Hud::View::GameWindowTemplate::Path));

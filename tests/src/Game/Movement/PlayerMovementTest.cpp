@@ -18,9 +18,9 @@ TEST(Gravity, GrowsFromMinToMaxOverMaxTimeAndStaysFiniteWithoutARamp) {
         float maxTime, maxGravity, minGravity, time, expected;
     };
     const Case cases[] = {
-        {2.f, 5.f, 1.f, 0.f, 1.f},   {2.f, 5.f, 1.f, 1.f, 3.f},  {2.f, 5.f, 1.f, 2.f, 5.f},
-        {2.f, 5.f, 1.f, 9.f, 5.f},   {2.f, 5.f, 1.f, -1.f, 1.f}, {1.f, 0.f, 0.f, 0.5f, 0.f},
-        {0.f, 5.f, 1.f, 0.f, 5.f},   {0.f, 5.f, 1.f, 3.f, 5.f},  {-1.f, 5.f, 1.f, 1.f, 5.f},
+        {2.f, 5.f, 1.f, 0.f, 1.f}, {2.f, 5.f, 1.f, 1.f, 3.f},  {2.f, 5.f, 1.f, 2.f, 5.f},
+        {2.f, 5.f, 1.f, 9.f, 5.f}, {2.f, 5.f, 1.f, -1.f, 1.f}, {1.f, 0.f, 0.f, 0.5f, 0.f},
+        {0.f, 5.f, 1.f, 0.f, 5.f}, {0.f, 5.f, 1.f, 3.f, 5.f},  {-1.f, 5.f, 1.f, 1.f, 5.f},
     };
     for (const Case& c : cases) {
         const float g = Game::Gravity::Data::GravitySpeed(c.maxTime, c.maxGravity, c.minGravity, c.time);

@@ -136,8 +136,8 @@ TEST(ShipOverPlanet, SpeedSwitchesAtTheStepAfterTheShipCrossesTheRadius) {
         bool inside;
     };
     // Radius 5 around the origin; its edge counts as inside.
-    const Case path[] = {{{0.f, 7.f}, false}, {{0.f, 5.f}, true}, {{3.f, 3.f}, true},
-                         {{-4.f, 3.1f}, false}, {{0.f, -4.9f}, true}};
+    const Case path[] = {
+        {{0.f, 7.f}, false}, {{0.f, 5.f}, true}, {{3.f, 3.f}, true}, {{-4.f, 3.1f}, false}, {{0.f, -4.9f}, true}};
     ShipOverPlanet run;
     for (const Case& c : path) {
         // Crossing during the physics step before: the tag reads the new position first.
@@ -187,8 +187,11 @@ TEST(ShipOverPlanet, PullRampsOverFreeFlightFromTheActiveGravityAndRestartsAfter
         float seconds, pull;
     };
     // The ramp goes from 1 to 5 over 2 s; without an active gravity the pull is 0.
-    const Case cases[] = {{Source::None, 1.f, 0.f}, {Source::Ramp, 0.f, 1.f}, {Source::Ramp, 1.f, 3.f},
-                          {Source::Ramp, 3.f, 5.f}, {Source::RampSwitchedOff, 1.f, 0.f}};
+    const Case cases[] = {{Source::None, 1.f, 0.f},
+                          {Source::Ramp, 0.f, 1.f},
+                          {Source::Ramp, 1.f, 3.f},
+                          {Source::Ramp, 3.f, 5.f},
+                          {Source::RampSwitchedOff, 1.f, 0.f}};
     const float dt = engine::Time::FixedDeltaTime();
     for (const Case& c : cases) {
         ShipOverPlanet run;

@@ -89,7 +89,8 @@ struct BadAuthoring {
 TEST_F(LevelBaker, RefusesBadGeometryNamingThePlanet) {
     const std::vector<BadAuthoring> cases{
         {"rings overlap", "p_bad", R"("rOffset": -0.2)", "Planet \"p_bad\": rings 0 and 1 (from the core) overlap"},
-        {"gaps along the ring", "p_bad", R"("desiredSizeCoef": 0.8)", "Planet \"p_bad\": desiredSizeCoef 0.8 must lie in [1, 2]"},
+        {"gaps along the ring", "p_bad", R"("desiredSizeCoef": 0.8)",
+         "Planet \"p_bad\": desiredSizeCoef 0.8 must lie in [1, 2]"},
         {"ring inside the core", "p_bad", R"("offsetFromCore": 0, "blockPosOffset": -0.5)",
          "Planet \"p_bad\": the innermost ring (radius 0.42) overlaps the core (radius 0.75)"},
         {"no room for the ship", "p_bad", R"("blockDesiredSize": 2, "desiredSizeCoef": 2)",
@@ -130,10 +131,11 @@ TEST_F(LevelBaker, PlacesRingsAtTheRadiiTheAuthoringFieldsGive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tests::TempDir dir;
-        dir.Write("in/p_ring.json", R"({"id": "p_ring", "coreConfig": 100, "curve": [[0, 0], [1, 0.5]], "creationData": [
+        dir.Write("in/p_ring.json",
+                  R"({"id": "p_ring", "coreConfig": 100, "curve": [[0, 0], [1, 0.5]], "creationData": [
             {"config": 2, "layersCount": 1, "offsetBeforeLayer": 0.3, "layerSprites": ["blocks/iron_vein"]},
             {"config": 1, "layersCount": 2, "layerSprites": ["blocks/regolith"]}])" +
-                                            std::string(c.fields) + "}");
+                      std::string(c.fields) + "}");
         BakeResult run = Bake(dir, (dir.Path() / "in").string() + " " + (dir.Path() / "out").string());
         ASSERT_EQ(run.status, 0) << run.err;
         const auto level = Game::Planet::Data::LevelLayoutReader::LoadLevel("p_ring", (dir.Path() / "out").string());

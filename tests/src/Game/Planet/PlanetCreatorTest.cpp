@@ -213,7 +213,7 @@ TEST(PlanetCreator, LayerMaterialCarriesTheConfigurationsTexturesAndColours) {
         const char* name;
         std::string sparkle;  // "" = none
         bool fluid;
-        std::string noise;    // "" = none
+        std::string noise;  // "" = none
     };
     const Case cases[] = {
         {"plain", "", false, ""},

@@ -29,9 +29,9 @@ TEST(PlanetDispose, HandsBlocksBackSixHundredAFrameThenShrinksThePool) {
 
     auto provider = std::make_shared<Game::Planet::Providers::PlanetViewProvider>();
     provider->SetPlanetView(view);
-    auto bootstrap = std::make_shared<Ecs::EcsBootstrap>(std::make_shared<Ecs::InjectEcsData>(
-                                                             std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{}),
-                                                         std::make_shared<Ecs::MainAspectProvider>());
+    auto bootstrap = std::make_shared<Ecs::EcsBootstrap>(
+        std::make_shared<Ecs::InjectEcsData>(std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{}),
+        std::make_shared<Ecs::MainAspectProvider>());
     Game::Planet::Services::PlanetDisposeService service(bootstrap, provider);
     auto dispose = service.DisposePlanetAsync();
     EXPECT_TRUE(bootstrap->IsDisposedLevel()) << "the systems stop before the blocks go back";

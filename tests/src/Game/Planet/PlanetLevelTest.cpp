@@ -29,8 +29,9 @@ struct LevelFixture {
 
     LevelFixture() {
         auto blocks = std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(
-            std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>(Game::Blocks::Configs::PlanetBlocksConfigReader::Load(
-                engine::Resources::FilePath("configs/blocks/planet_blocks_config.json"))));
+            std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>(
+                Game::Blocks::Configs::PlanetBlocksConfigReader::Load(
+                    engine::Resources::FilePath("configs/blocks/planet_blocks_config.json"))));
         blocks->Initialize();
         player->departureDescriptor.DepartureDistance = 4.f;
         motherShip->motherShipSpawnOffset = 9.f;

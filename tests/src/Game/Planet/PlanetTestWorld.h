@@ -35,8 +35,9 @@ inline std::shared_ptr<Game::Blocks::Configs::BlockConfig> Config(int id, std::s
 /// Stored layers of `counts` blocks on rings around the centre, each block linked
 /// left and right around its ring and to block 0 of the next ring in as its lower
 /// neighbour, with indices counted in the sorted layer order.
-inline Game::Planet::View::SavedData Layout(const std::vector<std::size_t>& counts,
-                                            const std::vector<std::shared_ptr<Game::Blocks::Configs::BlockConfig>>& configs) {
+inline Game::Planet::View::SavedData Layout(
+    const std::vector<std::size_t>& counts,
+    const std::vector<std::shared_ptr<Game::Blocks::Configs::BlockConfig>>& configs) {
     const std::vector<std::size_t> sorted = Game::Planet::Data::LayerSortOrder::Of(counts);
     std::vector<int32_t> sortedIndexOf(counts.size());
     for (std::size_t s = 0; s < sorted.size(); ++s) sortedIndexOf[sorted[s]] = static_cast<int32_t>(s);
@@ -76,7 +77,8 @@ struct PlanetTestWorld {
     ~PlanetTestWorld() { pool->Dispose(); }
 
     void Fill(int prewarm) {
-        auto fill = pool->InitializePoolAsync(engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath), prewarm);
+        auto fill = pool->InitializePoolAsync(
+            engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath), prewarm);
         loop.StepUntil([&] { return fill.IsCompleted(); });
     }
 

@@ -22,8 +22,8 @@ TEST(PlayerViewTemplate, EveryPartIsWiredAndDrawnFromTheShipSprites) {
     ShipTest::ShipTestWorld w;
     PlayerView* ship = Instantiate();
     ASSERT_NE(ship, nullptr);
-    for (engine::Transform* point : {ship->MainRoot(), ship->RotationRoot(), ship->CameraTarget(),
-                                     ship->RocketLaunchPoint(), ship->LaserPoint()})
+    for (engine::Transform* point :
+         {ship->MainRoot(), ship->RotationRoot(), ship->CameraTarget(), ship->RocketLaunchPoint(), ship->LaserPoint()})
         EXPECT_NE(point, nullptr);
     ASSERT_EQ(ship->playerSprites.size(), 6u);
     for (const auto& sprite : ship->playerSprites) EXPECT_FALSE(engine::SpriteLibrary::IsPlaceholder(*sprite));

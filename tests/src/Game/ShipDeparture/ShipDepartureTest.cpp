@@ -66,7 +66,8 @@ TEST(ShipCreation, SpawnHeightsAboveThePlanetTopAndTheDepartureEnd) {
         EXPECT_TRUE(run.Aspect().PlayerTag.Has(run.Aspect().PlayerIt.First().value()));
         EXPECT_EQ(run.motherShip->MainTransform()->Position(), (engine::Vector3{0.f, c.motherShipY, 0.f})) << c.radius;
         ASSERT_NE(run.departure, ecs::NullEntity);
-        EXPECT_EQ(run.Aspect().ShipDepartureStartPosition.Get(run.departure).Value, (engine::Vector3{0.f, c.shipY, 0.f}));
+        EXPECT_EQ(run.Aspect().ShipDepartureStartPosition.Get(run.departure).Value,
+                  (engine::Vector3{0.f, c.shipY, 0.f}));
         EXPECT_EQ(run.Aspect().ShipDepartureEndPosition.Get(run.departure).Value, (engine::Vector3{0.f, c.endY, 0.f}));
         EXPECT_FLOAT_EQ(run.Aspect().ShipDepartureSettings.Get(run.departure).Value.DepartureDistance, 4.f);
         // No planet view reports itself built, so the ship never gets ready.
@@ -234,8 +235,8 @@ TEST(ShipDeparture, EndsWithTheScenesTokenBeforeOrDuringTheSequence) {
         ShipRun run;
         run.playerConfig->departureDescriptor = {0.2f, 0.2f, 0.2f, 4.f, 0.3f};
         // The scene's level factory hands its token to the departure.
-        auto factory = std::make_shared<Game::Planet::Services::PlanetLevelFactory>(nullptr, nullptr, nullptr,
-                                                                                    run.playerConfig, run.motherShipConfig);
+        auto factory = std::make_shared<Game::Planet::Services::PlanetLevelFactory>(
+            nullptr, nullptr, nullptr, run.playerConfig, run.motherShipConfig);
         run.group.AddServiceAsDynamicType<Ecs::IEcsInjectable>(factory);
         run.Create();
         HudUnderContainer hud;

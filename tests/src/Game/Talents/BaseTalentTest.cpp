@@ -84,8 +84,7 @@ TEST_F(TalentReaderFiles, BadFilesNameTheFileAndTheValue) {
         {"levels without components", R"({"id": "t", "levels": [{}, {"EcsComponents": null}]})", nullptr},
         {"no id", R"({"levels": []})", "/id"},
         {"level not an object", R"({"id": "t", "levels": [3]})", "/levels/0"},
-        {"bad component",
-         R"({"id": "t", "levels": [{"EcsComponents": {"components": [{"type": "Nope"}]}}]})",
+        {"bad component", R"({"id": "t", "levels": [{"EcsComponents": {"components": [{"type": "Nope"}]}}]})",
          "/levels/0/EcsComponents: /components/0: unknown component type \"Nope\""},
         {"not JSON", "{", "configs/talent"},
     };

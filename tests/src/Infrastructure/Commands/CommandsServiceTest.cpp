@@ -108,8 +108,7 @@ TEST(CommandsService, OneInstancePerTypePerSceneBuiltWithThatScenesServices) {
     EXPECT_EQ(first->tag->name, "Lobby");
     EXPECT_EQ(inGame->tag->name, "Game");
 
-    EXPECT_EQ(game.Commands().GetAsyncCommand<LoadLobbyCommand>(),
-              game.Commands().GetAsyncCommand<LoadLobbyCommand>());
+    EXPECT_EQ(game.Commands().GetAsyncCommand<LoadLobbyCommand>(), game.Commands().GetAsyncCommand<LoadLobbyCommand>());
     EXPECT_NE(game.Commands().GetAsyncCommand<LoadLobbyCommand>(),
               lobby.Commands().GetAsyncCommand<LoadLobbyCommand>());
 }

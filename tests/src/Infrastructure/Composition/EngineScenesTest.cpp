@@ -58,10 +58,10 @@ class EngineScenesTest : public ::testing::Test {
 protected:
     engine::TestLoop loop;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-    ProjectContext project{[j = journal](di::Container& c) { c.Bind<Journal>().FromInstance(j); },
-                           {{"Loading", 0, SceneWithProbe("Loading"),
-                             [j = journal](engine::Scene&) { j->push_back("Loading:built"); }},
-                            {"Game", 2, SceneWithProbe("Game")}}};
+    ProjectContext project{
+        [j = journal](di::Container& c) { c.Bind<Journal>().FromInstance(j); },
+        {{"Loading", 0, SceneWithProbe("Loading"), [j = journal](engine::Scene&) { j->push_back("Loading:built"); }},
+         {"Game", 2, SceneWithProbe("Game")}}};
 };
 
 TEST_F(EngineScenesTest, ContainersFollowTheEnginesScenesAndTheFrame) {
@@ -127,7 +127,9 @@ TEST(EngineScenesFallback, ASceneThatCannotRunGivesWayToTheLobby) {
     Tests::LogCapture log;
     int lobbies = 0;
     bool lobbyBroken = false;
-    ProjectContext project({}, {{"Lobby", 1, {},
+    ProjectContext project({}, {{"Lobby",
+                                 1,
+                                 {},
                                  [&](engine::Scene&) {
                                      ++lobbies;
                                      if (lobbyBroken) throw std::runtime_error("no lobby");

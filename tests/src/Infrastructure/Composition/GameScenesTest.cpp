@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         _previous = engine::Application::PersistentDataPath();
         _dir = std::filesystem::temp_directory_path() /
-               ("drill-compose-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("drill-compose-" + std::to_string(getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         engine::Application::SetPersistentDataPath(_dir.string());
     }
@@ -93,7 +94,8 @@ TEST_F(GameScenes, EachSceneComposesWithItsOwnCommandsAndCancellation) {
         ASSERT_NE(scene, nullptr);
         services.push_back(scene->Resolve<Commands::ICommandsService>());
         EXPECT_NE(scene->Resolve<Services::PoolsCancellationService>(), appCancellation);
-        EXPECT_EQ(scene->Resolve<SaveSystem::DataContainer>(), project.Application().Resolve<SaveSystem::DataContainer>());
+        EXPECT_EQ(scene->Resolve<SaveSystem::DataContainer>(),
+                  project.Application().Resolve<SaveSystem::DataContainer>());
         const bool lobby = std::string(name) == Scenes::Lobby;
         const bool game = std::string(name) == Scenes::Game;
         // Bound as its interfaces only, the lobby's bootstrap is not reachable by its class.

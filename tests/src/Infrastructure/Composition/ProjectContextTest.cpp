@@ -105,8 +105,7 @@ struct KindCase {
 };
 
 TEST(ProjectContext, LifecycleCallsPerBindingKindAsComposed) {
-    const Journal all = {"1:ctor",     "1:Initialize", "1:FixedTick",  "1:Tick",
-                         "1:LateTick", "1:Dispose",    "1:LateDispose"};
+    const Journal all = {"1:ctor", "1:Initialize", "1:FixedTick", "1:Tick", "1:LateTick", "1:Dispose", "1:LateDispose"};
     const std::vector<KindCase> cases = {
         {"itself, lazy", [](di::Container& c) { c.Bind<Probe<1>>(); }, {}},
         {"itself, at start", [](di::Container& c) { c.Bind<Probe<1>>().NonLazy(); }, {"1:ctor"}},
@@ -155,7 +154,8 @@ TEST(ProjectContext, ApplicationFirstThenScenesInLoadOrderDisposedWithTheirScene
 
 TEST(ProjectContext, ReloadingASceneReplacesItsContainer) {
     auto journal = std::make_shared<Journal>();
-    ProjectContext project(BindJournal(journal), {{"Game", 2, [](di::Container& c) { c.BindInterfacesTo<Probe<2>>(); }}});
+    ProjectContext project(BindJournal(journal),
+                           {{"Game", 2, [](di::Container& c) { c.BindInterfacesTo<Probe<2>>(); }}});
     project.Compose();
     project.LoadScene("Game");
     journal->clear();

@@ -30,9 +30,7 @@ tasks::Task<> WaitForCancel(tasks::CancellationToken token) {
     for (;;) co_await tasks::NextFrame(token);
 }
 
-tasks::Task<> Succeed() {
-    co_await tasks::NextFrame();
-}
+tasks::Task<> Succeed() { co_await tasks::NextFrame(); }
 
 struct StartupCase {
     const char* name;
@@ -42,7 +40,8 @@ struct StartupCase {
 
 TEST(SceneStartup, LogsAFailureWithTheScenesNameAndNothingElse) {
     const std::vector<StartupCase> cases = {
-        {"failure", [](tasks::CancellationSource&) { return FailAfterAFrame(); },
+        {"failure",
+         [](tasks::CancellationSource&) { return FailAfterAFrame(); },
          {"E engine: Scene \"Lobby\" start-up failed: global map has no planets"}},
         {"cancelled with its scene", [](tasks::CancellationSource& s) { return WaitForCancel(s.Token()); }, {}},
         {"success", [](tasks::CancellationSource&) { return Succeed(); }, {}},

@@ -46,14 +46,18 @@ TEST(ConfigNode, BadValuesReportTheirPointer) {
     })");
     const std::vector<BadValue> cases{
         {"string", [](const ConfigNode& n) { n["name"].String(); }, "/name", "expected a string, found number"},
-        {"array item", [](const ConfigNode& n) { n["list"].Items()[1].Int(); }, "/list/1", "expected an integer, found string"},
-        {"fraction as int", [](const ConfigNode& n) { n["list"].Items()[2].Int(); }, "/list/2", "expected an integer, found number"},
+        {"array item", [](const ConfigNode& n) { n["list"].Items()[1].Int(); }, "/list/1",
+         "expected an integer, found string"},
+        {"fraction as int", [](const ConfigNode& n) { n["list"].Items()[2].Int(); }, "/list/2",
+         "expected an integer, found number"},
         {"int range", [](const ConfigNode& n) { n["big"].Int(); }, "/big", "integer out of 32-bit range"},
         {"negative int range", [](const ConfigNode& n) { n["neg"].Int(); }, "/neg", "integer out of 32-bit range"},
         {"float range", [](const ConfigNode& n) { n["huge"].Float(); }, "/huge", "number out of float range"},
-        {"bool", [](const ConfigNode& n) { n["nested"].Bool("flag", false); }, "/nested/flag", "expected true or false, found number"},
+        {"bool", [](const ConfigNode& n) { n["nested"].Bool("flag", false); }, "/nested/flag",
+         "expected true or false, found number"},
         {"missing", [](const ConfigNode& n) { n["nested"]["absent"]; }, "/nested", "missing member \"absent\""},
-        {"unknown", [](const ConfigNode& n) { n["nested"].RejectUnknown({"flag"}); }, "/nested/extra", "unknown member"},
+        {"unknown", [](const ConfigNode& n) { n["nested"].RejectUnknown({"flag"}); }, "/nested/extra",
+         "unknown member"},
         {"not an array", [](const ConfigNode& n) { n["name"].Items(); }, "/name", "expected an array, found number"},
     };
     for (const auto& c : cases) {

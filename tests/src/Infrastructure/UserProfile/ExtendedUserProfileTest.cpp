@@ -78,8 +78,10 @@ TEST(ExtendedUserProfile, ShuttleSlotsNeedASlotAndACompletedPlanet) {
 TEST(ExtendedUserProfile, ClearTemporaryMissionsEmptiesTheSameList) {
     ProfileWorld world;
     auto& profile = *world.profile;
-    profile.AddTemporaryMission(std::make_shared<Meta::Quests::Data::QuestData>("open_chest", 2.f, std::vector<float>{}));
-    profile.AddTemporaryMission(std::make_shared<Meta::Quests::Data::QuestData>("burn_fuel", 9.f, std::vector<float>{}));
+    profile.AddTemporaryMission(
+        std::make_shared<Meta::Quests::Data::QuestData>("open_chest", 2.f, std::vector<float>{}));
+    profile.AddTemporaryMission(
+        std::make_shared<Meta::Quests::Data::QuestData>("burn_fuel", 9.f, std::vector<float>{}));
     auto& held = profile.TemporaryMissions();  // what a missions window keeps
     const auto* before = &held;
     ASSERT_EQ(held.size(), 2u);
@@ -121,7 +123,8 @@ TEST(ExtendedUserProfile, MembersReachTheRecordsTheyNameAndSurviveARestart) {
     profile->AddCompletePlanetToAnalytics("p_1");
     profile->InitializeRecipeExecutionData(Meta::RecipeExecution::RecipeExecutionType::Melting, {"iron_ingot"}, 2);
 
-    EXPECT_EQ(&profile->MetaData().GetRecipeExecutionData(Meta::RecipeExecution::RecipeExecutionType::Melting)
+    EXPECT_EQ(&profile->MetaData()
+                   .GetRecipeExecutionData(Meta::RecipeExecution::RecipeExecutionType::Melting)
                    .OpenedRecipes(),
               &profile->GetRecipeExecutionOpenedRecipes(Meta::RecipeExecution::RecipeExecutionType::Melting));
     world.Restart();

@@ -67,7 +67,8 @@ struct Seeding {
     }
     void Build() {
         wallet = std::make_shared<PlayerCurrencyProvider>(world.profile);
-        controller = std::make_shared<InitializePlayerDataController>(world.profile, planets, startData, catalogs, wallet);
+        controller =
+            std::make_shared<InitializePlayerDataController>(world.profile, planets, startData, catalogs, wallet);
     }
     void Restart(bool save = true) {
         world.Restart(save);
@@ -89,9 +90,10 @@ struct Seeding {
 };
 
 MetaStartDataConfig FullStart() {
-    return MetaStartDataConfig({"p_2", "p_3"}, {"drill_1", "drill_1", "base_talent"}, {"module_laser", "module_tank"},
-                               {Currency(GameResourceType::Hard, 50), Currency(GameResourceType::Coins, 30),
-                                Currency(GameResourceType::Hard, 25), Currency(GameResourceType::BattlePassPoints, -5)});
+    return MetaStartDataConfig(
+        {"p_2", "p_3"}, {"drill_1", "drill_1", "base_talent"}, {"module_laser", "module_tank"},
+        {Currency(GameResourceType::Hard, 50), Currency(GameResourceType::Coins, 30),
+         Currency(GameResourceType::Hard, 25), Currency(GameResourceType::BattlePassPoints, -5)});
 }
 
 TEST(InitializePlayerDataController, AFirstStartSeedsTheProfileFromTheStartData) {
@@ -102,20 +104,23 @@ TEST(InitializePlayerDataController, AFirstStartSeedsTheProfileFromTheStartData)
     auto& profile = *s.world.profile;
     EXPECT_TRUE(profile.DataInitialized());
     EXPECT_EQ(profile.InstallTime(), 1767003600);
-    EXPECT_EQ(profile.PlanetIdToLoad(), std::optional<std::string>("p_1")) << "the database's first, not a start planet";
+    EXPECT_EQ(profile.PlanetIdToLoad(), std::optional<std::string>("p_1"))
+        << "the database's first, not a start planet";
     EXPECT_EQ(profile.OpenedPlanets(), (std::vector<std::string>{"p_2", "p_3"}));
     EXPECT_TRUE(profile.LevelFinishIsSent());
     EXPECT_EQ(profile.GetOpenedTalents(), (std::vector<std::string>{"base_talent", "drill_1"}));
     EXPECT_EQ(profile.GetTalentLevelIndex("base_talent"), 1) << "listed again, one level up";
     EXPECT_EQ(profile.GetTalentLevelIndex("drill_1"), 1) << "listed twice";
     using Added = std::tuple<std::string, int32_t, std::string, bool>;
-    EXPECT_EQ(s.catalog->added, (std::vector<Added>{{"module_laser", 4, "start", true}, {"module_tank", 2, "start", true}}))
+    EXPECT_EQ(s.catalog->added,
+              (std::vector<Added>{{"module_laser", 4, "start", true}, {"module_tank", 2, "start", true}}))
         << "each at its highest level";
     EXPECT_EQ(s.wallet->GetHardCount(), 75) << "entries of one currency add up";
     EXPECT_EQ(s.wallet->GetCoinsCount(), 30);
     EXPECT_EQ(s.wallet->GetBattlePassPointsCount(), 0) << "a negative start amount is refused by the wallet";
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                               "BaseLogs: [BASE LOG] Please, Initialize your custom data structures before building game!"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "BaseLogs: [BASE LOG] Please, Initialize your custom data structures before building game!"}));
 }
 
 TEST(InitializePlayerDataController, ASeededProfileIsLeftAloneInLaterScenesAndRuns) {

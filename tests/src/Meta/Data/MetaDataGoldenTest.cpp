@@ -33,8 +33,10 @@ void Populate(MetaData& meta) {
 
     meta.AddShuttleSlot(std::make_shared<Shuttles::Data::ShuttleSlotSaveData>("shuttleSlot_1"));
     meta.AddShuttleSlot(std::make_shared<Shuttles::Data::ShuttleSlotSaveData>("shuttleSlot_2"));
-    meta.AddShuttle(std::make_shared<Shuttles::Data::ShuttleSaveData>("shuttle_" + std::to_string(meta.GetNewShuttleId()), 2));
-    meta.AddShuttle(std::make_shared<Shuttles::Data::ShuttleSaveData>("shuttle_" + std::to_string(meta.GetNewShuttleId()), 1));
+    meta.AddShuttle(
+        std::make_shared<Shuttles::Data::ShuttleSaveData>("shuttle_" + std::to_string(meta.GetNewShuttleId()), 2));
+    meta.AddShuttle(
+        std::make_shared<Shuttles::Data::ShuttleSaveData>("shuttle_" + std::to_string(meta.GetNewShuttleId()), 1));
     meta.AddShuttleToSlot("shuttleSlot_1", "shuttle_1");
     meta.SetShuttleSlotForHardHasBought();
 

@@ -18,8 +18,13 @@ using SaveSystem::Json;
 // load drops them (they carry no data) and says so.
 TEST(MetaDataLoad, NullRecordsInListsAreDroppedAndLogged) {
     const std::vector<std::vector<std::string>> paths{
-        {"planetMiningDatas"}, {"shuttleSlotDatas"}, {"shuttleDatas"},           {"baseMissions"},
-        {"temporaryMissions"}, {"meltingData", "recipesInProgress"}, {"modulesData", "allModules"},
+        {"planetMiningDatas"},
+        {"shuttleSlotDatas"},
+        {"shuttleDatas"},
+        {"baseMissions"},
+        {"temporaryMissions"},
+        {"meltingData", "recipesInProgress"},
+        {"modulesData", "allModules"},
         {"modulesData", "uniqueAddedModules"},
     };
     const Json golden = Json::parse(MetaDataTests::ReadBytes(MetaDataTests::GoldenPath("MetaData.sav")));

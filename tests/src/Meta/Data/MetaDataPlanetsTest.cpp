@@ -24,25 +24,33 @@ TEST(MetaDataPlanets, ListRules) {
              m.AddLockedPlanet("p_2");
              m.AddOpenedPlanet("p_2");
          },
-         {"p_2"}, {}, {}},
+         {"p_2"},
+         {},
+         {}},
         {"opening twice opens once",
          [](MetaData& m) {
              m.AddOpenedPlanet("p_1");
              m.AddOpenedPlanet("p_1");
          },
-         {"p_1"}, {}, {}},
+         {"p_1"},
+         {},
+         {}},
         {"an opened planet cannot be locked",
          [](MetaData& m) {
              m.AddOpenedPlanet("p_1");
              m.AddLockedPlanet("p_1");
          },
-         {"p_1"}, {}, {}},
+         {"p_1"},
+         {},
+         {}},
         {"locking twice locks once",
          [](MetaData& m) {
              m.AddLockedPlanet("p_3");
              m.AddLockedPlanet("p_3");
          },
-         {}, {"p_3"}, {}},
+         {},
+         {"p_3"},
+         {}},
         {"completing twice keeps both, one removal takes one",
          [](MetaData& m) {
              m.AddOpenedPlanet("p_1");
@@ -50,19 +58,25 @@ TEST(MetaDataPlanets, ListRules) {
              m.AddCompletedPlanet("p_1");
              m.RemoveOpenedPlanet("p_1");
          },
-         {}, {}, {"p_1"}},
+         {},
+         {},
+         {"p_1"}},
         {"setup replaces the opened list in order",
          [](MetaData& m) {
              m.AddOpenedPlanet("p_9");
              m.SetupOpenedPlanets({"p_2", "p_1"});
          },
-         {"p_2", "p_1"}, {}, {}},
+         {"p_2", "p_1"},
+         {},
+         {}},
         {"removing an absent planet changes nothing",
          [](MetaData& m) {
              m.AddOpenedPlanet("p_1");
              m.RemoveOpenedPlanet("p_5");
          },
-         {"p_1"}, {}, {}},
+         {"p_1"},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         MetaData meta;

@@ -23,7 +23,8 @@ std::shared_ptr<ShuttleSlotSaveData> Slot(const std::string& id, std::optional<s
 }
 
 void Mine(MetaData& meta, const std::string& planet, const std::string& slotId) {
-    meta.GetPlanetMiningData(planet)->SetStartMiningProgressData(std::make_shared<MiningProgressSaveData>(slotId, 100.0));
+    meta.GetPlanetMiningData(planet)->SetStartMiningProgressData(
+        std::make_shared<MiningProgressSaveData>(slotId, 100.0));
 }
 
 TEST(MetaDataShuttles, NewShuttleIdsStartAtOne) {

@@ -27,7 +27,7 @@ std::vector<std::string> Ids(const ModuleList& list) {
 
 TEST(ModulesSorter, ByTypeAndByLevel) {
     const ModuleList modules{
-        Module("fuel3", 3, 1),  Module("dmg0", 0, 0),        Module("dmg2", 2, 0),
+        Module("fuel3", 3, 1),       Module("dmg0", 0, 0),   Module("dmg2", 2, 0),
         Module("dmg2m", 2, 0, true), Module("speed3", 3, 3), Module("dmg2b", 2, 0),
     };
     EXPECT_EQ(Ids(ModulesSorter::SortModulesByType(modules)),

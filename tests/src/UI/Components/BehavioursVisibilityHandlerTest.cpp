@@ -47,10 +47,12 @@ TEST(BehavioursVisibilityHandlerTest, SwitchesBehavioursAndEffectsOfDirectChildr
     loop.Step();
     handler->SetComponentsEnabled(true);
     EXPECT_TRUE(sparks->ActiveSelf());
-    const auto lines = std::count_if(log.Lines().begin(), log.Lines().end(),
-                                     [](const std::string& l) { return l.find("Set components enabled: ") != std::string::npos; });
+    const auto lines = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+        return l.find("Set components enabled: ") != std::string::npos;
+    });
     EXPECT_EQ(lines, 2);
-    EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "engine: Set components enabled: True"), log.Lines().end());
+    EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "engine: Set components enabled: True"),
+              log.Lines().end());
 }
 
 }  // namespace

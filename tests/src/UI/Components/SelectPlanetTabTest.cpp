@@ -74,8 +74,11 @@ TEST_F(SelectPlanetTabTest, StepsClampToTheDatabase) {
         const char* planet;
         const char* shown;
     };
-    const Step steps[] = {{_minus, "p_1", "PLANET 1"}, {_plus, "p_2", "PLANET 2"}, {_plus, "p_3", "PLANET 3"},
-                          {_plus, "p_3", "PLANET 3"},  {_minus, "p_2", "PLANET 2"}};
+    const Step steps[] = {{_minus, "p_1", "PLANET 1"},
+                          {_plus, "p_2", "PLANET 2"},
+                          {_plus, "p_3", "PLANET 3"},
+                          {_plus, "p_3", "PLANET 3"},
+                          {_minus, "p_2", "PLANET 2"}};
     for (const Step& s : steps) {
         s.button->Press();
         EXPECT_EQ(_profile->planet, s.planet);

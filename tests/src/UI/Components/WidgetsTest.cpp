@@ -99,7 +99,8 @@ TEST_F(WidgetsTest, NoThanksHideStopsAFadeInFlight) {
 class FakeResources : public IInventoryResources {
 public:
     explicit FakeResources(std::vector<double> counts) : _counts(std::move(counts)) {
-        for (size_t i = 0; i < _counts.size(); ++i) _icons.push_back(std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}));
+        for (size_t i = 0; i < _counts.size(); ++i)
+            _icons.push_back(std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}));
     }
     size_t ResourceCount() const override { return _counts.size(); }
     std::shared_ptr<engine::Sprite> Icon(size_t i) const override { return _icons.at(i); }
@@ -165,7 +166,8 @@ TEST_F(WidgetsTest, CountsAndCurrencyAreAbbreviated) {
 
     auto* widget = MakeRect("Coins")->AddComponent<CurrencyWidget>();
     widget->label = MakeText("Amount");
-    const std::pair<double, const char*> amounts[] = {{2.5, "2"}, {3.5, "4"}, {2.4, "2"}, {-2.5, "-2"}, {1234, "1.23K"}};
+    const std::pair<double, const char*> amounts[] = {
+        {2.5, "2"}, {3.5, "4"}, {2.4, "2"}, {-2.5, "-2"}, {1234, "1.23K"}};
     for (auto [amount, shown] : amounts) {
         widget->DrawCurrency(amount);
         EXPECT_EQ(widget->label->GetText(), shown) << amount;
@@ -179,7 +181,8 @@ TEST_F(WidgetsTest, CloseButtonEventBubblesToTheWindowRootWhileEnabled) {
     auto* button = closeGo->AddComponent<engine::ui::Button>();
     auto* close = closeGo->AddComponent<CloseWindowButton>();
     int heard = 0;
-    auto sub = root->AddEventListener<Events::CloseWindowButtonEvent>([&](Events::CloseWindowButtonEvent&) { ++heard; });
+    auto sub =
+        root->AddEventListener<Events::CloseWindowButtonEvent>([&](Events::CloseWindowButtonEvent&) { ++heard; });
     button->Press();
     EXPECT_EQ(heard, 1);
     close->SetInteractable(false);

@@ -16,7 +16,9 @@ namespace {
 using UI::IconsConverter::Configs::IconsTextConfig;
 using UI::IconsConverter::Providers::IconTextProvider;
 
-std::shared_ptr<engine::Sprite> NewSprite() { return std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8}); }
+std::shared_ptr<engine::Sprite> NewSprite() {
+    return std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 8, 8});
+}
 
 int Count(const Tests::LogCapture& log, const std::string& text) {
     return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),

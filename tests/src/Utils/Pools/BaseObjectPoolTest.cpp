@@ -47,8 +47,8 @@ TEST_F(BaseObjectPoolTest, WarmUpRentsInBatchesOverFramesThenReturnsEverything) 
         {5, 5, 2, 0, 5},    // already warm
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "idle " << c.idleBefore << ", preload " << c.preloadCount << " by "
-                                          << c.threshold);
+        SCOPED_TRACE(::testing::Message()
+                     << "idle " << c.idleBefore << ", preload " << c.preloadCount << " by " << c.threshold);
         auto pool = MakePool();
         std::vector<PooledView*> before;
         for (int i = 0; i < c.idleBefore; ++i) before.push_back(pool->Rent());

@@ -26,7 +26,8 @@ TEST_F(ObjectPoolTest, RentCreatesActivatesAndHandsBackIdleInstancesOldestFirst)
     PooledView* b = pool.Rent();
     PooledView* c = pool.Rent();
     EXPECT_TRUE(a->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(pool.calls, (Strings{"create:view1", "rent:view1", "create:view2", "rent:view2", "create:view3", "rent:view3"}));
+    EXPECT_EQ(pool.calls,
+              (Strings{"create:view1", "rent:view1", "create:view2", "rent:view2", "create:view3", "rent:view3"}));
 
     pool.Return(b);
     pool.Return(a);
@@ -99,8 +100,8 @@ TEST_F(ObjectPoolTest, ClearTakesIdleInstancesInOrderAndDestroysThem) {
 
         pool.Clear(withRentHook);
         EXPECT_EQ(pool.Count(), 0);
-        const Strings expected = withRentHook ? Strings{"rent:view1", "clear:view1", "rent:view2", "clear:view2",
-                                                        "rent:view3", "clear:view3"}
+        const Strings expected = withRentHook ? Strings{"rent:view1",  "clear:view1", "rent:view2",
+                                                        "clear:view2", "rent:view3",  "clear:view3"}
                                               : Strings{"clear:view1", "clear:view2", "clear:view3"};
         EXPECT_EQ(pool.calls, expected);
         loop.Step();

@@ -7,7 +7,8 @@ namespace Game::Blocks::Ecs::Components {
 struct HotBlock {
     float FuelMultiplicator = 0;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("FuelMultiplicator", &HotBlock::FuelMultiplicator)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("FuelMultiplicator", &HotBlock::FuelMultiplicator)};
 };
 
 }  // namespace Game::Blocks::Ecs::Components

@@ -11,8 +11,7 @@
 namespace Game::Camera::Ecs::Systems {
 
 CameraCreateSystem::CameraCreateSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : _aspect(aspect),
-      _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
+    : _aspect(aspect), _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
       _camerasProvider(group.GetService<Providers::CamerasProvider>()) {}
 
 void CameraCreateSystem::Init() {

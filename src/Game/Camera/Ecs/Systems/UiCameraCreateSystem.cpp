@@ -10,8 +10,7 @@
 namespace Game::Camera::Ecs::Systems {
 
 UiCameraCreateSystem::UiCameraCreateSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : _aspect(aspect),
-      _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
+    : _aspect(aspect), _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
       _camerasProvider(group.GetService<Providers::CamerasProvider>()) {}
 
 void UiCameraCreateSystem::Init() {

@@ -9,7 +9,7 @@ struct CooldownComponent {
     float Current = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Original", &CooldownComponent::Original),
-                                             ::Ecs::Authoring::Field("Current", &CooldownComponent::Current)};
+                                              ::Ecs::Authoring::Field("Current", &CooldownComponent::Current)};
 };
 
 }  // namespace Game::Cooldowns::Ecs::Components

@@ -18,23 +18,18 @@ namespace Game::Core::Ecs::Systems {
 /// ship and weapons stop and the destruction flow starts.
 class CoreDamageSystem final : public ecs::IRunSystem {
 public:
-    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
-                               FX::VfxFactory&, ScreenEffects::Services::ScreenEffectsMediator&,
-                               Vibrations::Services::VibrationEcsWrapper&,
-                               Infrastructure::UserProfile::ExtendedUserProfile&,
-                               LevelCompletion::Controllers::CompleteLevelController&>;
+    using Inject =
+        ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>, FX::VfxFactory&,
+                    ScreenEffects::Services::ScreenEffectsMediator&, Vibrations::Services::VibrationEcsWrapper&,
+                    Infrastructure::UserProfile::ExtendedUserProfile&,
+                    LevelCompletion::Controllers::CompleteLevelController&>;
     CoreDamageSystem(::Ecs::MainAspect& aspect, std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocksConfigs,
                      FX::VfxFactory& vfx, ScreenEffects::Services::ScreenEffectsMediator& screenEffects,
                      Vibrations::Services::VibrationEcsWrapper& vibration,
                      Infrastructure::UserProfile::ExtendedUserProfile& profile,
                      LevelCompletion::Controllers::CompleteLevelController& controller)
-        : _aspect(aspect),
-          _blocksConfigs(std::move(blocksConfigs)),
-          _vfx(vfx),
-          _screenEffects(screenEffects),
-          _vibration(vibration),
-          _profile(profile),
-          _controller(controller) {}
+        : _aspect(aspect), _blocksConfigs(std::move(blocksConfigs)), _vfx(vfx), _screenEffects(screenEffects),
+          _vibration(vibration), _profile(profile), _controller(controller) {}
 
     void Run() override;
 

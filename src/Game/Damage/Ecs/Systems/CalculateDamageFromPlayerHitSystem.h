@@ -16,14 +16,13 @@ namespace Game::Damage::Ecs::Systems {
 /// knockback and for the drill's contact reaction.
 class CalculateDamageFromPlayerHitSystem final : public ecs::IRunSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  CalculateDamageFromPlayerHitSystem(::Ecs::MainAspect &aspect)
-      : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    CalculateDamageFromPlayerHitSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Damage::Ecs::Systems
+}  // namespace Game::Damage::Ecs::Systems

@@ -15,14 +15,13 @@ namespace Game::Damage::Ecs::Systems {
 /// 0.
 class CooldownPlayerFreezeMovementSystem final : public ecs::IRunSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  CooldownPlayerFreezeMovementSystem(::Ecs::MainAspect &aspect)
-      : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    CooldownPlayerFreezeMovementSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Damage::Ecs::Systems
+}  // namespace Game::Damage::Ecs::Systems

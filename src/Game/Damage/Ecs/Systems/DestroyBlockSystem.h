@@ -27,26 +27,23 @@ namespace Game::Damage::Ecs::Systems {
 /// interval, the block part's own destruction, then the block's entity.
 class DestroyBlockSystem final : public ecs::IRunSystem {
 public:
-  using Inject =
-      ecs::Inject<::Ecs::MainAspect &, ecs::World &,
-                  std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
-                  std::shared_ptr<FX::VfxFactory>>;
-  DestroyBlockSystem(
-      ::Ecs::MainAspect &aspect, ecs::World &world,
-      std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocksConfigs,
-      std::shared_ptr<FX::VfxFactory> vfx)
-      : _aspect(aspect), _world(world),
-        _blocksConfigs(std::move(blocksConfigs)), _vfx(std::move(vfx)) {}
+    using Inject =
+        ecs::Inject<::Ecs::MainAspect&, ecs::World&, std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
+                    std::shared_ptr<FX::VfxFactory>>;
+    DestroyBlockSystem(::Ecs::MainAspect& aspect, ecs::World& world,
+                       std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocksConfigs,
+                       std::shared_ptr<FX::VfxFactory> vfx)
+        : _aspect(aspect), _world(world), _blocksConfigs(std::move(blocksConfigs)), _vfx(std::move(vfx)) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  void TryShowAnnouncer();
+    void TryShowAnnouncer();
 
-  ::Ecs::MainAspect &_aspect;
-  ecs::World &_world;
-  std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocksConfigs;
-  std::shared_ptr<FX::VfxFactory> _vfx;
+    ::Ecs::MainAspect& _aspect;
+    ecs::World& _world;
+    std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocksConfigs;
+    std::shared_ptr<FX::VfxFactory> _vfx;
 };
 
-} // namespace Game::Damage::Ecs::Systems
+}  // namespace Game::Damage::Ecs::Systems

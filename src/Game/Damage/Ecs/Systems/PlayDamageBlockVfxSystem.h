@@ -23,23 +23,19 @@ namespace Game::Damage::Ecs::Systems {
 /// the block, turned toward the ship, before the damage is applied.
 class PlayDamageBlockVfxSystem final : public ecs::IRunSystem {
 public:
-  using Inject =
-      ecs::Inject<::Ecs::MainAspect &,
-                  std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
-                  std::shared_ptr<FX::VfxFactory>>;
-  PlayDamageBlockVfxSystem(
-      ::Ecs::MainAspect &aspect,
-      std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocksConfigs,
-      std::shared_ptr<FX::VfxFactory> vfx)
-      : _aspect(aspect), _blocksConfigs(std::move(blocksConfigs)),
-        _vfx(std::move(vfx)) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Blocks::Providers::BlocksConfigsProvider>,
+                               std::shared_ptr<FX::VfxFactory>>;
+    PlayDamageBlockVfxSystem(::Ecs::MainAspect& aspect,
+                             std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> blocksConfigs,
+                             std::shared_ptr<FX::VfxFactory> vfx)
+        : _aspect(aspect), _blocksConfigs(std::move(blocksConfigs)), _vfx(std::move(vfx)) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
-  std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocksConfigs;
-  std::shared_ptr<FX::VfxFactory> _vfx;
+    ::Ecs::MainAspect& _aspect;
+    std::shared_ptr<Blocks::Providers::BlocksConfigsProvider> _blocksConfigs;
+    std::shared_ptr<FX::VfxFactory> _vfx;
 };
 
-} // namespace Game::Damage::Ecs::Systems
+}  // namespace Game::Damage::Ecs::Systems

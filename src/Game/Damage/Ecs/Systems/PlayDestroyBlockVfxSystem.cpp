@@ -10,7 +10,8 @@ void PlayDestroyBlockVfxSystem::Run() {
         const auto config = _blocksConfigs->GetConfig(_aspect.BlockId.Get(block).ID);
         // The core and exploding blocks have destructions of their own.
         if (!config || config->useExplosionEffect || _aspect.CoreTag.Has(block)) continue;
-        const FX::VfxId id = BlockVfx::Choose(_aspect, config->destroyVfxId, [](const auto& r) { return r.destroyVfx; });
+        const FX::VfxId id =
+            BlockVfx::Choose(_aspect, config->destroyVfxId, [](const auto& r) { return r.destroyVfx; });
         BlockVfx::PlayAtBlock(_aspect, *_vfx, block, id);
     }
 }

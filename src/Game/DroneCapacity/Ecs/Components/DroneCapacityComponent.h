@@ -9,7 +9,7 @@ struct DroneCapacityComponent {
     double Max = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Current", &DroneCapacityComponent::Current),
-                                             ::Ecs::Authoring::Field("Max", &DroneCapacityComponent::Max)};
+                                              ::Ecs::Authoring::Field("Max", &DroneCapacityComponent::Max)};
 };
 
 }  // namespace Game::DroneCapacity::Ecs::Components

@@ -9,8 +9,9 @@
 namespace Game::DroneCapacity::Ecs::Systems {
 
 void InitPlayerCapacitySystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddCapacityRequestIt, _aspect.PlayerAddCapacityRequest,
-                                                    float{0}, [](const auto& request) { return request.Value; });
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddCapacityRequestIt, _aspect.PlayerAddCapacityRequest, float{0},
+                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Capacity: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.DroneCapacity, [total](auto& capacity) {
         capacity.Current = total;

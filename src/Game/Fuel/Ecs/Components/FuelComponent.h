@@ -9,7 +9,7 @@ struct FuelComponent {
     float Max = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Current", &FuelComponent::Current),
-                                             ::Ecs::Authoring::Field("Max", &FuelComponent::Max)};
+                                              ::Ecs::Authoring::Field("Max", &FuelComponent::Max)};
 };
 
 }  // namespace Game::Fuel::Ecs::Components

@@ -10,7 +10,8 @@ void ConsumeFuelWhenBlockDrillingSystem::Run() {
     for (const ecs::Entity block : _aspect.BlockDamageIt) {
         const int blockLevel = _aspect.BlockDurabilityLevel.Get(block).Level;
         for (const ecs::Entity ship : _aspect.PlayerDrillingIt) {
-            float cost = _provider->GetFuelConsumptionDrilling(_aspect.PlayerDamageLevel.Get(ship).Level, blockLevel, false);
+            float cost =
+                _provider->GetFuelConsumptionDrilling(_aspect.PlayerDamageLevel.Get(ship).Level, blockLevel, false);
             cost -= cost * _aspect.FuelDrillConsumeDecrease.Get(ship).Value;
             _quests->CheckProgress(Meta::Quests::QuestType::BurnFuel, cost);
             _aspect.FuelChange.Ensure(ship).Value -= cost;

@@ -23,23 +23,19 @@ namespace Game::Fuel::Ecs::Systems {
 /// price.
 class ConsumeFuelWhenCoreDrillingSystem final : public ecs::IRunSystem {
 public:
-  using Inject =
-      ecs::Inject<::Ecs::MainAspect &,
-                  std::shared_ptr<Providers::FuelConsumeProvider>,
-                  std::shared_ptr<Meta::Quests::Services::QuestsWrapper>>;
-  ConsumeFuelWhenCoreDrillingSystem(
-      ::Ecs::MainAspect &aspect,
-      std::shared_ptr<Providers::FuelConsumeProvider> provider,
-      std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests)
-      : _aspect(aspect), _provider(std::move(provider)),
-        _quests(std::move(quests)) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Providers::FuelConsumeProvider>,
+                               std::shared_ptr<Meta::Quests::Services::QuestsWrapper>>;
+    ConsumeFuelWhenCoreDrillingSystem(::Ecs::MainAspect& aspect,
+                                      std::shared_ptr<Providers::FuelConsumeProvider> provider,
+                                      std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests)
+        : _aspect(aspect), _provider(std::move(provider)), _quests(std::move(quests)) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
-  std::shared_ptr<Providers::FuelConsumeProvider> _provider;
-  std::shared_ptr<Meta::Quests::Services::QuestsWrapper> _quests;
+    ::Ecs::MainAspect& _aspect;
+    std::shared_ptr<Providers::FuelConsumeProvider> _provider;
+    std::shared_ptr<Meta::Quests::Services::QuestsWrapper> _quests;
 };
 
-} // namespace Game::Fuel::Ecs::Systems
+}  // namespace Game::Fuel::Ecs::Systems

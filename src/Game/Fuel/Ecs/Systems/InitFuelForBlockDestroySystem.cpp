@@ -11,9 +11,11 @@
 namespace Game::Fuel::Ecs::Systems {
 
 void InitFuelForBlockDestroySystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelForBlockDestroyRequestIt, _aspect.AddFuelForBlockDestroyRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Fuel For Block Destroy: " + Utils::InvariantNumber::General(total));
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.AddFuelForBlockDestroyRequestIt, _aspect.AddFuelForBlockDestroyRequest,
+                                    float{0}, [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Fuel For Block Destroy: " +
+                                                 Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.AddFuelForBlockDestroy, [total](auto& target) { target.Value = total; });
 }
 

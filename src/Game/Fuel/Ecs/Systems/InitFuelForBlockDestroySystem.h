@@ -14,14 +14,13 @@ namespace Game::Fuel::Ecs::Systems {
 /// Sums the per-block refunds into AddFuelForBlockDestroy on every ship.
 class InitFuelForBlockDestroySystem final : public ecs::IInitSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  explicit InitFuelForBlockDestroySystem(::Ecs::MainAspect &aspect)
-      : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    explicit InitFuelForBlockDestroySystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Init() override;
+    void Init() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Fuel::Ecs::Systems
+}  // namespace Game::Fuel::Ecs::Systems

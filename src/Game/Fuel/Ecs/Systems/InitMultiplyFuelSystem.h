@@ -15,14 +15,13 @@ namespace Game::Fuel::Ecs::Systems {
 /// fills it.
 class InitMultiplyFuelSystem final : public ecs::IInitSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  explicit InitMultiplyFuelSystem(::Ecs::MainAspect &aspect)
-      : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    explicit InitMultiplyFuelSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Init() override;
+    void Init() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Fuel::Ecs::Systems
+}  // namespace Game::Fuel::Ecs::Systems

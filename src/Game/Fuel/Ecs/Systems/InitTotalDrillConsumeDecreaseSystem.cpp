@@ -11,10 +11,13 @@
 namespace Game::Fuel::Ecs::Systems {
 
 void InitTotalDrillConsumeDecreaseSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelDrillConsumeDecreaseRequestIt, _aspect.AddFuelDrillConsumeDecreaseRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Fuel Drill Consume Decrease: " + Utils::InvariantNumber::General(total));
-    ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.FuelDrillConsumeDecrease, [total](auto& target) { target.Value = total; });
+    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelDrillConsumeDecreaseRequestIt,
+                                                    _aspect.AddFuelDrillConsumeDecreaseRequest, float{0},
+                                                    [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Fuel Drill Consume Decrease: " +
+                                                 Utils::InvariantNumber::General(total));
+    ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.FuelDrillConsumeDecrease,
+                     [total](auto& target) { target.Value = total; });
 }
 
 }  // namespace Game::Fuel::Ecs::Systems

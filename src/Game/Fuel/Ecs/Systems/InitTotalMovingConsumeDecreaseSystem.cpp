@@ -11,10 +11,13 @@
 namespace Game::Fuel::Ecs::Systems {
 
 void InitTotalMovingConsumeDecreaseSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelMovingConsumeDecreaseRequestIt, _aspect.AddFuelMovingConsumeDecreaseRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Fuel Moving Consume Decrease: " + Utils::InvariantNumber::General(total));
-    ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.FuelMovingConsumeDecrease, [total](auto& target) { target.Value = total; });
+    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelMovingConsumeDecreaseRequestIt,
+                                                    _aspect.AddFuelMovingConsumeDecreaseRequest, float{0},
+                                                    [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Fuel Moving Consume Decrease: " +
+                                                 Utils::InvariantNumber::General(total));
+    ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.FuelMovingConsumeDecrease,
+                     [total](auto& target) { target.Value = total; });
 }
 
 }  // namespace Game::Fuel::Ecs::Systems

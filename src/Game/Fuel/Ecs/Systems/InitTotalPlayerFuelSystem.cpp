@@ -12,7 +12,7 @@ namespace Game::Fuel::Ecs::Systems {
 
 void InitTotalPlayerFuelSystem::Init() {
     const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddFuelRequestIt, _aspect.AddFuelRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
+                                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Fuel: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.Fuel, [total](auto& tank) { tank.Current = tank.Max = total; });
 }

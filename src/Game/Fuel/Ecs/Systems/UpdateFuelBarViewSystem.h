@@ -14,14 +14,13 @@ namespace Game::Fuel::Ecs::Systems {
 /// Shows the tank's fill on every fuel bar.
 class UpdateFuelBarViewSystem final : public ecs::IRunSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  explicit UpdateFuelBarViewSystem(::Ecs::MainAspect &aspect)
-      : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    explicit UpdateFuelBarViewSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Fuel::Ecs::Systems
+}  // namespace Game::Fuel::Ecs::Systems

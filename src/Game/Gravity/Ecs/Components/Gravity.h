@@ -10,8 +10,8 @@ struct Gravity {
     float MinGravity = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("MaxTime", &Gravity::MaxTime),
-                                             ::Ecs::Authoring::Field("MaxGravity", &Gravity::MaxGravity),
-                                             ::Ecs::Authoring::Field("MinGravity", &Gravity::MinGravity)};
+                                              ::Ecs::Authoring::Field("MaxGravity", &Gravity::MaxGravity),
+                                              ::Ecs::Authoring::Field("MinGravity", &Gravity::MinGravity)};
 };
 
 }  // namespace Game::Gravity::Ecs::Components

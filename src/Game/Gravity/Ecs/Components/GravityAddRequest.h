@@ -10,8 +10,8 @@ struct GravityAddRequest {
     float MinGravity = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("MaxTime", &GravityAddRequest::MaxTime),
-                                             ::Ecs::Authoring::Field("MaxGravity", &GravityAddRequest::MaxGravity),
-                                             ::Ecs::Authoring::Field("MinGravity", &GravityAddRequest::MinGravity)};
+                                              ::Ecs::Authoring::Field("MaxGravity", &GravityAddRequest::MaxGravity),
+                                              ::Ecs::Authoring::Field("MinGravity", &GravityAddRequest::MinGravity)};
 };
 
 }  // namespace Game::Gravity::Ecs::Components

@@ -9,7 +9,7 @@ struct HealthComponent {
     float Max = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Current", &HealthComponent::Current),
-                                             ::Ecs::Authoring::Field("Max", &HealthComponent::Max)};
+                                              ::Ecs::Authoring::Field("Max", &HealthComponent::Max)};
 };
 
 }  // namespace Game::Health::Ecs::Components

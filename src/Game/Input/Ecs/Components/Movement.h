@@ -11,8 +11,8 @@ struct Movement {
     engine::Vector2 TouchPosition;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("HasTouch", &Movement::HasTouch),
-                                             ::Ecs::Authoring::Field("Value", &Movement::Value),
-                                             ::Ecs::Authoring::Field("TouchPosition", &Movement::TouchPosition)};
+                                              ::Ecs::Authoring::Field("Value", &Movement::Value),
+                                              ::Ecs::Authoring::Field("TouchPosition", &Movement::TouchPosition)};
 };
 
 }  // namespace Game::Input::Ecs::Components

@@ -20,19 +20,16 @@ namespace Game::Knockback::Ecs::Systems {
 /// gathered per ship.
 class CalculateKnockbackSystem final : public ecs::IRunSystem {
 public:
-  using Inject =
-      ecs::Inject<::Ecs::MainAspect &,
-                  std::shared_ptr<Player::Providers::PlayerParametersProvider>>;
-  CalculateKnockbackSystem(
-      ::Ecs::MainAspect &aspect,
-      std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters)
-      : _aspect(aspect), _parameters(std::move(parameters)) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&, std::shared_ptr<Player::Providers::PlayerParametersProvider>>;
+    CalculateKnockbackSystem(::Ecs::MainAspect& aspect,
+                             std::shared_ptr<Player::Providers::PlayerParametersProvider> parameters)
+        : _aspect(aspect), _parameters(std::move(parameters)) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
-  std::shared_ptr<Player::Providers::PlayerParametersProvider> _parameters;
+    ::Ecs::MainAspect& _aspect;
+    std::shared_ptr<Player::Providers::PlayerParametersProvider> _parameters;
 };
 
-} // namespace Game::Knockback::Ecs::Systems
+}  // namespace Game::Knockback::Ecs::Systems

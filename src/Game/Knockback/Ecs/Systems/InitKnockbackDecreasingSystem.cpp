@@ -11,9 +11,11 @@
 namespace Game::Knockback::Ecs::Systems {
 
 void InitKnockbackDecreasingSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddKnockbackDecreasingRequestIt, _aspect.AddKnockbackDecreasingRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Knockbck decreasing: " + Utils::InvariantNumber::General(total));
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.AddKnockbackDecreasingRequestIt, _aspect.AddKnockbackDecreasingRequest,
+                                    float{0}, [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Knockbck decreasing: " +
+                                                 Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.KnockbackDecreasing, [total](auto& target) { target.Value = total; });
 }
 

@@ -14,13 +14,13 @@ namespace Game::Knockback::Ecs::Systems {
 /// Counts the knockback boost window down and closes it at 0.
 class ProcessKnockBackLastTimeSystem final : public ecs::IRunSystem {
 public:
-  using Inject = ecs::Inject<::Ecs::MainAspect &>;
-  ProcessKnockBackLastTimeSystem(::Ecs::MainAspect &aspect) : _aspect(aspect) {}
+    using Inject = ecs::Inject<::Ecs::MainAspect&>;
+    ProcessKnockBackLastTimeSystem(::Ecs::MainAspect& aspect) : _aspect(aspect) {}
 
-  void Run() override;
+    void Run() override;
 
 private:
-  ::Ecs::MainAspect &_aspect;
+    ::Ecs::MainAspect& _aspect;
 };
 
-} // namespace Game::Knockback::Ecs::Systems
+}  // namespace Game::Knockback::Ecs::Systems

@@ -26,13 +26,15 @@ namespace Game::LevelCompletion::Ecs::Systems {
 /// follows the run starts after LevelCompletionDelay. Every run starts with the saved
 /// result None. Endings still pending when the run's world goes are finished then, so
 /// a run left at once still saves its result and pays its coins.
-class ApplyFinishLevelActionsSystem final : public ecs::IInitSystem, public ecs::IRunSystem, public ecs::IDestroySystem {
+class ApplyFinishLevelActionsSystem final : public ecs::IInitSystem,
+                                            public ecs::IRunSystem,
+                                            public ecs::IDestroySystem {
 public:
     static constexpr float LevelCompletionDelay = 1.7f;
 
-    using Inject = ecs::Inject<::Ecs::MainAspect&, Controllers::CompleteLevelController&,
-                               Resources::Providers::PlayerResourcesProvider&,
-                               Meta::Data::Providers::PlayerCurrencyProvider&>;
+    using Inject =
+        ecs::Inject<::Ecs::MainAspect&, Controllers::CompleteLevelController&,
+                    Resources::Providers::PlayerResourcesProvider&, Meta::Data::Providers::PlayerCurrencyProvider&>;
     ApplyFinishLevelActionsSystem(::Ecs::MainAspect& aspect, Controllers::CompleteLevelController& controller,
                                   Resources::Providers::PlayerResourcesProvider& resources,
                                   Meta::Data::Providers::PlayerCurrencyProvider& wallet)

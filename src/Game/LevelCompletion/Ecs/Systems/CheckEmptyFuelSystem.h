@@ -20,7 +20,8 @@ namespace Game::LevelCompletion::Ecs::Systems {
 class CheckEmptyFuelSystem final : public ecs::IRunSystem {
 public:
     using Inject = ecs::Inject<::Ecs::MainAspect&, FX::VfxFactory&, Controllers::CompleteLevelController&>;
-    CheckEmptyFuelSystem(::Ecs::MainAspect& aspect, FX::VfxFactory& vfx, Controllers::CompleteLevelController& controller)
+    CheckEmptyFuelSystem(::Ecs::MainAspect& aspect, FX::VfxFactory& vfx,
+                         Controllers::CompleteLevelController& controller)
         : _aspect(aspect), _vfx(vfx), _controller(controller) {}
 
     void Run() override;

@@ -13,7 +13,7 @@ struct ReplaceBlocksVfx {
     Game::FX::VfxId destroyVfx{};
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("damageVfx", &ReplaceBlocksVfx::damageVfx),
-                                             ::Ecs::Authoring::Field("destroyVfx", &ReplaceBlocksVfx::destroyVfx)};
+                                              ::Ecs::Authoring::Field("destroyVfx", &ReplaceBlocksVfx::destroyVfx)};
 };
 
 }  // namespace Game::Looks::Ecs::Components

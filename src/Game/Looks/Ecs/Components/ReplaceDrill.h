@@ -11,7 +11,7 @@ struct ReplaceDrill {
     int stage = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("DrillID", &ReplaceDrill::DrillID),
-                                             ::Ecs::Authoring::Field("stage", &ReplaceDrill::stage)};
+                                              ::Ecs::Authoring::Field("stage", &ReplaceDrill::stage)};
 };
 
 }  // namespace Game::Looks::Ecs::Components

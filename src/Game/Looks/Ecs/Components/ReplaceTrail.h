@@ -11,7 +11,7 @@ struct ReplaceTrail {
     int stage = 0;
 
     static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("trailID", &ReplaceTrail::trailID),
-                                             ::Ecs::Authoring::Field("stage", &ReplaceTrail::stage)};
+                                              ::Ecs::Authoring::Field("stage", &ReplaceTrail::stage)};
 };
 
 }  // namespace Game::Looks::Ecs::Components

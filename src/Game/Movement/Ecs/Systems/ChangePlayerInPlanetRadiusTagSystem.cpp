@@ -8,7 +8,8 @@ namespace Game::Movement::Ecs::Systems {
 
 void ChangePlayerInPlanetRadiusTagSystem::Run() {
     std::optional<PlanetView::Services::PlanetGeometry> planet;
-    if (const auto first = _aspect.PlanetIt.First()) planet = PlanetView::Services::PlanetGeometry::Of(_aspect.Planet.Get(*first));
+    if (const auto first = _aspect.PlanetIt.First())
+        planet = PlanetView::Services::PlanetGeometry::Of(_aspect.Planet.Get(*first));
 
     for (const ecs::Entity ship : _aspect.PlayerIt) {
         bool inside = false;

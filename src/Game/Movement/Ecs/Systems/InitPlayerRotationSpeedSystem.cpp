@@ -11,9 +11,11 @@
 namespace Game::Movement::Ecs::Systems {
 
 void InitPlayerRotationSpeedSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddRotationSpeedRequestIt, _aspect.PlayerAddRotationSpeedRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Rotation Speed: " + Utils::InvariantNumber::General(total));
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddRotationSpeedRequestIt, _aspect.PlayerAddRotationSpeedRequest,
+                                    float{0}, [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Rotation Speed: " +
+                                                 Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.PlayerRotationSpeed, [total](auto& target) { target.Value = total; });
 }
 

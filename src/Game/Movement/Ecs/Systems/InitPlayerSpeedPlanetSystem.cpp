@@ -11,9 +11,11 @@
 namespace Game::Movement::Ecs::Systems {
 
 void InitPlayerSpeedPlanetSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddSpeedPlanetRequestIt, _aspect.PlayerAddSpeedPlanetRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Speed Planet: " + Utils::InvariantNumber::General(total));
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddSpeedPlanetRequestIt, _aspect.PlayerAddSpeedPlanetRequest,
+                                    float{0}, [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Speed Planet: " +
+                                                 Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.PlayerSpeedPlanet, [total](auto& target) { target.Value = total; });
 }
 

@@ -11,8 +11,9 @@
 namespace Game::Movement::Ecs::Systems {
 
 void InitPlayerSpeedSpaceSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddSpeedSpaceRequestIt, _aspect.PlayerAddSpeedSpaceRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddSpeedSpaceRequestIt, _aspect.PlayerAddSpeedSpaceRequest, float{0},
+                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Speed Space: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.PlayerSpeedSpace, [total](auto& target) { target.Value = total; });
 }

@@ -31,15 +31,17 @@ bool Finite(engine::Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y)
 PlayerMovementSystem::PlayerMovementSystem(::Ecs::MainAspect& aspect,
                                            std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests)
     : _aspect(aspect), _quests(std::move(quests)) {
-    _frameStart = engine::PlayerLoop::Add(engine::LoopPhase::EarlyUpdate, engine::PlayerLoop::Ecs,
-                                          "Ship path reset", [this] { BeginFrame(); });
+    _frameStart = engine::PlayerLoop::Add(engine::LoopPhase::EarlyUpdate, engine::PlayerLoop::Ecs, "Ship path reset",
+                                          [this] { BeginFrame(); });
 }
 
 engine::Vector2 PlayerMovementSystem::KeepValid(engine::Vector2 previous, engine::Vector2 next) {
     return Finite(next) && next.SqrMagnitude() > 0.f ? next : previous;
 }
 
-float PlayerMovementSystem::RotationForUp(engine::Vector2 up) { return std::atan2(-up.x, up.y) * engine::Mathf::Rad2Deg; }
+float PlayerMovementSystem::RotationForUp(engine::Vector2 up) {
+    return std::atan2(-up.x, up.y) * engine::Mathf::Rad2Deg;
+}
 
 void PlayerMovementSystem::BeginFrame() {
     for (const ecs::Entity ship : _aspect.PlayerMovementPathIt) _aspect.PlayerFramePath.Get(ship).Value = 0.f;

@@ -7,7 +7,8 @@ namespace Game::Orbs::Ecs::Components {
 struct AddOrbDamageMultipleBlocksCount {
     int Value = 0;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Value", &AddOrbDamageMultipleBlocksCount::Value)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("Value", &AddOrbDamageMultipleBlocksCount::Value)};
 };
 
 }  // namespace Game::Orbs::Ecs::Components

@@ -15,9 +15,7 @@
 namespace Game::Planet::Ecs::Systems {
 
 PlanetCreateSystem::PlanetCreateSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : _aspect(aspect),
-      _group(group),
-      _planetConfigProvider(group.GetService<Providers::PlanetConfigProvider>()),
+    : _aspect(aspect), _group(group), _planetConfigProvider(group.GetService<Providers::PlanetConfigProvider>()),
       _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
       _planetViewProvider(group.GetService<Providers::PlanetViewProvider>()),
       _levelFactory(group.GetService<Services::PlanetLevelFactory>()) {}

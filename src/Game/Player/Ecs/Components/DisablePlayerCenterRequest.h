@@ -7,7 +7,8 @@ namespace Game::Player::Ecs::Components {
 struct DisablePlayerCenterRequest {
     float Duration = 0;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Duration", &DisablePlayerCenterRequest::Duration)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("Duration", &DisablePlayerCenterRequest::Duration)};
 };
 
 }  // namespace Game::Player::Ecs::Components

@@ -7,10 +7,9 @@
 namespace Game::Player::Ecs::Systems {
 
 void InitAnnouncerIntervalSystem::Init() {
-    const float total =
-        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddAnnouncerRequestIt, _aspect.AddAnnouncerIntervalRequest,
-                                    _configs.PlayerCreationConfig().AnnouncementInterval(),
-                                    [](const auto& request) { return request.Value; });
+    const float total = ::Ecs::SumAndRemoveRequests(
+        _aspect.PlayerAddAnnouncerRequestIt, _aspect.AddAnnouncerIntervalRequest,
+        _configs.PlayerCreationConfig().AnnouncementInterval(), [](const auto& request) { return request.Value; });
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.AnnouncerInterval, [total](auto& target) { target.Interval = total; });
 }
 

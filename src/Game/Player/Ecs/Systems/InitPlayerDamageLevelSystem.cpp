@@ -10,8 +10,9 @@
 namespace Game::Player::Ecs::Systems {
 
 void InitPlayerDamageLevelSystem::Init() {
-    const int total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddDamageLevelRequestIt, _aspect.PlayerAddDamageLevelRequest, int{0},
-                                                   [](const auto& request) { return request.Value; });
+    const int total =
+        ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddDamageLevelRequestIt, _aspect.PlayerAddDamageLevelRequest, int{0},
+                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Damage Level: " + std::to_string(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.PlayerDamageLevel, [total](auto& target) { target.Level = total; });
 }

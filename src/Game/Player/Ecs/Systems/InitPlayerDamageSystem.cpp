@@ -11,8 +11,8 @@
 namespace Game::Player::Ecs::Systems {
 
 void InitPlayerDamageSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddDamageRequestIt, _aspect.PlayerAddDamageRequest, float{0},
-                                                   [](const auto& request) { return request.Value; });
+    const float total = ::Ecs::SumAndRemoveRequests(_aspect.PlayerAddDamageRequestIt, _aspect.PlayerAddDamageRequest,
+                                                    float{0}, [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Total Damage: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.PlayerDamage, [total](auto& target) { target.Value = total; });
 }

@@ -11,7 +11,7 @@ namespace Game::Player::Ecs::Systems {
 
 void InitPlayerDroneLevelSystem::Init() {
     const int total = ::Ecs::SumAndRemoveRequests(_aspect.AddDroneLevelRequestIt, _aspect.AddDroneLevelRequest, int{0},
-                                                   [](const auto& request) { return request.Value; });
+                                                  [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Player Drone Level: " + std::to_string(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.DroneLevel, [total](auto& target) { target.Value = total; });
 }

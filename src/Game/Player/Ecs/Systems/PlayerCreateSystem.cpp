@@ -23,9 +23,9 @@ namespace Game::Player::Ecs::Systems {
 namespace {
 
 // Ready goes on the ship only if the ship, its view and the run world are all still there.
-tasks::Task<void> WaitForPlanet(std::function<bool()> planetCreated,
-                                std::weak_ptr<::Ecs::MainAspect> aspect, ecs::PackedEntity ship,
-                                engine::Handle<View::PlayerView> view, tasks::CancellationToken token) {
+tasks::Task<void> WaitForPlanet(std::function<bool()> planetCreated, std::weak_ptr<::Ecs::MainAspect> aspect,
+                                ecs::PackedEntity ship, engine::Handle<View::PlayerView> view,
+                                tasks::CancellationToken token) {
     auto created = tasks::WaitUntil([planetCreated, view] { return !view.Get() || planetCreated(); }, token);
     co_await created;
     auto live = aspect.lock();
@@ -45,7 +45,8 @@ void CreateBody(View::PlayerView& view, engine::Physics2D& physics, engine::Vect
     view.rb = physics.CreateBody(def);
     physics.CreateCollider(view.rb, engine::Collider2DDef::Circle(PlayerCreateSystem::HullRadius));
     const engine::Collider2D drill = physics.CreateCollider(
-        view.rb, engine::Collider2DDef::Circle(PlayerCreateSystem::DrillRadius, {0.f, PlayerCreateSystem::DrillOffset}));
+        view.rb,
+        engine::Collider2DDef::Circle(PlayerCreateSystem::DrillRadius, {0.f, PlayerCreateSystem::DrillOffset}));
     // Blocks tell the drill from other hitters by the object that owns the collider.
     if (auto* container = view.playerDrillContainer.Get())
         view.drillColliderOwner = Blocks::View::ColliderOwners::Register(drill, container->GetGameObject());
@@ -59,12 +60,9 @@ tasks::CancellationToken SceneTokenOf(const ecs::SystemGroup& group) {
 }  // namespace
 
 PlayerCreateSystem::PlayerCreateSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
-    : _world(world),
-      _aspect(aspect),
-      _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
+    : _world(world), _aspect(aspect), _configs(group.GetService<::Ecs::ConfigsContainerForEcs>()),
       _planetCreated(PlanetView::Services::PlanetGeometry::CreatedCheck(group)),
-      _physics(group.GetService<Common::Physics::RunPhysicsService>()),
-      _sceneToken(SceneTokenOf(group)),
+      _physics(group.GetService<Common::Physics::RunPhysicsService>()), _sceneToken(SceneTokenOf(group)),
       _cts(tasks::CancellationSource::CreateLinked({_sceneToken})) {}
 
 void PlayerCreateSystem::Init() {
@@ -104,7 +102,8 @@ void PlayerCreateSystem::Init() {
             ecs::Entity departure = ecs::NullEntity;
             _aspect.ShipDeparture.NewEntity(departure);
             _aspect.ShipDepartureStartPosition.Add(departure).Value = spawn;
-            _aspect.ShipDepartureEndPosition.Add(departure).Value = {spawn.x, spawn.y - config.DepartureDescriptor().DepartureDistance, spawn.z};
+            _aspect.ShipDepartureEndPosition.Add(departure).Value = {
+                spawn.x, spawn.y - config.DepartureDescriptor().DepartureDistance, spawn.z};
             auto& settings = _aspect.ShipDepartureSettings.Add(departure);
             settings.Value = config.DepartureDescriptor();
             settings.SceneToken = _sceneToken;

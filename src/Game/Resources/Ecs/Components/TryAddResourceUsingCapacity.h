@@ -11,9 +11,10 @@ struct TryAddResourceUsingCapacity {
     double Count = 0;
     bool UseCapacity = false;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("ID", &TryAddResourceUsingCapacity::ID),
-                                             ::Ecs::Authoring::Field("Count", &TryAddResourceUsingCapacity::Count),
-                                             ::Ecs::Authoring::Field("UseCapacity", &TryAddResourceUsingCapacity::UseCapacity)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("ID", &TryAddResourceUsingCapacity::ID),
+                   ::Ecs::Authoring::Field("Count", &TryAddResourceUsingCapacity::Count),
+                   ::Ecs::Authoring::Field("UseCapacity", &TryAddResourceUsingCapacity::UseCapacity)};
 };
 
 }  // namespace Game::Resources::Ecs::Components

@@ -14,7 +14,8 @@ void AddCoinsForMovingSystem::Run() {
         const float distance = _aspect.PlayerFramePath.Get(ship).Value;
         if (distance <= 0.f) continue;
         float rate = 0.f;
-        for (const ecs::Entity entity : _aspect.AddCoinPerDistanceIt) rate = _aspect.AddCoinPerDistance.Get(entity).Value;
+        for (const ecs::Entity entity : _aspect.AddCoinPerDistanceIt)
+            rate = _aspect.AddCoinPerDistance.Get(entity).Value;
         AddCoinsForDistanceToBuffer(distance, rate);
     }
 }

@@ -9,8 +9,9 @@
 namespace Game::Resources::Ecs::Systems {
 
 void InitAddCoinPerDistanceSystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddCoinPerDistanceRequestIt, _aspect.AddCoinPerDistanceRequest,
-                                                    float{0}, [](const auto& request) { return request.Value; });
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.AddCoinPerDistanceRequestIt, _aspect.AddCoinPerDistanceRequest, float{0},
+                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Coin Distance: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.AddCoinPerDistance, [total](auto& target) { target.Value = total; });
 }

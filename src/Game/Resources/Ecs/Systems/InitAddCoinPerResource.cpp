@@ -9,8 +9,9 @@
 namespace Game::Resources::Ecs::Systems {
 
 void InitAddCoinPerResource::Init() {
-    const double total = ::Ecs::SumAndRemoveRequests(_aspect.AddCoinPerResourceRequestIt, _aspect.AddCoinPerResourceRequest,
-                                                     double{0}, [](const auto& request) { return request.Value; });
+    const double total =
+        ::Ecs::SumAndRemoveRequests(_aspect.AddCoinPerResourceRequestIt, _aspect.AddCoinPerResourceRequest, double{0},
+                                    [](const auto& request) { return request.Value; });
     GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Coin Resource: " + Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.AddCoinPerResource, [total](auto& target) { target.Value = total; });
 }

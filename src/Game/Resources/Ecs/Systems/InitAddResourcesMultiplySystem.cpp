@@ -9,9 +9,11 @@
 namespace Game::Resources::Ecs::Systems {
 
 void InitAddResourcesMultiplySystem::Init() {
-    const float total = ::Ecs::SumAndRemoveRequests(_aspect.AddResourcesMultiplyRequestIt, _aspect.AddResourcesMultiplyRequest,
-                                                    float{0}, [](const auto& request) { return request.Value; });
-    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Resources Multiply: " + Utils::InvariantNumber::General(total));
+    const float total =
+        ::Ecs::SumAndRemoveRequests(_aspect.AddResourcesMultiplyRequestIt, _aspect.AddResourcesMultiplyRequest,
+                                    float{0}, [](const auto& request) { return request.Value; });
+    GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Total Add Resources Multiply: " +
+                                                 Utils::InvariantNumber::General(total));
     ::Ecs::SetOnEach(_aspect.PlayerIt, _aspect.AddResourcesMultiply, [total](auto& target) { target.Value = total; });
 }
 

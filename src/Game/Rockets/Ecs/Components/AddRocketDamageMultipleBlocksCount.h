@@ -7,7 +7,8 @@ namespace Game::Rockets::Ecs::Components {
 struct AddRocketDamageMultipleBlocksCount {
     int Value = 0;
 
-    static constexpr auto Fields = std::tuple{::Ecs::Authoring::Field("Value", &AddRocketDamageMultipleBlocksCount::Value)};
+    static constexpr auto Fields =
+        std::tuple{::Ecs::Authoring::Field("Value", &AddRocketDamageMultipleBlocksCount::Value)};
 };
 
 }  // namespace Game::Rockets::Ecs::Components

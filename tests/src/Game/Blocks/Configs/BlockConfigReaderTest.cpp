@@ -59,8 +59,9 @@ TEST(BlockConfigReader, ReadsEveryGroupAndKeepsDefaultsOfOmittedFields) {
     EXPECT_EQ(c->coreStageConfig->destructionConfig.vibrato, 12);
     EXPECT_FLOAT_EQ(c->coreStageConfig->destructionConfig.fadeOutDuration, 2.f);
     EXPECT_EQ(dynamic_cast<const Game::Blocks::Configs::CoreConfig*>(c.get()), nullptr);
-    EXPECT_NE(dynamic_cast<const Game::Blocks::Configs::CoreConfig*>(Read(R"({"id": 1, "resourceId": "x"})", true).get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<const Game::Blocks::Configs::CoreConfig*>(Read(R"({"id": 1, "resourceId": "x"})", true).get()),
+        nullptr);
 }
 
 TEST(BlockConfigReader, BadValuesNameTheirPointer) {

@@ -32,17 +32,12 @@ TEST(CoreStagesConfig, StageIndexByHealthFraction) {
         int32_t stage;
     };
     const std::vector<Case> cases{
-        {&quarters, 1000, 1000, 0},
-        {&quarters, 800, 1000, 0},
-        {&quarters, 600, 1000, 1},
-        {&quarters, 500, 1000, 1},  // on a shared bound the first stage in the list wins
-        {&quarters, 250, 1000, 2},
-        {&quarters, 100, 1000, 3},
-        {&quarters, 0, 1000, 3},
-        {&quarters, -400, 1000, 3},  // below zero: the nearest bound
-        {&quarters, 1200, 1000, 0},  // above full: the nearest bound
-        {&gapped, 900, 1000, 0},
-        {&gapped, 375, 1000, 1},
+        {&quarters, 1000, 1000, 0}, {&quarters, 800, 1000, 0},
+        {&quarters, 600, 1000, 1},  {&quarters, 500, 1000, 1},  // on a shared bound the first stage in the list wins
+        {&quarters, 250, 1000, 2},  {&quarters, 100, 1000, 3},
+        {&quarters, 0, 1000, 3},    {&quarters, -400, 1000, 3},  // below zero: the nearest bound
+        {&quarters, 1200, 1000, 0},                              // above full: the nearest bound
+        {&gapped, 900, 1000, 0},    {&gapped, 375, 1000, 1},
         {&gapped, 700, 1000, 0},  // 0.05 from stage 0, 0.2 from stage 1
         {&gapped, 625, 1000, 1},  // 0.125 from both: the later stage
         {&gapped, 100, 1000, 1},

@@ -19,7 +19,8 @@ using Step = BlockPool::ResizeStep;
 
 bool Logged(const Tests::LogCapture& log, const std::string& text) {
     const auto& lines = log.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 TEST(BlockPoolResize, StepsAndFrameWaitsFollowTheRunningTotal) {
@@ -35,7 +36,7 @@ TEST(BlockPoolResize, StepsAndFrameWaitsFollowTheRunningTotal) {
         {212, 200, 5, true, {{5, false}, {5, true}, {2, true}}},
         {150, 200, 300, true, {}},  // grow-only: a negative shortfall moves nothing
         {6000, 7000, 600, false, {{600, true}, {400, true}}},
-        {7000, 6000, 600, false, {}},  // shrink-only
+        {7000, 6000, 600, false, {}},                          // shrink-only
         {3, 0, 0, true, {{1, false}, {1, true}, {1, false}}},  // a batch below 1 still makes progress
         {3, 0, -7, true, {{1, false}, {1, true}, {1, false}}},
     };

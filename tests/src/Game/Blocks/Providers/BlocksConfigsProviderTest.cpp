@@ -87,9 +87,7 @@ TEST(BlocksConfigsProvider, RefusesDuplicateIdsAndEmptySlots) {
     }
 }
 
-TEST(BlocksConfigsProvider, NeedsAList) {
-    EXPECT_THROW(BlocksConfigsProvider(nullptr), std::invalid_argument);
-}
+TEST(BlocksConfigsProvider, NeedsAList) { EXPECT_THROW(BlocksConfigsProvider(nullptr), std::invalid_argument); }
 
 TEST(BlockConfig, NewConfigHasTheAssetDefaults) {
     const BlockConfig c;

@@ -12,9 +12,9 @@
 
 namespace {
 
+using BlockTests::Value;
 using Game::Blocks::View::BlockPart;
 using Game::Blocks::View::BlockPartDamageView;
-using BlockTests::Value;
 
 class BlockPartDamageViewTest : public ::testing::Test {
 protected:
@@ -35,8 +35,8 @@ TEST_F(BlockPartDamageViewTest, StageIndexPicksTheQuarterOfTheDestructionMask) {
         int stage;
         float uv;
     };
-    for (const Case& c : std::vector<Case>{{1.f, 0, 0.f}, {0.7f, 1, 0.25f}, {0.4f, 2, 0.5f}, {0.9f, 3, 0.75f},
-                                           {0.f, 3, 0.75f}}) {
+    for (const Case& c :
+         std::vector<Case>{{1.f, 0, 0.f}, {0.7f, 1, 0.25f}, {0.4f, 2, 0.5f}, {0.9f, 3, 0.75f}, {0.f, 3, 0.75f}}) {
         SCOPED_TRACE(c.stage);
         BlockPart* block = Dressed();
         block->Damage(c.hpPart, c.stage);

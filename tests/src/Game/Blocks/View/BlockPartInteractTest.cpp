@@ -49,7 +49,7 @@ struct HitCase {
     bool byPlayer;
     bool byModule;
     bool contactRecorded;
-    int countAfter;       // the hitter's damage count afterwards (-1: has none)
+    int countAfter;  // the hitter's damage count afterwards (-1: has none)
     bool hitterDestroyed;
 };
 

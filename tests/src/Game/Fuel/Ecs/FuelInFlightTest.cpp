@@ -36,7 +36,8 @@ struct FlightRun : ShipTest::ShipTestWorld {
     ProfileTests::ProfileWorld profile;
     Meta::Data::Providers::PlayerCurrencyProvider wallet{profile.profile};
     std::shared_ptr<Game::Fuel::Providers::FuelConsumeProvider> fuelPrices =
-        std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(std::make_shared<Game::Fuel::Configs::FuelConfig>());
+        std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
+            std::make_shared<Game::Fuel::Configs::FuelConfig>());
     Game::Movement::Ecs::Systems::ChangePlayerInPlanetRadiusTagSystem radiusTag{Aspect()};
     Game::Movement::Ecs::Systems::PlayerMovementSystem movement{Aspect(), quests};
     Game::Resources::Ecs::Systems::AddCoinsForMovingSystem coins{Aspect(), wallet};

@@ -20,14 +20,10 @@ TEST(FuelConsumeProvider, DrillingCostGrowsWithTheHardnessAboveTheDrill) {
         float cost;
     };
     const std::vector<Case> cases{
-        {2, 4, false, 9.f},    // 3^2
-        {2, 5, true, 125.f},   // 5^3
-        {0, 1, false, 3.f},
-        {0, 7, true, 78125.f},
-        {3, 3, false, 1.f},    // hard enough: the base cost
-        {3, 3, true, 1.f},
-        {6, 2, false, 1.f},
-        {6, 2, true, 1.f},
+        {2, 4, false, 9.f},                                              // 3^2
+        {2, 5, true, 125.f},                                             // 5^3
+        {0, 1, false, 3.f},  {0, 7, true, 78125.f}, {3, 3, false, 1.f},  // hard enough: the base cost
+        {3, 3, true, 1.f},   {6, 2, false, 1.f},    {6, 2, true, 1.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ship << " vs " << c.block << (c.core ? " core" : " block"));
@@ -71,9 +67,9 @@ TEST(FuelConfigReader, ContentIsTheDefaultTuningAndBadValuesAreRefused) {
     EXPECT_EQ(loaded.baseDrillConsumption, 1.f);
     for (const char* json : {R"({"fuelPerMeter": -1})", R"({"drillPowCore": "5"})", R"({"fuelPerMetre": 1})"}) {
         SCOPED_TRACE(json);
-        EXPECT_THROW(Game::Fuel::Configs::FuelConfigReader::Read(
-                         Infrastructure::Configs::ConfigNode::Parse("fuel.json", json)),
-                     Infrastructure::Configs::ConfigError);
+        EXPECT_THROW(
+            Game::Fuel::Configs::FuelConfigReader::Read(Infrastructure::Configs::ConfigNode::Parse("fuel.json", json)),
+            Infrastructure::Configs::ConfigError);
     }
 }
 

@@ -72,8 +72,9 @@ TEST(ItemsContent, ResourcesAsPlanned) {
     EXPECT_EQ(db.AssetName(), "items_database");
     EXPECT_EQ(db.coreResourceId, "core_crystal");
     const std::vector<std::pair<std::string, double>> plan{
-        {"stone", 1},      {"iron_ore", 2},    {"silicon", 4}, {"gold_ore", 8},     {"titan_ore", 15},  {"uran_ore", 25},
-        {"core_crystal", 0}, {"iron_ingot", 25}, {"glass", 50},  {"gold_ingot", 100}, {"iron_plate", 100}, {"circuit", 400},
+        {"stone", 1},      {"iron_ore", 2},     {"silicon", 4},      {"gold_ore", 8},
+        {"titan_ore", 15}, {"uran_ore", 25},    {"core_crystal", 0}, {"iron_ingot", 25},
+        {"glass", 50},     {"gold_ingot", 100}, {"iron_plate", 100}, {"circuit", 400},
     };
     ASSERT_EQ(db.items.size(), plan.size());
     for (std::size_t i = 0; i < plan.size(); ++i) {

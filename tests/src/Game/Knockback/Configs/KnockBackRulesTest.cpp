@@ -24,11 +24,9 @@ TEST(KnockBackRules, PushByDrillAndBlockLevels) {
     const std::vector<Case> cases{
         {2, 4, 10, 100, true, 1.44f, 0.2f},   // 1 × 1.2²
         {2, 4, 500, 100, true, 1.44f, 0.2f},  // a harder block throws back whatever the damage
-        {0, 1, 10, 100, true, 1.2f, 0.2f},
-        {3, 3, 10, 100, true, 0.8f, 0.15f},
-        {3, 3, 100, 100, false, 0, 0},        // breaks through: a drill shake instead
-        {5, 3, 10, 100, true, 0.5f, 0.1f},
-        {5, 3, 150, 100, false, 0, 0},
+        {0, 1, 10, 100, true, 1.2f, 0.2f},   {3, 3, 10, 100, true, 0.8f, 0.15f},
+        {3, 3, 100, 100, false, 0, 0},  // breaks through: a drill shake instead
+        {5, 3, 10, 100, true, 0.5f, 0.1f},   {5, 3, 150, 100, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "drill " << c.drill << " block " << c.block << " damage " << c.damage);

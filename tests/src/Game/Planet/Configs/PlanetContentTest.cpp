@@ -113,7 +113,8 @@ TEST(PlanetContent, LevelGeometryIsSound) {
                 EXPECT_LE(side, 2.f * gap) << "sprites reach past their neighbours in layer " << s;
                 // Every block touches the rings beside it, so damage views can find their sides.
                 EXPECT_EQ(block.upperNeighbors.empty(), s == 0) << "layer " << s << " block " << b;
-                EXPECT_EQ(block.lowerNeighbors.empty(), s + 1 == level.layers.size()) << "layer " << s << " block " << b;
+                EXPECT_EQ(block.lowerNeighbors.empty(), s + 1 == level.layers.size())
+                    << "layer " << s << " block " << b;
                 for (const auto& up : block.upperNeighbors) {
                     const auto& outer = level.layers[s - 1].blocksTRSData[static_cast<std::size_t>(up.blockIndex)];
                     EXPECT_EQ(up.layerIndex, static_cast<int32_t>(s - 1));  // sorted order is the stored order here
@@ -131,8 +132,8 @@ TEST(PlanetContent, LevelGeometryIsSound) {
 // The authored bands (outermost first) and core of each planet, as planned.
 TEST(PlanetContent, LevelsUseThePlannedBlockKinds) {
     const std::vector<std::pair<std::vector<int32_t>, int32_t>> plan{
-        {{1, 1, 2, 1}, 100},  {{1, 2, 4, 2}, 100}, {{1, 4, 3, 2}, 101},  {{3, 2, 5, 4}, 101},  {{3, 4, 5, 6}, 101},
-        {{3, 7, 4, 6}, 102},  {{6, 5, 8, 7}, 102}, {{6, 9, 5, 8}, 102},  {{10, 7, 9, 8}, 103}, {{10, 9, 7, 10}, 103},
+        {{1, 1, 2, 1}, 100}, {{1, 2, 4, 2}, 100}, {{1, 4, 3, 2}, 101}, {{3, 2, 5, 4}, 101},  {{3, 4, 5, 6}, 101},
+        {{3, 7, 4, 6}, 102}, {{6, 5, 8, 7}, 102}, {{6, 9, 5, 8}, 102}, {{10, 7, 9, 8}, 103}, {{10, 9, 7, 10}, 103},
     };
     for (std::size_t i = 0; i < plan.size(); ++i) {
         std::string id = "p_" + std::to_string(i + 1);

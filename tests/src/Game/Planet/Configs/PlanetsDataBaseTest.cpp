@@ -31,10 +31,16 @@ TEST(PlanetsDataBase, LooksUpById) {
     const std::vector<IdCase> cases{
         {"a", 0, 1, "first", {}},
         {"b", 1, 2, "", {}},
-        {"A", 0, 1, nullptr,
+        {"A",
+         0,
+         1,
+         nullptr,
          {"BaseLogs: Can't find planet config with id: A", "engine: Can't find planet config with id: A",
           "engine: Can't find planet config with id: A"}},
-        {"", 0, 1, nullptr,
+        {"",
+         0,
+         1,
+         nullptr,
          {"BaseLogs: Can't find planet config with id: ", "engine: Can't find planet config with id: ",
           "engine: Can't find planet config with id: "}},
     };
@@ -59,7 +65,8 @@ TEST(PlanetsDataBase, LooksUpByIndex) {
     for (int32_t index : {-1, 3, 1000}) {
         Tests::LogCapture log;
         EXPECT_EQ(db.GetPlanetInIndex(index), nullptr) << index;
-        EXPECT_EQ(log.Lines(), std::vector<std::string>{"engine: Can't find planet config at index: " + std::to_string(index)});
+        EXPECT_EQ(log.Lines(),
+                  std::vector<std::string>{"engine: Can't find planet config at index: " + std::to_string(index)});
     }
     Tests::LogCapture log;
     EXPECT_EQ(db.GetPlanetInIndex(0), db.Planets()[0]);

@@ -24,7 +24,8 @@ TEST(LayerSortOrder, MostBlocksFirstThenStoredIndex) {
         {{5}, {0}},
         {{3, 8, 5}, {1, 2, 0}},
         {{5, 8, 5, 8}, {1, 3, 0, 2}},
-        {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {{1, 9, 9, 2, 9}, {1, 2, 4, 3, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(LayerSortOrder::Of(c.counts), c.order);
@@ -53,29 +54,62 @@ struct Corruption {
     const char* problem;
 };
 
-SavedBlockTRS& Block(LevelLayout& l, std::size_t stored, std::size_t index) { return l.layers[stored].blocksTRSData[index]; }
+SavedBlockTRS& Block(LevelLayout& l, std::size_t stored, std::size_t index) {
+    return l.layers[stored].blocksTRSData[index];
+}
 
 TEST(NeighborValidator, NamesThePlanetAndTheBadRecord) {
     // Stored layers of 8, 6 and 4 blocks: sorted order equals stored order. Blocks are
     // checked in sorted order, so each corruption sits where it is met first.
     const std::vector<Corruption> cases{
-        {"layer out of range", [](LevelLayout& l) { Block(l, 1, 2).leftNeighbor = {3, 0}; },
-         "Planet \"t\": layer 1 (sorted layer 1 block 2): left neighbour names sorted layer 3 block 0, which does not exist"},
-        {"negative layer", [](LevelLayout& l) { Block(l, 0, 0).rightNeighbor = {-1, 0}; },
-         "Planet \"t\": layer 0 (sorted layer 0 block 0): right neighbour names sorted layer -1 block 0, which does not exist"},
-        {"block past the end", [](LevelLayout& l) { Block(l, 1, 0).rightNeighbor = {2, 4}; },
-         "Planet \"t\": layer 1 (sorted layer 1 block 0): right neighbour names sorted layer 2 block 4, which does not exist"},
-        {"negative block", [](LevelLayout& l) { Block(l, 0, 1).lowerNeighbors[0] = {1, -1}; },
-         "Planet \"t\": layer 0 (sorted layer 0 block 1): lower neighbour names sorted layer 1 block -1, which does not exist"},
-        {"itself", [](LevelLayout& l) { Block(l, 2, 0).leftNeighbor = {2, 0}; },
+        {"layer out of range",
+         [](LevelLayout& l) {
+             Block(l, 1, 2).leftNeighbor = {3, 0};
+         },
+         "Planet \"t\": layer 1 (sorted layer 1 block 2): left neighbour names sorted layer 3 block 0, which does not "
+         "exist"},
+        {"negative layer",
+         [](LevelLayout& l) {
+             Block(l, 0, 0).rightNeighbor = {-1, 0};
+         },
+         "Planet \"t\": layer 0 (sorted layer 0 block 0): right neighbour names sorted layer -1 block 0, which does "
+         "not exist"},
+        {"block past the end",
+         [](LevelLayout& l) {
+             Block(l, 1, 0).rightNeighbor = {2, 4};
+         },
+         "Planet \"t\": layer 1 (sorted layer 1 block 0): right neighbour names sorted layer 2 block 4, which does not "
+         "exist"},
+        {"negative block",
+         [](LevelLayout& l) {
+             Block(l, 0, 1).lowerNeighbors[0] = {1, -1};
+         },
+         "Planet \"t\": layer 0 (sorted layer 0 block 1): lower neighbour names sorted layer 1 block -1, which does "
+         "not exist"},
+        {"itself",
+         [](LevelLayout& l) {
+             Block(l, 2, 0).leftNeighbor = {2, 0};
+         },
          "Planet \"t\": layer 2 (sorted layer 2 block 0): left neighbour names the block itself"},
-        {"one-sided left", [](LevelLayout& l) { Block(l, 0, 0).leftNeighbor = {0, 5}; },
-         "Planet \"t\": layer 0 (sorted layer 0 block 0): left neighbour sorted layer 0 block 5 does not name it as its right"},
+        {"one-sided left",
+         [](LevelLayout& l) {
+             Block(l, 0, 0).leftNeighbor = {0, 5};
+         },
+         "Planet \"t\": layer 0 (sorted layer 0 block 0): left neighbour sorted layer 0 block 5 does not name it as "
+         "its right"},
         {"one-sided upper", [](LevelLayout& l) { Block(l, 1, 0).lowerNeighbors.clear(); },
-         "Planet \"t\": layer 2 (sorted layer 2 block 0): upper neighbour sorted layer 1 block 0 does not list it back as a lower neighbour"},
-        {"one-sided lower", [](LevelLayout& l) { Block(l, 1, 5).lowerNeighbors.push_back({2, 3}); },
-         "Planet \"t\": layer 1 (sorted layer 1 block 5): lower neighbour sorted layer 2 block 3 does not list it back as an upper neighbour"},
-        {"listed twice", [](LevelLayout& l) { Block(l, 1, 1).upperNeighbors.push_back({0, 1}); },
+         "Planet \"t\": layer 2 (sorted layer 2 block 0): upper neighbour sorted layer 1 block 0 does not list it back "
+         "as a lower neighbour"},
+        {"one-sided lower",
+         [](LevelLayout& l) {
+             Block(l, 1, 5).lowerNeighbors.push_back({2, 3});
+         },
+         "Planet \"t\": layer 1 (sorted layer 1 block 5): lower neighbour sorted layer 2 block 3 does not list it back "
+         "as an upper neighbour"},
+        {"listed twice",
+         [](LevelLayout& l) {
+             Block(l, 1, 1).upperNeighbors.push_back({0, 1});
+         },
          "Planet \"t\": layer 1 (sorted layer 1 block 1): upper neighbour sorted layer 0 block 1 is listed twice"},
     };
     for (const auto& c : cases) {

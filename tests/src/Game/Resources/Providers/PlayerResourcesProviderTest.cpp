@@ -27,7 +27,8 @@ public:
         if (type.type != typeid(Meta::Quests::Commands::CheckResourceMiningQuestsCommand)) return nullptr;
         return _command;
     }
-    std::shared_ptr<Commands::IAsyncCommand> GetAsyncCommand(const Commands::CommandType<Commands::IAsyncCommand>&) override {
+    std::shared_ptr<Commands::IAsyncCommand> GetAsyncCommand(
+        const Commands::CommandType<Commands::IAsyncCommand>&) override {
         return nullptr;
     }
 
@@ -39,7 +40,8 @@ private:
 struct ResourcesWorld {
     ResourcesWorld() {
         auto items = std::make_shared<Game::Items::Configs::ItemsDatabase>(
-            "items_database", "core_crystal", std::vector<std::shared_ptr<const Game::Items::Configs::ResourceConfig>>{});
+            "items_database", "core_crystal",
+            std::vector<std::shared_ptr<const Game::Items::Configs::ResourceConfig>>{});
         auto command = std::make_shared<Meta::Quests::Commands::CheckResourceMiningQuestsCommand>(items, quests);
         provider = std::make_unique<PlayerResourcesProvider>(world.profile, std::make_shared<QuestCommands>(command));
         subs.push_back(provider->OnGameResourcesUpdate().Subscribe([this] { events.push_back("resources"); }));
@@ -56,7 +58,8 @@ struct ResourcesWorld {
     }
 
     ProfileTests::ProfileWorld world;
-    std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests = std::make_shared<Meta::Quests::Services::QuestsWrapper>();
+    std::shared_ptr<Meta::Quests::Services::QuestsWrapper> quests =
+        std::make_shared<Meta::Quests::Services::QuestsWrapper>();
     std::unique_ptr<PlayerResourcesProvider> provider;
     std::vector<std::string> events;
     std::vector<core::Subscription> subs;

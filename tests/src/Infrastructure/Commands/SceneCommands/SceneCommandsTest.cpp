@@ -24,7 +24,8 @@ using ::testing::ElementsAre;
 template <class I>
 class HeldDisposer : public I {
 public:
-    HeldDisposer(std::shared_ptr<Journal> journal, std::string name) : _journal(std::move(journal)), _name(std::move(name)) {}
+    HeldDisposer(std::shared_ptr<Journal> journal, std::string name)
+        : _journal(std::move(journal)), _name(std::move(name)) {}
     tasks::Task<> DisposePlanetAsync() override {
         _journal->push_back("dispose:" + _name);
         return done.Task();
@@ -93,7 +94,8 @@ TEST_F(SceneCommands, GameLoadActivatesOnlyWhenItsCommandEnds) {
 TEST_F(SceneCommands, ThePlanetIsTakenApartBeforeTheNextSceneLoads) {
     auto lobbyDisposer = std::make_shared<HeldDisposer<IPlanetDisposeService>>(journal, "service");
     auto viewDisposer = std::make_shared<HeldDisposer<IPlanetViewDisposer>>(journal, "view");
-    container.Bind<IPlanetDisposeService>().FromInstance(std::static_pointer_cast<IPlanetDisposeService>(lobbyDisposer));
+    container.Bind<IPlanetDisposeService>().FromInstance(
+        std::static_pointer_cast<IPlanetDisposeService>(lobbyDisposer));
     container.Bind<IPlanetViewDisposer>().FromInstance(std::static_pointer_cast<IPlanetViewDisposer>(viewDisposer));
 
     auto leave = Commands()->GetAsyncCommand<LoadLobbySceneCommand>()->AsyncExecute();
@@ -128,7 +130,8 @@ TEST_F(SceneCommands, FailuresSurfaceAndNothingIsActivated) {
     EXPECT_TRUE(loader->operations.empty());
 
     auto failingDisposer = std::make_shared<HeldDisposer<IPlanetDisposeService>>(journal, "service");
-    container.Bind<IPlanetDisposeService>().FromInstance(std::static_pointer_cast<IPlanetDisposeService>(failingDisposer));
+    container.Bind<IPlanetDisposeService>().FromInstance(
+        std::static_pointer_cast<IPlanetDisposeService>(failingDisposer));
     journal->clear();
     loader->failing.clear();
     di::Container scene(&container);  // a fresh scene, so the command is built with the disposer

@@ -35,9 +35,9 @@ TEST(PlayerCurrencyProvider, TheBufferPaysOutRoundedHalfToEven) {
         double value;
         double paid;
     };
-    const std::vector<Case> cases = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                                     {1.5, 2},   {-0.5, -0}, {2.4999, 2}, {2.6, 3},  {-2.6, -3},
-                                     {-2.4, -2}, {7, 7},     {0, 0},     {0.49999999999999994, 0}};
+    const std::vector<Case> cases = {
+        {2.5, 2},    {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {-0.5, -0},
+        {2.4999, 2}, {2.6, 3}, {-2.6, -3}, {-2.4, -2}, {7, 7},   {0, 0},   {0.49999999999999994, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(PlayerCurrencyProvider::RoundHalfToEven(c.value), c.paid);
@@ -76,12 +76,26 @@ TEST(PlayerCurrencyProvider, EventsComeAfterTheWalletUpdateAndOnlyForAcceptedCha
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {"add coins", [](auto& w) { w.AddCoins(5); return true; }, true, 105, {"wallet", "coins 5"}},
+        {"add coins",
+         [](auto& w) {
+             w.AddCoins(5);
+             return true;
+         },
+         true,
+         105,
+         {"wallet", "coins 5"}},
         {"remove all", [](auto& w) { return w.TryRemoveCoins(100); }, true, 0, {"wallet", "remove true"}},
         {"remove more than held", [](auto& w) { return w.TryRemoveCoins(150); }, false, 100, {"remove false"}},
         {"remove a negative amount", [](auto& w) { return w.TryRemoveCoins(-40); }, false, 100, {"remove false"}},
         {"remove not a number", [](auto& w) { return w.TryRemoveCoins(std::nan("")); }, false, 100, {"remove false"}},
-        {"add below zero", [](auto& w) { w.AddCoins(-150); return true; }, true, 100, {}},
+        {"add below zero",
+         [](auto& w) {
+             w.AddCoins(-150);
+             return true;
+         },
+         true,
+         100,
+         {}},
         {"add hard", [](auto& w) { return w.AddCurrency(GameResourceType::Hard, 3); }, true, 100, {"wallet"}},
     };
     for (const auto& c : cases) {

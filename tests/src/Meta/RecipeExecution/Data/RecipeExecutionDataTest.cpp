@@ -53,8 +53,7 @@ TEST(RecipeExecutionData, QueuesGrowOnTheirEntryAndGoWhenEmpty) {
 TEST(RecipeExecutionData, SortTakesAThreeWayComparison) {
     RecipeExecutionData data;
     const std::vector<float> durations{9, 3, 7, 1, 8, 2, 6, 4, 5, 3, 9, 1, 7, 2, 8, 4, 6, 5, 0, 10};
-    for (size_t i = 0; i < durations.size(); ++i)
-        data.AddRecipeInProgress("r" + std::to_string(i), durations[i], 0.0);
+    for (size_t i = 0; i < durations.size(); ++i) data.AddRecipeInProgress("r" + std::to_string(i), durations[i], 0.0);
 
     data.SortRecipesInProgress([](const RecipeProgressData& a, const RecipeProgressData& b) {
         const double d = a.RemainingTimeInSeconds() - b.RemainingTimeInSeconds();

@@ -97,9 +97,12 @@ protected:
 
         _pool = std::make_shared<CardPool>(std::make_shared<engine::Prefab>("cards/card", DressCard));
         _panel->Initialize(std::make_shared<CardFactory>(_pool), nullptr);
-        _subs.push_back(_panel->OnBeginDrag.Subscribe([this](Card* c) { _panel->journal.push_back("begin " + std::to_string(c->index)); }));
-        _subs.push_back(_panel->OnEndDrag.Subscribe([this](Card* c) { _panel->journal.push_back("end " + std::to_string(c ? c->index : -1)); }));
-        _subs.push_back(_panel->OnClickView.Subscribe([this](Card* c) { _panel->journal.push_back("click " + std::to_string(c->index)); }));
+        _subs.push_back(_panel->OnBeginDrag.Subscribe(
+            [this](Card* c) { _panel->journal.push_back("begin " + std::to_string(c->index)); }));
+        _subs.push_back(_panel->OnEndDrag.Subscribe(
+            [this](Card* c) { _panel->journal.push_back("end " + std::to_string(c ? c->index : -1)); }));
+        _subs.push_back(_panel->OnClickView.Subscribe(
+            [this](Card* c) { _panel->journal.push_back("click " + std::to_string(c->index)); }));
         Step();
     }
     void TearDown() override {
