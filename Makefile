@@ -6,7 +6,7 @@ JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2/1572864)}' 
 GEN := -G Ninja
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps play release test bench fuzz clean
+.PHONY: deps play release test bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,6 +46,10 @@ fuzz: deps build/fuzz/save_reader
 	mkdir -p build/fuzz/corpus
 	./build/fuzz/save_reader -max_total_time=30 -max_len=16384 -timeout=10 \
 		build/fuzz/corpus tests/packages/savesystem/golden
+
+# Applies the house format (.clang-format) to every tracked C++ file.
+format:
+	git ls-files '*.cpp' '*.h' '*.c' | xargs -P $(JOBS) -n 50 clang-format -i
 
 clean:
 	rm -rf build
