@@ -42,16 +42,16 @@ void Log(LogLevel level, std::string_view channel, std::string_view text) {
         WriteStderr(level, channel, text);
 }
 
-void EnableLogChannels(std::string_view spec) {
+void EnableLogChannels(std::string_view channelNames) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.all = false;
     s.channels.clear();
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t end = spec.find(',', start);
-        if (end == std::string_view::npos) end = spec.size();
-        auto name = spec.substr(start, end - start);
+    while (start <= channelNames.size()) {
+        size_t end = channelNames.find(',', start);
+        if (end == std::string_view::npos) end = channelNames.size();
+        auto name = channelNames.substr(start, end - start);
         if (name == "all")
             s.all = true;
         else if (!name.empty())

@@ -17,7 +17,7 @@ using LogSink = std::function<void(LogLevel, std::string_view channel, std::stri
 void Log(LogLevel level, std::string_view channel, std::string_view text);
 
 /// "all", or channel names separated by commas. Replaces the current selection.
-void EnableLogChannels(std::string_view spec);
+void EnableLogChannels(std::string_view channelNames);
 bool IsLogChannelEnabled(std::string_view channel);
 
 /// Replaces where lines go (stderr by default); an empty sink restores stderr.

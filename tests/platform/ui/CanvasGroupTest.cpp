@@ -8,7 +8,7 @@ using engine::ui::CanvasGroup;
 
 namespace {
 
-struct GroupSpec {
+struct GroupSettings {
     float alpha = 1;
     bool interactable = true;
     bool blocks = true;
@@ -21,7 +21,7 @@ struct GroupSpec {
 TEST_F(UiTest, CanvasGroupsInheritDownTheHierarchy) {
     struct Case {
         const char* name;
-        GroupSpec top, middle;
+        GroupSettings top, middle;
         float alpha;
         bool interactable, raycasts;
     };
@@ -44,13 +44,13 @@ TEST_F(UiTest, CanvasGroupsInheritDownTheHierarchy) {
         auto* leaf = GameObject::Create("Leaf");
         middle->GetTransform()->SetParent(top->GetTransform());
         leaf->GetTransform()->SetParent(middle->GetTransform());
-        for (auto [go, spec] : {std::pair{top, c.top}, std::pair{middle, c.middle}}) {
-            if (!spec.present) continue;
+        for (auto [go, settings] : {std::pair{top, c.top}, std::pair{middle, c.middle}}) {
+            if (!settings.present) continue;
             auto* g = go->AddComponent<CanvasGroup>();
-            g->SetAlpha(spec.alpha);
-            g->SetInteractable(spec.interactable);
-            g->SetBlocksRaycasts(spec.blocks);
-            g->SetIgnoreParentGroups(spec.ignoreParents);
+            g->SetAlpha(settings.alpha);
+            g->SetInteractable(settings.interactable);
+            g->SetBlocksRaycasts(settings.blocks);
+            g->SetIgnoreParentGroups(settings.ignoreParents);
         }
         EXPECT_NEAR(CanvasGroup::InheritedAlpha(leaf), c.alpha, 1e-5f) << c.name;
         EXPECT_EQ(CanvasGroup::AllowsInteraction(leaf), c.interactable) << c.name;

@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-
-// Keeps the game test program linkable while src/ is still empty.
-TEST(Game, Links) { SUCCEED(); }
