@@ -1,5 +1,7 @@
 #include "Utils/SerializableDictionary.h"
 #include "Utils/SerializableDictionaryJson.h"
+#include "packages/savesystem/CollectionConverters.h"
+#include "packages/userprofile/SerializableDictionary.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -22,6 +25,15 @@ Entries EntriesOf(const Dict& d) {
 
 struct IntStorage : Utils::SerializableDictionaryStorage<int> {};
 using Wrapped = Utils::SerializableDictionary<std::string, int, IntStorage>;
+
+// The game's and the profile's dictionaries share their code but stay apart: the save
+// system writes only the profile's as a JSON object.
+static_assert(!std::is_base_of_v<userprofile::SerializableDictionaryBase, Dict>);
+static_assert(
+    !std::is_base_of_v<Utils::SerializableDictionaryBase, userprofile::SerializableDictionary<std::string, int>>);
+static_assert(!std::is_convertible_v<Dict*, userprofile::SerializableDictionary<std::string, int>*>);
+static_assert(SaveSystem::SaveDictionary<userprofile::SerializableDictionary<std::string, int>>);
+static_assert(!SaveSystem::SaveDictionary<Dict>);
 
 TEST(SerializableDictionary, LoadingStoredArrays) {
     struct Case {
