@@ -1,6 +1,6 @@
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
 
-#include "Infrastructure/Pools/ICancellationTokenPool.h"
+#include "Utils/Pools/ICancellationTokenPool.h"
 #include "Infrastructure/Services/PoolsCancellationService.h"
 #include "platform/di/Container.h"
 
@@ -12,7 +12,7 @@ namespace Infrastructure::Installers {
 
 namespace {
 
-using Pools::ICancellationTokenPool;
+using Utils::Pools::ICancellationTokenPool;
 
 // The pools bound in `owner` itself: every visible one less those its parent sees.
 std::vector<std::shared_ptr<ICancellationTokenPool>> OwnPools(di::Container& owner) {

@@ -4,7 +4,8 @@
 
 namespace Infrastructure::Services {
 
-PoolsCancellationService::PoolsCancellationService(std::vector<std::shared_ptr<Pools::ICancellationTokenPool>> pools)
+PoolsCancellationService::PoolsCancellationService(
+    std::vector<std::shared_ptr<Utils::Pools::ICancellationTokenPool>> pools)
     : _cts(tasks::CancellationSource()), _pools(std::move(pools)) {
     for (auto& pool : _pools) pool->SetCancellationToken(*_cts);
 }

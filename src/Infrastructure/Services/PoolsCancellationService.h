@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Pools/ICancellationTokenPool.h"
+#include "Utils/Pools/ICancellationTokenPool.h"
 #include "platform/di/All.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
@@ -16,9 +16,9 @@ namespace Infrastructure::Services {
 /// container, so pool warm-ups still running stop instead of touching freed objects.
 class PoolsCancellationService : public di::IDisposable {
 public:
-    using Inject = di::Args<di::All<Pools::ICancellationTokenPool>>;
+    using Inject = di::Args<di::All<Utils::Pools::ICancellationTokenPool>>;
 
-    explicit PoolsCancellationService(std::vector<std::shared_ptr<Pools::ICancellationTokenPool>> pools);
+    explicit PoolsCancellationService(std::vector<std::shared_ptr<Utils::Pools::ICancellationTokenPool>> pools);
 
     /// Signals cancellation, then releases the source; a second call does nothing.
     void Dispose() override;
@@ -28,7 +28,7 @@ public:
 
 private:
     std::optional<tasks::CancellationSource> _cts;
-    std::vector<std::shared_ptr<Pools::ICancellationTokenPool>> _pools;
+    std::vector<std::shared_ptr<Utils::Pools::ICancellationTokenPool>> _pools;
 };
 
 }  // namespace Infrastructure::Services

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Game/Vibrations/Services/IVibrationController.h"
+#include "Infrastructure/Vibrations/IVibrationController.h"
 #include "platform/di/Interfaces.h"
 
 namespace Loading::Services {
 
-using Game::Vibrations::Services::IVibrationController;
+using Infrastructure::Vibrations::IVibrationController;
 
 /// Stands in for the haptics controller until it exists: counts start-ups, plays nothing.
 class SilentVibrationController : public IVibrationController {

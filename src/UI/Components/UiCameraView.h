@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Game/Camera/View/BaseCamera.h"
+#include "Infrastructure/Cameras/BaseCamera.h"
 #include "platform/engine/Camera.h"
 
 namespace UI::Components {
 
 /// The UI camera of a scene, with the defaults a UI camera needs.
-class UiCameraView : public Game::Camera::View::BaseCamera {
+class UiCameraView : public Infrastructure::Cameras::BaseCamera {
 public:
     engine::Camera* UICamera() const { return Camera(); }
 

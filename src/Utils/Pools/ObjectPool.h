@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Pools/ICancellationTokenPool.h"
+#include "Utils/Pools/ICancellationTokenPool.h"
 #include "Utils/Pools/ObjectDisposedError.h"
 #include "platform/core/Log.h"
 #include "platform/di/IDisposable.h"
@@ -25,11 +25,11 @@ namespace Utils::Pools {
 /// Idle instances are held by handle, so one destroyed by someone else (a scene
 /// unload, say) is skipped instead of being handed out again. Main thread only.
 template <class T>
-class ObjectPool : public Infrastructure::Pools::ICancellationTokenPool, public di::IDisposable {
+class ObjectPool : public ICancellationTokenPool, public di::IDisposable {
 public:
     /// Feature pools bound with BindInterfacesAndSelfTo are found by the cancellation
     /// service and disposed with their container.
-    using Interfaces = di::Interfaces<Infrastructure::Pools::ICancellationTokenPool>;
+    using Interfaces = di::Interfaces<ICancellationTokenPool>;
 
     static constexpr int MaxPoolCount = std::numeric_limits<std::int32_t>::max();
 

@@ -5,7 +5,7 @@
 
 namespace Game::Camera::Providers {
 
-void CamerasProvider::RegisterCamera(CamerasType type, View::BaseCamera* camera) {
+void CamerasProvider::RegisterCamera(CamerasType type, Infrastructure::Cameras::BaseCamera* camera) {
     auto found = _camerasMap.find(type);
     // A camera destroyed with its scene frees its kind again.
     if (found != _camerasMap.end() && found->second.Get()) {
@@ -15,9 +15,9 @@ void CamerasProvider::RegisterCamera(CamerasType type, View::BaseCamera* camera)
     _camerasMap[type] = camera;
 }
 
-View::BaseCamera* CamerasProvider::Find(CamerasType type) const {
+Infrastructure::Cameras::BaseCamera* CamerasProvider::Find(CamerasType type) const {
     const auto found = _camerasMap.find(type);
-    View::BaseCamera* camera = found == _camerasMap.end() ? nullptr : found->second.Get();
+    Infrastructure::Cameras::BaseCamera* camera = found == _camerasMap.end() ? nullptr : found->second.Get();
     if (!camera) GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("No camera type for " + ToString(type) + " found.");
     return camera;
 }

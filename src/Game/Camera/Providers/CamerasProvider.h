@@ -2,7 +2,7 @@
 
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Camera/CamerasType.h"
-#include "Game/Camera/View/BaseCamera.h"
+#include "Infrastructure/Cameras/BaseCamera.h"
 #include "platform/di/Interfaces.h"
 #include "platform/engine/Handle.h"
 
@@ -16,17 +16,17 @@ namespace Game::Camera::Providers {
 class CamerasProvider final : public ::Ecs::IEcsInjectable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
-    using CamerasMap = std::map<CamerasType, engine::Handle<View::BaseCamera>>;
+    using CamerasMap = std::map<CamerasType, engine::Handle<Infrastructure::Cameras::BaseCamera>>;
 
     /// Adds the camera under its kind; a taken kind keeps the first camera and logs.
-    void RegisterCamera(CamerasType type, View::BaseCamera* camera);
+    void RegisterCamera(CamerasType type, Infrastructure::Cameras::BaseCamera* camera);
 
     /// True with the camera when one of `type` is registered and is a `TCamera`. An
     /// unregistered kind logs "No camera type for {type} found."; the wrong class does not.
     template <class TCamera>
     bool TryGetCamera(CamerasType type, TCamera*& requestedCamera) const {
         requestedCamera = nullptr;
-        View::BaseCamera* found = Find(type);
+        Infrastructure::Cameras::BaseCamera* found = Find(type);
         if (!found) return false;
         requestedCamera = dynamic_cast<TCamera*>(found);
         return requestedCamera != nullptr;
@@ -36,7 +36,7 @@ public:
 
 private:
     /// The registered camera, or null after logging its absence.
-    View::BaseCamera* Find(CamerasType type) const;
+    Infrastructure::Cameras::BaseCamera* Find(CamerasType type) const;
 
     CamerasMap _camerasMap;
 };

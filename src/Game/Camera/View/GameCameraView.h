@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Camera/View/BaseCamera.h"
+#include "Infrastructure/Cameras/BaseCamera.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
@@ -14,7 +14,7 @@ namespace Game::Camera::View {
 /// The run's game camera: a follow point that trails the ship outside a dead zone,
 /// looks further out the further the ship is from the planet's centre, and a shake
 /// offset under it. The engine camera takes `cameraTarget`'s world position each update.
-class GameCameraView : public BaseCamera {
+class GameCameraView : public Infrastructure::Cameras::BaseCamera {
 public:
     engine::Handle<engine::Transform> moveTarget;
     engine::Handle<engine::Transform> shakeTarget;

@@ -77,7 +77,7 @@ tasks::Task<void> MoveCoreResourceEffect::PlayCoreResourceEffect(engine::Vector3
     if (_camerasProvider) {
         UI::Components::UiCameraView* ui = nullptr;
         if (_camerasProvider->TryGetCamera(Camera::CamerasType::UiCamera, ui)) uiCamera = ui->UICamera();
-        Camera::View::BaseCamera* game = nullptr;
+        Infrastructure::Cameras::BaseCamera* game = nullptr;
         if (_camerasProvider->TryGetCamera(Camera::CamerasType::GameCamera, game)) gameCamera = game->Camera();
     }
     const engine::Vector2 start = StartPoint(worldPosition, *container, gameCamera, uiCamera);

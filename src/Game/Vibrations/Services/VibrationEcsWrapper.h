@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
-#include "Game/Vibrations/Services/IVibrationController.h"
+#include "Infrastructure/Vibrations/IVibrationController.h"
 #include "Game/Vibrations/VibrationType.h"
 #include "platform/di/Args.h"
 #include "platform/di/Interfaces.h"
@@ -18,15 +18,15 @@ namespace Game::Vibrations::Services {
 class VibrationEcsWrapper final : public ::Ecs::IEcsInjectable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
-    using Inject = di::Args<std::shared_ptr<IVibrationController>>;
-    explicit VibrationEcsWrapper(std::shared_ptr<IVibrationController> controller)
+    using Inject = di::Args<std::shared_ptr<Infrastructure::Vibrations::IVibrationController>>;
+    explicit VibrationEcsWrapper(std::shared_ptr<Infrastructure::Vibrations::IVibrationController> controller)
         : _controller(std::move(controller)) {}
 
     /// Plays the configuration's destroy or damage haptic; a missing configuration plays nothing.
     void Haptic(VibrationType type, const Configs::VibrationConfig* config);
 
 private:
-    std::shared_ptr<IVibrationController> _controller;
+    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> _controller;
 };
 
 }  // namespace Game::Vibrations::Services

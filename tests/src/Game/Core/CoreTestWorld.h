@@ -20,7 +20,7 @@
 #include "Game/ScreenEffects/View/FlashScreenEffect.h"
 #include "Game/ScreenEffects/View/MoveCoreResourceEffect.h"
 #include "Game/Vibrations/Configs/VibrationConfig.h"
-#include "Game/Vibrations/Services/IVibrationController.h"
+#include "Infrastructure/Vibrations/IVibrationController.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -29,11 +29,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/src/Game/Cargo/CargoTestWorld.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace CoreTests {
 
-class RecordingHaptics final : public Game::Vibrations::Services::IVibrationController {
+class RecordingHaptics final : public Infrastructure::Vibrations::IVibrationController {
 public:
     int plays = 0;
     void Initialize() override {}

@@ -4,7 +4,7 @@
 
 #include "Game/Camera/CamerasType.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
-#include "Game/Camera/View/BaseCamera.h"
+#include "Infrastructure/Cameras/BaseCamera.h"
 #include "Game/ScreenEffects/Configs/MoveCoreResourceEffectCfg.h"
 #include "Game/ScreenEffects/View/MoveCoreResourceEffect.h"
 #include "UI/Components/UiCameraView.h"
@@ -15,13 +15,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 
 using Game::ScreenEffects::View::MoveCoreResourceEffect;
 
-class TestGameCamera final : public Game::Camera::View::BaseCamera {
+class TestGameCamera final : public Infrastructure::Cameras::BaseCamera {
 protected:
     void InitializeInternal() override {}
 };

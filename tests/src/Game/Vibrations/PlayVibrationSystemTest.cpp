@@ -8,13 +8,13 @@
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/World.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace Game::Vibrations;
 
-struct RecordingController final : Services::IVibrationController {
+struct RecordingController final : Infrastructure::Vibrations::IVibrationController {
     std::vector<Configs::HapticSetting> played;
     void Initialize() override {}
     void PlayContinuous(float amplitude, float frequency, float time) override {

@@ -1,5 +1,5 @@
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
-#include "Infrastructure/Pools/ICancellationTokenPool.h"
+#include "Utils/Pools/ICancellationTokenPool.h"
 #include "Infrastructure/Services/PoolsCancellationService.h"
 #include "platform/di/Container.h"
 #include "platform/tasks/OperationCanceled.h"
@@ -17,8 +17,8 @@
 namespace {
 
 using Infrastructure::Installers::GlobalCancellationTokenInstaller;
-using Infrastructure::Pools::ICancellationTokenPool;
 using Infrastructure::Services::PoolsCancellationService;
+using Utils::Pools::ICancellationTokenPool;
 
 // Records the source it is handed and can run a warm-up that waits on its token.
 class FakePool : public ICancellationTokenPool {

@@ -1,5 +1,5 @@
 #include "PoolTestViews.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using TestSupport::PooledView;
 using Pool = TestSupport::ViewPool<PooledView>;
 
 TEST(PoolBinding, BoundPoolGetsTheSourceAndIsDisposedWithItsContainer) {
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     auto pool = std::make_shared<Pool>();
     auto* root = engine::GameObject::Create("PooledViewPool_ROOT");
     pool->SetParent(root->GetTransform());
@@ -20,7 +20,7 @@ TEST(PoolBinding, BoundPoolGetsTheSourceAndIsDisposedWithItsContainer) {
         di::Container container;
         container.BindInterfacesAndSelfTo<Pool>().FromInstance(pool);
         container.Start();
-        auto pools = container.ResolveAll<Infrastructure::Pools::ICancellationTokenPool>();
+        auto pools = container.ResolveAll<Utils::Pools::ICancellationTokenPool>();
         ASSERT_EQ(pools.size(), 1u);
         for (auto& p : pools) p->SetCancellationToken(cts);  // what the cancellation service does
         EXPECT_EQ(container.Resolve<Pool>(), pool);
