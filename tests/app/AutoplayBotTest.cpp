@@ -8,7 +8,7 @@
 #include "Infrastructure/SceneTransition/SceneTransitionPanel.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
-#include "src/Game/Input/InputTestWorld.h"
+#include "tests/src/Game/Input/InputTestWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "e2e/GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-namespace timecontrol_test {
+namespace Tests {
 
 /// A device whose boot clock and date the test moves by hand.
 class FakeDevice : public Ostrel::Time::Control::IPlatform {
 public:
+    FakeDevice() = default;
+    explicit FakeDevice(double bootSeconds) : boot(bootSeconds) {}
+
     double boot = 5000.25;
     double date = 1767000000;
 
@@ -23,4 +26,4 @@ public:
     void Reboot(double secondsSinceBoot) { boot = secondsSinceBoot; }
 };
 
-}  // namespace timecontrol_test
+}  // namespace Tests

@@ -38,7 +38,8 @@ public:
     /// "L channel: text" per line, L the level's initial (I, W or E).
     std::vector<std::string> LevelledLines() const {
         std::vector<std::string> out;
-        for (const auto& e : _entries) out.push_back(std::string(1, Initial(e.level)) + " " + e.channel + ": " + e.text);
+        for (const auto& e : _entries)
+            out.push_back(std::string(1, Initial(e.level)) + " " + e.channel + ": " + e.text);
         return out;
     }
     /// The texts alone.

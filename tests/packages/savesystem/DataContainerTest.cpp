@@ -115,17 +115,17 @@ TEST(DataContainer, HooksRunOnceAcrossTwoSavesAndBothSavesWriteEverything) {
 }
 
 TEST(DataContainer, HookListRefusesDuplicatesAndUnknownRemovals) {
-    LogCapture log;
+    LogCapture log("SaveSystem");
     Fixture f;
     auto hook = std::make_shared<CountingHook>();
     f.container.AddHook(hook);
     f.container.AddHook(hook);
     EXPECT_EQ(f.container.HookCount(), 1u);
-    ASSERT_EQ(log.errors, std::vector<std::string>{"Try to add hook, which already added!"});
+    ASSERT_EQ(log.Errors(), std::vector<std::string>{"Try to add hook, which already added!"});
     f.container.RemoveHook(hook);
     EXPECT_EQ(f.container.HookCount(), 0u);
     f.container.RemoveHook(hook);
-    EXPECT_EQ(log.errors.back(), "Try to remove hook, which no added!");
+    EXPECT_EQ(log.Errors().back(), "Try to remove hook, which no added!");
 
     // Through the hooks manager, and a hook whose owner went away is skipped.
     SaveSystem::PreSaveHooksManager manager(std::shared_ptr<DataContainer>(&f.container, [](DataContainer*) {}));
@@ -138,7 +138,7 @@ TEST(DataContainer, HookListRefusesDuplicatesAndUnknownRemovals) {
 }
 
 TEST(DataContainer, OneFailingObjectOrHookDoesNotStopTheOthers) {
-    LogCapture log;
+    LogCapture log("SaveSystem");
     Fixture f;
     f.container.Get<TestPlayer>();
     f.container.Get<TestMeta>()->nextUpdateTime = std::nan("");  // refused by the writer
@@ -155,11 +155,11 @@ TEST(DataContainer, OneFailingObjectOrHookDoesNotStopTheOthers) {
     EXPECT_FALSE(f.container.Save());
     EXPECT_EQ(after->runs, 1);
     EXPECT_EQ(f.repo->saved, (std::vector<std::string>{"TestPlayer", "TestTimers"}));
-    ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_NE(log.errors[0].find("hook broke"), std::string::npos);
-    EXPECT_NE(log.errors[1].find("Cannot save TestMeta"), std::string::npos);
-    EXPECT_NE(log.errors[1].find("/nextUpdateTime"), std::string::npos);
-    EXPECT_NE(log.errors[2].find("Cannot save TestRateUs: disk full"), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_NE(log.Errors()[0].find("hook broke"), std::string::npos);
+    EXPECT_NE(log.Errors()[1].find("Cannot save TestMeta"), std::string::npos);
+    EXPECT_NE(log.Errors()[1].find("/nextUpdateTime"), std::string::npos);
+    EXPECT_NE(log.Errors()[2].find("Cannot save TestRateUs: disk full"), std::string::npos);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ public:
 
 struct Disk {
     TempDir dir;
-    fs::path saves = dir.path / "Saves";
+    fs::path saves = dir.Path() / "Saves";
     std::shared_ptr<FaultyFileSystem> files = std::make_shared<FaultyFileSystem>();
     std::shared_ptr<FileDataRepository> repo;
     Disk() {
@@ -59,16 +59,16 @@ struct Disk {
 TEST(FileDataRepository, FirstStartCreatesTheSavesFolderAndOneFilePerClass) {
     TempDir dir;
     const auto before = engine::Application::PersistentDataPath();
-    engine::Application::SetPersistentDataPath(dir.path.string());
+    engine::Application::SetPersistentDataPath(dir.Path().string());
     {
         auto repo = std::make_shared<FileDataRepository>(ShapeSettings());
         DataContainer container(ShapeSettings(), repo);
         container.Get<TestInventory>();
         container.Get<TestPlayer>();
         // The files exist before the first Save.
-        EXPECT_TRUE(fs::exists(dir.path / "Saves" / "TestInventory.sav"));
-        EXPECT_TRUE(fs::exists(dir.path / "Saves" / "TestPlayer.sav"));
-        EXPECT_NE(ReadText(dir.path / "Saves" / "TestInventory.sav").find("\"Coins\": 0.0"), std::string::npos);
+        EXPECT_TRUE(fs::exists(dir.Path() / "Saves" / "TestInventory.sav"));
+        EXPECT_TRUE(fs::exists(dir.Path() / "Saves" / "TestPlayer.sav"));
+        EXPECT_NE(ReadText(dir.Path() / "Saves" / "TestInventory.sav").find("\"Coins\": 0.0"), std::string::npos);
     }
     engine::Application::SetPersistentDataPath(before);
 }
@@ -114,7 +114,7 @@ TEST(FileDataRepository, AnUnreadableFileIsMovedAsideWithItsBytesAndTheGameGoesO
         Disk disk;
         fs::create_directories(disk.saves);
         WriteText(disk.saves / "TestPlayer.sav", row.bytes);
-        LogCapture log;
+        LogCapture log("SaveSystem");
         auto c = disk.NewContainer();
         auto player = c.Get<TestPlayer>();
         ASSERT_TRUE(player);
@@ -122,10 +122,10 @@ TEST(FileDataRepository, AnUnreadableFileIsMovedAsideWithItsBytesAndTheGameGoesO
         const fs::path aside = disk.saves / "TestPlayer.sav.corrupt-20261230T070000Z";
         EXPECT_EQ(ReadText(aside), row.bytes);
         EXPECT_FALSE(fs::exists(disk.saves / "TestPlayer.sav"));
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("TestPlayer"), std::string::npos) << log.errors[0];
-        EXPECT_NE(log.errors[0].find("moved aside as TestPlayer.sav.corrupt-20261230T070000Z"), std::string::npos)
-            << log.errors[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("TestPlayer"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find("moved aside as TestPlayer.sav.corrupt-20261230T070000Z"), std::string::npos)
+            << log.Errors()[0];
 
         // Playing on writes a clean file and leaves the set-aside bytes alone.
         player->level = 1;
@@ -151,15 +151,15 @@ TEST(FileDataRepository, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     fs::create_directories(disk.saves);
     WriteText(disk.saves / "TestMeta.sav", "{ broken");
     disk.files->refuseMoves = true;
-    LogCapture log;
+    LogCapture log("SaveSystem");
     auto c = disk.NewContainer();
     EXPECT_TRUE(c.Get<TestMeta>()->openedPlanets.empty());
     c.Get<TestRateUs>()->shownCount = 5;
     EXPECT_FALSE(c.Save());
     EXPECT_EQ(ReadText(disk.saves / "TestMeta.sav"), "{ broken");
     EXPECT_NE(ReadText(disk.saves / "TestRateUs.sav").find("\"shownCount\": 5"), std::string::npos);
-    ASSERT_GE(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[0].find("will not be overwritten"), std::string::npos) << log.errors[0];
+    ASSERT_GE(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("will not be overwritten"), std::string::npos) << log.Errors()[0];
 }
 
 TEST(FileDataRepository, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
@@ -172,7 +172,7 @@ TEST(FileDataRepository, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
         ASSERT_TRUE(c.Save());
         old = ReadText(disk.saves / "TestRateUs.sav");
     }
-    LogCapture log;
+    LogCapture log("SaveSystem");
     auto c = disk.NewContainer();
     c.Get<TestRateUs>()->shownCount = 10;
     c.Get<TestTimers>()->timers.insert_or_assign("t", WaitRecord{});
@@ -180,8 +180,8 @@ TEST(FileDataRepository, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
     EXPECT_FALSE(c.Save());
     EXPECT_EQ(ReadText(disk.saves / "TestRateUs.sav"), old);
     EXPECT_NE(ReadText(disk.saves / "TestTimers.sav").find("\"t\""), std::string::npos);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("Cannot save TestRateUs"), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Cannot save TestRateUs"), std::string::npos);
 
     // The leftover temp file is not mistaken for the save at the next start.
     EXPECT_EQ(disk.NewContainer().Get<TestRateUs>()->shownCount, 9);

@@ -1,24 +1,15 @@
 #include "ClockFixture.h"
 
-#include <unistd.h>
-
 namespace timecontrol_test {
 
 using namespace Ostrel::Time::Control;
 
-void ClockFixture::SetUp() {
-    dir = std::filesystem::temp_directory_path() / ("drill-clock-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string());
-}
+void ClockFixture::SetUp() { prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string()); }
 
 void ClockFixture::TearDown() {
     GameTime::Shutdown();
     TimeKeeper::Shutdown();
     prefs.reset();
-    std::filesystem::remove_all(dir);
 }
 
 void ClockFixture::StartClock() {

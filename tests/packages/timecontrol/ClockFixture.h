@@ -2,9 +2,10 @@
 
 #include "packages/common/OperationResult.h"
 #include "packages/timecontrol/GameTime.h"
-#include "FakeDevice.h"
 #include "packages/timecontrol/TimeKeeper.h"
 #include "platform/engine/Prefs.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace timecontrol_test {
+
+using Tests::FakeDevice;
 
 /// Fresh preference store, fake device and scripted world-time answers per test.
 class ClockFixture : public ::testing::Test {
@@ -35,7 +38,8 @@ protected:
     static Result Good(int64_t unixTime) { return Result(unixTime, true, ""); }
     static Result Failed(const std::string& message) { return Result(0, false, message); }
 
-    std::filesystem::path dir;
+    Tests::TempDir temp;
+    std::filesystem::path dir = temp.Path();
     std::unique_ptr<engine::Prefs> prefs;
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     /// Answers handed to the next requests, in order; empty means "no network".

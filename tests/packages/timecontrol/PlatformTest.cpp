@@ -1,4 +1,4 @@
-#include "FakeDevice.h"
+#include "tests/support/FakeDevice.h"
 #include "packages/timecontrol/Platform.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <limits>
 
 namespace timecontrol_test {
+
+using Tests::FakeDevice;
 namespace {
 
 using namespace Ostrel::Time::Control;

@@ -46,7 +46,7 @@ TEST(SavedField, EverySetRaisesOnceAndNonFiniteNumbersAreRefused) {
     EXPECT_EQ(seen, (std::vector<int>{3, 4})) << "setting the same value still raises";
     EXPECT_EQ(ints.GetField("counter")->Value(), 4) << "the container holds the same object";
 
-    LogCapture log;
+    LogCapture log("UserProfile,SaveSystem");
     FloatFieldsContainer floats;
     floats.AddField("speed", 1.5f);
     int raised = 0;
@@ -54,7 +54,7 @@ TEST(SavedField, EverySetRaisesOnceAndNonFiniteNumbersAreRefused) {
     floats.GetField("speed")->SetValue(std::numeric_limits<float>::infinity());
     EXPECT_EQ(floats.GetField("speed")->Value(), 1.5f);
     EXPECT_EQ(raised, 0);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(FieldsContainer, WrittenAndReadBackWithoutEvents) {

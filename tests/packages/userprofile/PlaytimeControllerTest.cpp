@@ -132,9 +132,9 @@ TEST(PlaytimeController, FocusGainsRestartTheStretchWithoutAddingTime) {
     run.Focus(true);
     EXPECT_EQ(world.profile->CurrentSessionStartUtcTime(), 130);
     EXPECT_EQ(world.profile->GetPlayerData().Playtime(), P);
-    LogCapture log;
+    LogCapture log("UserProfile,SaveSystem");
     run.Frame();
-    EXPECT_TRUE(log.errors.empty()) << "the hook is never added twice";
+    EXPECT_TRUE(log.Errors().empty()) << "the hook is never added twice";
 }
 
 TEST(PlaytimeController, NeedsSharedOwnership) {

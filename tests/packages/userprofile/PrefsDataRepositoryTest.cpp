@@ -65,7 +65,7 @@ public:
 
 struct PrefsWorld {
     TempDir dir;
-    std::string path = (dir.path / "prefs.json").string();
+    std::string path = (dir.Path() / "prefs.json").string();
     std::shared_ptr<SaveSystem::SerializerSettingsProvider> settings =
         std::make_shared<SaveSystem::SerializerSettingsProvider>();
     std::unique_ptr<engine::Prefs> store = std::make_unique<engine::Prefs>(path);
@@ -206,10 +206,10 @@ TEST(PrefsDataRepository, ConversionErrors) {
 
 TEST(PrefsDataRepository, StoreThatCannotBeWrittenIsAFailure) {
     TempDir dir;
-    WriteText(dir.path / "file", "x");
-    engine::Prefs store((dir.path / "file" / "prefs.json").string());
+    WriteText(dir.Path() / "file", "x");
+    engine::Prefs store((dir.Path() / "file" / "prefs.json").string());
     SaveSystem::PrefsDataRepository repository({}, &store);
-    LogCapture log;
+    LogCapture log("UserProfile,SaveSystem");
     EXPECT_THROW(repository.Save(UnmarkedRecord{}), std::runtime_error);
 }
 

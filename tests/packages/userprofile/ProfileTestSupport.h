@@ -6,49 +6,26 @@
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/userprofile/UserProfile.h"
-#include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace UserProfileTests {
 
 namespace fs = std::filesystem;
 
-/// A clean folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (auto& c : name)
-            if (c == '/') c = '_';
-        path = fs::temp_directory_path() / ("drill-profile-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using Tests::LogCapture;
+using Tests::ReadText;
+using Tests::TempDir;
+using Tests::WriteText;
 
 /// The real disk, remembering the file names written, in order.
 class RecordingFileSystem : public SaveSystem::DiskFileSystem {
@@ -57,22 +34,6 @@ public:
     bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error) override {
         written.push_back(fs::path(path).filename().string());
         return DiskFileSystem::WriteAtomic(path, bytes, error);
-    }
-};
-
-/// Collects the error lines of the profile and save channels for the life of the object.
-struct LogCapture {
-    std::vector<std::string> errors;
-    core::LogSink previous;
-    LogCapture() {
-        core::EnableLogChannels("UserProfile,SaveSystem");
-        previous = core::SetLogSink([this](core::LogLevel level, std::string_view, std::string_view text) {
-            if (level == core::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~LogCapture() {
-        core::SetLogSink(previous);
-        core::EnableLogChannels("");
     }
 };
 
@@ -85,7 +46,7 @@ struct ProfileWorld {
     std::shared_ptr<SaveSystem::DataContainer> container;
     std::shared_ptr<userprofile::UserProfile> profile;
 
-    fs::path Saves() const { return dir.path / "Saves"; }
+    fs::path Saves() const { return dir.Path() / "Saves"; }
     fs::path File(const std::string& name) const { return Saves() / name; }
 
     void Start() {

@@ -32,13 +32,13 @@ TEST(UserInventory, TryUpdateItemRefusesResultsBelowZeroOrNotFinite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LogCapture log;
+        LogCapture log("UserProfile,SaveSystem");
         UserInventory inventory;
         if (c.stored) inventory.AddItem("wallet", "Coins", c.before);
         EXPECT_EQ(inventory.TryUpdateItem("wallet", "Coins", c.delta), c.accepted);
         EXPECT_TRUE(inventory.HasItem("wallet", "Coins")) << "the entry exists after any attempt";
         EXPECT_EQ(inventory.GetItemCount("wallet", "Coins"), c.after);
-        EXPECT_EQ(!log.errors.empty(), !std::isfinite(c.before + c.delta)) << "only non-finite refusals are logged";
+        EXPECT_EQ(!log.Errors().empty(), !std::isfinite(c.before + c.delta)) << "only non-finite refusals are logged";
     }
 }
 
@@ -57,10 +57,10 @@ TEST(UserInventory, OperationsOnEntriesAndCategories) {
     EXPECT_TRUE(inventory.Items().ContainsKey("items")) << "the category stays";
     EXPECT_TRUE(inventory.GetItemsKeysByCategory("items").empty());
 
-    LogCapture log;
+    LogCapture log("UserProfile,SaveSystem");
     inventory.AddItem("items", "ore", NaN);
     EXPECT_EQ(inventory.GetItemCount("items", "ore"), 0) << "a NaN would make the inventory unsavable";
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(UserInventory, CategoryCreatedByReadingIsSaved) {

@@ -49,11 +49,11 @@ TEST(UserProfile, UnreadablePlayerDataStartsFreshAndKeepsTheBadFile) {
     ASSERT_TRUE(world.container->Save());
     WriteText(world.File("PlayerData.sav"),
               R"({"$type": "com.mirelund.userprofile.PlayerData, com.mirelund.userprofile.runtime", "level": "x")");
-    LogCapture log;
+    LogCapture log("UserProfile,SaveSystem");
     world.Start();
     EXPECT_EQ(world.profile->Level(), 0);
     EXPECT_EQ(world.profile->GetCurrencyCount("Coins"), 5) << "the inventory is not touched";
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     int asideFiles = 0;
     for (const auto& entry : fs::directory_iterator(world.Saves()))
         if (entry.path().filename().string().rfind("PlayerData.sav.corrupt", 0) == 0) ++asideFiles;

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 
-#include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/GameObject.h"
 
 #include <stdexcept>
@@ -43,12 +43,11 @@ TEST_F(WindowsTest, ClearGoesOnPastAWindowThatFailsToDispose) {
     Finish(ShowRecorded<PopupView>(WindowMode::Popup));
 
     std::vector<std::string> lines;
-    core::EnableLogChannels("windows");
-    auto previous =
-        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
-    Container().Clear();
-    core::SetLogSink(previous);
-    core::EnableLogChannels("");
+    {
+        Tests::LogCapture log("windows");
+        Container().Clear();
+        lines = log.Texts();
+    }
 
     EXPECT_EQ(lines, (std::vector<std::string>{"dispose failed"}));
     EXPECT_EQ(Count("presenter disposed view1"), 1);

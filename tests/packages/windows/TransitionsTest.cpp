@@ -3,7 +3,7 @@
 #include "packages/windows/Transitions/Implementation/MoveTransition.h"
 #include "packages/windows/Transitions/TransitionFactory.h"
 #include "packages/windows/Transitions/WindowsTransitionController.h"
-#include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/GameObject.h"
 
 #include <cmath>
@@ -145,14 +145,9 @@ TEST(TransitionMeasures, CoefficientsAndStartPositionsFollowTheCanvas) {
     ExpectNear(MoveTransition::StartPosition(TransitionDirection::Left, window, d), {-1080.f, 0.f}, "left");
     ExpectNear(MoveTransition::StartPosition(TransitionDirection::Bottom, window, d), {0.f, -2340.f}, "bottom");
 
-    std::vector<std::string> lines;
-    core::EnableLogChannels("windows");
-    auto previous =
-        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    Tests::LogCapture log("windows");
     ExpectNear(MoveTransition::StartPosition(TransitionDirection::Center, window, d), {0.f, 0.f}, "centre");
-    core::SetLogSink(previous);
-    core::EnableLogChannels("");
-    EXPECT_EQ(lines, (std::vector<std::string>{"Not support transition: Center"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Not support transition: Center"}));
 }
 
 TEST(TransitionFactoryTest, KnowsEveryTypeAndRefusesOthers) {

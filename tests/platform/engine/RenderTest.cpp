@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NullRenderer.h"
@@ -121,16 +121,12 @@ TEST_F(RenderTest, CameraMapsWorldScreenAndViewportBothWays) {
 }
 
 TEST_F(RenderTest, MissingSpriteDescriptionDrawsPlaceholderAndLogsOnce) {
-    std::vector<std::string> lines;
-    core::EnableLogChannels("render");
-    auto old = core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view t) { lines.emplace_back(t); });
+    Tests::LogCapture log("render");
     auto a = SpriteLibrary::Get("no_such_sprite");
     auto b = SpriteLibrary::Get("no_such_sprite");
-    core::SetLogSink(old);
-    core::EnableLogChannels("");
     EXPECT_TRUE(SpriteLibrary::IsPlaceholder(*a));
     EXPECT_EQ(a, b);
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     const auto& px = a->GetTexture()->Pixels();
     EXPECT_EQ(px[0], 255);
     EXPECT_EQ(px[1], 0);

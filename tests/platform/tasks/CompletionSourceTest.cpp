@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/tasks/FailureRecorder.h"
+#include "tests/platform/tasks/FailureRecorder.h"
 
 namespace {
 

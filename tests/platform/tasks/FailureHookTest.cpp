@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tasks/FailureRecorder.h"
+#include "tests/platform/tasks/FailureRecorder.h"
 
 namespace {
 

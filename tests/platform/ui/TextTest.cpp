@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -153,10 +153,7 @@ TEST_F(UiTest, TextWrapsWithTheRealFontAndBestFitShrinksToFit) {
 }
 
 TEST_F(UiTest, MissingInlineSpriteDrawsNothingAndLogsOnce) {
-    std::vector<std::string> lines;
-    auto previous =
-        core::SetLogSink([&](core::LogLevel, std::string_view, std::string_view t) { lines.emplace_back(t); });
-    core::EnableLogChannels("ui");
+    Tests::LogCapture log("ui");
     auto* canvas = MakeCanvas("Canvas");
     auto* go = MakeRect("Label", canvas->GetGameObject(), {0, 0}, {600, 100});
     auto* text = go->AddComponent<Text>();
@@ -168,9 +165,7 @@ TEST_F(UiTest, MissingInlineSpriteDrawsNothingAndLogsOnce) {
     text->PopulateMesh(quads);
     text->SetText("again <sprite=no_such_icon_here>");
     text->PopulateMesh(quads);
-    core::SetLogSink(previous);
-    core::EnableLogChannels("");
-    const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+    const auto mentions = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
         return l.find("no_such_icon_here") != std::string::npos;
     });
     EXPECT_EQ(mentions, 1);

@@ -10,7 +10,7 @@
 #include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
-#include "src/Analytics/FakeAnalyticsProfile.h"
+#include "tests/src/Analytics/FakeAnalyticsProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Analytics/Data/AnalyticsData.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
-#include "src/GameTime/Golden.h"
+#include "tests/src/GameTime/Golden.h"
 
 #include <gtest/gtest.h>
 

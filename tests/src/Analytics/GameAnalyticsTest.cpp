@@ -1,6 +1,6 @@
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
-#include "src/Analytics/FakeAnalyticsProfile.h"
+#include "tests/src/Analytics/FakeAnalyticsProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/engine/Application.h"
-#include "src/Analytics/FakeAnalyticsProfile.h"
+#include "tests/src/Analytics/FakeAnalyticsProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Ecs/ProbedBootstrap.h"
+#include "tests/src/Ecs/ProbedBootstrap.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/MirelundEcsUtils.h"
-#include "src/Ecs/RunWorldFakes.h"
+#include "tests/src/Ecs/RunWorldFakes.h"
 #include "platform/ecs/World.h"
 
 namespace {

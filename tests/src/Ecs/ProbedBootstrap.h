@@ -31,7 +31,7 @@
 #include "platform/ecs/IRunSystem.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
-#include "src/Ecs/RunWorldFakes.h"
+#include "tests/src/Ecs/RunWorldFakes.h"
 #include "tests/src/Game/Cargo/CargoTestWorld.h"
 
 namespace RunWorldTest {

@@ -2,7 +2,7 @@
 #include "Extensions/MathExtensions.h"
 #include "Extensions/TransformExtension.h"
 #include "Extensions/VectorExtensions.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
         return parent;
     }
 
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
 };
 
 TEST_F(EngineExtensionsTest, SetParentWithResetPositionPutsTheChildOnTheParentsOrigin) {

@@ -1,5 +1,5 @@
 #include "Extensions/InstantiateExtensions.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::shared_ptr<engine::Prefab> MarkerTemplate() {
 
 class InstantiateExtensionsTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
 };
 
 TEST_F(InstantiateExtensionsTest, ManyCopiesArriveOnALaterFrameAsComponents) {

@@ -1,5 +1,5 @@
 #include "Extensions/TweenExtensions.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ protected:
         return loop.Tweens().Value<float>(0.f, 1.f, seconds, [this](float v) { value = v; });
     }
 
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     float value = 0.f;
 };
 

@@ -1,7 +1,7 @@
 #include "Extensions/EngineExtensions.h"
 #include "Extensions/RectExtensions.h"
 #include "Extensions/UIExtensions.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         return {p.x + r.x, p.y + r.y, p.x + r.x + r.width, p.y + r.y + r.height};
     }
 
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     RectTransform* panel = nullptr;
     RectTransform* child = nullptr;
 };

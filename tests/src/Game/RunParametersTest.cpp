@@ -20,8 +20,8 @@
 #include "Game/Player/Ecs/Systems/InitPlayerDroneLevelSystem.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
-#include "src/Ecs/RunWorldFakes.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/src/Ecs/RunWorldFakes.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -148,17 +148,17 @@ TEST(RunParameters, RequestsAreSummedOntoTheShip) {
         run.Author(Requests(c.request, c.values));
         ASSERT_EQ(run.world.AliveCount(), 2 + c.values.size()) << c.name;
         c.add(run.group);
-        TestSupport::LogCapture log("CoreLogs");
+        Tests::LogCapture log("CoreLogs");
         run.group.Init();
 
         EXPECT_DOUBLE_EQ(c.target(*run.aspect, run.ship), c.expected) << c.name;
         EXPECT_EQ(run.world.AliveCount(), 2u) << c.name << ": the requests and their entities are gone";
         EXPECT_EQ(run.aspect->AddFuelRequest.Size(), 1u) << c.name << ": other members' requests stay";
         if (c.log) {
-            ASSERT_EQ(log.lines.size(), 1u) << c.name;
-            EXPECT_EQ(log.lines[0], std::string("I CoreLogs: [CORE LOG] ") + c.log) << c.name;
+            ASSERT_EQ(log.LevelledLines().size(), 1u) << c.name;
+            EXPECT_EQ(log.LevelledLines()[0], std::string("I CoreLogs: [CORE LOG] ") + c.log) << c.name;
         } else {
-            EXPECT_TRUE(log.lines.empty()) << c.name;
+            EXPECT_TRUE(log.LevelledLines().empty()) << c.name;
         }
     }
 }
@@ -181,7 +181,7 @@ TEST(RunParameters, GravityIsAnEntityOfItsOwn) {
         RunWorld run;
         run.Author(c.requests);
         run.group.Add<Game::Gravity::Ecs::Systems::InitGravitySystem>();
-        TestSupport::LogCapture log("CoreLogs");
+        Tests::LogCapture log("CoreLogs");
         run.group.Init();
 
         ASSERT_EQ(run.aspect->GravityIt.Count(), 1u) << c.name;
@@ -194,8 +194,8 @@ TEST(RunParameters, GravityIsAnEntityOfItsOwn) {
         EXPECT_EQ(value.MinGravity, c.minGravity) << c.name;
         EXPECT_EQ(run.aspect->GravityAddRequest.Size(), 0u) << c.name;
         EXPECT_EQ(run.world.AliveCount(), 2u) << c.name << ": ship and gravity";
-        ASSERT_EQ(log.lines.size(), 1u) << c.name;
-        EXPECT_EQ(log.lines[0], std::string("I CoreLogs: [CORE LOG] ") + c.log) << c.name;
+        ASSERT_EQ(log.LevelledLines().size(), 1u) << c.name;
+        EXPECT_EQ(log.LevelledLines()[0], std::string("I CoreLogs: [CORE LOG] ") + c.log) << c.name;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "GameLogs/BlockDebugLogs.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,37 +28,37 @@ TEST(GameDebug, ChannelTagsAndFlags) {
 }
 
 TEST(GameDebug, WritesNothingUnlessSwitchedOn) {
-    TestSupport::LogCapture capture("");
+    Tests::LogCapture capture("");
     GameDebug::Log<GameLogs::BaseLogs>("a");
     GameDebug::LogWarning<GameLogs::CoreLogs>("b");
     GameDebug::LogError<GameLogs::CoreLogs>("c");
     GameDebug::Log("[SHOP]", "d", true);
-    EXPECT_TRUE(capture.lines.empty());
+    EXPECT_TRUE(capture.LevelledLines().empty());
 }
 
 TEST(GameDebug, SwitchedOnChannelsWriteTagAndMessageAtTheirLevel) {
-    TestSupport::LogCapture capture("CoreLogs,BaseLogs,SHOP,GLOBAL MAP");
+    Tests::LogCapture capture("CoreLogs,BaseLogs,SHOP,GLOBAL MAP");
     GameDebug::Log<GameLogs::BaseLogs>("NO BLOCK CONFIG WITH ID: [7]");
     GameDebug::LogWarning<GameLogs::CoreLogs>("Add damage to Core!");
     GameDebug::LogError<GameLogs::CoreLogs>("No camera type for UiCamera found.");
     GameDebug::Log("[SHOP]", "bought", true);
     GameDebug::LogWarning("[QUESTS]", "not switched on", true);
     GameDebug::Log<ShuttleLikeLogs>("no channel name");
-    EXPECT_EQ(capture.lines, (Lines{
-                                 "I BaseLogs: [BASE LOG] NO BLOCK CONFIG WITH ID: [7]",
-                                 "W CoreLogs: [CORE LOG] Add damage to Core!",
-                                 "E CoreLogs: [CORE LOG] No camera type for UiCamera found.",
-                                 "I SHOP: [SHOP]bought",
-                                 "I GLOBAL MAP: [GLOBAL MAP]: no channel name",
-                             }));
+    EXPECT_EQ(capture.LevelledLines(), (Lines{
+                                           "I BaseLogs: [BASE LOG] NO BLOCK CONFIG WITH ID: [7]",
+                                           "W CoreLogs: [CORE LOG] Add damage to Core!",
+                                           "E CoreLogs: [CORE LOG] No camera type for UiCamera found.",
+                                           "I SHOP: [SHOP]bought",
+                                           "I GLOBAL MAP: [GLOBAL MAP]: no channel name",
+                                       }));
 }
 
 TEST(GameDebug, DisabledChannelStaysSilentEvenWithAll) {
-    TestSupport::LogCapture capture("all");
+    Tests::LogCapture capture("all");
     GameDebug::Log<GameLogs::BlockDebugLogs>("Destroy Block Part Root!: planet");
     GameDebug::LogError("[TROPHY]", "off", false);
     GameDebug::LogError("[TROPHY]", "on", true);
-    EXPECT_EQ(capture.lines, (Lines{"E TROPHY: [TROPHY]on"}));
+    EXPECT_EQ(capture.LevelledLines(), (Lines{"E TROPHY: [TROPHY]on"}));
 }
 
 TEST(GameDebug, ThrowExceptionBuildsTagColonMessage) {
@@ -79,9 +79,9 @@ TEST(GameDebug, ThrowExceptionBuildsTagColonMessage) {
 }
 
 TEST(GameDebug, ThrowExceptionDoesNotThrowOrLog) {
-    TestSupport::LogCapture capture("all");
+    Tests::LogCapture capture("all");
     EXPECT_NO_THROW({ auto e = GameDebug::ThrowException<GameLogs::BaseLogs>("m"); });
-    EXPECT_TRUE(capture.lines.empty());
+    EXPECT_TRUE(capture.LevelledLines().empty());
 }
 
 TEST(GameDebug, ChannelOfTag) {

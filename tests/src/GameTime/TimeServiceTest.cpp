@@ -1,7 +1,7 @@
 #include "GameTime/Installers/TimeServiceInstaller.h"
 #include "GameTime/Services/TimeService.h"
 #include "GameTime/Services/TimerService.h"
-#include "src/GameTime/TrustedClockFixture.h"
+#include "tests/src/GameTime/TrustedClockFixture.h"
 #include "packages/savesystem/DataContainer.h"
 #include "platform/di/Container.h"
 #include "platform/di/ITickable.h"

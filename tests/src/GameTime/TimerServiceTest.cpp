@@ -1,6 +1,6 @@
 #include "GameTime/Services/TimeService.h"
 #include "GameTime/Services/TimerService.h"
-#include "src/GameTime/TrustedClockFixture.h"
+#include "tests/src/GameTime/TrustedClockFixture.h"
 
 #include <cfloat>
 #include <fstream>

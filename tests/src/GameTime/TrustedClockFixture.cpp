@@ -1,24 +1,15 @@
-#include "src/GameTime/TrustedClockFixture.h"
+#include "tests/src/GameTime/TrustedClockFixture.h"
 
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/timecontrol/TimeKeeper.h"
 
-#include <unistd.h>
-
 namespace GameTimeTests {
 
 using Ostrel::Time::Control::TimeKeeper;
 
 void TrustedClockFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (auto& c : name)
-        if (c == '/') c = '_';
-    dir = std::filesystem::temp_directory_path() / ("drill-gametime-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     prefs = std::make_unique<engine::Prefs>((dir / "prefs.json").string());
     StartClock();
 }
@@ -26,7 +17,6 @@ void TrustedClockFixture::SetUp() {
 void TrustedClockFixture::TearDown() {
     TimeKeeper::Shutdown();
     prefs.reset();
-    std::filesystem::remove_all(dir);
 }
 
 void TrustedClockFixture::StartClock() {

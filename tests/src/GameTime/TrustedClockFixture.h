@@ -1,8 +1,9 @@
 #pragma once
 
 #include "packages/savesystem/DataContainer.h"
-#include "packages/timecontrol/IPlatform.h"
 #include "platform/engine/Prefs.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,7 @@
 
 namespace GameTimeTests {
 
-/// A device whose boot clock and date move only when the test says so.
-class FakeDevice : public Ostrel::Time::Control::IPlatform {
-public:
-    double boot = 7200;
-    double date = 1767000000;
-
-    double BootClockSeconds() const override { return boot; }
-    int64_t DeviceUnixTime() const override { return static_cast<int64_t>(date); }
-    void Pass(double seconds) {
-        boot += seconds;
-        date += seconds;
-    }
-};
+using Tests::FakeDevice;
 
 /// The trusted clock over a fake device (no network), a preference file and a save
 /// folder in a fresh temp directory per test. `Restart` quits and starts the game again
@@ -48,8 +37,9 @@ protected:
 
     static int64_t TrustedNow();
 
-    std::filesystem::path dir;
-    std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+    Tests::TempDir temp;
+    std::filesystem::path dir = temp.Path();
+    std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>(7200);
     std::unique_ptr<engine::Prefs> prefs;
 };
 

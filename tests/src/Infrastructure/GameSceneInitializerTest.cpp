@@ -17,9 +17,9 @@
 #include "platform/engine/TestLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "tests/src/Support/FrameLoop.h"
-#include "tests/src/Support/LogCapture.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

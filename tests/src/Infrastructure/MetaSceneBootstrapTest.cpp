@@ -10,9 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TestLoop.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 #include "platform/tasks/UnobservedFailureHook.h"
-#include "tests/src/Support/WindowTestDoubles.h"
+#include "tests/support/WindowTestDoubles.h"
 
 #include <gtest/gtest.h>
 

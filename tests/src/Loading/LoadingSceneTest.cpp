@@ -5,8 +5,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/src/Support/FrameLoop.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "UI/WidgetsDemo.h"
 
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -20,7 +20,7 @@ bool AnyTextHas(const std::string& needle) {
 }
 
 TEST(WidgetsDemoTest, SceneShowsItsWidgetsAndTheScriptedDropLands) {
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     engine::Screen::SetSize(540, 960);
     UI::WidgetsDemo::Register();
     engine::SceneManager::LoadScene(UI::WidgetsDemo::SceneName);

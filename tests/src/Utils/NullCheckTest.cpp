@@ -1,5 +1,5 @@
 #include "Utils/NullCheck.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 class NullCheckTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
 };
 
 TEST_F(NullCheckTest, ADestroyedObjectStillReferencedIsNotNull) {

@@ -9,7 +9,7 @@
 #include "platform/ecs/Aspect.h"
 #include "platform/ecs/PoolRef.h"
 #include "platform/engine/Object.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "UI/Components/UiCameraView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TestLoop.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TestLoop.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

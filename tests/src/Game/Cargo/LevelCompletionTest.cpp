@@ -19,7 +19,7 @@
 #include "Game/Player/View/PlayerView.h"
 #include "platform/engine/GameObject.h"
 #include "tests/src/Game/Cargo/CargoTestWorld.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Ecs/Utils/EcsUtils.h"
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

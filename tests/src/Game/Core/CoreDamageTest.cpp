@@ -6,7 +6,7 @@
 
 #include "Game/Vibrations/VibrationType.h"
 #include "tests/src/Game/Core/CoreTestWorld.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

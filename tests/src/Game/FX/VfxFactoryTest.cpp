@@ -5,8 +5,8 @@
 #include "Game/FX/VfxFactory.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
-#include "src/Utils/FrameLoop.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::shared_ptr<engine::Prefab> Effect() {
 }
 
 TEST(VfxFactory, AnEffectPlaysTurnedTowardItsTargetAndGoesBackToItsPool) {
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     VfxFactory factory;
     factory.Register(VfxId::DamagePart, Effect());
     engine::GameObject* ship = engine::GameObject::Create("Ship");
@@ -49,7 +49,7 @@ TEST(VfxFactory, AnEffectPlaysTurnedTowardItsTargetAndGoesBackToItsPool) {
 }
 
 TEST(VfxFactory, AnUnknownEffectIsLoggedAndEndsAtOnce) {
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     Tests::LogCapture log;
     VfxFactory factory;
     auto played = factory.PlayVfx(VfxId::CoreExplosion, {});

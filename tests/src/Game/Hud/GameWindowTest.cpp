@@ -22,11 +22,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TestLoop.h"
-#include "tests/src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
-#include "tests/src/Support/SceneTestDoubles.h"
-#include "tests/src/Support/WindowTestDoubles.h"
+#include "tests/support/SceneTestDoubles.h"
+#include "tests/support/WindowTestDoubles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/Game/Input/InputTestWorld.h"
+#include "tests/src/Game/Input/InputTestWorld.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 #include "platform/engine/Resources.h"
-#include "src/Game/Input/InputTestWorld.h"
-#include "src/Support/LogCapture.h"
+#include "tests/src/Game/Input/InputTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace InputTest {
 

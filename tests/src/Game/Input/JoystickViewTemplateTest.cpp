@@ -2,7 +2,7 @@
 
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
-#include "src/Game/Input/InputTestWorld.h"
+#include "tests/src/Game/Input/InputTestWorld.h"
 
 namespace {
 

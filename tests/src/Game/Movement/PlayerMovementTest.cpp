@@ -7,7 +7,7 @@
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 #include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

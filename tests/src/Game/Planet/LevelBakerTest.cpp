@@ -1,6 +1,6 @@
 // Runs the built levelbaker program: the committed levels must be exactly what
 // the committed authoring bakes to, and bad authoring must fail naming the planet.
-#include "src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "Game/Planet/Data/LevelLayoutReader.h"
 #include "platform/engine/AtomicFile.h"

@@ -14,8 +14,8 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Transform.h"
-#include "src/Ecs/RunWorldFakes.h"
-#include "src/Support/LogCapture.h"
+#include "tests/src/Ecs/RunWorldFakes.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

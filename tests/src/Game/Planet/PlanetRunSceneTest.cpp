@@ -22,7 +22,7 @@
 #include "Infrastructure/Scenes.h"
 #include "platform/engine/Application.h"
 #include "platform/tasks/UnobservedFailureHook.h"
-#include "src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Object.h"
-#include "src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace PlanetTests {
 

@@ -4,7 +4,7 @@
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteLibrary.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 #include "Game/Player/View/DrillAnimation.h"
 #include "platform/engine/SpriteLibrary.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
 #include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
 

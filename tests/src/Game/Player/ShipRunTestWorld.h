@@ -11,7 +11,7 @@
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
-#include "src/Support/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace ShipRunTest {
 

@@ -3,7 +3,7 @@
 #include "Ecs/Utils/EcsUtils.h"
 #include "platform/engine/TestLoop.h"
 #include "platform/engine/Time.h"
-#include "src/Ecs/ProbedBootstrap.h"
+#include "tests/src/Ecs/ProbedBootstrap.h"
 
 namespace {
 

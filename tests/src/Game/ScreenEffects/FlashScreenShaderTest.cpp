@@ -16,8 +16,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "src/Utils/FrameLoop.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(FlashScreenShader, DrawsAWhiteDiscAroundTheCentreWithItsAlpha) {
     std::string error;
     auto gl = engine::backend::EglOffscreen::Create(Size, Size, error);
     if (!gl) GTEST_SKIP() << "no offscreen OpenGL ES context here (" << error << ")";
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     Tests::LogCapture log;
     engine::backend::GlRenderer renderer(gl->Framebuffer());
     engine::Screen::SetSize(Size, Size);

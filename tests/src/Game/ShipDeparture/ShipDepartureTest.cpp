@@ -14,8 +14,8 @@
 #include "Game/ShipDeparture/Ecs/Systems/ShipDepartureSystem.h"
 #include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 #include "platform/engine/GameObject.h"
-#include "src/Game/Hud/HudUnderContainer.h"
-#include "src/Game/Player/ShipRunTestWorld.h"
+#include "tests/src/Game/Hud/HudUnderContainer.h"
+#include "tests/src/Game/Player/ShipRunTestWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Game/Talents/Configs/TalentEcsConfigReader.h"
 #include "platform/engine/DataAssetError.h"
 #include "platform/engine/Resources.h"
-#include "src/Ecs/ProbedBootstrap.h"
+#include "tests/src/Ecs/ProbedBootstrap.h"
 
 namespace {
 

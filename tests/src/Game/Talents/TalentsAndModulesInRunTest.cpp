@@ -12,8 +12,8 @@
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
-#include "src/Ecs/RunWorldFakes.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/src/Ecs/RunWorldFakes.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -80,10 +80,10 @@ TEST(TalentsAndModulesInRun, OpenedLevelsBecomeEntities) {
                 run.modules->modules.push_back(item);
             else
                 run.talents->talents.push_back(item);
-            TestSupport::LogCapture log("CoreLogs");
+            Tests::LogCapture log("CoreLogs");
             run.group.Init();
             EXPECT_EQ(run.DamageSum(), c.damage) << name;
-            EXPECT_EQ(!log.lines.empty(), c.errorLogged) << name;
+            EXPECT_EQ(!log.LevelledLines().empty(), c.errorLogged) << name;
         }
     }
 }

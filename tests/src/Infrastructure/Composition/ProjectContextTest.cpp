@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 // Named, so error texts carry readable type names.
 namespace composition_test {
@@ -208,7 +208,7 @@ TEST(ProjectContext, AnUnresolvableBindingFailsAtCompositionNamingTheType) {
 }
 
 TEST(ProjectContext, ASceneWhoseStartThrowsIsLoggedByNameAndTheOthersGoOn) {
-    TestSupport::LogCapture log("engine");
+    Tests::LogCapture log("engine");
     auto journal = std::make_shared<Journal>();
     ProjectContext project(BindJournal(journal),
                            {{"Lobby", 1, [](di::Container& c) { c.BindInterfacesTo<Probe<1>>(); }},
@@ -219,7 +219,8 @@ TEST(ProjectContext, ASceneWhoseStartThrowsIsLoggedByNameAndTheOthersGoOn) {
     project.Compose();
     ASSERT_TRUE(project.LoadScene("Lobby"));
     EXPECT_FALSE(project.LoadScene("Game"));
-    EXPECT_THAT(Errors(log.lines), ElementsAre("E engine: Scene \"Game\" failed to start: No ui camera found."));
+    EXPECT_THAT(Errors(log.LevelledLines()),
+                ElementsAre("E engine: Scene \"Game\" failed to start: No ui camera found."));
     EXPECT_EQ(project.SceneContainer("Game"), nullptr);
     EXPECT_THAT(*journal, ::testing::IsSupersetOf({"2:Initialize", "2:Dispose", "2:LateDispose"}))
         << "what the failed start built is disposed";
@@ -229,7 +230,7 @@ TEST(ProjectContext, ASceneWhoseStartThrowsIsLoggedByNameAndTheOthersGoOn) {
 }
 
 TEST(ProjectContext, AThrowingTickIsLoggedAndTheNextSceneStillTicks) {
-    TestSupport::LogCapture log("engine");
+    Tests::LogCapture log("engine");
     auto journal = std::make_shared<Journal>();
     ProjectContext project(BindJournal(journal),
                            {{"Loading", 0, [](di::Container& c) { c.BindInterfacesTo<ThrowingTick>(); }},
@@ -242,7 +243,7 @@ TEST(ProjectContext, AThrowingTickIsLoggedAndTheNextSceneStillTicks) {
     project.Tick();
     EXPECT_THAT(*journal, ElementsAre("2:Tick", "2:Tick"));
     const std::string error = "E engine: Tick of scene \"Loading\" failed: tick broke";
-    EXPECT_THAT(Errors(log.lines), ElementsAre(error, error)) << "every frame again";
+    EXPECT_THAT(Errors(log.LevelledLines()), ElementsAre(error, error)) << "every frame again";
 }
 
 // Unloads its own scene from inside its tick, as a synchronous scene change would.

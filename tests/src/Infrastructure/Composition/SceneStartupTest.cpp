@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(SceneStartup, LogsAFailureWithTheScenesNameAndNothingElse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::LogCapture log("engine");
+        Tests::LogCapture log("engine");
         std::vector<std::exception_ptr> unobserved;
         auto previous = tasks::SetUnobservedFailureHook([&](std::exception_ptr e) { unobserved.push_back(e); });
         {
@@ -60,7 +60,7 @@ TEST(SceneStartup, LogsAFailureWithTheScenesNameAndNothingElse) {
             scheduler.Tick(tasks::FramePhase::Update, 0.016, 0.016);
         }
         tasks::SetUnobservedFailureHook(previous);
-        EXPECT_EQ(log.lines, c.lines);
+        EXPECT_EQ(log.LevelledLines(), c.lines);
         EXPECT_THAT(unobserved, IsEmpty());
     }
 }

@@ -1,7 +1,7 @@
 #include "Infrastructure/Configs/ConfigError.h"
 #include "Infrastructure/Configs/ConfigNode.h"
 
-#include "src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "tests/src/Support/FrameLoop.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

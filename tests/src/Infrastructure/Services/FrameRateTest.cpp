@@ -7,7 +7,7 @@
 #include "Infrastructure/Services/PerformanceService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

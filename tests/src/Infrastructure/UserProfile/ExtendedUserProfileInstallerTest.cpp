@@ -6,7 +6,7 @@
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/StartData/Configs/MetaStartDataConfig.h"
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 
 #include <gmock/gmock.h>

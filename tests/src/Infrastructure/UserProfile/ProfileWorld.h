@@ -5,7 +5,7 @@
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>

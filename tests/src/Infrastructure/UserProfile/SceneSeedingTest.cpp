@@ -6,7 +6,7 @@
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "platform/engine/Application.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
 #include "tests/src/Meta/Data/MetaDataTestSupport.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Meta/Data/MetaData.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/src/Meta/Data/MetaDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +36,15 @@ TEST(MetaDataLoad, NullRecordsInListsAreDroppedAndLogged) {
         (*list)["$values"].insert((*list)["$values"].begin(), nullptr);
         (*list)["$values"].push_back(nullptr);
 
-        TestSupport::LogCapture log("SaveSystem");
+        Tests::LogCapture log("SaveSystem");
         auto loaded = FromText(stored.dump());
         Json reloaded = Json::parse(ToText(*loaded));
         const Json* again = &reloaded;
         for (const auto& key : path) again = &(*again)[key];
         EXPECT_EQ((*again)["$values"].size(), before) << path.back();
-        ASSERT_EQ(log.lines.size(), 1u) << path.back();
-        EXPECT_NE(log.lines[0].find(path.back() + ": dropped 2 null entries"), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.LevelledLines().size(), 1u) << path.back();
+        EXPECT_NE(log.LevelledLines()[0].find(path.back() + ": dropped 2 null entries"), std::string::npos)
+            << log.LevelledLines()[0];
     }
 }
 

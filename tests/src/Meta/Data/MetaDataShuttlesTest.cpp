@@ -1,5 +1,5 @@
 #include "Meta/Data/MetaData.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(MetaDataShuttles, NewShuttleIdsStartAtOne) {
 }
 
 TEST(MetaDataShuttles, LookupsOfUnknownIdsLogAndAnswerNull) {
-    TestSupport::LogCapture log("SHUTTLES");
+    Tests::LogCapture log("SHUTTLES");
     MetaData meta;
     meta.AddShuttle(std::make_shared<ShuttleSaveData>("shuttle_1", 2));
     meta.AddShuttleSlot(Slot("shuttleSlot_1"));
@@ -45,11 +45,11 @@ TEST(MetaDataShuttles, LookupsOfUnknownIdsLogAndAnswerNull) {
     meta.AddShuttleToSlot("shuttleSlot_9", "shuttle_1");
     EXPECT_FALSE(meta.ShuttleSlotDatas()[0]->HasShuttleId()) << "an unknown slot changes no slot";
 
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "E SHUTTLES: [SHUTTLES]ShuttleDatas dose not have shuttle of id = shuttle_9!",
-                             "E SHUTTLES: [SHUTTLES]SlotDatas dose not have slot id = shuttleSlot_9!",
-                             "E SHUTTLES: [SHUTTLES]SlotDatas dose not have slot id = shuttleSlot_9!",
-                         }));
+    EXPECT_EQ(log.LevelledLines(), (std::vector<std::string>{
+                                       "E SHUTTLES: [SHUTTLES]ShuttleDatas dose not have shuttle of id = shuttle_9!",
+                                       "E SHUTTLES: [SHUTTLES]SlotDatas dose not have slot id = shuttleSlot_9!",
+                                       "E SHUTTLES: [SHUTTLES]SlotDatas dose not have slot id = shuttleSlot_9!",
+                                   }));
 }
 
 TEST(MetaDataShuttles, FirstFreeSlot) {

@@ -3,7 +3,7 @@
 #include "UI/Animations/ClickAnimationComponent.h"
 #include "UI/Animations/PunchButtonComponent.h"
 
-#include "src/UI/UiWidgetTest.h"
+#include "tests/src/UI/UiWidgetTest.h"
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/DataAssetError.h"

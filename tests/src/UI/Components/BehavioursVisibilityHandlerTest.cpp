@@ -1,6 +1,6 @@
 #include "UI/Components/BehavioursVisibilityHandler.h"
 
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"

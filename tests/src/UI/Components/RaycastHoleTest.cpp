@@ -1,7 +1,7 @@
 #include "UI/Components/RaycastHole.h"
 #include "UI/Configs/MetaUIConfig.h"
 
-#include "src/UI/UiWidgetTest.h"
+#include "tests/src/UI/UiWidgetTest.h"
 
 #include "platform/engine/DataAssetError.h"
 #include "platform/ui/Image.h"

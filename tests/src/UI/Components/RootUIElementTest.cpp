@@ -1,5 +1,5 @@
 #include "UI/Components/RootUIElement.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct CloseEvent : Ui::UIEventBase {};
 
 class RootUIElementTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
 };
 
 TEST_F(RootUIElementTest, DropsItsListenersWhenDestroyed) {

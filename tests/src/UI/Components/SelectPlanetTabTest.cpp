@@ -1,8 +1,8 @@
 #include "UI/Components/SelectPlanetTab.h"
 
-#include "src/UI/UiWidgetTest.h"
+#include "tests/src/UI/UiWidgetTest.h"
 
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>

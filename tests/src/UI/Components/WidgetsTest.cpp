@@ -11,7 +11,7 @@
 #include "UI/Components/SliderValueChangeHandler.h"
 #include "Utils/AbbreviationUtility.h"
 
-#include "src/UI/UiWidgetTest.h"
+#include "tests/src/UI/UiWidgetTest.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
 
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "platform/di/Container.h"
 #include "platform/engine/Sprite.h"

@@ -1,6 +1,6 @@
 #include "Utils/EnumMapper.h"
 #include "Utils/Mappers/EnumMapper.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,20 +61,20 @@ TEST(EnumMapper, ArraysAreInAscendingUnsignedOrder) {
 }
 
 TEST(EnumMapper, MissesLogOnlyInTheOlderVariant) {
-    TestSupport::LogCapture capture("engine");
+    Tests::LogCapture capture("engine");
     const auto undeclared = static_cast<Fruit>(7);
 
     EXPECT_EQ(NewMapper::MapEnumToString(undeclared), "7");
     EXPECT_EQ(NewMapper::MapStringToEnum("Banana"), Fruit::Apple);
     EXPECT_EQ(NewMapper::MapStringToEnum("apple"), Fruit::Apple);  // case-sensitive miss gives 0
-    EXPECT_TRUE(capture.lines.empty());
+    EXPECT_TRUE(capture.LevelledLines().empty());
 
     EXPECT_EQ(OldMapper::EnumToString(undeclared), "7");
     EXPECT_EQ(OldMapper::StringToEnum("pear"), Fruit::Apple);
-    EXPECT_EQ(capture.lines, (std::vector<std::string>{
-                                 "W engine: Can't map enum value 7, to string, Returning simple .ToString()",
-                                 "W engine: Can't map string value pear, to enum, Returning default",
-                             }));
+    EXPECT_EQ(capture.LevelledLines(), (std::vector<std::string>{
+                                           "W engine: Can't map enum value 7, to string, Returning simple .ToString()",
+                                           "W engine: Can't map string value pear, to enum, Returning default",
+                                       }));
 }
 
 TEST(EnumMapper, ValueDeclaredTwiceFailsOnEveryUse) {

@@ -1,5 +1,5 @@
 #include "PoolTestViews.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         return pool;
     }
 
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     tasks::CancellationSource cts;
     engine::Transform* root = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "PoolTestViews.h"
-#include "src/Utils/FrameLoop.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 #include "Utils/Pools/PoolExtensions.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
 };
 
 TEST_F(ObjectPoolTest, RentCreatesActivatesAndHandsBackIdleInstancesOldestFirst) {
@@ -45,14 +45,14 @@ TEST_F(ObjectPoolTest, RentCreatesActivatesAndHandsBackIdleInstancesOldestFirst)
 }
 
 TEST_F(ObjectPoolTest, ReturningAnInstanceThatIsAlreadyIdleIsRefusedAndLogged) {
-    TestSupport::LogCapture log("Pools");
+    Tests::LogCapture log("Pools");
     RecordingPool pool;
     PooledView* a = pool.Rent();
     pool.Return(a);
     pool.Return(a);
     EXPECT_EQ(pool.Count(), 1);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "W Pools: ObjectPool: \"view1\" is already in the pool; return refused");
+    ASSERT_EQ(log.LevelledLines().size(), 1u);
+    EXPECT_EQ(log.LevelledLines()[0], "W Pools: ObjectPool: \"view1\" is already in the pool; return refused");
 
     EXPECT_EQ(pool.Rent(), a);
     EXPECT_NE(pool.Rent(), a) << "never handed to a second renter";

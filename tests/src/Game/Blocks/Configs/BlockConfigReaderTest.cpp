@@ -2,7 +2,7 @@
 #include "Game/Blocks/Configs/CoreConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
 #include "Infrastructure/Configs/ConfigError.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

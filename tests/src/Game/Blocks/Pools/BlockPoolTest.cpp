@@ -8,8 +8,8 @@
 #include "../BlockTestWorld.h"
 #include "Game/Blocks/Pools/BlockPool.h"
 #include "Game/Blocks/Pools/BlockPoolsInitializer.h"
-#include "src/Support/LogCapture.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(BlockPoolResize, StepsAndFrameWaitsFollowTheRunningTotal) {
 
 class BlockPoolTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     BlockTests::BlockTestWorld run;
     Tests::LogCapture log;
 

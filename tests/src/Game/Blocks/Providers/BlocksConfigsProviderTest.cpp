@@ -1,6 +1,6 @@
 #include "Game/Blocks/Configs/CoreConfig.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

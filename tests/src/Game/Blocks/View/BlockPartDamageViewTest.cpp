@@ -6,7 +6,7 @@
 
 #include "../BlockTestWorld.h"
 #include "Game/Blocks/View/CorePart.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Texture.h"
 
@@ -18,7 +18,7 @@ using Game::Blocks::View::BlockPartDamageView;
 
 class BlockPartDamageViewTest : public ::testing::Test {
 protected:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     BlockTests::BlockTestWorld run;
     Game::Blocks::Configs::BlockConfig config;
 

@@ -12,7 +12,7 @@
 #include "Game/Player/View/PlayerDrillContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Texture.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using Game::Rockets::View::RocketView;
 
 class BlockPartInteractTest : public ::testing::Test {
 public:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     BlockTests::BlockTestWorld run;
 
     OrbView* Orb(int count) {

@@ -17,8 +17,8 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/backend/EglOffscreen.h"
 #include "platform/engine/backend/GlRenderer.h"
-#include "src/Utils/FrameLoop.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(BlockShader, CompilesAndShowsFlashAndEdgeCuts) {
     std::string error;
     auto gl = engine::backend::EglOffscreen::Create(32, 32, error);
     if (!gl) GTEST_SKIP() << "no offscreen OpenGL ES context here (" << error << ")";
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     Tests::LogCapture log;
     engine::backend::GlRenderer renderer(gl->Framebuffer());
     engine::Screen::SetSize(32, 32);

@@ -16,7 +16,7 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
-#include "src/Game/Player/ShipTestWorld.h"
+#include "tests/src/Game/Player/ShipTestWorld.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 
 namespace {

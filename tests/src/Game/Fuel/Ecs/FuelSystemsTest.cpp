@@ -23,7 +23,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TestLoop.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -114,16 +114,16 @@ TEST(Fuel, StartUpFillsTheTankAndGivesTheShipEveryParameter) {
 }
 
 TEST(Fuel, StartUpWritesEachTotalToTheCoreLog) {
-    TestSupport::LogCapture log("CoreLogs");
+    Tests::LogCapture log("CoreLogs");
     FuelWorld w(50, 2, 0.1f, 0.25f);
     const std::string prefix = "I CoreLogs: [CORE LOG] ";
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             prefix + "Player Total Fuel: 50",
-                             prefix + "Player Total Fuel After Multiply: 50",
-                             prefix + "Total Add Fuel For Block Destroy: 2",
-                             prefix + "Player Total Fuel Moving Consume Decrease: 0.1",
-                             prefix + "Player Total Fuel Drill Consume Decrease: 0.25",
-                         }));
+    EXPECT_EQ(log.LevelledLines(), (std::vector<std::string>{
+                                       prefix + "Player Total Fuel: 50",
+                                       prefix + "Player Total Fuel After Multiply: 50",
+                                       prefix + "Total Add Fuel For Block Destroy: 2",
+                                       prefix + "Player Total Fuel Moving Consume Decrease: 0.1",
+                                       prefix + "Player Total Fuel Drill Consume Decrease: 0.25",
+                                   }));
 }
 
 TEST(Fuel, EachFramesCostsAndRefundsAreNettedThenKeptWithinTheTank) {

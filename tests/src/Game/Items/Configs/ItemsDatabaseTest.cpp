@@ -1,6 +1,6 @@
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Infrastructure/Configs/ConfigError.h"
-#include "tests/src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

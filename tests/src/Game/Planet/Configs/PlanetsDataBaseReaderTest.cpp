@@ -1,7 +1,7 @@
 #include "Game/Planet/Configs/PlanetsDataBaseReader.h"
 #include "Infrastructure/Configs/ConfigError.h"
 
-#include "src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

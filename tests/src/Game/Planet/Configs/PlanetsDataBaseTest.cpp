@@ -1,6 +1,6 @@
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "Game/Planet/Data/LevelLayoutWriter.h"
 #include "Infrastructure/Configs/ConfigError.h"
 
-#include "src/Game/Planet/Data/RingLayouts.h"
-#include "src/Support/TempDir.h"
+#include "tests/src/Game/Planet/Data/RingLayouts.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Game/Planet/Data/LayerSortOrder.h"
 #include "Game/Planet/Data/NeighborValidator.h"
 
-#include "src/Game/Planet/Data/RingLayouts.h"
+#include "tests/src/Game/Planet/Data/RingLayouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Game/Planet/Configs/PlanetsDataBaseReader.h"
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
-#include "src/Support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "Infrastructure/Commands/SceneCommands/ReloadGameSceneCommand.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/di/Container.h"
-#include "tests/src/Support/LogCapture.h"
-#include "tests/src/Support/SceneTestDoubles.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestDoubles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

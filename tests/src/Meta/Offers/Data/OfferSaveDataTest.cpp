@@ -1,6 +1,6 @@
 #include "Meta/Data/MetaData.h"
 #include "Meta/Offers/Data/OfferSaveData.h"
-#include "src/Utils/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/src/Meta/Data/MetaDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(OfferSaveData, UnequalParallelListsAreCutToTheShorterOnLoad) {
         {"no times", {"a", "b"}, {}, {}},
     };
     for (const auto& c : cases) {
-        TestSupport::LogCapture log("SaveSystem");
+        Tests::LogCapture log("SaveSystem");
         Meta::Data::MetaData meta;
         auto json = SaveSystem::Json::parse(MetaDataTests::ToText(meta));
         json["offerSaveData"]["temporaryOfferIds"]["$values"] = c.ids;
@@ -63,8 +63,8 @@ TEST(OfferSaveData, UnequalParallelListsAreCutToTheShorterOnLoad) {
         EXPECT_EQ(offers.TemporaryOfferTimeEnds().size(), c.keptIds.size()) << c.name;
         double end = -1;
         EXPECT_FALSE(loaded->TryGetTemporaryOfferTimeEnd("c", end)) << c.name;
-        ASSERT_EQ(log.lines.size(), 1u) << c.name;
-        EXPECT_NE(log.lines[0].find("temporaryOfferIds"), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.LevelledLines().size(), 1u) << c.name;
+        EXPECT_NE(log.LevelledLines()[0].find("temporaryOfferIds"), std::string::npos) << log.LevelledLines()[0];
 
         loaded->UpdateTemporaryOffer("b", 99);
         double b = 0;

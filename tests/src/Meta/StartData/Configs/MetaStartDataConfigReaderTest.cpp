@@ -3,7 +3,7 @@
 #include "Meta/StartData/Configs/MetaStartDataConfigReader.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "platform/engine/Resources.h"
-#include "tests/src/Support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

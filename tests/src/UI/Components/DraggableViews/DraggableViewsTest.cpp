@@ -4,7 +4,7 @@
 #include "UI/Components/DraggableViews/DraggableViewFactory.h"
 #include "UI/Components/DraggableViews/DraggableViewsWithScrollPanel.h"
 
-#include "src/UI/UiWidgetTest.h"
+#include "tests/src/UI/UiWidgetTest.h"
 
 #include "platform/engine/Prefab.h"
 #include "platform/ui/Image.h"
