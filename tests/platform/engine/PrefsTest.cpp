@@ -1,5 +1,6 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Prefs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("drill-prefs-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using Tests::TempDir;
 
 TEST(Prefs, RoundTripsTypedValuesThroughTheFile) {
     TempDir dir;
-    const std::string file = (dir.path / "prefs.json").string();
+    const std::string file = (dir.Path() / "prefs.json").string();
     {
         engine::Prefs p(file);
         p.SetInt("i", 42);
@@ -47,14 +39,14 @@ TEST(Prefs, RoundTripsTypedValuesThroughTheFile) {
 
 TEST(Prefs, NonFiniteFloatIsNotStored) {
     TempDir dir;
-    engine::Prefs p((dir.path / "p.json").string());
+    engine::Prefs p((dir.Path() / "p.json").string());
     p.SetFloat("f", NAN);
     EXPECT_FALSE(p.HasKey("f"));
 }
 
 TEST(Prefs, CorruptFileIsMovedAsideAndStartsEmpty) {
     TempDir dir;
-    const std::string file = (dir.path / "prefs.json").string();
+    const std::string file = (dir.Path() / "prefs.json").string();
     ASSERT_TRUE(engine::WriteFileAtomic(file, "{ not json"));
     engine::Prefs p(file);
     EXPECT_FALSE(p.HasKey("x"));
@@ -63,14 +55,14 @@ TEST(Prefs, CorruptFileIsMovedAsideAndStartsEmpty) {
 
 TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemp) {
     TempDir dir;
-    const std::string file = (dir.path / "sub" / "a.txt").string();
+    const std::string file = (dir.Path() / "sub" / "a.txt").string();
     ASSERT_TRUE(engine::WriteFileAtomic(file, "old"));
     ASSERT_TRUE(engine::WriteFileAtomic(file, "new"));
     std::string read;
     ASSERT_TRUE(engine::ReadFile(file, read));
     EXPECT_EQ(read, "new");
     int entries = 0;
-    for (auto& e : fs::directory_iterator(dir.path / "sub")) (void)e, ++entries;
+    for (auto& e : fs::directory_iterator(dir.Path() / "sub")) (void)e, ++entries;
     EXPECT_EQ(entries, 1);
 }
 

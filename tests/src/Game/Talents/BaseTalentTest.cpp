@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Game/Talents/Configs/TalentEcsConfigReader.h"
 #include "platform/engine/DataAssetError.h"
 #include "platform/engine/Resources.h"
 #include "tests/src/Ecs/ProbedBootstrap.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -59,19 +58,14 @@ class TalentReaderFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         _old = engine::Resources::AssetsRoot();
-        _dir = std::filesystem::temp_directory_path() / ("talent_reader_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir / "configs");
-        engine::Resources::SetAssetsRoot(_dir.string());
+        engine::Resources::SetAssetsRoot(_dir.Path().string());
     }
-    void TearDown() override {
-        engine::Resources::SetAssetsRoot(_old);
-        std::filesystem::remove_all(_dir);
-    }
-    void Write(const std::string& text) { std::ofstream(_dir / "configs" / "talent.json") << text; }
+    void TearDown() override { engine::Resources::SetAssetsRoot(_old); }
+    void Write(const std::string& text) { _dir.Write("configs/talent.json", text); }
 
 private:
     std::string _old;
-    std::filesystem::path _dir;
+    Tests::TempDir _dir;
 };
 
 TEST_F(TalentReaderFiles, BadFilesNameTheFileAndTheValue) {

@@ -12,12 +12,11 @@
 #include "packages/savesystem/PreSaveHooksManager.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Application.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,20 +29,13 @@ class GameScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         _previous = engine::Application::PersistentDataPath();
-        _dir = std::filesystem::temp_directory_path() /
-               ("drill-compose-" + std::to_string(getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
-        engine::Application::SetPersistentDataPath(_dir.string());
+        engine::Application::SetPersistentDataPath(_dir.Path().string());
     }
-    void TearDown() override {
-        engine::Application::SetPersistentDataPath(_previous);
-        std::filesystem::remove_all(_dir);
-    }
+    void TearDown() override { engine::Application::SetPersistentDataPath(_previous); }
 
 private:
     std::string _previous;
-    std::filesystem::path _dir;
+    Tests::TempDir _dir;
 };
 
 TEST_F(GameScenes, ScenesByNameAndBuildIndex) {
