@@ -5,12 +5,11 @@
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Analytics/Services/SessionCountController.h"
 #include "packages/savesystem/DataContainer.h"
-#include "packages/savesystem/IDataRepository.h"
 #include "packages/savesystem/PreSaveHooksManager.h"
-#include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
 #include "tests/src/Analytics/FakeAnalyticsProfile.h"
+#include "tests/support/SceneTestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +21,9 @@ namespace {
 using namespace Analytics::Services;
 using Analytics::Configs::SessionsConfig;
 
-// Keeps nothing; enough for a container that only registers records and hooks.
-class NoStorage : public SaveSystem::IDataRepository {
-public:
-    void Save(const SaveSystem::SaveableBase&) override {}
-    bool IsSaveableExists(const SaveSystem::SaveableBase&) override { return false; }
-    std::shared_ptr<SaveSystem::SaveableBase> Load(SaveSystem::SaveableBase&) override { return nullptr; }
-    void Create(SaveSystem::SaveableBase& s) override { s.InitDefaultData(); }
-};
-
 TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce) {
     auto profile = std::make_shared<FakeAnalyticsProfile>();
-    auto saves = std::make_shared<SaveSystem::DataContainer>(std::make_shared<SaveSystem::SerializerSettingsProvider>(),
-                                                             std::make_shared<NoStorage>());
+    auto saves = Tests::FreshData();
     auto events = std::make_shared<RecordingAnalyticsService>();
 
     di::Container container;
