@@ -3,8 +3,12 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/RendererRegistry.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -39,6 +43,24 @@ bool MayBeVisible(const RenderQuad& q, const Matrix4x4& vp) {
     return maxX >= -1.f && minX <= 1.f && maxY >= -1.f && minY <= 1.f;
 }
 
+// The world x/y box a camera sees, when its view does not depend on depth and its axes
+// are the world's: then a quad's clip box overlaps the screen exactly when its world box
+// overlaps this one. False for any other camera, which then looks at every renderer.
+bool ViewBox(const Matrix4x4& vp, Rect& out) {
+    if (vp.At(0, 1) != 0.f || vp.At(1, 0) != 0.f || vp.At(0, 2) != 0.f || vp.At(1, 2) != 0.f) return false;
+    if (vp.At(3, 0) != 0.f || vp.At(3, 1) != 0.f || vp.At(3, 2) != 0.f || vp.At(3, 3) != 1.f) return false;
+    const float sx = vp.At(0, 0), sy = vp.At(1, 1);
+    if (!(std::abs(sx) > 1e-12f) || !(std::abs(sy) > 1e-12f)) return false;
+    const float ax = (-1.f - vp.At(0, 3)) / sx, bx = (1.f - vp.At(0, 3)) / sx;
+    const float ay = (-1.f - vp.At(1, 3)) / sy, by = (1.f - vp.At(1, 3)) / sy;
+    const float minX = std::min(ax, bx), maxX = std::max(ax, bx), minY = std::min(ay, by), maxY = std::max(ay, by);
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return false;
+    // Room for rounding at the edges: the grid only narrows the search, the quad test decides.
+    const float mx = (maxX - minX) * 0.01f + 1e-3f, my = (maxY - minY) * 0.01f + 1e-3f;
+    out = {minX - mx, minY - my, maxX - minX + 2.f * mx, maxY - minY + 2.f * my};
+    return true;
+}
+
 }  // namespace
 
 RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
@@ -55,10 +77,22 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
     const Vector3 camFwd = camera.GetTransform()->Forward();
     std::vector<Item> items;
     std::vector<RenderQuad> quads;
-    for (Renderer* r : GameObject::FindObjectsOfType<Renderer>()) {
-        if (!r->Enabled() || r->IsDestroying()) continue;
-        const int layer = r->GetGameObject()->Layer();
-        if (layer < 0 || layer > 31 || !(camera.CullingMask() & (1 << layer))) continue;
+    std::vector<Renderer*> renderers;
+    Rect view;
+    const bool boxed = ViewBox(pass.viewProjection, view);
+    World::Get().Renderers().Query(boxed ? &view : nullptr, renderers);
+    renderers.erase(std::remove_if(renderers.begin(), renderers.end(),
+                                   [&](Renderer* r) {
+                                       if (!r->Enabled() || r->IsDestroying()) return true;
+                                       const int layer = r->GetGameObject()->Layer();
+                                       if (layer < 0 || layer > 31 || !(camera.CullingMask() & (1 << layer)))
+                                           return true;
+                                       const Scene* scene = r->GetGameObject()->GetScene();
+                                       return !scene || !scene->IsLoaded();
+                                   }),
+                    renderers.end());
+    RendererRegistry::SortByHierarchy(renderers);
+    for (Renderer* r : renderers) {
         quads.clear();
         r->CollectQuads(quads);
         const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
