@@ -40,7 +40,7 @@ void RendererRegistry::Remove(Renderer* r) {
         r->_boundsDirty = false;
         _dirty.erase(std::remove(_dirty.begin(), _dirty.end(), r), _dirty.end());
     }
-    _queried.erase(std::remove(_queried.begin(), _queried.end(), r), _queried.end());
+    _drawn.erase(std::remove(_drawn.begin(), _drawn.end(), r), _drawn.end());
     if (r->_wasVisible) {
         // It is not drawn from the next render on: its watcher hears of it then.
         r->_wasVisible = false;
@@ -68,66 +68,83 @@ void RendererRegistry::Place(Renderer* r) {
     const bool boxed = r->WorldBounds(box);
     // Moves of the transforms above are heard only while their world values are kept.
     if (Transform* t = r->GetTransform()) (void)t->LocalToWorldMatrix();
-    std::vector<Renderer*>* list = &_loose;
-    r->_cell = LooseCell;
     if (boxed && box.width <= CellSize && box.height <= CellSize && std::isfinite(box.x) && std::isfinite(box.y)) {
         r->_cell = CellKey(CellOf(box.x), CellOf(box.y));
-        list = &_cells[r->_cell];
+        auto& list = _cells[r->_cell];
+        r->_cellSlot = static_cast<int32_t>(list.size());
+        list.push_back({r, box.x, box.y, box.x + box.width, box.y + box.height});
+    } else {
+        r->_cell = LooseCell;
+        r->_cellSlot = static_cast<int32_t>(_loose.size());
+        _loose.push_back(r);
     }
-    r->_cellSlot = static_cast<int32_t>(list->size());
-    list->push_back(r);
 }
 
 void RendererRegistry::Unplace(Renderer* r) {
     if (r->_cellSlot < 0) return;
-    std::vector<Renderer*>* list = &_loose;
-    std::unordered_map<int64_t, std::vector<Renderer*>>::iterator cell;
-    if (r->_cell != LooseCell) {
-        cell = _cells.find(r->_cell);
-        list = &cell->second;
+    // The last one takes the freed place; `r` itself may be that last one.
+    const auto slot = static_cast<size_t>(r->_cellSlot);
+    if (r->_cell == LooseCell) {
+        _loose[slot] = _loose.back();
+        _loose[slot]->_cellSlot = static_cast<int32_t>(slot);
+        _loose.pop_back();
+    } else {
+        const auto cell = _cells.find(r->_cell);
+        auto& list = cell->second;
+        list[slot] = list.back();
+        list[slot].renderer->_cellSlot = static_cast<int32_t>(slot);
+        list.pop_back();
+        if (list.empty()) _cells.erase(cell);
     }
-    Renderer* last = list->back();
-    (*list)[static_cast<size_t>(r->_cellSlot)] = last;
-    last->_cellSlot = r->_cellSlot;
-    list->pop_back();
     r->_cellSlot = -1;
-    if (r->_cell != LooseCell && list->empty()) _cells.erase(cell);
 }
 
-void RendererRegistry::Query(const Rect* view, std::vector<Renderer*>& out) {
-    for (size_t i = 0; i < _dirty.size(); ++i) {
-        Renderer* r = _dirty[i];
+bool RendererRegistry::Wanted(const Renderer* r, int cullingMask) {
+    if (!r->Enabled() || r->IsDestroying()) return false;
+    const int layer = r->GetGameObject()->Layer();
+    return layer >= 0 && layer <= 31 && (cullingMask & (1 << layer));
+}
+
+void RendererRegistry::Take(const std::vector<Entry>& entries, const Rect& view, int cullingMask,
+                            std::vector<Renderer*>& out) {
+    const float x1 = view.x + view.width, y1 = view.y + view.height;
+    for (const Entry& e : entries)
+        if (e.maxX >= view.x && e.minX <= x1 && e.maxY >= view.y && e.minY <= y1 && Wanted(e.renderer, cullingMask))
+            out.push_back(e.renderer);
+}
+
+void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Renderer*>& out) {
+    for (Renderer* r : _dirty) {
         r->_boundsDirty = false;
         Place(r);
     }
     _dirty.clear();
-    const size_t from = out.size();
     if (!view) {
-        out.insert(out.end(), _enabled.begin(), _enabled.end());
-    } else {
-        out.insert(out.end(), _loose.begin(), _loose.end());
-        // A box starts in its cell and is at most a cell wide, so cells one to the left and
-        // below the view may still reach into it.
-        const int32_t x0 = CellOf(view->x - CellSize), x1 = CellOf(view->x + view->width);
-        const int32_t y0 = CellOf(view->y - CellSize), y1 = CellOf(view->y + view->height);
-        const int64_t span = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
-        if (span > static_cast<int64_t>(_cells.size())) {
-            for (const auto& [key, list] : _cells) {
-                const int32_t x = static_cast<int32_t>(key >> 32), y = static_cast<int32_t>(key & 0xFFFFFFFF);
-                if (x >= x0 && x <= x1 && y >= y0 && y <= y1) out.insert(out.end(), list.begin(), list.end());
-            }
-        } else {
-            for (int32_t x = x0; x <= x1; ++x)
-                for (int32_t y = y0; y <= y1; ++y)
-                    if (auto it = _cells.find(CellKey(x, y)); it != _cells.end())
-                        out.insert(out.end(), it->second.begin(), it->second.end());
-        }
+        for (Renderer* r : _enabled)
+            if (Wanted(r, cullingMask)) out.push_back(r);
+        return;
     }
-    for (size_t i = from; i < out.size(); ++i)
-        if (out[i]->_watcher) _queried.push_back(out[i]);
+    for (Renderer* r : _loose)
+        if (Wanted(r, cullingMask)) out.push_back(r);
+    // A box starts in its cell and is at most a cell wide, so cells one to the left and
+    // below the view may still reach into it.
+    const int32_t x0 = CellOf(view->x - CellSize), x1 = CellOf(view->x + view->width);
+    const int32_t y0 = CellOf(view->y - CellSize), y1 = CellOf(view->y + view->height);
+    const int64_t span = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
+    if (span > static_cast<int64_t>(_cells.size())) {
+        for (const auto& [key, entries] : _cells) Take(entries, *view, cullingMask, out);
+        return;
+    }
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+            if (auto it = _cells.find(CellKey(x, y)); it != _cells.end()) Take(it->second, *view, cullingMask, out);
 }
 
-void RendererRegistry::SortByHierarchy(std::vector<Renderer*>& renderers) {
+void RendererRegistry::Drawn(Renderer* r) {
+    if (r->_watcher && !r->_wasVisible) _drawn.push_back(r);
+}
+
+std::vector<size_t> RendererRegistry::HierarchyOrder(const std::vector<Renderer*>& renderers) {
     std::vector<uint64_t> keys;
     std::vector<std::pair<size_t, size_t>> spans;  // into keys
     spans.reserve(renderers.size());
@@ -151,10 +168,7 @@ void RendererRegistry::SortByHierarchy(std::vector<Renderer*>& renderers) {
             keys.begin() + static_cast<std::ptrdiff_t>(ka), keys.begin() + static_cast<std::ptrdiff_t>(ka + na),
             keys.begin() + static_cast<std::ptrdiff_t>(kb), keys.begin() + static_cast<std::ptrdiff_t>(kb + nb));
     });
-    std::vector<Renderer*> sorted;
-    sorted.reserve(renderers.size());
-    for (size_t i : order) sorted.push_back(renderers[i]);
-    renderers.swap(sorted);
+    return order;
 }
 
 void RendererRegistry::EndRender() {
@@ -173,13 +187,13 @@ void RendererRegistry::EndRender() {
         _visible.pop_back();
     }
     // Those seen now and not before.
-    for (Renderer* r : _queried) {
+    for (Renderer* r : _drawn) {
         if (r->_wasVisible || !r->IsVisible()) continue;
         r->_wasVisible = true;
         _visible.push_back(r);
         told.push_back(r->_watcher);
     }
-    _queried.clear();
+    _drawn.clear();
     for (const Handle<Component>& watcher : told)
         if (Component* c = watcher.Get()) c->RequestVisibilityCheck();
 }

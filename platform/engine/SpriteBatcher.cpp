@@ -75,35 +75,49 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
 
     const Vector3 camPos = camera.GetTransform()->Position();
     const Vector3 camFwd = camera.GetTransform()->Forward();
-    std::vector<Item> items;
-    std::vector<RenderQuad> quads;
+    RendererRegistry& registry = World::Get().Renderers();
     std::vector<Renderer*> renderers;
     Rect view;
     const bool boxed = ViewBox(pass.viewProjection, view);
-    World::Get().Renderers().Query(boxed ? &view : nullptr, renderers);
-    renderers.erase(std::remove_if(renderers.begin(), renderers.end(),
-                                   [&](Renderer* r) {
-                                       if (!r->Enabled() || r->IsDestroying()) return true;
-                                       const int layer = r->GetGameObject()->Layer();
-                                       if (layer < 0 || layer > 31 || !(camera.CullingMask() & (1 << layer)))
-                                           return true;
-                                       const Scene* scene = r->GetGameObject()->GetScene();
-                                       return !scene || !scene->IsLoaded();
-                                   }),
-                    renderers.end());
-    RendererRegistry::SortByHierarchy(renderers);
+    registry.Query(boxed ? &view : nullptr, camera.CullingMask(), renderers);
+    // Each renderer's visible quads, then the renderers that drew any in the order a search
+    // by type finds them, so quads that sort equal keep the order they always had.
+    struct Drawn {
+        Renderer* renderer;
+        size_t first, count;  // into found
+    };
+    std::vector<Item> found;
+    std::vector<Drawn> drawn;
+    std::vector<RenderQuad> quads;
     for (Renderer* r : renderers) {
         quads.clear();
         r->CollectQuads(quads);
-        const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
-        bool drawn = false;
+        const size_t first = found.size();
+        float dist = 0.f;
         for (const RenderQuad& q : quads) {
             if (!MayBeVisible(q, pass.viewProjection)) continue;
-            drawn = true;
-            items.push_back(
+            if (found.size() == first) dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+            found.push_back(
                 {r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(), r->PropertyBlock(), q});
         }
-        if (drawn) r->MarkVisible(frame);
+        if (found.size() == first) continue;
+        const Scene* scene = r->GetGameObject()->GetScene();
+        if (!scene || !scene->IsLoaded()) {
+            found.resize(first);
+            continue;
+        }
+        drawn.push_back({r, first, found.size() - first});
+    }
+    renderers.clear();
+    for (const Drawn& d : drawn) renderers.push_back(d.renderer);
+    std::vector<Item> items;
+    items.reserve(found.size());
+    for (size_t k : RendererRegistry::HierarchyOrder(renderers)) {
+        const Drawn& d = drawn[k];
+        items.insert(items.end(), found.begin() + static_cast<std::ptrdiff_t>(d.first),
+                     found.begin() + static_cast<std::ptrdiff_t>(d.first + d.count));
+        d.renderer->MarkVisible(frame);
+        registry.Drawn(d.renderer);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
