@@ -72,7 +72,7 @@ void RendererRegistry::Place(Renderer* r) {
         r->_cell = CellKey(CellOf(box.x), CellOf(box.y));
         auto& list = _cells[r->_cell];
         r->_cellSlot = static_cast<int32_t>(list.size());
-        list.push_back({r, box.x, box.y, box.x + box.width, box.y + box.height});
+        list.push_back({r, r->GetGameObject(), box.x, box.y, box.x + box.width, box.y + box.height});
     } else {
         r->_cell = LooseCell;
         r->_cellSlot = static_cast<int32_t>(_loose.size());
@@ -108,9 +108,12 @@ bool RendererRegistry::Wanted(const Renderer* r, int cullingMask) {
 void RendererRegistry::Take(const std::vector<Entry>& entries, const Rect& view, int cullingMask,
                             std::vector<Renderer*>& out) {
     const float x1 = view.x + view.width, y1 = view.y + view.height;
-    for (const Entry& e : entries)
-        if (e.maxX >= view.x && e.minX <= x1 && e.maxY >= view.y && e.minY <= y1 && Wanted(e.renderer, cullingMask))
-            out.push_back(e.renderer);
+    for (const Entry& e : entries) {
+        if (e.maxX < view.x || e.minX > x1 || e.maxY < view.y || e.minY > y1) continue;
+        const int layer = e.object->Layer();
+        if (layer < 0 || layer > 31 || !(cullingMask & (1 << layer))) continue;
+        if (Wanted(e.renderer, cullingMask)) out.push_back(e.renderer);
+    }
 }
 
 void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Renderer*>& out) {

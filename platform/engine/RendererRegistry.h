@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 class Renderer;
 class Transform;
 
@@ -43,6 +44,7 @@ private:
     static constexpr int64_t LooseCell = INT64_MIN;
     struct Entry {
         Renderer* renderer;
+        const GameObject* object;  // the renderer's, read for its layer first
         float minX, minY, maxX, maxY;
     };
     void Place(Renderer* r);
