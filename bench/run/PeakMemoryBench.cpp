@@ -42,7 +42,7 @@ void BM_HeadlessRunPeakMemory(benchmark::State& state) {
         const pid_t child = fork();
         if (child == 0) {
             setenv(kChildVariable, "1", 1);
-            const std::string filter = std::string("--benchmark_filter=^") + kName + "$";
+            const std::string filter = std::string("--benchmark_filter=^") + kName + "/";
             execl("/proc/self/exe", "bench", filter.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

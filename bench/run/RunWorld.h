@@ -209,8 +209,8 @@ private:
         return path.string();
     }
 
-    // The tank never runs dry and the hold never fills, so a long measurement stays a run
-    // in progress.
+    // The tank never runs dry, the hold never fills and the core holds, so a long
+    // measurement stays a run in progress.
     void KeepRunning() {
         Ecs::MainAspect* aspect = _keepRunning ? Aspect() : nullptr;
         if (!aspect) return;
@@ -220,6 +220,11 @@ private:
             fuel.Max = std::max(fuel.Max, 1.0e6f);
             fuel.Current = fuel.Max;
         }
+        for (const ecs::Entity core : aspect->CoreIt)
+            if (aspect->Health.Has(core)) {
+                auto& health = aspect->Health.Get(core);
+                health.Current = health.Max;
+            }
         for (const ecs::Entity entity : aspect->DroneCapacityIt) {
             auto& capacity = aspect->DroneCapacity.Get(entity);
             capacity.Max = std::max(capacity.Max, 1.0e9);
