@@ -75,13 +75,15 @@ BENCHMARK_CAPTURE(BM_RunFrame, p_10, std::string(RunBench::kLargestPlanet))
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 
-/// A sprite as drawn once: its quad in world space and what the pass sorts it by.
+/// A sprite as drawn once: its quad in world space and what the pass sorts it by, holding
+/// its material, texture and values, as the run that made them is gone when it is drawn.
 struct PlainSprite {
     engine::RenderQuad quad;
     float minX, minY, maxX, maxY;
     int layer, order;
-    const engine::Material* material;
-    const engine::MaterialPropertyBlock* block;
+    std::shared_ptr<engine::Material> material;
+    std::shared_ptr<engine::Sprite> sprite;
+    std::shared_ptr<engine::MaterialPropertyBlock> block;
 };
 
 /// Every sprite of the run's scene as it stood, and the camera's view around the ship.
@@ -114,8 +116,10 @@ struct PlainScene {
                               q.corners[0].y,
                               r->SortingLayerValue(),
                               r->SortingOrder(),
-                              r->SharedMaterial().get(),
-                              r->PropertyBlock()};
+                              r->SharedMaterial(),
+                              r->GetSprite(),
+                              r->PropertyBlock() ? std::make_shared<engine::MaterialPropertyBlock>(*r->PropertyBlock())
+                                                 : nullptr};
                 for (const engine::Vertex& v : q.corners) {
                     s.minX = std::min(s.minX, v.x);
                     s.maxX = std::max(s.maxX, v.x);
@@ -145,10 +149,11 @@ struct PlainScene {
         pass.vertices.reserve(visible.size() * 4);
         for (const PlainSprite* s : visible) {
             engine::DrawBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
-            if (last && !s->block && !last->block && last->material == s->material && last->texture == s->quad.texture)
+            if (last && !s->block && !last->block && last->material == s->material.get() &&
+                last->texture == s->quad.texture)
                 ++last->quadCount;
             else
-                pass.batches.push_back({s->material, s->quad.texture, s->block, pass.vertices.size(), 1});
+                pass.batches.push_back({s->material.get(), s->quad.texture, s->block.get(), pass.vertices.size(), 1});
             pass.vertices.insert(pass.vertices.end(), s->quad.corners, s->quad.corners + 4);
         }
         renderer.BeginFrame(0, 0);
