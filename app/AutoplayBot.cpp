@@ -92,12 +92,21 @@ AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
     return sight;
 }
 
+double AutoplayBot::MedianFrameMs() const {
+    if (_frameMs.empty()) return 0.0;
+    std::vector<double> sorted = _frameMs;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    return sorted[sorted.size() / 2];
+}
+
 void AutoplayBot::Step() {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     if (_lastStep) {
         const double ms = std::chrono::duration<double, std::milli>(now - *_lastStep).count();
         _longestFrameMs = std::max(_longestFrameMs, ms);
+        // Kept until the first run starts, which is all the start-up line needs.
+        if (_runsStarted == 0) _frameMs.push_back(ms);
     }
     _lastStep = now;
     if (_tapPending) {
@@ -114,9 +123,10 @@ void AutoplayBot::Step() {
         if (_running) {
             ++_runsStarted;
             // The start-up benchmark reads this line: frames until the ship first steers.
-            char text[128];
-            std::snprintf(text, sizeof text, "Run %d started at frame %lld; longest frame %.1f ms", _runsStarted,
-                          static_cast<long long>(_frame), _longestFrameMs);
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "Run %d started at frame %lld; longest frame %.1f ms; median frame %.2f ms", _runsStarted,
+                          static_cast<long long>(_frame), _longestFrameMs, MedianFrameMs());
             core::Log(core::LogLevel::Info, LogChannel, text);
         } else if (sight.ended) {
             ++_runsEnded;

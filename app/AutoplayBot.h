@@ -58,6 +58,8 @@ public:
     bool FingerDown() const { return _fingerDown; }
     /// Wall time of the longest frame so far, in milliseconds (measured between steps).
     double LongestFrameMs() const { return _longestFrameMs; }
+    /// Median wall time of the frames so far, in milliseconds.
+    double MedianFrameMs() const;
 
     static std::vector<std::string> DefaultButtons();
 
@@ -96,6 +98,7 @@ private:
     int _detours = 0;
     std::optional<std::chrono::steady_clock::time_point> _lastStep;
     double _longestFrameMs = 0.0;
+    std::vector<double> _frameMs;
 };
 
 }  // namespace app

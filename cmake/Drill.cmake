@@ -139,4 +139,12 @@ function(drill_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # Once in the tests with the shortest measuring time (DRILL_BENCH_SMOKE also shortens fixed
+  # counts), so a benchmark that aborts or reports an error fails.
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "DRILL_BENCH_SMOKE=1;DRILL_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+    LABELS bench
+    TIMEOUT 900)
 endfunction()

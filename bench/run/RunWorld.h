@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,8 +25,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/NullRenderer.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TestLoop.h"
@@ -34,8 +38,12 @@
 
 namespace RunBench {
 
-// The largest planet of the game.
+// The first and the largest planet of the game.
+inline constexpr const char* kFirstPlanet = "p_1";
 inline constexpr const char* kLargestPlanet = "p_10";
+
+/// True when the tests run the benchmarks once, as short as they go.
+inline bool SmokeRun() { return std::getenv("DRILL_BENCH_SMOKE") != nullptr; }
 // Frames of one drilling visit: long enough to reach the blocks, drill and be knocked
 // back a few times, short enough that the ship never settles on a block it cannot break.
 inline constexpr int kVisitFrames = 300;
@@ -62,7 +70,7 @@ public:
     // Clear of the hull and of the drill ahead of it, so a visit starts without a contact.
     static constexpr float kShipClearance = 1.2f;
 
-    RunWorld()
+    explicit RunWorld(const std::string& planet = kLargestPlanet)
         : _data(std::filesystem::temp_directory_path() / ("drill-bench-run-" + std::to_string(getpid()))),
           _dataPath(FreshFolder(_data)), _prefs(_dataPath + "/prefs.json") {
         engine::Application::SetPersistentDataPath(_dataPath);
@@ -76,7 +84,7 @@ public:
         // A returning player on the last planet: a chosen planet counts as seeded, so the
         // base talent (speeds, fuel, gravity) is given here as the first start gives it.
         auto profile = _project->Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
-        profile->SetPlanetIdToLoad(kLargestPlanet);
+        profile->SetPlanetIdToLoad(planet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
         engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
         _frameServices->StartClock();
@@ -106,14 +114,18 @@ public:
     }
 
     /// One frame of the program's headless loop, as long as one physics step, with the
-    /// finger dragged toward the core first. Drawing is left out: the null renderer's
-    /// walk over every sprite is not the run's work.
+    /// finger dragged toward the core first, drawn into the null renderer.
     void Frame() {
-        KeepFuel();
+        KeepRunning();
         Steer();
         engine::Engine::RunFrame(engine::Time::FixedDeltaTime());
+        engine::RenderPipeline::Render(_renderer, engine::Screen::Width(), engine::Screen::Height());
         engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
     }
+    /// With false, fuel and hold run as in the game, so the run ends by itself.
+    void SetKeepRunning(bool keep) { _keepRunning = keep; }
+    /// Quads drawn in the last frame.
+    std::size_t DrawnQuads() const { return _renderer.QuadCount(); }
 
     /// Puts the ship, at rest, above the planet for the next drilling visit.
     void StartVisit() {
@@ -150,14 +162,12 @@ public:
         return {count, health};
     }
 
-    /// The run's aspect; looked up once it exists, as it lives as long as the scene.
+    /// The run's aspect, looked up at every use: a run that ends takes its aspect along.
     Ecs::MainAspect* Aspect() {
-        if (_aspect) return _aspect;
         di::Container* scene = _project->SceneContainer(Infrastructure::Scenes::Game);
         if (!scene) return nullptr;
         auto provider = scene->TryResolve<Ecs::MainAspectProvider>();
-        _aspect = provider ? provider->GetMainAspect() : nullptr;
-        return _aspect;
+        return provider ? provider->GetMainAspect() : nullptr;
     }
     engine::Physics2D& Physics() { return *_project->Application().Resolve<engine::Physics2D>(); }
 
@@ -199,13 +209,26 @@ private:
         return path.string();
     }
 
-    // The tank never runs dry, so a long measurement stays a run in progress.
-    void KeepFuel() {
-        Ecs::MainAspect* aspect = Aspect();
+    // The tank never runs dry, the hold never fills and the core holds, so a long
+    // measurement stays a run in progress.
+    void KeepRunning() {
+        Ecs::MainAspect* aspect = _keepRunning ? Aspect() : nullptr;
         if (!aspect) return;
         for (const ecs::Entity entity : aspect->FuelIt) {
+            // The base ship's tank is smaller than one drilling frame costs on the last planet.
             auto& fuel = aspect->Fuel.Get(entity);
+            fuel.Max = std::max(fuel.Max, 1.0e6f);
             fuel.Current = fuel.Max;
+        }
+        for (const ecs::Entity core : aspect->CoreIt)
+            if (aspect->Health.Has(core)) {
+                auto& health = aspect->Health.Get(core);
+                health.Current = health.Max;
+            }
+        for (const ecs::Entity entity : aspect->DroneCapacityIt) {
+            auto& capacity = aspect->DroneCapacity.Get(entity);
+            capacity.Max = std::max(capacity.Max, 1.0e9);
+            capacity.Current = capacity.Max;
         }
     }
 
@@ -241,8 +264,9 @@ private:
     std::optional<Infrastructure::Composition::ProjectContext> _project;
     std::optional<app::FrameServices> _frameServices;
     std::optional<Infrastructure::Composition::EngineScenes> _engineScenes;
-    Ecs::MainAspect* _aspect = nullptr;
+    engine::NullRenderer _renderer;
     bool _fingerDown = false;
+    bool _keepRunning = true;
     int _visit = 0;
 };
 

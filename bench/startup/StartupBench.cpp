@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@ struct Launch {
     long long frames = 0;
     double ms = 0.0;
     double longestFrameMs = 0.0;
+    double medianFrameMs = 0.0;
     std::string output;
 };
 
@@ -46,13 +48,14 @@ Launch LaunchUntilInteractive(const fs::path& data) {
     while (in && std::fgets(line, sizeof line, in)) {
         launch.output += line;
         int run = 0;
-        double longest = 0.0;
+        double longest = 0.0, median = 0.0;
         long long frame = 0;
-        if (std::sscanf(line, "I autoplay: Run %d started at frame %lld; longest frame %lf ms", &run, &frame,
-                        &longest) == 3) {
+        if (std::sscanf(line, "I autoplay: Run %d started at frame %lld; longest frame %lf ms; median frame %lf ms",
+                        &run, &frame, &longest, &median) >= 3) {
             launch.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             launch.frames = frame;
             launch.longestFrameMs = longest;
+            launch.medianFrameMs = median;
             launch.reached = true;
             break;
         }
@@ -67,7 +70,7 @@ Launch LaunchUntilInteractive(const fs::path& data) {
 
 void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("drill-bench-startup-" + std::to_string(getpid()));
-    double frames = 0.0, ms = 0.0, longest = 0.0;
+    double frames = 0.0, ms = 0.0, longest = 0.0, median = 0.0;
     for (auto _ : state) {
         fs::remove_all(data);  // every launch is a first launch
         const Launch launch = LaunchUntilInteractive(data);
@@ -79,13 +82,19 @@ void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
         frames += static_cast<double>(launch.frames);
         ms += launch.ms;
         longest = std::max(longest, launch.longestFrameMs);
+        median += launch.medianFrameMs;
     }
     fs::remove_all(data);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
     state.counters["longest_frame_ms"] = longest;
+    state.counters["median_frame_ms"] = benchmark::Counter(median, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_StartToFirstInteractiveFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Five launches; one when the tests run it.
+BENCHMARK(BM_StartToFirstInteractiveFrame)
+    ->Iterations(std::getenv("DRILL_BENCH_SMOKE") ? 1 : 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

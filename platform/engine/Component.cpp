@@ -13,6 +13,10 @@ void Component::SetEnabled(bool enabled) {
     if (_gameObject) World::Get().OnComponentEnabledChanged(this);
 }
 
+void Component::RequestVisibilityCheck() {
+    if (_gameObject) World::Get().QueueVisibilityCheck(this);
+}
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 
 }  // namespace engine

@@ -40,10 +40,17 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationPause(bool paused) {}
+    /// Called in the late-update phase after RequestVisibilityCheck, once the component is
+    /// started, active and enabled: a renderer it watches may have changed its visibility.
+    virtual void OnVisibilityCheck() {}
+    /// Asks for one OnVisibilityCheck in the next late-update phase.
+    void RequestVisibilityCheck();
 
 private:
     friend class World;
     friend class GameObject;
+    friend class Renderer;
+    friend class RendererRegistry;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awake = false;
@@ -52,6 +59,10 @@ private:
     static constexpr uint8_t NoUpdate = 1, NoLateUpdate = 2, NoFixedUpdate = 4;
     uint8_t _noHooks = 0;    // per-frame hooks found to be the defaults
     bool _deferred = false;  // added while a scene was being built: awakened when it is complete
+    bool _isRenderer = false;
+    uint8_t _check = 0;  // OnVisibilityCheck asked for: CheckListed, or CheckParked until enabled
+    static constexpr uint8_t CheckListed = 1, CheckParked = 2;
+    uint64_t _attachOrder = 0;  // rises with every component attached: order among an object's components
 };
 
 }  // namespace engine

@@ -32,15 +32,6 @@ Scene* GameObject::GetScene() const {
     return g->_scene;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* g = this;;) {
-        if (!g->_activeSelf || g->_hold) return false;
-        Transform* p = g->_transform ? g->_transform->Parent() : nullptr;
-        if (!p) return true;
-        g = p->GetGameObject();
-    }
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();

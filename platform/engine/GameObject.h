@@ -35,7 +35,7 @@ public:
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Active itself and every parent active.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     /// Activating awakens and enables components; deactivating disables them.
     void SetActive(bool active);
 
@@ -64,6 +64,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class RendererRegistry;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     template <class T>
@@ -73,7 +74,9 @@ private:
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;  // of the root; children follow their root
     bool _activeSelf = true;
-    bool _hold = false;  // being built: counts as inactive until released
+    bool _hold = false;              // being built: counts as inactive until released
+    bool _activeInHierarchy = true;  // kept by World whenever an own or a parent's flag changes
+    uint64_t _rootOrder = 0;         // rises each time the object becomes a root: order of the roots
     int _layer = 0;
     std::string _tag = "Untagged";
 };

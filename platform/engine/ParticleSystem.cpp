@@ -33,13 +33,28 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     _playing = false;
-    if (clear) _particles.clear();
+    if (clear) Clear();
+}
+
+void ParticleSystem::Clear() {
+    if (_particles.empty()) return;
+    _particles.clear();
+    BoundsChanged();
+}
+
+bool ParticleSystem::WorldBounds(Rect& out) {
+    if (!_particles.empty()) return false;
+    const Transform* t = GetTransform();
+    const Vector3 at = t ? t->Position() : Vector3{};
+    out = {at.x, at.y, 0.f, 0.f};
+    return true;
 }
 
 void ParticleSystem::Emit(int count) {
     const Transform* t = GetTransform();
     const Vector3 origin = t ? t->Position() : Vector3{};
     const Quaternion rot = t ? t->Rotation() : Quaternion{};
+    const bool wasEmpty = _particles.empty();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < _main.maxParticles; ++i) {
         const float a = (Random01() * 2.f - 1.f) * _shape.angle * Mathf::Deg2Rad;
         const Vector3 dir = rot * Vector3{-std::sin(a), std::cos(a), 0};
@@ -49,10 +64,13 @@ void ParticleSystem::Emit(int count) {
         _particles.push_back(
             {origin + offset, dir * _main.startSpeed, 0.f, std::max(0.01f, _main.startLifetime), _main.startSize});
     }
+    // Flying particles leave the grid of boxes until the last one is gone.
+    if (wasEmpty && !_particles.empty()) BoundsChanged();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.f) return;
+    const bool hadParticles = !_particles.empty();
     const Vector3 gravity{0, -9.81f * _main.gravityModifier, 0};
     for (auto& p : _particles) {
         p.age += dt;
@@ -61,6 +79,7 @@ void ParticleSystem::Simulate(float dt) {
     }
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(), [](auto& p) { return p.age >= p.lifetime; }),
                      _particles.end());
+    if (hadParticles && _particles.empty()) BoundsChanged();
     if (!_playing) return;
     const float before = _time;
     _time += dt;

@@ -50,7 +50,7 @@ public:
     void Play();
     /// Stops emitting; live particles fade out unless `clear`.
     void Stop(bool clear = false);
-    void Clear() { _particles.clear(); }
+    void Clear();
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
     /// Playing or still showing particles.
@@ -61,6 +61,8 @@ public:
     void Simulate(float dt);
 
     void CollectQuads(std::vector<RenderQuad>& out) override;
+    /// A point at the system while it shows no particle; none while particles fly.
+    bool WorldBounds(Rect& out) override;
 
 protected:
     void Awake() override;

@@ -5,7 +5,9 @@
 #include "platform/engine/LiveComponents.h"
 #include "platform/engine/IRenderer.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/RendererRegistry.h"
 #include "platform/engine/SpriteBatcher.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
 
@@ -44,6 +46,8 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
     for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
     Overlays().Raise(renderer, screenWidth, screenHeight);
     renderer.EndFrame();
+    // Watchers hear of what this frame's render changed.
+    World::Get().Renderers().EndRender();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/engine/Renderer.h"
 
+#include "platform/engine/RendererRegistry.h"
 #include "platform/engine/SortingLayers.h"
+#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -26,6 +28,14 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
         _block.reset();
     else
         _block = block;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Renderer::BoundsChanged() {
+    if (_slot >= 0) World::Get().Renderers().BoundsChanged(this);
 }
 
 }  // namespace engine

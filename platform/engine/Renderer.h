@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/RenderPass.h"
+#include "platform/math/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +24,8 @@ struct RenderQuad {
 /// Base of everything drawn: material, sorting and per-renderer property block.
 class Renderer : public Component {
 public:
+    Renderer() { _isRenderer = true; }
+
     /// The shared material (the default sprite material when none was set).
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m) { _material = std::move(m); }
@@ -47,8 +51,26 @@ public:
 
     /// Appends this frame's quads. Called only for enabled renderers on active objects.
     virtual void CollectQuads(std::vector<RenderQuad>& out) = 0;
+    /// A world box holding every quad CollectQuads would give while neither the transforms
+    /// above it move nor BoundsChanged is called; false when there is none (then the
+    /// renderer is tested by every camera).
+    virtual bool WorldBounds(Rect& out) { return false; }
+
+    /// `watcher` gets RequestVisibilityCheck whenever IsVisible changes with a render.
+    void SetVisibilityWatcher(Component* watcher) { _watcher = watcher; }
+
+protected:
+    /// What WorldBounds gives changed without a move (a new sprite, a flip).
+    void BoundsChanged();
 
 private:
+    friend class RendererRegistry;
+    int32_t _slot = -1;      // place among the enabled renderers; -1 when not there
+    int64_t _cell = 0;       // grid cell while _cellSlot >= 0
+    int32_t _cellSlot = -1;  // place in that cell's list; -1 when not in the grid
+    bool _boundsDirty = false;
+    bool _wasVisible = false;  // IsVisible as of the previous render
+    Handle<Component> _watcher;
     std::shared_ptr<Material> _material;
     bool _ownsInstance = false;
     std::string _sortingLayerName = "Default";

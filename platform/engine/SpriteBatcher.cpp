@@ -3,8 +3,12 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/RendererRegistry.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -39,6 +43,24 @@ bool MayBeVisible(const RenderQuad& q, const Matrix4x4& vp) {
     return maxX >= -1.f && minX <= 1.f && maxY >= -1.f && minY <= 1.f;
 }
 
+// The world x/y box a camera sees, when its view does not depend on depth and its axes
+// are the world's: then a quad's clip box overlaps the screen exactly when its world box
+// overlaps this one. False for any other camera, which then looks at every renderer.
+bool ViewBox(const Matrix4x4& vp, Rect& out) {
+    if (vp.At(0, 1) != 0.f || vp.At(1, 0) != 0.f || vp.At(0, 2) != 0.f || vp.At(1, 2) != 0.f) return false;
+    if (vp.At(3, 0) != 0.f || vp.At(3, 1) != 0.f || vp.At(3, 2) != 0.f || vp.At(3, 3) != 1.f) return false;
+    const float sx = vp.At(0, 0), sy = vp.At(1, 1);
+    if (!(std::abs(sx) > 1e-12f) || !(std::abs(sy) > 1e-12f)) return false;
+    const float ax = (-1.f - vp.At(0, 3)) / sx, bx = (1.f - vp.At(0, 3)) / sx;
+    const float ay = (-1.f - vp.At(1, 3)) / sy, by = (1.f - vp.At(1, 3)) / sy;
+    const float minX = std::min(ax, bx), maxX = std::max(ax, bx), minY = std::min(ay, by), maxY = std::max(ay, by);
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return false;
+    // Room for rounding at the edges: the grid only narrows the search, the quad test decides.
+    const float mx = (maxX - minX) * 0.01f + 1e-3f, my = (maxY - minY) * 0.01f + 1e-3f;
+    out = {minX - mx, minY - my, maxX - minX + 2.f * mx, maxY - minY + 2.f * my};
+    return true;
+}
+
 }  // namespace
 
 RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
@@ -53,23 +75,49 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
 
     const Vector3 camPos = camera.GetTransform()->Position();
     const Vector3 camFwd = camera.GetTransform()->Forward();
-    std::vector<Item> items;
+    RendererRegistry& registry = World::Get().Renderers();
+    std::vector<Renderer*> renderers;
+    Rect view;
+    const bool boxed = ViewBox(pass.viewProjection, view);
+    registry.Query(boxed ? &view : nullptr, camera.CullingMask(), renderers);
+    // Each renderer's visible quads, then the renderers that drew any in the order a search
+    // by type finds them, so quads that sort equal keep the order they always had.
+    struct Drawn {
+        Renderer* renderer;
+        size_t first, count;  // into found
+    };
+    std::vector<Item> found;
+    std::vector<Drawn> drawn;
     std::vector<RenderQuad> quads;
-    for (Renderer* r : GameObject::FindObjectsOfType<Renderer>()) {
-        if (!r->Enabled() || r->IsDestroying()) continue;
-        const int layer = r->GetGameObject()->Layer();
-        if (layer < 0 || layer > 31 || !(camera.CullingMask() & (1 << layer))) continue;
+    for (Renderer* r : renderers) {
         quads.clear();
         r->CollectQuads(quads);
-        const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
-        bool drawn = false;
+        const size_t first = found.size();
+        float dist = 0.f;
         for (const RenderQuad& q : quads) {
             if (!MayBeVisible(q, pass.viewProjection)) continue;
-            drawn = true;
-            items.push_back(
+            if (found.size() == first) dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+            found.push_back(
                 {r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(), r->PropertyBlock(), q});
         }
-        if (drawn) r->MarkVisible(frame);
+        if (found.size() == first) continue;
+        const Scene* scene = r->GetGameObject()->GetScene();
+        if (!scene || !scene->IsLoaded()) {
+            found.resize(first);
+            continue;
+        }
+        drawn.push_back({r, first, found.size() - first});
+    }
+    renderers.clear();
+    for (const Drawn& d : drawn) renderers.push_back(d.renderer);
+    std::vector<Item> items;
+    items.reserve(found.size());
+    for (size_t k : RendererRegistry::HierarchyOrder(renderers)) {
+        const Drawn& d = drawn[k];
+        items.insert(items.end(), found.begin() + static_cast<std::ptrdiff_t>(d.first),
+                     found.begin() + static_cast<std::ptrdiff_t>(d.first + d.count));
+        d.renderer->MarkVisible(frame);
+        registry.Drawn(d.renderer);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,26 @@ void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
         q.corners[i] = {p.x, p.y, p.z, uv[i][0], uv[i][1], _color.r, _color.g, _color.b, _color.a};
     }
     out.push_back(q);
+}
+
+bool SpriteRenderer::WorldBounds(Rect& out) {
+    // The very corners CollectQuads makes, so the box holds them to the last bit.
+    std::vector<RenderQuad> quads;
+    CollectQuads(quads);
+    if (quads.empty()) {
+        const Vector3 at = GetTransform()->Position();
+        out = {at.x, at.y, 0.f, 0.f};
+        return true;
+    }
+    float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
+    for (const Vertex& v : quads[0].corners) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    out = {minX, minY, maxX - minX, maxY - minY};
+    return true;
 }
 
 }  // namespace engine

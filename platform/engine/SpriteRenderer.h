@@ -12,7 +12,10 @@ namespace engine {
 class SpriteRenderer : public Renderer {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { _sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) {
+        _sprite = std::move(s);
+        BoundsChanged();
+    }
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }
     bool FlipX() const { return _flipX; }
@@ -21,6 +24,7 @@ public:
     void SetFlipY(bool f) { _flipY = f; }
 
     void CollectQuads(std::vector<RenderQuad>& out) override;
+    bool WorldBounds(Rect& out) override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RendererRegistry.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -12,20 +13,37 @@ namespace {
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
 }  // namespace
 
+void Transform::Moved() {
+    // Whatever is kept below a transform was computed through it, so when nothing is kept
+    // here nothing is kept below either, and every renderer below already heard of it.
+    if (_kept == 0) return;
+    _kept = 0;
+    if (_watchers > 0) World::Get().Renderers().Moved(this);
+    for (Transform* child : _children) child->Moved();
+}
+
 Vector3 Transform::Position() const {
     if (!_parent) return _localPosition;
     return _parent->TransformPoint(_localPosition);
 }
 
-void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Moved();
+}
 
 Quaternion Transform::Rotation() const {
-    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    if (!(_kept & RotationKept)) {
+        _rotation = _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+        _kept |= RotationKept;
+    }
+    return _rotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
     q = q.Normalized();
     _localRotation = _parent ? (_parent->Rotation().Inverse() * q).Normalized() : q;
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -38,8 +56,12 @@ Vector3 Transform::LossyScale() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    if (!(_kept & MatrixKept)) {
+        const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+        _kept |= MatrixKept;
+    }
+    return _localToWorld;
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -58,6 +80,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rot);
         const Vector3 ps = _parent ? _parent->LossyScale() : Vector3::One();
         _localScale = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
+        Moved();
     }
     return true;
 }
@@ -109,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     c.erase(std::find(c.begin(), c.end(), this));
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    for (size_t i = 0; i < c.size(); ++i) c[i]->_siblingOrder = static_cast<uint32_t>(i);
     World::TouchHierarchy();
 }
 

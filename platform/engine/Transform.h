@@ -15,11 +15,20 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Moved();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = q.Normalized();
+        Moved();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -38,6 +47,7 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
+    /// Kept until this transform or a parent moves.
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
@@ -64,11 +74,21 @@ public:
 
 private:
     friend class World;
+    friend class RendererRegistry;
+    // Forgets the world values kept for this transform and every one below it.
+    void Moved();
+    static constexpr uint8_t MatrixKept = 1, RotationKept = 2;
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable Matrix4x4 _localToWorld;
+    mutable Quaternion _rotation;
+    mutable uint8_t _kept = 0;
+    uint16_t _watchers = 0;      // registered renderers on this object, told when it moves
+    uint32_t _siblingOrder = 0;  // rises along the parent's children
 };
 
 }  // namespace engine

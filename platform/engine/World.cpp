@@ -4,6 +4,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/RendererRegistry.h"
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
@@ -43,7 +45,8 @@ void World::Reset() {
     Instance() = std::make_unique<World>();
 }
 
-World::World() : _ddol(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+World::World()
+    : _ddol(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _renderers(std::make_unique<RendererRegistry>()) {
     _scenes.push_back(std::make_unique<Scene>("", -1));
     _active = _scenes.back().get();
     _focusSub = Application::FocusChanged().Subscribe([this](bool f) { BroadcastFocus(f); });
@@ -64,9 +67,14 @@ GameObject* World::CreateObject(std::string name) {
     GameObject* raw = go.get();
     raw->_scene = _buildTarget ? _buildTarget : _active;
     _objects.push_back(std::move(go));
-    _roots.push_back(raw);
+    AddRoot(raw);
     raw->_transform = raw->AddComponent<Transform>();
     return raw;
+}
+
+void World::AddRoot(GameObject* go) {
+    _roots.push_back(go);
+    go->_rootOrder = ++_rootOrder;
 }
 
 void World::RemoveRoot(GameObject* go) {
@@ -88,12 +96,15 @@ void World::Reparent(GameObject* child, GameObject* parent) {
     }
     t->_parent = parent ? parent->_transform : nullptr;
     if (parent) {
-        parent->_transform->_children.push_back(t);
+        auto& siblings = parent->_transform->_children;
+        t->_siblingOrder = siblings.empty() ? 0 : siblings.back()->_siblingOrder + 1;
+        siblings.push_back(t);
         child->_scene = nullptr;
     } else {
         child->_scene = oldScene ? oldScene : _active;
-        _roots.push_back(child);
+        AddRoot(child);
     }
+    t->Moved();
     OnActiveChanged(child, wasActive);
 }
 
@@ -144,10 +155,34 @@ void World::Awaken(Component* c) {
         c->_awake = true;
         Guarded(c, "Awake", [&] { c->Awake(); });
     }
-    if (c->_enabled && !c->_enableDelivered && !c->_destroying && c->_gameObject->ActiveInHierarchy()) {
-        c->_enableDelivered = true;
-        Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    if (c->_enabled && !c->_enableDelivered && !c->_destroying && c->_gameObject->ActiveInHierarchy()) DeliverEnable(c);
+}
+
+void World::DeliverEnable(Component* c) {
+    c->_enableDelivered = true;
+    // Listed before OnEnable, which may switch it off again.
+    if (c->_isRenderer) _renderers->Add(static_cast<Renderer*>(c));
+    if (c->_check == Component::CheckParked) {
+        c->_check = Component::CheckListed;
+        _visibilityChecks.emplace_back(c, c->_life);
     }
+    Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void World::DeliverDisable(Component* c) {
+    c->_enableDelivered = false;
+    if (c->_isRenderer) _renderers->Remove(static_cast<Renderer*>(c));
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::RefreshActive(GameObject* go) {
+    const Transform* t = go->_transform;
+    const GameObject* parent = t && t->_parent ? t->_parent->_gameObject : nullptr;
+    const bool active = go->_activeSelf && !go->_hold && (!parent || parent->_activeInHierarchy);
+    if (active == go->_activeInHierarchy) return;
+    go->_activeInHierarchy = active;
+    if (t)
+        for (Transform* child : t->_children) RefreshActive(child->_gameObject);
 }
 
 void World::EndDeferredAwake() {
@@ -162,6 +197,7 @@ void World::EndDeferredAwake() {
 
 void World::OnComponentAdded(Component* c) {
     TouchHierarchy();
+    c->_attachOrder = ++_attachOrder;
     _components.push_back(c);
     for (auto* list : {&_toStart, &_fixedUpdating, &_updating, &_lateUpdating}) list->push_back(c);
     if (_deferAwake > 0) {
@@ -180,8 +216,7 @@ void World::Propagate(GameObject* go, bool active, bool isRoot) {
         if (active) {
             Awaken(c);
         } else if (c->_enableDelivered) {
-            c->_enableDelivered = false;
-            Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+            DeliverDisable(c);
         }
     }
     const auto children = go->_transform->_children;
@@ -190,6 +225,7 @@ void World::Propagate(GameObject* go, bool active, bool isRoot) {
 
 void World::OnActiveChanged(GameObject* go, bool wasActive) {
     TouchHierarchy();
+    RefreshActive(go);
     const bool now = go->ActiveInHierarchy();
     if (now == wasActive) return;
     Propagate(go, now, true);
@@ -200,8 +236,7 @@ void World::OnComponentEnabledChanged(Component* c) {
     if (c->_enabled) {
         Awaken(c);
     } else if (c->_enableDelivered) {
-        c->_enableDelivered = false;
-        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+        DeliverDisable(c);
     }
 }
 
@@ -209,6 +244,7 @@ GameObject* World::BuildHeld(const std::string& name, const std::function<void(G
                              const std::function<void(GameObject&)>& beforeAwake) {
     GameObject* root = CreateObject(name);
     root->_hold = true;
+    RefreshActive(root);
     TouchHierarchy();
     Handle<GameObject> handle(root);
     try {
@@ -216,6 +252,7 @@ GameObject* World::BuildHeld(const std::string& name, const std::function<void(G
         if (beforeAwake) beforeAwake(*root);
     } catch (...) {
         root->_hold = false;
+        if (handle) RefreshActive(root);
         TouchHierarchy();
         if (handle) DestroyImmediate(root);
         throw;
@@ -268,10 +305,7 @@ void World::DestroyImmediate(Object* object) {
 
 void World::FreeComponent(Component* c) {
     TouchHierarchy();
-    if (c->_enableDelivered) {
-        c->_enableDelivered = false;
-        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
-    }
+    if (c->_enableDelivered) DeliverDisable(c);
     if (c->_awake) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!c->_life->alive) return;
     c->_life->alive = false;
@@ -293,10 +327,7 @@ void World::FreeObject(GameObject* go, bool keepRootList) {
         g->_destroying = true;
         for (auto& c : g->_components) {
             c->_destroying = true;
-            if (c->_enableDelivered) {
-                c->_enableDelivered = false;
-                Guarded(c.get(), "OnDisable", [&] { c->OnDisable(); });
-            }
+            if (c->_enableDelivered) DeliverDisable(c.get());
         }
     }
     for (GameObject* g : subtree)
@@ -410,6 +441,39 @@ void World::RunLateUpdate() {
             if (c->_started) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
         },
         [](Component* c) { return (c->_noHooks & Component::NoLateUpdate) != 0; });
+    RunVisibilityChecks();
+}
+
+void World::QueueVisibilityCheck(Component* c) {
+    if (c->_check == Component::CheckListed || !c->_life->alive) return;
+    if (!c->_enableDelivered) {
+        c->_check = Component::CheckParked;
+        return;
+    }
+    c->_check = Component::CheckListed;
+    _visibilityChecks.emplace_back(c, c->_life);
+}
+
+void World::RunVisibilityChecks() {
+    if (_visibilityChecks.empty()) return;
+    ++_iterating;
+    auto list = std::move(_visibilityChecks);
+    _visibilityChecks.clear();
+    for (auto& [c, life] : list) {
+        if (!life->alive || c->_check != Component::CheckListed) continue;
+        if (c->_destroying) {
+            c->_check = 0;
+        } else if (!c->_enableDelivered || !c->_awake || !c->IsActiveAndEnabled()) {
+            // Asked again when enabled.
+            c->_check = Component::CheckParked;
+        } else if (!c->_started) {
+            _visibilityChecks.emplace_back(c, life);
+        } else {
+            c->_check = 0;
+            Guarded(c, "OnVisibilityCheck", [&] { c->OnVisibilityCheck(); });
+        }
+    }
+    --_iterating;
 }
 
 void World::BroadcastFocus(bool focused) {

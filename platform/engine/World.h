@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class RendererRegistry;
 class Scene;
 
 /// The engine's registry of scenes, objects and components, and the lifecycle driver.
@@ -67,6 +68,11 @@ public:
     void BroadcastPause(bool paused);
     size_t ObjectCount() const { return _objects.size(); }
 
+    /// The enabled renderers on active objects, placed for culling.
+    RendererRegistry& Renderers() { return *_renderers; }
+    /// `c` gets OnVisibilityCheck in the next late-update phase it is ready for.
+    void QueueVisibilityCheck(Component* c);
+
     /// Changes whenever what a search by type could find may have changed: objects or
     /// components made or destroyed, activation, parents, sibling order, scenes. Never
     /// repeats, not even across Reset, so a result kept with it is current while equal.
@@ -78,6 +84,12 @@ public:
 
 private:
     void Propagate(GameObject* go, bool active, bool isRoot = false);
+    // Recomputes the kept active-in-hierarchy flag of `go` and, where it changed, below it.
+    static void RefreshActive(GameObject* go);
+    void DeliverEnable(Component* c);
+    void DeliverDisable(Component* c);
+    void RunVisibilityChecks();
+    void AddRoot(GameObject* go);
     void Awaken(Component* c);
     void FreeObject(GameObject* go, bool keepRootList = false);
     void FreeComponent(Component* c);
@@ -113,6 +125,10 @@ private:
     std::vector<std::pair<Component*, std::shared_ptr<detail::Life>>>
         _deferred;                                       // compaction waits while component lists are walked
     std::vector<std::unique_ptr<Component>> _graveyard;  // freed components, deleted at compaction
+    std::unique_ptr<RendererRegistry> _renderers;
+    std::vector<std::pair<Component*, std::shared_ptr<detail::Life>>> _visibilityChecks;
+    uint64_t _rootOrder = 0;
+    uint64_t _attachOrder = 0;
     core::Subscription _focusSub;
     core::Subscription _pauseSub;
 };

@@ -72,6 +72,40 @@ TEST_F(TransformTest, TransformPointRoundTripsThroughInverse) {
     }
 }
 
+TEST_F(TransformTest, WorldValuesFollowEveryChangeAboveThem) {
+    // Read first so whatever is kept is in place, then change a link of the chain.
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform()->SetPosition({0, 10, 0});
+    b->GetTransform()->SetParent(a->GetTransform(), false);
+    c->GetTransform()->SetParent(b->GetTransform(), false);
+    b->GetTransform()->SetLocalPosition({1, 0, 0});
+    c->GetTransform()->SetLocalPosition({1, 0, 0});
+    engine::Transform* t = c->GetTransform();
+    const auto expectWorld = [&](Vector3 at, const char* what) {
+        ExpectNear(t->Position(), at, what);
+        ExpectNear(t->LocalToWorldMatrix().MultiplyPoint({0, 0, 0}), at, what);
+        ExpectNear(t->TransformPoint({0, 0, 0}), at, what);
+    };
+    expectWorld({2, 0, 0}, "start");
+    a->GetTransform()->SetPosition({5, 0, 0});
+    expectWorld({7, 0, 0}, "root moved");
+    b->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    expectWorld({6, 1, 0}, "middle turned");
+    ExpectSameRotation(t->Rotation(), Quaternion::Euler(0, 0, 90), "turn carried down");
+    a->GetTransform()->SetLocalScale({2, 2, 2});
+    expectWorld({7, 2, 0}, "root scaled");
+    b->GetTransform()->SetParent(other->GetTransform(), false);
+    expectWorld({1, 11, 0}, "middle re-parented");
+    ExpectSameRotation(t->Rotation(), Quaternion::Euler(0, 0, 90), "rotation after re-parenting");
+    other->GetTransform()->SetRotation(Quaternion::Euler(0, 0, -90));
+    ExpectSameRotation(t->Rotation(), Quaternion::Identity(), "a turn above undone below");
+    t->SetPosition({3, 3, 0});
+    expectWorld({3, 3, 0}, "own world position set");
+}
+
 TEST(Quaternion, EulerAndInverseRoundTrip) {
     const std::vector<Vector3> angles = {{0, 0, 0}, {0, 0, 90}, {30, 45, 60}, {10, 200, 300}, {80, 10, 350}};
     for (Vector3 e : angles) {

@@ -57,6 +57,10 @@ void BlockPart::SyncCollider() {
 void BlockPart::Awake() {}
 
 void BlockPart::OnEnable() {
+    // Whatever the sprite's visibility did while this part was off is looked at again.
+    if (BlockPartDamageView* view = damageView.Get())
+        if (engine::SpriteRenderer* sprite = view->MainSprite()) sprite->SetVisibilityWatcher(this);
+    RequestVisibilityCheck();
     if (!_firstEnable) return;
     _firstEnable = false;
     _contactPoint = GetTransform()->Position();
@@ -192,9 +196,12 @@ engine::Rect BlockPart::GetBounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void BlockPart::LateUpdate() {
+// Asked for when this part is enabled and whenever its sprite's visibility changes with a
+// render, so it costs nothing on the frames in between.
+void BlockPart::OnVisibilityCheck() {
     BlockPartDamageView* view = damageView.Get();
     engine::SpriteRenderer* sprite = view ? view->MainSprite() : nullptr;
+    if (sprite) sprite->SetVisibilityWatcher(this);
     const bool visible = sprite && sprite->IsVisible();
     if (visible == _visible) return;
     _visible = visible;

@@ -124,7 +124,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     /// Follows the main sprite's visibility and sends the two notices on a change.
-    void LateUpdate() override;
+    void OnVisibilityCheck() override;
     void OnDestroy() override;
 
     /// The entity while this block is alive in a live run world.

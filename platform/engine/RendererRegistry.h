@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+#include "platform/math/Rect.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Renderer;
+class Transform;
+
+/// The renderers a camera may draw: enabled, on active objects. Those with a world box
+/// sit in a grid by place, so a camera looks only at the cells its view covers; the rest
+/// (no box, or a box larger than a cell) are looked at by every camera.
+class RendererRegistry {
+public:
+    static constexpr float CellSize = 1.5f;
+
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    /// `t`, which has registered renderers, or a parent of it moved.
+    void Moved(Transform* t);
+    void BoundsChanged(Renderer* r);
+
+    /// Appends every registered renderer, enabled, not being destroyed and on a layer of
+    /// `cullingMask`, that may overlap `view` (a world x/y box; null: anywhere). No order.
+    void Query(const Rect* view, int cullingMask, std::vector<Renderer*>& out);
+    /// `r` was drawn by this render (after Renderer::MarkVisible).
+    void Drawn(Renderer* r);
+    /// Indices into `renderers` in the order a search by type over the loaded scenes finds
+    /// them: roots in order, each object's components before its children, children in order.
+    static std::vector<size_t> HierarchyOrder(const std::vector<Renderer*>& renderers);
+    /// After a render: watchers of the renderers whose IsVisible changed are told.
+    void EndRender();
+    /// Number of registered renderers.
+    size_t Count() const { return _enabled.size(); }
+
+private:
+    static constexpr int64_t LooseCell = INT64_MIN;
+    struct Entry {
+        Renderer* renderer;
+        const GameObject* object;  // the renderer's, read for its layer first
+        float minX, minY, maxX, maxY;
+    };
+    void Place(Renderer* r);
+    void Unplace(Renderer* r);
+    static bool Wanted(const Renderer* r, int cullingMask);
+    static void Take(const std::vector<Entry>& entries, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
+    static int64_t CellKey(int32_t x, int32_t y) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y); }
+
+    std::vector<Renderer*> _enabled;
+    std::vector<Renderer*> _dirty;  // boxes to compute again before the next query
+    std::vector<Renderer*> _loose;
+    std::unordered_map<int64_t, std::vector<Entry>> _cells;
+    std::vector<Renderer*> _visible;          // watched and visible as of the last render
+    std::vector<Renderer*> _drawn;            // watched and drawn since the last render ended
+    std::vector<Handle<Component>> _leaving;  // watchers of visible renderers that left
+};
+
+}  // namespace engine

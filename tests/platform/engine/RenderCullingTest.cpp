@@ -1,0 +1,189 @@
+// What the camera draws follows changes made between renders: renderers switched on or
+// off, objects activated, sprites moved by themselves or by a parent into and out of view.
+#include "EngineFixture.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NullRenderer.h"
+#include "platform/engine/RenderPipeline.h"
+#include "platform/engine/SpriteLibrary.h"
+#include "platform/engine/SpriteRenderer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+class RenderCullingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* go = GameObject::Create("cam");
+        go->GetTransform()->SetPosition({0, 0, -10});
+        go->AddComponent<Camera>();
+    }
+    SpriteRenderer* MakeSprite(const char* name, Vector3 pos, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->GetTransform()->SetParent(parent, false);
+        go->GetTransform()->SetLocalPosition(pos);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(SpriteLibrary::Get("block"));
+        return r;
+    }
+    // Quads drawn by a render: one per sprite.
+    size_t Drawn() {
+        RenderPipeline::Render(renderer, 540, 960);
+        return renderer.QuadCount();
+    }
+    NullRenderer renderer;
+};
+
+TEST_F(RenderCullingTest, ChangesBetweenRendersShowInTheNextOne) {
+    struct Case {
+        const char* what;
+        std::function<void(SpriteRenderer&, Transform&parent)> before, change;
+        bool drawnBefore, drawnAfter;
+    };
+    const std::vector<Case> cases = {
+        {"enabled renderer", [](SpriteRenderer& r, Transform&) { r.SetEnabled(false); },
+         [](SpriteRenderer& r, Transform&) { r.SetEnabled(true); }, false, true},
+        {"disabled renderer", nullptr, [](SpriteRenderer& r, Transform&) { r.SetEnabled(false); }, true, false},
+        {"activated parent", [](SpriteRenderer&, Transform& p) { p.GetGameObject()->SetActive(false); },
+         [](SpriteRenderer&, Transform& p) { p.GetGameObject()->SetActive(true); }, false, true},
+        {"deactivated parent", nullptr, [](SpriteRenderer&, Transform& p) { p.GetGameObject()->SetActive(false); },
+         true, false},
+        {"sprite moved into view",
+         [](SpriteRenderer& r, Transform&) {
+             r.GetTransform()->SetLocalPosition({40, 0, 0});
+         },
+         [](SpriteRenderer& r, Transform&) {
+             r.GetTransform()->SetLocalPosition({0, 1, 0});
+         },
+         false, true},
+        {"sprite moved out of view", nullptr,
+         [](SpriteRenderer& r, Transform&) {
+             r.GetTransform()->SetPosition({0, -40, 0});
+         },
+         true, false},
+        {"parent moved into view",
+         [](SpriteRenderer&, Transform& p) {
+             p.SetPosition({-60, 30, 0});
+         },
+         [](SpriteRenderer&, Transform& p) {
+             p.SetPosition({0, 0, 0});
+         },
+         false, true},
+        {"parent scaled out of view",
+         [](SpriteRenderer& r, Transform&) {
+             r.GetTransform()->SetLocalPosition({0, 3, 0});
+         },
+         [](SpriteRenderer&, Transform& p) {
+             p.SetLocalScale({20, 20, 1});
+         },
+         true, false},
+        {"sprite taken away", nullptr, [](SpriteRenderer& r, Transform&) { r.SetSprite(nullptr); }, true, false},
+        {"sprite given", [](SpriteRenderer& r, Transform&) { r.SetSprite(nullptr); },
+         [](SpriteRenderer& r, Transform&) { r.SetSprite(SpriteLibrary::Get("block")); }, false, true},
+        {"reparented out of view", nullptr,
+         [](SpriteRenderer& r, Transform&) {
+             auto* far = GameObject::Create("far");
+             far->GetTransform()->SetPosition({100, 0, 0});
+             r.GetTransform()->SetParent(far->GetTransform(), false);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        SetUp();
+        auto* parent = GameObject::Create("parent");
+        SpriteRenderer* r = MakeSprite("s", {0, 0, 0}, parent->GetTransform());
+        if (c.before) c.before(*r, *parent->GetTransform());
+        // A render first, so whatever the culling keeps is in place before the change.
+        EXPECT_EQ(Drawn(), c.drawnBefore ? 1u : 0u) << c.what;
+        c.change(*r, *parent->GetTransform());
+        EXPECT_EQ(Drawn(), c.drawnAfter ? 1u : 0u) << c.what;
+        EXPECT_EQ(r->IsVisible(), c.drawnAfter) << c.what;
+    }
+}
+
+TEST_F(RenderCullingTest, ManySpritesDrawOnlyThoseInViewInHierarchyOrder) {
+    // A grid much larger than the view, children of a root made after a lone sprite.
+    auto* lone = MakeSprite("lone", {0, 0, 0});
+    auto* planet = GameObject::Create("planet");
+    std::vector<SpriteRenderer*> sprites;
+    for (int x = -40; x <= 40; ++x)
+        for (int y = -40; y <= 40; ++y)
+            sprites.push_back(MakeSprite("b", {x * 1.f, y * 1.f, 0}, planet->GetTransform()));
+    const size_t drawn = Drawn();
+    size_t expected = 0;
+    for (SpriteRenderer* s : sprites) expected += s->IsVisible() ? 1 : 0;
+    EXPECT_EQ(drawn, expected + 1);
+    EXPECT_TRUE(lone->IsVisible());
+    EXPECT_GT(expected, 50u);
+    EXPECT_LT(expected, sprites.size() / 4);
+    // Moving the whole grid brings other sprites into view.
+    planet->GetTransform()->SetPosition({30, 0, 0});
+    Drawn();
+    EXPECT_TRUE(sprites.front()->IsVisible() == false);
+    size_t right = 0;
+    for (SpriteRenderer* s : sprites)
+        if (s->IsVisible()) {
+            EXPECT_LT(s->GetTransform()->Position().x, 15.f);
+            ++right;
+        }
+    EXPECT_EQ(right, expected);
+}
+
+/// Counts the checks it is asked for and what it saw each time.
+class Watcher : public Component {
+public:
+    SpriteRenderer* watched = nullptr;
+    std::vector<bool> seen;
+
+protected:
+    void OnEnable() override {
+        if (watched) watched->SetVisibilityWatcher(this);
+        RequestVisibilityCheck();
+    }
+    void OnVisibilityCheck() override { seen.push_back(watched && watched->IsVisible()); }
+};
+
+TEST_F(RenderCullingTest, WatchersAreAskedAfterEachChangeOfVisibilityOnly) {
+    auto* r = MakeSprite("s", {0, 0, 0});
+    auto* go = GameObject::Create("watcher");
+    go->SetActive(false);
+    auto* w = go->AddComponent<Watcher>();
+    w->watched = r;
+    go->SetActive(true);
+    const auto frame = [&] {
+        Engine::RunFrame(1.f / 60.f);
+        RenderPipeline::Render(renderer, 540, 960);
+    };
+    frame();  // the check asked on enable, before the first render
+    frame();  // seen
+    frame();
+    frame();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true}));
+    r->GetTransform()->SetPosition({50, 0, 0});
+    frame();
+    frame();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true, false}));
+    // Off while the sprite comes back: asked again once on, and it sees the sprite.
+    go->SetActive(false);
+    r->GetTransform()->SetPosition({0, 0, 0});
+    frame();
+    frame();
+    go->SetActive(true);
+    frame();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true, false, true}));
+    // A renderer switched off is invisible from the next render on.
+    r->SetEnabled(false);
+    frame();
+    frame();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true, false, true, false}));
+}
+
+}  // namespace
