@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "src/Utils/FrameLoop.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using Game::Blocks::View::BlockPart;
 
 class BlockPartVisibilityTest : public ::testing::Test {
 public:
-    TestSupport::FrameLoop loop;
+    Tests::FrameLoop loop;
     BlockTests::BlockTestWorld run;
     engine::Camera* camera = nullptr;
 
