@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Ecs/MainAspectComponents.h"
-
 /// Every component of the run world, once: X(Feature, Type, Pool). The type is
 /// Game::Feature::Ecs::Components::Type, the pool field of MainAspect is Pool, and the
 /// type's short name is its name in authoring data ("type") and in debug entity names.
@@ -158,6 +156,14 @@
     X(Tutorial, DistanceToCore, DistanceToCore)                                                       \
     X(Hud, NoHUD, NoHUD)                                                                              \
     X(Hud, ShowHUD, ShowHUD)
+
+// The components are declared only; MainAspectComponents.h defines them all.
+#define DRILL_DECLARE_COMPONENT(Feature, Type, Pool) \
+    namespace Game::Feature::Ecs::Components {       \
+    struct Type;                                     \
+    }
+DRILL_MAIN_ASPECT_COMPONENTS(DRILL_DECLARE_COMPONENT)
+#undef DRILL_DECLARE_COMPONENT
 
 namespace Ecs::Components {
 

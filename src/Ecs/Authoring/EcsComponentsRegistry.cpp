@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ecs/Authoring/ComponentReader.h"
+#include "Ecs/MainAspectComponents.h"
 #include "Ecs/MainAspectTable.h"
 #include "platform/ecs/TypeName.h"
 

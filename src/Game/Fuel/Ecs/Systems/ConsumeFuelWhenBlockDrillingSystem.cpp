@@ -1,7 +1,11 @@
 #include "Game/Fuel/Ecs/Systems/ConsumeFuelWhenBlockDrillingSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockDurabilityLevel.h"
+#include "Game/Fuel/Ecs/Components/FuelChangeComponent.h"
+#include "Game/Fuel/Ecs/Components/FuelDrillConsumeDecrease.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Player/Ecs/Components/PlayerDamageLevel.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 
 namespace Game::Fuel::Ecs::Systems {

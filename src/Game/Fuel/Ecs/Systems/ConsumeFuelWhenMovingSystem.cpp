@@ -1,7 +1,10 @@
 #include "Game/Fuel/Ecs/Systems/ConsumeFuelWhenMovingSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Fuel/Ecs/Components/FuelChangeComponent.h"
+#include "Game/Fuel/Ecs/Components/FuelMovingConsumeDecrease.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
+#include "Game/Player/Ecs/Components/PlayerFramePathComponent.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 
 namespace Game::Fuel::Ecs::Systems {
