@@ -157,8 +157,8 @@ namespace Ecs {
 /// through which systems select entities. Attaching it to a world binds them all.
 ///
 /// The components are only declared here: a file includes the component headers of
-/// the pools it uses, and the pools themselves are instantiated once, in MainAspect.cpp.
-/// That is why the fields have no initialisers in the class.
+/// the pools it uses. The fields have no initialisers in the class and the pools are
+/// compiled once, in MainAspectPools*.cpp, so that naming the aspect costs little.
 ///
 /// Code in namespaces Game::X must spell this `::Ecs::MainAspect`: there `Ecs`
 /// names the feature's own Game::X::Ecs.
@@ -177,3 +177,10 @@ public:
 };
 
 }  // namespace Ecs
+
+// Each pool is instantiated once, by the MainAspectPools file of its part of the table.
+#define DRILL_DECLARE_POOL(Feature, Type, Pool) \
+    extern template class ecs::PoolRef<::Game::Feature::Ecs::Components::Type>;
+DRILL_MAIN_ASPECT_COMPONENTS(DRILL_DECLARE_POOL)
+#undef DRILL_DECLARE_POOL
+#define DRILL_INSTANTIATE_POOL(Feature, Type, Pool) template class ecs::PoolRef<::Game::Feature::Ecs::Components::Type>;
