@@ -1,7 +1,9 @@
 # The two commands of the README are `make play` and `make test`.
-# One compile job per core, but no more than about 1.5 GB of free memory each:
-# sanitizer builds of the larger test files need that much.
-JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2/1572864)}' /proc/meminfo); \
+# One compile job per core, but no more than one per 1.3 GB of free memory, after
+# 4 GB kept for the one link that runs at a time (the build's link pool): the
+# heaviest sanitizer compile peaks at about 1.25 GB and the link of game_tests at
+# about 3.7 GB (measured with scripts/compile-memory.sh).
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int(($$2 - 4194304) / 1363149)}' /proc/meminfo); \
 	[ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 GEN := -G Ninja
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

@@ -1,7 +1,9 @@
 #include "AutoplayBot.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/BlockPart.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "Infrastructure/SceneTransition/SceneTransitionController.h"
 #include "platform/core/Log.h"

@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libicu-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth
+  xvfb xauth time
 )
 
 missing=()

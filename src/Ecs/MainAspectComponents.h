@@ -1,6 +1,8 @@
 #pragma once
 
-// Every component record of the run world, for MainAspect and the authoring registry.
+// Every component record of the run world, for the files that compile all of them:
+// MainAspect.cpp, the pool parts and the authoring registry parts. Other files
+// include only the components they use.
 
 #include "Game/Common/Ecs/Components/InProgress.h"
 #include "Game/Common/Ecs/Components/Complete.h"

@@ -3,7 +3,15 @@
 #include <cmath>
 
 #include "AutoplayBot.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
 #include "Game/Blocks/View/BlockPart.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInputRequest.h"
+#include "Game/Input/Ecs/Components/Movement.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelState.h"
 #include "Infrastructure/SceneTransition/SceneTransitionController.h"
 #include "Infrastructure/SceneTransition/SceneTransitionPanel.h"
 #include "platform/engine/Input.h"

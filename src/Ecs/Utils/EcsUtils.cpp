@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+#include "Game/Camera/Ecs/Components/GameCameraComponent.h"
+#include "Game/Cooldowns/Ecs/Components/PauseCooldown.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInputRequest.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "platform/ecs/World.h"
 

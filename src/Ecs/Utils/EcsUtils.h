@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Ecs/MainAspect.h"
+#include "Game/LaserRay/Ecs/Components/LaserRayViewReference.h"
+#include "Game/Orbs/Ecs/Components/OrbViewReference.h"
+#include "Game/Rockets/Ecs/Components/RocketViewReference.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Iterator.h"
 #include "platform/engine/Handle.h"
@@ -8,6 +11,9 @@
 
 namespace engine {
 class Transform;
+}
+namespace Game::Camera::View {
+class GameCameraView;
 }
 
 namespace Ecs::Utils {

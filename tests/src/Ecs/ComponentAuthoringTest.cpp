@@ -9,7 +9,11 @@
 #include "Ecs/BaseEcsComponentsData.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/MirelundEcsUtils.h"
+#include "Game/Input/Ecs/Components/Movement.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/LevelCompletion/LevelResult.h"
+#include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
+#include "Game/ShipDeparture/Ecs/Components/ShipDepartureSettings.h"
 #include "platform/ecs/World.h"
 
 namespace {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/Gravity/Ecs/Components/GravityAddRequest.h"
+#include "Game/Player/Ecs/Components/PlayerAddDamageRequest.h"
+#include "Game/Player/Ecs/Components/PlayerDamage.h"
 #include "tests/src/Ecs/ProbedBootstrap.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Game/Fuel/Ecs/Components/FuelBarReference.h"
 #include "platform/ecs/World.h"
 
 namespace {

@@ -5,6 +5,26 @@
 #include <type_traits>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockDurabilityLevel.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
+#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Gravity/Ecs/Components/Gravity.h"
+#include "Game/Gravity/Ecs/Components/NoGravity.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelInProgressComponent.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelState.h"
+#include "Game/Movement/Ecs/Components/PlayerRotationSpeed.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedPlanet.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedSpace.h"
+#include "Game/Orbs/Ecs/Components/SpawnOrbRequest.h"
+#include "Game/Player/Ecs/Components/PlayerAddDamageRequest.h"
+#include "Game/Player/Ecs/Components/PlayerIdle.h"
+#include "Game/Player/Ecs/Components/PlayerTag.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
+#include "Game/Player/Ecs/Components/Ready.h"
 #include "platform/ecs/World.h"
 
 namespace {

@@ -6,6 +6,9 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/MirelundEcsUtils.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
 #include "tests/src/Ecs/RunWorldFakes.h"
 #include "platform/ecs/World.h"
 

@@ -8,6 +8,8 @@
 #include "Ecs/Utils/RaycastBlocksUtility.h"
 #include "Game/Blocks/View/BlockHitters.h"
 #include "Game/Blocks/View/ColliderOwners.h"
+#include "Game/Damage/Ecs/Components/HitByModule.h"
+#include "Game/Damage/Ecs/Components/HitByPlayer.h"
 #include "Game/LaserRay/View/LaserRayView.h"
 #include "Game/Orbs/View/OrbView.h"
 #include "Game/Rockets/View/RocketView.h"

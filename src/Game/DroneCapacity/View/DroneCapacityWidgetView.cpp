@@ -4,6 +4,7 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityWidgetReference.h"
 #include "Utils/AbbreviationUtility.h"
 #include "Utils/InvariantNumber.h"
 #include "platform/ecs/World.h"

@@ -7,6 +7,7 @@
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Fuel/View/FuelBarView.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/LevelCompletion/LevelResult.h"
 #include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
 #include "Game/ScreenEffects/View/FlashScreenEffect.h"

@@ -6,6 +6,14 @@
 #include <vector>
 
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/Input/Ecs/Components/DisableInput.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/Movement.h"
+#include "Game/LaserRay/Ecs/Components/LaserRayViewReference.h"
+#include "Game/Orbs/Ecs/Components/OrbViewReference.h"
+#include "Game/Player/Ecs/Components/PlayerTag.h"
+#include "Game/Rockets/Ecs/Components/RocketViewReference.h"
 #include "platform/ecs/Aspect.h"
 #include "platform/ecs/PoolRef.h"
 #include "platform/engine/Object.h"

@@ -2,6 +2,8 @@
 #include "Ecs/Utils/LayerConstants.h"
 #include "Ecs/Utils/Layers.h"
 #include "Game/Camera/Configs/CameraConfigReader.h"
+#include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
+#include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Camera/View/GameCameraView.h"

@@ -2,8 +2,12 @@
 
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
 #include "Game/LevelCompletion/Commands/LeaveRunToLobbyCommand.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyFinishLevelActionsSystem.h"

@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Damage/Ecs/Components/DestroyBlockRequest.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/DroneCapacity/Ecs/Components/MultiplyCapacityRequest.h"
+#include "Game/DroneCapacity/Ecs/Components/PlayerAddCapacityRequest.h"
 #include "Game/DroneCapacity/Ecs/Systems/InitMultiplyCapacitySystem.h"
 #include "Game/DroneCapacity/Ecs/Systems/InitPlayerCapacitySystem.h"
+#include "Game/Player/Ecs/Components/PlayerFramePathComponent.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerDistance.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerResource.h"
+#include "Game/Resources/Ecs/Components/AddResourcesMultiply.h"
+#include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
 #include "Game/Resources/Ecs/Systems/AddCoinsForMovingSystem.h"
 #include "Game/Resources/Ecs/Systems/AddExperienceForBlockDestructionSystem.h"
 #include "Game/Resources/Ecs/Systems/AddResourcesForBlockDamageSystem.h"

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Cooldowns/Ecs/Components/SkipCooldownTimeEvent.h"
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
+#include "Game/Rockets/Ecs/Components/SpawnRocketRequest.h"
 #include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
+#include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
 #include "Game/Vibrations/VibrationType.h"
 #include "tests/src/Game/Core/CoreTestWorld.h"
 #include "tests/support/LogCapture.h"

@@ -3,6 +3,13 @@
 #include <limits>
 #include <vector>
 
+#include "Game/Common/Ecs/Components/Duration.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Damage/Ecs/Components/DestroyBlockRequest.h"
+#include "Game/Damage/Ecs/Components/HitByModule.h"
+#include "Game/Damage/Ecs/Components/HitByPlayer.h"
+#include "Game/Damage/Ecs/Components/InstantBreakModule.h"
+#include "Game/Damage/Ecs/Components/NeedDrillGlowIncrease.h"
 #include "Game/Damage/Ecs/Systems/BouncePlayerOnDamageSystem.h"
 #include "Game/Damage/Ecs/Systems/CalculateDamageFromModuleHitSystem.h"
 #include "Game/Damage/Ecs/Systems/CalculateDamageFromPlayerHitSystem.h"
@@ -11,6 +18,14 @@
 #include "Game/Damage/Ecs/Systems/DestroyBlockSystem.h"
 #include "Game/Damage/Ecs/Systems/PlayDamageBlockVfxSystem.h"
 #include "Game/Damage/Ecs/Systems/PlayDestroyBlockVfxSystem.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
+#include "Game/Knockback/Ecs/Components/NeedKnockbackRequest.h"
+#include "Game/Looks/Ecs/Components/ReplaceBlocksVfx.h"
+#include "Game/Player/Ecs/Components/AnnouncerInterval.h"
+#include "Game/Player/Ecs/Components/PlayerDamage.h"
+#include "Game/Player/Ecs/Components/PlayerFreezeMovement.h"
+#include "Game/Player/Ecs/Components/PlayerMultiplyDamage.h"
+#include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
 #include "Game/Vibrations/VibrationType.h"
 #include "tests/src/Game/Damage/DamageTestWorld.h"
 

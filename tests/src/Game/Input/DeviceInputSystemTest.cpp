@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInputRequest.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 #include "tests/src/Game/Input/InputTestWorld.h"
 
 namespace {

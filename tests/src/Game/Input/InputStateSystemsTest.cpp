@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Game/Input/Ecs/Components/DisableInput.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/EnableInputRequest.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 #include "platform/engine/Resources.h"
 #include "tests/src/Game/Input/InputTestWorld.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Game/Input/Ecs/Components/JoystickViewReference.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 #include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
 #include "Game/Input/Ecs/Systems/DisableInputSystem.h"
 #include "Game/Input/Ecs/Systems/EnableInputSystem.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game/Input/Ecs/Components/Movement.h"
 #include "tests/src/Game/Input/InputTestWorld.h"
 
 namespace {

@@ -4,8 +4,16 @@
 #include <limits>
 
 #include "Game/Gravity/Data/GravitySpeed.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/Movement.h"
+#include "Game/Movement/Ecs/Components/PlayerRotationSpeed.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedPlanet.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedSpace.h"
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 #include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
+#include "Game/Player/Ecs/Components/PlayerFramePathComponent.h"
+#include "Game/Player/Ecs/Components/PlayerInPlanetRadiusTag.h"
+#include "Game/Player/Ecs/Components/Ready.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "tests/src/Game/Player/ShipTestWorld.h"
 

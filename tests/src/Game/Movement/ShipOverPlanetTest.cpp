@@ -4,10 +4,23 @@
 #include <memory>
 #include <vector>
 
+#include "Game/Gravity/Ecs/Components/Gravity.h"
+#include "Game/Gravity/Ecs/Components/NoGravity.h"
+#include "Game/Input/Ecs/Components/DisableInput.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/Movement.h"
+#include "Game/Movement/Ecs/Components/PlayerRotationSpeed.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedPlanet.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedSpace.h"
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 #include "Game/Movement/Ecs/Systems/PlayerMovementSystem.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
+#include "Game/Player/Ecs/Components/PlayerFramePathComponent.h"
+#include "Game/Player/Ecs/Components/PlayerFreezeMovement.h"
+#include "Game/Player/Ecs/Components/PlayerInPlanetRadiusTag.h"
+#include "Game/Player/Ecs/Components/Ready.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

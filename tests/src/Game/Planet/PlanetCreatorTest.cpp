@@ -3,12 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "Game/Blocks/Ecs/Components/BlockDurabilityLevel.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
+#include "Game/Blocks/Ecs/Components/CoreStage.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
+#include "Game/Blocks/Ecs/Components/HotBlock.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Blocks/View/BlockPartDamageView.h"
 #include "Game/Blocks/View/CorePart.h"
 #include "Game/Blocks/Configs/BlockDamageEffectsConfig.h"
 #include "Game/Blocks/Configs/BlockEffectConfig.h"
+#include "Game/Damage/Ecs/Components/DamageableComponent.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
+#include "Game/Health/Ecs/Components/HealthOwner.h"
 #include "Game/Planet/View/PlanetLayer.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "PlanetTestWorld.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Sprite.h"

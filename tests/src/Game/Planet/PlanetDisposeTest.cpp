@@ -10,6 +10,7 @@
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 #include "Game/Planet/Services/PlanetDisposeService.h"
 #include "Game/Planet/View/PlanetLayer.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "PlanetTestWorld.h"
 #include "platform/engine/Application.h"
 

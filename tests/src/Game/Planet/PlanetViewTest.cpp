@@ -3,6 +3,7 @@
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Blocks/View/CorePart.h"
 #include "Game/Planet/View/PlanetLayer.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "PlanetTestWorld.h"
 
 namespace {

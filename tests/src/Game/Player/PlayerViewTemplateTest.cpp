@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Game/Looks/Ecs/Components/ReplaceDrill.h"
+#include "Game/Player/Ecs/Components/PlayerTag.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "platform/engine/Resources.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game/Player/Ecs/Components/DroneLevel.h"
 #include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 #include "Game/Player/View/DrillAnimation.h"
 #include "platform/engine/SpriteLibrary.h"

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Looks/Ecs/Components/ReplaceDrill.h"
+#include "Game/Looks/Ecs/Components/ReplaceTrail.h"
 #include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
 #include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
 #include "tests/src/Game/Player/ShipTestWorld.h"

@@ -8,6 +8,7 @@
 #include "Ecs/MainAspect.h"
 #include "Game/Common/Physics/RunPhysicsService.h"
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Orbs/Ecs/Components/SpawnOrbRequest.h"
 #include "platform/engine/TestLoop.h"
 #include "platform/engine/Time.h"
 #include "tests/src/Ecs/ProbedBootstrap.h"

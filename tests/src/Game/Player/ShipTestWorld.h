@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Player/Ecs/Components/PlayerTag.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/GameObject.h"

@@ -2,6 +2,20 @@
 
 #include <string>
 
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/Fuel/Ecs/Components/AddFuelForBlockDestroy.h"
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
+#include "Game/Fuel/Ecs/Components/FuelDrillConsumeDecrease.h"
+#include "Game/Fuel/Ecs/Components/FuelMovingConsumeDecrease.h"
+#include "Game/Gravity/Ecs/Components/Gravity.h"
+#include "Game/Movement/Ecs/Components/PlayerRotationSpeed.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedPlanet.h"
+#include "Game/Movement/Ecs/Components/PlayerSpeedSpace.h"
+#include "Game/Player/Ecs/Components/AnnouncerInterval.h"
+#include "Game/Player/Ecs/Components/PlayerDamage.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerDistance.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerResource.h"
+#include "Game/Resources/Ecs/Components/AddResourcesMultiply.h"
 #include "Game/Talents/Configs/TalentEcsConfigReader.h"
 #include "platform/engine/DataAssetError.h"
 #include "platform/engine/Resources.h"

@@ -8,6 +8,7 @@
 #include "Game/Modules/Ecs/Systems/IncreaseActiveModulesPlaytime.h"
 #include "Game/Modules/Ecs/Systems/SetupEcsActiveModulesInitSystem.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/Player/Ecs/Components/PlayerAddDamageRequest.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "platform/ecs/SystemGroup.h"

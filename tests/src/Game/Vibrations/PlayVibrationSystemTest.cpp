@@ -5,6 +5,7 @@
 
 #include "Ecs/MainAspect.h"
 #include "Game/Vibrations/Configs/VibrationConfig.h"
+#include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/World.h"

@@ -1,5 +1,6 @@
 #include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
 
+#include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
 #include "Game/Camera/Ecs/Systems/CameraShake.h"
 
 namespace Game::Camera::Ecs::Systems {

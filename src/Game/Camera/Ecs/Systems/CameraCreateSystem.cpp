@@ -2,9 +2,11 @@
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/View/CameraTemplateCopy.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
 #include "Game/Camera/View/GameCameraView.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "platform/ecs/SystemGroup.h"
 

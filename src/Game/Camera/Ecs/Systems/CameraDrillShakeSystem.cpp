@@ -1,5 +1,6 @@
 #include "Game/Camera/Ecs/Systems/CameraDrillShakeSystem.h"
 
+#include "Game/Camera/Ecs/Components/BaseDrillShakeCameraRequest.h"
 #include "Game/Camera/Ecs/Systems/CameraShake.h"
 
 namespace Game::Camera::Ecs::Systems {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/View/GameCameraView.h"
 
 #include <vector>

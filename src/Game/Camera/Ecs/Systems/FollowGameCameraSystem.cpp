@@ -1,7 +1,10 @@
 #include "Game/Camera/Ecs/Systems/FollowGameCameraSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/View/GameCameraView.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 
 #include <optional>

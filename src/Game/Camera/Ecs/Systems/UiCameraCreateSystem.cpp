@@ -2,6 +2,7 @@
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
+#include "Game/Camera/Ecs/Components/UICamera.h"
 #include "Game/Camera/View/CameraTemplateCopy.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
 #include "UI/Components/UiCameraView.h"

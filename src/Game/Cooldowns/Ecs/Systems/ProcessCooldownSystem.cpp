@@ -1,6 +1,7 @@
 #include "Game/Cooldowns/Ecs/Systems/ProcessCooldownSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
 #include "platform/engine/Time.h"
 
 namespace Game::Cooldowns::Ecs::Systems {

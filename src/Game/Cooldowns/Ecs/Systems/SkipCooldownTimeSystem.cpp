@@ -1,6 +1,8 @@
 #include "Game/Cooldowns/Ecs/Systems/SkipCooldownTimeSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Cooldowns/Ecs/Components/SkipCooldownTimeEvent.h"
 
 namespace Game::Cooldowns::Ecs::Systems {
 

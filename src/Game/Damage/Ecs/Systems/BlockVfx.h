@@ -2,9 +2,11 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/FX/VfxId.h"
+#include "Game/Looks/Ecs/Components/ReplaceBlocksVfx.h"
 
 namespace Game::Damage::Ecs::Systems {
 

@@ -1,6 +1,7 @@
 #include "Game/Damage/Ecs/Systems/BouncePlayerOnDamageSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 
 namespace Game::Damage::Ecs::Systems {

@@ -1,6 +1,9 @@
 #include "Game/Damage/Ecs/Systems/CalculateDamageFromModuleHitSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Damage/Ecs/Components/HitByModule.h"
 #include "Game/Damage/Ecs/Systems/ShipDamage.h"
 
 namespace Game::Damage::Ecs::Systems {

@@ -1,7 +1,11 @@
 #include "Game/Damage/Ecs/Systems/CalculateDamageFromPlayerHitSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Damage/Ecs/Components/HitByPlayer.h"
+#include "Game/Damage/Ecs/Components/NeedDrillGlowIncrease.h"
 #include "Game/Damage/Ecs/Systems/ShipDamage.h"
+#include "Game/Knockback/Ecs/Components/NeedKnockbackRequest.h"
 
 namespace Game::Damage::Ecs::Systems {
 

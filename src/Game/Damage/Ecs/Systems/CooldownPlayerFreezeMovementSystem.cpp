@@ -1,6 +1,8 @@
 #include "Game/Damage/Ecs/Systems/CooldownPlayerFreezeMovementSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Common/Ecs/Components/Duration.h"
+#include "Game/Player/Ecs/Components/PlayerFreezeMovement.h"
 #include "platform/engine/Time.h"
 
 namespace Game::Damage::Ecs::Systems {

@@ -4,9 +4,17 @@
 #include <cmath>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/Blocks/View/IDamageable.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Damage/Ecs/Components/DamageableComponent.h"
+#include "Game/Damage/Ecs/Components/DestroyBlockRequest.h"
+#include "Game/Damage/Ecs/Components/NeedDrillGlowIncrease.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
 #include "Game/Vibrations/VibrationType.h"
 
 namespace Game::Damage::Ecs::Systems {

@@ -1,9 +1,13 @@
 #include "Game/Damage/Ecs/Systems/DestroyBlockSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/Blocks/View/IHealthOwner.h"
 #include "Game/FX/VfxFactory.h"
+#include "Game/Health/Ecs/Components/HealthOwner.h"
+#include "Game/Player/Ecs/Components/AnnouncerInterval.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Time.h"

@@ -1,5 +1,6 @@
 #include "Game/Damage/Ecs/Systems/PlayDamageBlockVfxSystem.h"
 
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/Damage/Ecs/Systems/BlockVfx.h"
 

@@ -1,5 +1,7 @@
 #include "Game/Damage/Ecs/Systems/PlayDestroyBlockVfxSystem.h"
 
+#include "Game/Blocks/Ecs/Components/BlockId.h"
+#include "Game/Blocks/Ecs/Components/CoreTag.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/Damage/Ecs/Systems/BlockVfx.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Ecs/MainAspect.h"
+#include "Game/Player/Ecs/Components/PlayerDamage.h"
+#include "Game/Player/Ecs/Components/PlayerMultiplyDamage.h"
 
 namespace Game::Damage::Ecs::Systems {
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Ecs/MainAspect.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/DroneCapacity/Ecs/Components/MultiplyCapacityRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -2,6 +2,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/DroneCapacity/Ecs/Components/PlayerAddCapacityRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -1,6 +1,8 @@
 #include "Game/DroneCapacity/Ecs/Systems/UpdateDroneCapacityWidgetSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityWidgetReference.h"
 #include "Game/DroneCapacity/View/DroneCapacityWidgetView.h"
 
 namespace Game::DroneCapacity::Ecs::Systems {

@@ -1,6 +1,8 @@
 #include "Game/Fuel/Ecs/Systems/AddFuelForBlockDestroySystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Fuel/Ecs/Components/AddFuelForBlockDestroy.h"
+#include "Game/Fuel/Ecs/Components/FuelChangeComponent.h"
 
 namespace Game::Fuel::Ecs::Systems {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Fuel/Ecs/Components/FuelChangeComponent.h"
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
 
 namespace Game::Fuel::Ecs::Systems {
 

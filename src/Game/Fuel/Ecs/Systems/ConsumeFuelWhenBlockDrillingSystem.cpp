@@ -1,8 +1,11 @@
 #include "Game/Fuel/Ecs/Systems/ConsumeFuelWhenBlockDrillingSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockDurabilityLevel.h"
+#include "Game/Fuel/Ecs/Components/FuelDrillConsumeDecrease.h"
+#include "Game/Fuel/Ecs/Systems/FuelBurn.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
-#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Game/Player/Ecs/Components/PlayerDamageLevel.h"
 
 namespace Game::Fuel::Ecs::Systems {
 
@@ -10,11 +13,9 @@ void ConsumeFuelWhenBlockDrillingSystem::Run() {
     for (const ecs::Entity block : _aspect.BlockDamageIt) {
         const int blockLevel = _aspect.BlockDurabilityLevel.Get(block).Level;
         for (const ecs::Entity ship : _aspect.PlayerDrillingIt) {
-            float cost =
+            const float cost =
                 _provider->GetFuelConsumptionDrilling(_aspect.PlayerDamageLevel.Get(ship).Level, blockLevel, false);
-            cost -= cost * _aspect.FuelDrillConsumeDecrease.Get(ship).Value;
-            _quests->CheckProgress(Meta::Quests::QuestType::BurnFuel, cost);
-            _aspect.FuelChange.Ensure(ship).Value -= cost;
+            FuelBurn::Charge(_aspect, *_quests, ship, cost, _aspect.FuelDrillConsumeDecrease.Get(ship).Value);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
+#include "Game/Fuel/Ecs/Components/MultiplyFuelRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Fuel/Ecs/Components/AddFuelDrillConsumeDecreaseRequest.h"
+#include "Game/Fuel/Ecs/Components/FuelDrillConsumeDecrease.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Fuel/Ecs/Components/AddFuelMovingConsumeDecreaseRequest.h"
+#include "Game/Fuel/Ecs/Components/FuelMovingConsumeDecrease.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

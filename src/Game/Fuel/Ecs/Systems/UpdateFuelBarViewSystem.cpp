@@ -1,6 +1,8 @@
 #include "Game/Fuel/Ecs/Systems/UpdateFuelBarViewSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Fuel/Ecs/Components/FuelBarReference.h"
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
 #include "Game/Fuel/View/FuelBarView.h"
 
 namespace Game::Fuel::Ecs::Systems {

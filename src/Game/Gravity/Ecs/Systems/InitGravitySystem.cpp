@@ -1,6 +1,8 @@
 #include "Game/Gravity/Ecs/Systems/InitGravitySystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Gravity/Ecs/Components/Gravity.h"
+#include "Game/Gravity/Ecs/Components/GravityAddRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

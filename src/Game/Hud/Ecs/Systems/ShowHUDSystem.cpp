@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Common/Ecs/Components/Duration.h"
 #include "platform/ecs/World.h"
 
 namespace Game::Hud::Ecs::Systems {

@@ -1,6 +1,7 @@
 #include "Game/Input/Ecs/Systems/CreateJoystickSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Input/Ecs/Components/JoystickViewReference.h"
 #include "Game/Input/Providers/InputConfigsForEcs.h"
 #include "Game/Input/View/JoystickView.h"
 #include "GameLogs/CoreLogs.h"

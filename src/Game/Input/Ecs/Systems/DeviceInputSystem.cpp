@@ -1,6 +1,8 @@
 #include "Game/Input/Ecs/Systems/DeviceInputSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Input/Ecs/Components/JoystickViewReference.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 #include "Game/Input/Providers/InputConfigsForEcs.h"
 #include "Game/Input/View/JoystickView.h"
 #include "GameLogs/CoreLogs.h"

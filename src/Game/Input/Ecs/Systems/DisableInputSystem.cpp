@@ -1,6 +1,10 @@
 #include "Game/Input/Ecs/Systems/DisableInputSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Input/Ecs/Components/DisableInput.h"
+#include "Game/Input/Ecs/Components/DisableInputRequest.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 
 namespace Game::Input::Ecs::Systems {
 

@@ -1,6 +1,9 @@
 #include "Game/Input/Ecs/Systems/EnableInputSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Input/Ecs/Components/DisableInput.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/EnableInputRequest.h"
 
 namespace Game::Input::Ecs::Systems {
 

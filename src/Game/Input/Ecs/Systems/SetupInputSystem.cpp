@@ -1,6 +1,8 @@
 #include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Input/Ecs/Components/EnableInput.h"
+#include "Game/Input/Ecs/Components/Movement.h"
 
 namespace Game::Input::Ecs::Systems {
 

@@ -2,6 +2,10 @@
 
 #include "Ecs/MainAspect.h"
 #include "Game/Knockback/Configs/KnockBackRules.h"
+#include "Game/Knockback/Ecs/Components/KnockBackComponent.h"
+#include "Game/Knockback/Ecs/Components/KnockbackDecreasing.h"
+#include "Game/Knockback/Ecs/Components/LastKnockBackTimer.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Player/View/PlayerView.h"
 #include "platform/engine/Time.h"

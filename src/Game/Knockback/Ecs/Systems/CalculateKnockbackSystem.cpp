@@ -1,7 +1,18 @@
 #include "Game/Knockback/Ecs/Systems/CalculateKnockbackSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockDurabilityLevel.h"
+#include "Game/Camera/Ecs/Components/BaseDrillShakeCameraRequest.h"
+#include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
+#include "Game/Common/Ecs/Components/Duration.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
 #include "Game/Knockback/Configs/KnockBackRules.h"
+#include "Game/Knockback/Ecs/Components/KnockBackComponent.h"
+#include "Game/Knockback/Ecs/Components/NeedKnockbackRequest.h"
+#include "Game/Player/Ecs/Components/PlayerDamageLevel.h"
+#include "Game/Player/Ecs/Components/PlayerFreezeMovement.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Player/View/PlayerView.h"
 

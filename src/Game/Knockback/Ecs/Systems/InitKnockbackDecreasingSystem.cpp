@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Knockback/Ecs/Components/AddKnockbackDecreasingRequest.h"
+#include "Game/Knockback/Ecs/Components/KnockbackDecreasing.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

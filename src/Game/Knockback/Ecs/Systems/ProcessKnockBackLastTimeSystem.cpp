@@ -1,6 +1,7 @@
 #include "Game/Knockback/Ecs/Systems/ProcessKnockBackLastTimeSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Knockback/Ecs/Components/LastKnockBackTimer.h"
 #include "platform/engine/Time.h"
 
 namespace Game::Knockback::Ecs::Systems {

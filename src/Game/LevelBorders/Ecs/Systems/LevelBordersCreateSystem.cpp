@@ -6,6 +6,7 @@
 #include "Ecs/MainAspect.h"
 #include "Game/Common/Physics/RunPhysicsService.h"
 #include "Game/LevelBorders/View/LevelBordersView.h"
+#include "Game/MotherShip/Ecs/Components/MotherShipViewComponent.h"
 #include "Game/MotherShip/View/MotherShipView.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"

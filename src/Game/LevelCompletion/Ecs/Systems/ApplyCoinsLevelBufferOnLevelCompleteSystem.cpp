@@ -1,6 +1,7 @@
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Resources/Ecs/Components/ApplyCoinsBufferRequest.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 
 namespace Game::LevelCompletion::Ecs::Systems {

@@ -3,8 +3,13 @@
 #include "Ecs/MainAspect.h"
 #include "Ecs/Utils/EcsUtils.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelInProgressComponent.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyResourceLevelBufferOnLevelCompleteSystem.h"
+#include "Game/Resources/Ecs/Components/ApplyCoinsBufferRequest.h"
+#include "Game/Resources/Ecs/Components/ApplyResourceBufferRequest.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 
 namespace Game::LevelCompletion::Ecs::Systems {

@@ -1,6 +1,7 @@
 #include "Game/LevelCompletion/Ecs/Systems/ApplyResourceLevelBufferOnLevelCompleteSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Resources/Ecs/Components/ApplyResourceBufferRequest.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 
 namespace Game::LevelCompletion::Ecs::Systems {

@@ -1,8 +1,10 @@
 #include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/LevelCompletion/LevelResult.h"
 #include "Game/Planet/View/PlanetView.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 
 namespace Game::LevelCompletion::Ecs::Systems {
 

@@ -1,5 +1,6 @@
 #include "Game/LevelCompletion/Ecs/Systems/CheckEmptyFuelSystem.h"
 
+#include "Game/Fuel/Ecs/Components/FuelComponent.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/LevelCompletion/Ecs/Systems/LevelEndChecks.h"
 

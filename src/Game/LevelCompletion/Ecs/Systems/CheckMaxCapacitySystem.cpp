@@ -1,5 +1,6 @@
 #include "Game/LevelCompletion/Ecs/Systems/CheckMaxCapacitySystem.h"
 
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/LevelCompletion/Ecs/Systems/LevelEndChecks.h"
 

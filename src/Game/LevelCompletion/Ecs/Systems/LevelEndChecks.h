@@ -3,6 +3,7 @@
 #include "Ecs/MainAspect.h"
 #include "Ecs/Utils/EcsUtils.h"
 #include "Game/FX/VfxFactory.h"
+#include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/LevelCompletion/LevelResult.h"
 #include "platform/engine/Transform.h"
 

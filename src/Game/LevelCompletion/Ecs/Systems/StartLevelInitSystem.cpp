@@ -1,6 +1,8 @@
 #include "Game/LevelCompletion/Ecs/Systems/StartLevelInitSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelInProgressComponent.h"
+#include "Game/LevelCompletion/Ecs/Components/LevelState.h"
 
 namespace Game::LevelCompletion::Ecs::Systems {
 

@@ -4,7 +4,10 @@
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
+#include "Game/MotherShip/Ecs/Components/MotherShipTag.h"
+#include "Game/MotherShip/Ecs/Components/MotherShipViewComponent.h"
 #include "Game/MotherShip/View/MotherShipView.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "Game/PlanetView/Services/PlanetGeometry.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"

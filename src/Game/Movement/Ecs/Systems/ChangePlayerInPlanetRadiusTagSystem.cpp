@@ -1,7 +1,10 @@
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "Game/PlanetView/Services/PlanetGeometry.h"
+#include "Game/Player/Ecs/Components/PlayerInPlanetRadiusTag.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 
 namespace Game::Movement::Ecs::Systems {

@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Movement/Ecs/Components/PlayerAddRotationSpeedRequest.h"
+#include "Game/Movement/Ecs/Components/PlayerRotationSpeed.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

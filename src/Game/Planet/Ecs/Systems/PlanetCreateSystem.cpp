@@ -7,6 +7,7 @@
 #include "Game/Planet/Services/PlanetLevelFactory.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
+#include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/SystemGroup.h"

@@ -3,6 +3,8 @@
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Player/Ecs/Components/AddAnnouncerIntervalRequest.h"
+#include "Game/Player/Ecs/Components/AnnouncerInterval.h"
 
 namespace Game::Player::Ecs::Systems {
 

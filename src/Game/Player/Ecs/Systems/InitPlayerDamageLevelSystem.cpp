@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Player/Ecs/Components/PlayerAddDamageLevelRequest.h"
+#include "Game/Player/Ecs/Components/PlayerDamageLevel.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 

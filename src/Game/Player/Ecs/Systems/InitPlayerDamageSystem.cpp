@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Player/Ecs/Components/PlayerAddDamageRequest.h"
+#include "Game/Player/Ecs/Components/PlayerDamage.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

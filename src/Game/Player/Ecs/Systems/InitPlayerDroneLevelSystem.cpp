@@ -4,6 +4,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Player/Ecs/Components/AddDroneLevelRequest.h"
+#include "Game/Player/Ecs/Components/DroneLevel.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 

@@ -1,6 +1,8 @@
 #include "Game/Player/Ecs/Systems/ReplaceDrillSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Looks/Ecs/Components/ReplaceDrill.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Ecs/Systems/ReplaceLook.h"
 #include "Game/Player/View/PlayerView.h"
 

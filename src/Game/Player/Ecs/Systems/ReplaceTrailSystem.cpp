@@ -1,6 +1,8 @@
 #include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Looks/Ecs/Components/ReplaceTrail.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Ecs/Systems/ReplaceLook.h"
 #include "Game/Player/View/PlayerView.h"
 

@@ -1,6 +1,8 @@
 #include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Player/Ecs/Components/DroneLevel.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 
 namespace Game::Player::Ecs::Systems {

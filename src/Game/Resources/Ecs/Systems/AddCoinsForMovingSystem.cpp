@@ -1,6 +1,8 @@
 #include "Game/Resources/Ecs/Systems/AddCoinsForMovingSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Player/Ecs/Components/PlayerFramePathComponent.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerDistance.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 
 namespace Game::Resources::Ecs::Systems {

@@ -1,6 +1,7 @@
 #include "Game/Resources/Ecs/Systems/AddExperienceForBlockDestructionSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
+#include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
 
 namespace Game::Resources::Ecs::Systems {
 

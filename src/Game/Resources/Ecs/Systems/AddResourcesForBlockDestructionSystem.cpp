@@ -1,7 +1,9 @@
 #include "Game/Resources/Ecs/Systems/AddResourcesForBlockDestructionSystem.h"
 
 #include "Ecs/MainAspect.h"
+#include "Game/Blocks/Ecs/Components/BlockId.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
+#include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
 
 namespace Game::Resources::Ecs::Systems {
 

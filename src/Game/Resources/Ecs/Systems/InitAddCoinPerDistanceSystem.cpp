@@ -2,6 +2,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerDistance.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerDistanceRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -2,6 +2,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerResource.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerResourceRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

@@ -2,6 +2,8 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
+#include "Game/Resources/Ecs/Components/AddResourcesMultiply.h"
+#include "Game/Resources/Ecs/Components/AddResourcesMultiplyRequest.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"

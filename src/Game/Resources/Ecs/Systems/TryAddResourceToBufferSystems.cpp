@@ -2,6 +2,10 @@
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/MainAspect.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
+#include "Game/Resources/Ecs/Components/AddCoinPerResource.h"
+#include "Game/Resources/Ecs/Components/AddResourcesMultiply.h"
+#include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"

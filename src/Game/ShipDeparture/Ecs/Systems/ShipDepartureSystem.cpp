@@ -5,8 +5,17 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/Utils/EcsUtils.h"
+#include "Game/Common/Ecs/Components/Duration.h"
+#include "Game/Common/Ecs/Components/InProgress.h"
+#include "Game/Hud/Ecs/Components/ShowHUD.h"
+#include "Game/MotherShip/Ecs/Components/MotherShipViewComponent.h"
 #include "Game/MotherShip/View/MotherShipView.h"
+#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Game/ShipDeparture/Ecs/Components/ShipDeparture.h"
+#include "Game/ShipDeparture/Ecs/Components/ShipDepartureEndPosition.h"
+#include "Game/ShipDeparture/Ecs/Components/ShipDepartureSettings.h"
+#include "Game/ShipDeparture/Ecs/Components/ShipDepartureStartPosition.h"
 #include "platform/ecs/World.h"
 #include "platform/tween/TweenRunner.h"
 

@@ -4,6 +4,7 @@
 
 #include "Ecs/MainAspect.h"
 #include "Game/Vibrations/Configs/VibrationConfig.h"
+#include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 
 namespace Game::Vibrations::Ecs::Systems {

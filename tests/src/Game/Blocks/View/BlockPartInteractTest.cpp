@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "../BlockTestWorld.h"
+#include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/ColliderOwners.h"
+#include "Game/Damage/Ecs/Components/HitByModule.h"
+#include "Game/Damage/Ecs/Components/HitByPlayer.h"
+#include "Game/Health/Ecs/Components/HealthComponent.h"
 #include "Game/LaserRay/View/LaserRayView.h"
 #include "Game/Orbs/View/OrbView.h"
 #include "Game/Rockets/View/RocketView.h"

@@ -3,9 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "Game/Camera/Ecs/Components/BaseDrillShakeCameraRequest.h"
+#include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
+#include "Game/Common/Ecs/Components/Duration.h"
+#include "Game/Damage/Ecs/Components/DamageComponent.h"
+#include "Game/Knockback/Ecs/Components/KnockBackComponent.h"
+#include "Game/Knockback/Ecs/Components/KnockbackDecreasing.h"
+#include "Game/Knockback/Ecs/Components/LastKnockBackTimer.h"
+#include "Game/Knockback/Ecs/Components/NeedKnockbackRequest.h"
 #include "Game/Knockback/Ecs/Systems/ApplyKnockBackSystem.h"
 #include "Game/Knockback/Ecs/Systems/CalculateKnockbackSystem.h"
 #include "Game/Knockback/Ecs/Systems/ProcessKnockBackLastTimeSystem.h"
+#include "Game/Player/Ecs/Components/PlayerDamageLevel.h"
+#include "Game/Player/Ecs/Components/PlayerFreezeMovement.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "tests/src/Game/Damage/DamageTestWorld.h"
 

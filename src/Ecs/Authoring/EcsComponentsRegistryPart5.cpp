@@ -1,0 +1,12 @@
+#include "Ecs/Authoring/EcsComponentsRegistryParts.h"
+
+#include "Ecs/MainAspectComponents.h"
+#include "Ecs/MainAspectTable.h"
+
+namespace Ecs::Authoring {
+
+void RegisterComponentsPart5(ecs::ComponentRegistry& registry) {
+    DRILL_MAIN_ASPECT_COMPONENTS_PART5(DRILL_REGISTER_COMPONENT)
+}
+
+}  // namespace Ecs::Authoring
