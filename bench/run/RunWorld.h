@@ -79,7 +79,8 @@ public:
         profile->SetPlanetIdToLoad(kLargestPlanet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
         engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
-        _frameServices->StartClock();
+        // A benchmark stays on this machine: no world-time requests.
+        _frameServices->StartClock("off");
     }
     ~RunWorld() {
         Release();
