@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "packages/timecontrol/WorldTimeConfig.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -18,7 +20,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
     return "usage: drillship [--headless] [--data-dir DIR] [--frames N] [--seed N]\n"
            "                 [--scene NAME] [--demo NAME] [--screenshot FILE.png]\n"
-           "                 [--autoplay] [--log CHANNELS|all]\n";
+           "                 [--autoplay] [--log CHANNELS|all] [--world-time URL|off]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -55,6 +57,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(line.screenshot) || line.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else if (a == "--log") {
             if (!value(line.log) || line.log.empty()) return {std::nullopt, "--log needs channel names or all"};
+        } else if (a == "--world-time") {
+            namespace Control = Ostrel::Time::Control;
+            if (!value(line.worldTime) || (line.worldTime != Control::WorldTimeConfig::Off &&
+                                           !Control::WorldTimeConfig::IsWebAddress(line.worldTime)))
+                return {std::nullopt, "--world-time needs an http:// or https:// address or off"};
         } else {
             return {std::nullopt, "unknown argument: " + a};
         }

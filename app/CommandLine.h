@@ -16,7 +16,8 @@ struct CommandLine {
     std::string demo;
     std::string screenshot;
     bool autoplay = false;
-    std::string log;  // comma-separated channels or "all"
+    std::string log;        // comma-separated channels or "all"
+    std::string worldTime;  // empty: the world-time config asset's address; "off": none
 };
 
 struct ParseResult {

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenRunner.h"
 
+#include <utility>
+
 namespace app {
 
 namespace Control = Ostrel::Time::Control;
@@ -32,10 +34,12 @@ FrameServices::FrameServices() {
         [] { Control::TimeKeeper::Update(engine::Time::UnscaledDeltaTime(), engine::Time::DeltaTime()); }));
 }
 
-void FrameServices::StartClock() {
+void FrameServices::StartClock(const std::string& worldTimeAddress) {
     if (_clockStarted) return;
     _clockStarted = true;
-    Control::TimeKeeper::Initialize();
+    Control::TimeKeeper::Options options;
+    options.worldTimeAddress = worldTimeAddress;
+    Control::TimeKeeper::Initialize(std::move(options));
     Control::GameTime::Initialize();
 }
 

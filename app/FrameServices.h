@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/tasks/Scheduler.h"
 
+#include <string>
 #include <vector>
 
 namespace app {
@@ -19,7 +20,9 @@ public:
 
     /// Starts the trusted clock; called once the first scene has loaded, like an engine
     /// start-up hook. The scheduler runs before that, for the containers' start-up.
-    void StartClock();
+    /// `worldTimeAddress`: empty for the world-time config asset's address, "off" for no
+    /// network sync, or an http(s) address to ask instead.
+    void StartClock(const std::string& worldTimeAddress = {});
 
 private:
     tasks::Scheduler _scheduler;

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         });
         if (line.autoplay) bot.Attach();
         engine::SceneManager::LoadScene(ChooseScene(line));
-        frameServices.StartClock();
+        frameServices.StartClock(line.worldTime);
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);
         return code;

@@ -94,7 +94,8 @@ public:
         profile->SetPlanetIdToLoad(planet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
         engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
-        _frameServices->StartClock();
+        // A benchmark stays on this machine: no world-time requests.
+        _frameServices->StartClock("off");
     }
     ~RunWorld() {
         Release();

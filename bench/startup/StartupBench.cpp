@@ -38,7 +38,7 @@ Launch LaunchUntilInteractive(const fs::path& data) {
         close(out[0]);
         close(out[1]);
         execl(program.c_str(), program.c_str(), "--headless", "--autoplay", "--seed", "1", "--frames", "3000", "--log",
-              "autoplay", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+              "autoplay", "--world-time", "off", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

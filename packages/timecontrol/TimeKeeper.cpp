@@ -43,14 +43,26 @@ KeeperState& State() {
     return state;
 }
 
-TimeKeeper::RequestFactory DefaultRequestFactory() {
+TimeKeeper::RequestFactory DefaultRequestFactory(const std::string& address) {
+    const auto none = [] { return TimeKeeper::UnixTimeRequest(); };
+    if (address == WorldTimeConfig::Off) {
+        core::Log(core::LogLevel::Info, LogChannel, "world time is off for this run");
+        return none;
+    }
     auto config = WorldTimeConfig::LoadDefault();
+    if (!address.empty()) {
+        // The asset still gives the time-out when it can be read.
+        config = (config.IsSuccess() ? config.Result() : WorldTimeConfig{}).WithAddress(address);
+    }
     if (!config.IsSuccess()) {
         core::Log(core::LogLevel::Error, LogChannel, "world time is off: " + config.Message());
-        return [] { return TimeKeeper::UnixTimeRequest(); };
+        return none;
     }
     auto request = std::make_shared<TimeRequest>(config.Result());
-    return [request] { return request->RequestUnixTimeAsync(); };
+    return [request] {
+        core::Log(core::LogLevel::Info, LogChannel, "asking " + request->TimeUrl() + " for the world time");
+        return request->RequestUnixTimeAsync();
+    };
 }
 
 int64_t DeviceClockNow() {
@@ -71,7 +83,8 @@ void TimeKeeper::Initialize(Options options) {
     if (!prefs) throw std::runtime_error("TimeKeeper: no preference store to keep the clock in");
     s.platform = options.platform ? std::move(options.platform) : Platform::Get();
     s.storage = std::make_unique<TimeData>(*prefs);
-    s.requestTime = options.requestTime ? std::move(options.requestTime) : DefaultRequestFactory();
+    s.requestTime =
+        options.requestTime ? std::move(options.requestTime) : DefaultRequestFactory(options.worldTimeAddress);
     s.refreshClock = 0;
     s.syncClock = 0;
     s.skipNextDelta = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Prefs;
@@ -41,6 +42,9 @@ public:
         /// Starts a world-time request; when empty, one over the world-time config asset.
         /// A factory that returns null means no network sync.
         RequestFactory requestTime;
+        /// Without `requestTime`: the address asked instead of the asset's, or
+        /// `WorldTimeConfig::Off` for no network sync; empty keeps the asset's.
+        std::string worldTimeAddress;
     };
 
     /// Anchors the clock and subscribes to focus changes. Once; later calls are ignored.

@@ -14,6 +14,16 @@ struct WorldTimeConfig {
     double TimeoutSeconds = 5.0;
 
     static constexpr const char* DefaultPath = "assets/configs/WorldTimeConfig.json";
+    /// Said where an address is asked for (`--world-time off`): no world time at all.
+    static constexpr const char* Off = "off";
+
+    /// False when the address is empty: the clock then never asks the network.
+    bool IsOn() const { return !TimeUrl.empty(); }
+    /// This config with the address a run asks for instead of the asset's: `Off` leaves
+    /// none, an http:// or https:// address replaces it; anything else fails.
+    Common::OperationResult<WorldTimeConfig> WithAddress(const std::string& address) const;
+    /// The addresses the clock may fetch: plain http:// or https:// web addresses.
+    static bool IsWebAddress(const std::string& url);
 
     /// Reads and checks the asset; a failure names the path and the JSON pointer of the bad value.
     static Common::OperationResult<WorldTimeConfig> Load(const std::string& path);

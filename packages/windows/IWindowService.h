@@ -18,6 +18,9 @@ namespace Windows {
 
 /// The one entry that opens and closes windows and popups, by view type. Every Show
 /// builds a new model, window and presenter; the presenter is learnt from the open events.
+/// Operations run one at a time. One asked for from inside a window's construction,
+/// deconstruction, transition or disposal runs after the current operation; if that step
+/// awaits it, it fails at once with a text naming both windows instead of waiting forever.
 class IWindowService : public di::IDisposable {
 public:
     using PresenterPtr = std::shared_ptr<Common::IPresenter>;

@@ -2,9 +2,12 @@
 
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskRef.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Windows {
 
@@ -32,11 +35,18 @@ public:
 
     WindowOperationQueue();
 
-    /// Completes when every earlier operation has released its turn.
-    tasks::Task<Turn> Acquire();
+    /// Completes when every earlier operation has released its turn. `what` says what
+    /// the operation does, for RefuseWaitsOf.
+    tasks::Task<Turn> Acquire(std::string what);
     /// Ends every waiting operation with OperationCanceled (the container is going away).
     void CancelWaiting();
+    /// Fails, with the text `reason(what)`, every waiting operation that `blocked` (a step
+    /// the operation holding the turn awaits) waits for: neither could ever go on. The
+    /// others keep their place.
+    void RefuseWaitsOf(const tasks::TaskRef& blocked,
+                       const std::function<std::string(const std::string& what)>& reason);
     bool Busy() const;
+    bool HasWaiting() const;
 
 private:
     std::shared_ptr<Turn::State> _state;

@@ -40,6 +40,13 @@ void WriteFailure(const std::exception_ptr& failure) {
     std::fflush(stdout);
 }
 
+std::string NameOf(const Common::IWindow* window) {
+    const engine::GameObject* go = window ? window->Go() : nullptr;
+    return go ? "'" + go->Name() + "'" : std::string("a destroyed window");
+}
+
+std::string NameOf(const Common::IPresenter& presenter) { return NameOf(presenter.Window()); }
+
 }  // namespace
 
 /// Taken when an operation starts: after every await the operation goes on only while
@@ -79,6 +86,27 @@ void WindowsContainer::Start() {
     _initialized = true;
 }
 
+void WindowsContainer::Update() {
+    // A step may come to await a waiting operation frames after it began.
+    RefuseNestedWaits();
+}
+
+void WindowsContainer::RefuseNestedWaits() {
+    if (!_queue.HasWaiting() || !_step.task.IsAlive()) return;
+    const std::string step = _step.text;
+    _queue.RefuseWaitsOf(_step.task, [&step](const std::string& what) {
+        return what + " was asked for from inside " + step +
+               ", which waits for it; refused, as neither could ever go on";
+    });
+}
+
+void WindowsContainer::CheckCanStart(const std::string& what) const {
+    if (_initialized || IsActiveAndEnabled()) return;
+    const engine::GameObject* go = GetGameObject();
+    throw std::runtime_error(what + " was asked for on a windows container that has not started and cannot: '" +
+                             (go ? go->Name() : std::string("?")) + "' is inactive");
+}
+
 void WindowsContainer::OnDestroy() {
     // Models are disposed even when the scene goes first; waiting operations end.
     Clear();
@@ -111,9 +139,15 @@ tasks::Task<void> WindowsContainer::ShowWindow(Presenter windowPresenter, Window
             throw std::invalid_argument("WindowsContainer: unknown window mode " +
                                         std::to_string(static_cast<std::int32_t>(mode)));
         }
-        auto turn = co_await _queue.Acquire();
+        const std::string what =
+            std::string(mode == WindowMode::Stacked ? "Showing stacked window " : "Showing popup ") +
+            NameOf(*windowPresenter);
+        CheckCanStart(what);
+        auto acquiring = _queue.Acquire(what);
+        auto turn = co_await acquiring;
         guard.Check();
         while (!_initialized) {
+            CheckCanStart(what);
             auto frame = tasks::NextFrame(tasks::FramePhase::EndOfFrame, _lifetime.Token());
             co_await frame;
             guard.Check();
@@ -143,6 +177,7 @@ tasks::Task<void> WindowsContainer::OpenStackedWindow(Presenter presenter, const
     guard.Check();
     _openedWindows.push_back(presenter);
     auto constructing = presenter->ConstructWindow();
+    Watch(constructing, "the construction of " + NameOf(*presenter));
     co_await constructing;
     guard.Check();
     auto showing = ApplyTransition(true, presenter->Window());
@@ -157,6 +192,7 @@ tasks::Task<void> WindowsContainer::CheckTopStackedWindow(const Guard& guard) {
     co_await hiding;
     guard.Check();
     auto deconstructing = top->DeconstructWindow();
+    Watch(deconstructing, "the deconstruction of " + NameOf(*top));
     co_await deconstructing;
     guard.Check();
 }
@@ -164,6 +200,7 @@ tasks::Task<void> WindowsContainer::CheckTopStackedWindow(const Guard& guard) {
 tasks::Task<void> WindowsContainer::OpenPopupWindow(Presenter presenter, const Guard& guard) {
     _openedPopupWindows.push_back(presenter);
     auto constructing = presenter->ConstructWindow();
+    Watch(constructing, "the construction of " + NameOf(*presenter));
     co_await constructing;
     guard.Check();
     auto showing = ApplyTransition(true, presenter->Window());
@@ -173,7 +210,10 @@ tasks::Task<void> WindowsContainer::OpenPopupWindow(Presenter presenter, const G
 
 tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
     const Guard guard(*this);
-    auto turn = co_await _queue.Acquire();
+    std::string what = "Closing the top stacked window";
+    if (!_openedWindows.empty()) what += " " + NameOf(*_openedWindows.back());
+    auto acquiring = _queue.Acquire(std::move(what));
+    auto turn = co_await acquiring;
     guard.Check();
     if (_openedWindows.empty()) throw std::runtime_error("No stacked window is open");
     Presenter presenter = _openedWindows.back();
@@ -186,6 +226,7 @@ tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
         co_await hiding;
         guard.Check();
         auto deconstructing = presenter->DeconstructWindow();
+        Watch(deconstructing, "the deconstruction of " + NameOf(*presenter));
         co_await deconstructing;
     } catch (...) {
         failure = std::current_exception();
@@ -204,6 +245,7 @@ tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
     if (!_openedWindows.empty()) {
         Presenter top = _openedWindows.back();
         auto constructing = top->ConstructWindow();
+        Watch(constructing, "the construction of " + NameOf(*top));
         co_await constructing;
         guard.Check();
         auto showing = ApplyTransition(true, top->Window());
@@ -216,7 +258,8 @@ tasks::Task<void> WindowsContainer::HideTopStackedWindow(Announce announce) {
 tasks::Task<void> WindowsContainer::HidePopupWindow(Common::IPresenter& presenter, Announce announce) {
     const Common::IPresenter* target = &presenter;  // compared only: it may be gone by our turn
     const Guard guard(*this);
-    auto turn = co_await _queue.Acquire();
+    auto acquiring = _queue.Acquire("Closing popup " + NameOf(presenter));
+    auto turn = co_await acquiring;
     guard.Check();
     auto it = std::find_if(_openedPopupWindows.begin(), _openedPopupWindows.end(),
                            [target](const Presenter& p) { return p.get() == target; });
@@ -227,6 +270,7 @@ tasks::Task<void> WindowsContainer::HidePopupWindow(Common::IPresenter& presente
     co_await hiding;
     guard.Check();
     auto deconstructing = popup->DeconstructWindow();
+    Watch(deconstructing, "the deconstruction of " + NameOf(*popup));
     co_await deconstructing;
     guard.Check();
     std::erase(_openedPopupWindows, popup);
@@ -261,7 +305,9 @@ tasks::Task<void> WindowsContainer::ApplyTransition(bool show, Common::IWindow* 
     if (!window && !show) return tasks::Task<void>::Completed();
     if (!window) throw std::runtime_error("The window to transition has been destroyed");
     if (!_transitionController) throw std::runtime_error("The windows container has no transition controller");
-    return _transitionController->Apply(show, *window, GetTransition(*window));
+    auto transition = _transitionController->Apply(show, *window, GetTransition(*window));
+    Watch(transition, std::string(show ? "the show transition of " : "the hide transition of ") + NameOf(window));
+    return transition;
 }
 
 const Transitions::TransitionContainer* WindowsContainer::GetTransition(Common::IWindow& window) const {

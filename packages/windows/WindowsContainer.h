@@ -11,6 +11,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/tasks/CancellationSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskRef.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Windows {
@@ -28,8 +30,11 @@ namespace Windows {
 /// Operations run one at a time in the order they are asked for: an operation asked for
 /// while another runs waits for it. A Clear, or the container's destruction, ends every
 /// operation still running or waiting (OperationCanceled) and disposes what it had built.
-/// Warning: a presenter must not await a window operation from inside its own
-/// ConstructWindow or DeconstructWindow; it would wait for itself. Start it and go on.
+/// An operation asked for from inside a window's construction, deconstruction or
+/// transition runs after the current operation; when that step awaits it, so that
+/// neither could go on, it fails at once instead (std::runtime_error naming both
+/// windows). Showing on a container whose object is inactive, so that it cannot start,
+/// fails at once too.
 class WindowsContainer final : public engine::Component {
 public:
     using Presenter = std::shared_ptr<Common::IPresenter>;
@@ -81,10 +86,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     class Guard;
+    /// The step the running operation awaits: a presenter's or a transition's task.
+    struct Step {
+        tasks::TaskRef task;
+        std::string text;
+    };
 
     tasks::Task<void> OpenStackedWindow(Presenter presenter, const Guard& guard);
     tasks::Task<void> CheckTopStackedWindow(const Guard& guard);
@@ -94,6 +105,15 @@ private:
     void SetWindowRoot(Common::IWindow& window, engine::ui::RectTransform& root);
     static void DisposeOnce(Common::IPresenter& presenter);
     bool Tracks(const Common::IPresenter& presenter) const;
+    /// Records `task` as the step awaited now and refuses the operations it waits for.
+    template <class T>
+    void Watch(const tasks::Task<T>& task, std::string text) {
+        _step = {tasks::TaskRef(task), std::move(text)};
+        RefuseNestedWaits();
+    }
+    void RefuseNestedWaits();
+    /// Throws when the container cannot start (its object is inactive) before `what`.
+    void CheckCanStart(const std::string& what) const;
 
     engine::Handle<engine::ui::Canvas> _targetCanvas;
     engine::Handle<engine::ui::CanvasScaler> _canvasScaler;
@@ -105,6 +125,7 @@ private:
     bool _initialized = false;
 
     WindowOperationQueue _queue;
+    Step _step;
     tasks::CancellationSource _lifetime;
     std::uint64_t _epoch = 0;  // moves on at every Clear
 };

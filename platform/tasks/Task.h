@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "platform/tasks/TaskState.h"
@@ -12,8 +13,12 @@ namespace tasks {
 
 template <class T = void>
 class Task;
+class TaskRef;
 
 namespace detail {
+
+// Marks the promises of Task coroutines, whose state an awaited task may point back to.
+struct TaskPromiseTag {};
 
 template <class T>
 struct Promise;
@@ -32,7 +37,7 @@ struct FinalAwaiter {
 };
 
 template <class T>
-struct PromiseBase {
+struct PromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
     Task<T> get_return_object() noexcept;
@@ -105,7 +110,11 @@ public:
             if (!state) throw std::logic_error("tasks: awaiting an empty task");
             return state->done;
         }
-        void await_suspend(std::coroutine_handle<> awaiting) { state->Attach(awaiting); }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> awaiting) {
+            state->Attach(awaiting);
+            if constexpr (std::is_base_of_v<detail::TaskPromiseTag, P>) state->awaiter = awaiting.promise().state;
+        }
         T await_resume() { return state->TakeResult(); }
     };
     Awaiter operator co_await() const { return Awaiter{_state}; }
@@ -132,6 +141,7 @@ public:
     static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceled())); }
 
 private:
+    friend class TaskRef;
     std::shared_ptr<State> _state;
 };
 

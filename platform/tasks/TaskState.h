@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,9 @@ struct TaskStateBase {
     bool observed = false;
     std::exception_ptr failure;
     std::coroutine_handle<> continuation;
+    // The task whose coroutine awaits this one, when that is a task coroutine; lets a
+    // caller find out who waits for whom (see TaskRef).
+    std::weak_ptr<TaskStateBase> awaiter;
 
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
@@ -46,6 +50,7 @@ struct TaskStateBase {
     // Marks the task done and returns who should continue now (possibly nothing).
     std::coroutine_handle<> Complete() {
         done = true;
+        awaiter.reset();
         return std::exchange(continuation, {});
     }
 

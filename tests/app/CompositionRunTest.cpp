@@ -24,7 +24,7 @@ GameRun RunGame(const std::string& args) {
     const auto data = std::filesystem::temp_directory_path() / ("drill-composition-run-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) + "/drillship --headless --frames 120 " +
-                                "--log engine --data-dir " + data.string() + " " + args + " 2>&1";
+                                "--log engine --world-time off --data-dir " + data.string() + " " + args + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

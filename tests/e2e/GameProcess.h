@@ -44,11 +44,17 @@ struct GameRun {
     std::string log;
 };
 
+// A run stays on this machine: the trusted clock asks no one for the world time unless
+// the test points it at a server of its own with --world-time.
+inline std::string OnThisMachine(const std::string& args) {
+    return args.find("--world-time") == std::string::npos ? args + " --world-time off" : args;
+}
+
 // The built game, headless, on `data`, with the scene and bot log channels on.
-inline GameRun RunGameLogged(const DataFolder& data, const std::string& args) {
-    const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) +
-                                "/drillship --headless --log engine,scenes,autoplay --data-dir " +
-                                data.Path().string() + " " + args + " 2>&1";
+inline GameRun RunGameLogged(const DataFolder& data, const std::string& args,
+                             const std::string& channels = "engine,scenes,autoplay") {
+    const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) + "/drillship --headless --log " +
+                                channels + " --data-dir " + data.Path().string() + " " + OnThisMachine(args) + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

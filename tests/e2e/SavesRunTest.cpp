@@ -24,8 +24,8 @@ const std::set<std::string> kSaveFiles = {"UserInventory.sav", "PlayerData.sav",
 
 int RunGame(const DataFolder& data, const std::string& args = "") {
     const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) +
-                                "/drillship --headless --frames 60 --data-dir " + data.Path().string() + " " + args +
-                                " > /dev/null 2>&1";
+                                "/drillship --headless --frames 60 --data-dir " + data.Path().string() + " " +
+                                E2e::OnThisMachine(args) + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

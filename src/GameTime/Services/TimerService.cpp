@@ -33,12 +33,12 @@ void TimerService::Stop(const std::string& id) { _save->GetTimer(id).LeftTime = 
 
 void TimerService::Remove(const std::string& id) { _save->RemoveTimer(id); }
 
-bool TimerService::IsRunning(const std::string& id) const {
-    const auto timer = _save->FindTimer(id);
-    return timer && !timer->IsOver();
-}
+bool TimerService::IsRunning(const std::string& id) { return !_save->GetTimer(id).IsOver(); }
 
-std::shared_ptr<WaitProcess> TimerService::GetInfo(const std::string& id) const { return _save->FindTimer(id); }
+std::shared_ptr<WaitProcess> TimerService::GetInfo(const std::string& id) {
+    _save->GetTimer(id);
+    return _save->FindTimer(id);
+}
 
 const TimersSaveData::TimerMap& TimerService::GetRunning() const { return _save->Timers(); }
 

@@ -39,10 +39,12 @@ public:
     void Stop(const std::string& id);
     /// Removes the timer when present.
     void Remove(const std::string& id);
-    /// True when the timer exists and has time left. Never adds a timer.
-    bool IsRunning(const std::string& id) const;
-    /// The timer, or null when there is none. Never adds a timer. Its fields may be changed.
-    std::shared_ptr<Data::WaitProcess> GetInfo(const std::string& id) const;
+    /// True when the timer has time left. Adds an empty (over) timer when it is missing,
+    /// like every other operation by id.
+    bool IsRunning(const std::string& id);
+    /// The timer's saved record, added with every field zero when it is missing; never
+    /// null. Changes to its fields are kept and saved.
+    std::shared_ptr<Data::WaitProcess> GetInfo(const std::string& id);
     /// Every timer, in the save's order.
     const Data::TimersSaveData::TimerMap& GetRunning() const;
 

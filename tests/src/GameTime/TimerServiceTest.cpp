@@ -77,17 +77,38 @@ TEST_F(TimerServiceTest, CountsDownAgainstTheTrustedClockAndAcrossARestart) {
     EXPECT_EQ(announced, std::vector<std::string>{"a"}) << "an over timer is announced once";
 }
 
-TEST_F(TimerServiceTest, AskingAboutAnUnknownTimerAddsNothingToTheSave) {
-    EXPECT_FALSE(timers->IsRunning("missing"));
-    EXPECT_EQ(timers->GetInfo("missing"), nullptr);
-    timers->Remove("missing");
+TEST_F(TimerServiceTest, AskingAboutAnUnknownTimerLeavesAnEmptyOneInTheSave) {
+    const auto saved = [this](const std::string& id) { return saves->Get<TimersSaveData>()->FindTimer(id); };
+
+    EXPECT_FALSE(timers->IsRunning("asked"));
+    auto asked = saved("asked");
+    ASSERT_NE(asked, nullptr) << "IsRunning gets or creates the timer";
+    EXPECT_EQ(asked->StartDate, 0.0);
+    EXPECT_EQ(asked->LastUpdateDate, 0.0);
+    EXPECT_EQ(asked->FullTime, 0.0);
+    EXPECT_EQ(asked->LeftTime, 0.0);
+    EXPECT_FALSE(asked->Paused);
+
+    // GetInfo hands out the saved record itself: what a feature writes into it is kept.
+    auto info = timers->GetInfo("info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info, saved("info"));
+    EXPECT_EQ(info, timers->GetInfo("info")) << "the same record at every call";
+    info->Paused = true;
+    EXPECT_EQ(timers->GetInfo("asked"), asked);
+
     timers->Tick();
-    EXPECT_TRUE(timers->GetRunning().empty());
+    EXPECT_TRUE(announced.empty()) << "an empty timer is over already and never announced";
+    EXPECT_EQ(timers->GetRunning().size(), 2u);
 
     ASSERT_TRUE(saves->Save());
     const auto file = ReadFile(SaveFolder() / "TimersSaveData.sav");
-    EXPECT_EQ(file.find("missing"), std::string::npos) << file;
-    EXPECT_NE(file.find("\"Timers\""), std::string::npos) << file;
+    EXPECT_NE(file.find("\"asked\""), std::string::npos) << file;
+    Restart(0);
+    Open();
+    EXPECT_TRUE(timers->GetInfo("info")->Paused);
+    EXPECT_FALSE(timers->IsRunning("asked"));
+    EXPECT_EQ(timers->GetRunning().size(), 2u);
 }
 
 TEST_F(TimerServiceTest, StopEndsWithoutAnnouncingAndRemoveForgets) {
@@ -100,10 +121,9 @@ TEST_F(TimerServiceTest, StopEndsWithoutAnnouncingAndRemoveForgets) {
 
     EXPECT_TRUE(announced.empty());
     EXPECT_FALSE(timers->IsRunning("a"));
-    ASSERT_NE(timers->GetInfo("a"), nullptr);
+    EXPECT_EQ(timers->GetRunning().size(), 1u) << "b is gone";
+    EXPECT_EQ(saves->Get<TimersSaveData>()->FindTimer("b"), nullptr);
     EXPECT_EQ(timers->GetInfo("a")->LeftTime, 0.0);
-    EXPECT_EQ(timers->GetInfo("b"), nullptr);
-    EXPECT_EQ(timers->GetRunning().size(), 1u);
 }
 
 TEST_F(TimerServiceTest, APausedTimerHoldsItsStampSoThePausedSpanCountsAtTheNextPass) {
@@ -171,7 +191,7 @@ TEST_F(TimerServiceTest, HandlersMayAddAndRemoveTimersDuringAPass) {
         EXPECT_EQ(left, c.left);
         // A timer started by a handler is counted from the next pass on, from its own start.
         for (const char* id : {"a", "b", "d"}) {
-            auto t = timers->GetInfo(id);
+            auto t = saves->Get<TimersSaveData>()->FindTimer(id);
             if (t && t->FullTime == 5) EXPECT_EQ(t->LeftTime, 5.0) << id;
         }
     }
