@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "e2e/GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <string>
