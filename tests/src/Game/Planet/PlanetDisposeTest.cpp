@@ -98,12 +98,13 @@ TEST(PlanetDispose, LeavingWhileTheApplicationQuitsHandsNothingBack) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(PlanetDispose, ProviderWithoutAViewFails) {
+// A run that never got its planet must still be able to leave for the lobby.
+TEST(PlanetDispose, ProviderWithoutAViewHasNothingToHandBack) {
     PlanetTestWorld run;
     Game::Planet::Providers::PlanetViewProvider provider;
     auto dispose = provider.DisposePlanetAsync();
     ASSERT_TRUE(dispose.IsCompleted());
-    EXPECT_TRUE(dispose.IsFaulted());
+    EXPECT_TRUE(dispose.IsCompletedSuccessfully());
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "e2e/GameProcess.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using E2e::DataFolder;
+using E2e::Json;
+using E2e::ReadSave;
+using E2e::RunGameLogged;
+using ::testing::Contains;
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+
+// Long enough for the bot's first run to end and the game to go back to the lobby.
+constexpr const char* kPlayArgs = "--autoplay --seed 1 --frames 2200";
+// Whole runs are slow; a few at a time keep the machine usable.
+constexpr std::size_t kAtOnce = 3;
+
+const std::vector<std::string> kSaveFiles = {"UserInventory.sav", "PlayerData.sav",     "MetaData.sav",
+                                             "RateUsData.sav",    "TimersSaveData.sav", "AnalyticsData.sav"};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Valid JSON with the record's own members, each of a type it cannot hold.
+std::string WrongShape(const std::string& original) {
+    Json json = Json::parse(original);
+    for (auto& [key, value] : json.items()) {
+        if (key == "$type") continue;
+        value = value.is_number() || value.is_boolean() ? Json("many") : Json(7);
+    }
+    return json.dump(2);
+}
+
+struct Damage {
+    const char* name;
+    // The bytes left in the file; nullopt removes it.
+    std::function<std::optional<std::string>(const std::string&)> apply;
+};
+
+const std::vector<Damage> kDamages = {
+    {"absent", [](const std::string&) { return std::nullopt; }},
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"not JSON", [](const std::string&) { return std::string("\x01\x02 this is no save \xff"); }},
+    {"cut short", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+    {"wrong shape", [](const std::string& s) { return WrongShape(s); }},
+};
+
+std::vector<fs::path> SetAside(const DataFolder& data, const std::string& file) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(data.Path() / "Saves"))
+        if (entry.path().filename().string().rfind(file + ".corrupt-", 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+Json Category(const Json& inventory, const std::string& name) {
+    const auto& items = inventory["inventoryItems"];
+    return items.contains(name) ? items[name] : Json();
+}
+
+struct Case {
+    std::string file;
+    const Damage* damage;
+    std::optional<std::string> bytes;
+    std::unique_ptr<DataFolder> data;
+    E2e::GameRun run;
+};
+
+TEST(DamagedSavesRun, AnyOneSaveFileLostOrDamagedLeavesTheNextStartPlayable) {
+    // A player after a first start, whose saves and preferences each case copies.
+    DataFolder seeded;
+    ASSERT_EQ(RunGameLogged(seeded, "--frames 200").code, 0);
+    const Json seededInventory = ReadSave(seeded, "UserInventory.sav");
+    const Json seededMeta = ReadSave(seeded, "MetaData.sav");
+    ASSERT_TRUE(seededMeta["planetIdToLoad"].is_string()) << "the first start seeded the player";
+
+    std::vector<Case> cases;
+    for (const std::string& file : kSaveFiles) {
+        for (const Damage& damage : kDamages) {
+            Case c{file, &damage, std::nullopt, std::make_unique<DataFolder>(), {}};
+            fs::copy(seeded.Path(), c.data->Path(), fs::copy_options::recursive);
+            const fs::path target = c.data->Path() / "Saves" / file;
+            c.bytes = damage.apply(ReadText(target));
+            if (c.bytes)
+                std::ofstream(target, std::ios::binary | std::ios::trunc) << *c.bytes;
+            else
+                fs::remove(target);
+            cases.push_back(std::move(c));
+        }
+    }
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::future<E2e::GameRun>> runs;
+        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
+            runs.push_back(
+                std::async(std::launch::async, [&c = cases[i]] { return RunGameLogged(*c.data, kPlayArgs); }));
+        for (std::size_t i = 0; i < runs.size(); ++i) cases[first + i].run = runs[i].get();
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ", " + c.damage->name);
+        const DataFolder& data = *c.data;
+        ASSERT_EQ(c.run.code, 0) << c.run.log;
+        const auto aside = SetAside(data, c.file);
+        if (c.bytes) {
+            ASSERT_EQ(aside.size(), 1u) << c.run.log;
+            EXPECT_EQ(ReadText(aside[0]), *c.bytes) << "the damaged bytes are kept as they were";
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+
+        EXPECT_THAT(c.run.log, HasSubstr("I autoplay: Run 1 started")) << c.run.log;
+        EXPECT_THAT(c.run.log, ContainsRegex("I autoplay: Run [0-9]+ ended")) << c.run.log;
+        EXPECT_THAT(E2e::ComposedScenes(c.run.log), Contains("Lobby")) << "the run led back to the lobby";
+        const Json meta = ReadSave(data, "MetaData.sav");
+        ASSERT_TRUE(meta["planetIdToLoad"].is_string()) << "a selected planet";
+        const std::string planet = meta["planetIdToLoad"].get<std::string>();
+        const auto& opened = meta["openedPlanets"]["$values"];
+        EXPECT_NE(std::find(opened.begin(), opened.end(), planet), opened.end()) << "and it is open";
+        EXPECT_NE(meta["levelResultData"]["levelResult"].get<int>(), 4) << "the run's result is saved";
+        EXPECT_GE(meta["planetSessionMap"].value(planet, 0), 1) << "the run is counted";
+        const Json inventory = ReadSave(data, "UserInventory.sav");
+        EXPECT_FALSE(Category(inventory, "PlayerResources").empty()) << "it mined";
+
+        // Start data is put back where it was lost and never doubled where it survived.
+        EXPECT_EQ(Category(inventory, "skills"), Category(seededInventory, "skills"));
+        EXPECT_EQ(Category(inventory, "wallet")["Hard"], Category(seededInventory, "wallet")["Hard"]);
+        EXPECT_EQ(meta["openedPlanets"], seededMeta["openedPlanets"]);
+        EXPECT_EQ(meta["modulesData"]["allModules"]["$values"].size(),
+                  seededMeta["modulesData"]["allModules"]["$values"].size());
+    }
+}
+
+}  // namespace
