@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ProgramRun.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -31,6 +34,25 @@ TEST(DeadRun, ARunOnAnUnknownPlanetLogsItsIdAndGoesBackToTheLobby) {
     ASSERT_EQ(run.code, 0) << run.log;
     EXPECT_THAT(run.log, HasSubstr("Planet \"p_999\" cannot be played")) << run.log;
     EXPECT_THAT(ComposedScenes(run.log), ElementsAre("Game", "Lobby")) << run.log;
+}
+
+TEST(DeadRun, ARunWhoseLevelCannotBeBuiltLogsThePlanetAndGoesBackToTheLobby) {
+    // An installed copy of the game whose first level is broken.
+    DataFolder prefix, data;
+    const std::string install = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) + "' --prefix '" +
+                                prefix.Path().string() + "' > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    const auto level = prefix.Path() / "share" / "drillship" / "assets" / "levels" / "p_1.json";
+    ASSERT_TRUE(std::filesystem::is_regular_file(level));
+    std::ofstream(level, std::ios::trunc) << "{\"planetId\": \"p_1\"}";
+
+    const std::string game = (prefix.Path() / "bin" / "drillship").string();
+    const auto run = E2e::RunProgramIn(
+        data.Path(), game,
+        "--headless --scene Game --frames 300 --log engine,scenes,CoreLogs --data-dir '" + data.Path().string() + "'");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Planet \"p_1\" cannot be played: its level cannot be built")) << run.output;
+    EXPECT_THAT(ComposedScenes(run.output), ElementsAre("Game", "Lobby")) << run.output;
 }
 
 }  // namespace
