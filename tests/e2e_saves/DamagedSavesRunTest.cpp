@@ -134,8 +134,11 @@ TEST(DamagedSavesRun, AnyOneSaveFileLostOrDamagedLeavesTheNextStartPlayable) {
         const std::string planet = meta["planetIdToLoad"].get<std::string>();
         const auto& opened = meta["openedPlanets"]["$values"];
         EXPECT_NE(std::find(opened.begin(), opened.end(), planet), opened.end()) << "and it is open";
-        EXPECT_NE(meta["levelResultData"]["levelResult"].get<int>(), 4) << "the run's result is saved";
-        EXPECT_GE(meta["planetSessionMap"].value(planet, 0), 1) << "the run is counted";
+        // The ending is counted and the run's buffers reach the profile.
+        EXPECT_GT(meta["planetSessionMap"].value(planet, 0), seededMeta["planetSessionMap"].value(planet, 0));
+        const int endings = meta["outOfFuelCount"].get<int>() + meta["reachMaxCapacityCount"].get<int>() +
+                            static_cast<int>(meta["completedPlanets"]["$values"].size());
+        EXPECT_GE(endings, 1) << "the run's end is saved";
         const Json inventory = ReadSave(data, "UserInventory.sav");
         EXPECT_FALSE(Category(inventory, "PlayerResources").empty()) << "it mined";
 
