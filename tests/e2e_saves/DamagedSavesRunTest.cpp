@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ProgramRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +22,6 @@ namespace fs = std::filesystem;
 using E2e::DataFolder;
 using E2e::Json;
 using E2e::ReadSave;
-using E2e::RunGameLogged;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
@@ -76,18 +77,44 @@ Json Category(const Json& inventory, const std::string& name) {
     return items.contains(name) ? items[name] : Json();
 }
 
+// An installed copy of the game whose world-time address is on this machine, where
+// nothing answers: each run outlasts the clock's first sync (30 s of game time), and
+// no test reaches outside the machine.
+class OfflineGame {
+public:
+    OfflineGame() {
+        const std::string install = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) +
+                                    "' --prefix '" + _prefix.Path().string() + "' > /dev/null";
+        _installed = std::system(install.c_str()) == 0;
+        const fs::path config = _prefix.Path() / "share" / "drillship" / "assets" / "configs" / "WorldTimeConfig.json";
+        std::ofstream(config, std::ios::trunc) << R"({"TimeUrl": "http://127.0.0.1:9/api/ip", "TimeoutSeconds": 1})";
+    }
+    bool Installed() const { return _installed; }
+    E2e::ProgramRun Play(const DataFolder& data, const std::string& args) const {
+        return E2e::RunProgramIn(
+            data.Path(), _prefix.Path() / "bin" / "drillship",
+            "--headless --log engine,scenes,autoplay --data-dir '" + data.Path().string() + "' " + args);
+    }
+
+private:
+    DataFolder _prefix;
+    bool _installed = false;
+};
+
 struct Case {
     std::string file;
     const Damage* damage;
     std::optional<std::string> bytes;
     std::unique_ptr<DataFolder> data;
-    E2e::GameRun run;
+    E2e::ProgramRun run;
 };
 
 TEST(DamagedSavesRun, AnyOneSaveFileLostOrDamagedLeavesTheNextStartPlayable) {
     // A player after a first start, whose saves and preferences each case copies.
+    const OfflineGame game;
+    ASSERT_TRUE(game.Installed());
     DataFolder seeded;
-    ASSERT_EQ(RunGameLogged(seeded, "--frames 200").code, 0);
+    ASSERT_EQ(game.Play(seeded, "--frames 200").code, 0);
     const Json seededInventory = ReadSave(seeded, "UserInventory.sav");
     const Json seededMeta = ReadSave(seeded, "MetaData.sav");
     ASSERT_TRUE(seededMeta["planetIdToLoad"].is_string()) << "the first start seeded the player";
@@ -107,28 +134,28 @@ TEST(DamagedSavesRun, AnyOneSaveFileLostOrDamagedLeavesTheNextStartPlayable) {
         }
     }
     for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
-        std::vector<std::future<E2e::GameRun>> runs;
+        std::vector<std::future<E2e::ProgramRun>> runs;
         for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
             runs.push_back(
-                std::async(std::launch::async, [&c = cases[i]] { return RunGameLogged(*c.data, kPlayArgs); }));
+                std::async(std::launch::async, [&game, &c = cases[i]] { return game.Play(*c.data, kPlayArgs); }));
         for (std::size_t i = 0; i < runs.size(); ++i) cases[first + i].run = runs[i].get();
     }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ", " + c.damage->name);
         const DataFolder& data = *c.data;
-        ASSERT_EQ(c.run.code, 0) << c.run.log;
+        ASSERT_EQ(c.run.code, 0) << c.run.output;
         const auto aside = SetAside(data, c.file);
         if (c.bytes) {
-            ASSERT_EQ(aside.size(), 1u) << c.run.log;
+            ASSERT_EQ(aside.size(), 1u) << c.run.output;
             EXPECT_EQ(ReadText(aside[0]), *c.bytes) << "the damaged bytes are kept as they were";
         } else {
             EXPECT_TRUE(aside.empty());
         }
 
-        EXPECT_THAT(c.run.log, HasSubstr("I autoplay: Run 1 started")) << c.run.log;
-        EXPECT_THAT(c.run.log, ContainsRegex("I autoplay: Run [0-9]+ ended")) << c.run.log;
-        EXPECT_THAT(E2e::ComposedScenes(c.run.log), Contains("Lobby")) << "the run led back to the lobby";
+        EXPECT_THAT(c.run.output, HasSubstr("I autoplay: Run 1 started")) << c.run.output;
+        EXPECT_THAT(c.run.output, ContainsRegex("I autoplay: Run [0-9]+ ended")) << c.run.output;
+        EXPECT_THAT(E2e::ComposedScenes(c.run.output), Contains("Lobby")) << "the run led back to the lobby";
         const Json meta = ReadSave(data, "MetaData.sav");
         ASSERT_TRUE(meta["planetIdToLoad"].is_string()) << "a selected planet";
         const std::string planet = meta["planetIdToLoad"].get<std::string>();
