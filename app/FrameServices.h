@@ -18,8 +18,8 @@ public:
     FrameServices(const FrameServices&) = delete;
     FrameServices& operator=(const FrameServices&) = delete;
 
-    /// Starts the trusted clock; called once the first scene has loaded, like an engine
-    /// start-up hook. The scheduler runs before that, for the containers' start-up.
+    /// Starts the trusted clock; called before the application is composed, so that
+    /// every service reads "now" from it from the start.
     /// `worldTimeAddress`: empty for the world-time config asset's address, "off" for no
     /// network sync, or an http(s) address to ask instead.
     void StartClock(const std::string& worldTimeAddress = {});

@@ -19,6 +19,7 @@
 #include "platform/engine/NullRenderer.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -153,6 +154,11 @@ int main(int argc, char** argv) {
     }
     const app::CommandLine& line = *parsed.line;
     try {
+        // Found from the program's own location, so any working folder will do.
+        std::string lookedIn;
+        const std::string assets = engine::Resources::FindAssetsRoot(lookedIn);
+        if (assets.empty()) throw StartError{1, "no assets folder: looked in " + lookedIn};
+        engine::Resources::SetAssetsRoot(assets);
         if (!line.log.empty()) core::EnableLogChannels(line.log);
         const std::string dataDir = app::ResolveDataDir(line);
         engine::Application::SetPersistentDataPath(dataDir);
@@ -171,6 +177,9 @@ int main(int argc, char** argv) {
             Infrastructure::Composition::GameScenes());
         app::FrameServices frameServices;
         Infrastructure::Composition::EngineScenes engineScenes(project);
+        // The trusted clock runs before anything reads "now": play time, sessions and
+        // timers started on the device clock would later be measured against it.
+        frameServices.StartClock(line.worldTime);
         try {
             project.Compose();
         } catch (const std::exception& e) {
@@ -186,7 +195,6 @@ int main(int argc, char** argv) {
         });
         if (line.autoplay) bot.Attach();
         engine::SceneManager::LoadScene(ChooseScene(line));
-        frameServices.StartClock(line.worldTime);
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);
         return code;

@@ -110,13 +110,20 @@ function(drill_library target)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${includes})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    target_compile_definitions(${target} PUBLIC DRILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     drill_record_layer(${target} ${layer})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${includes})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
-    target_compile_definitions(${target} INTERFACE DRILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# The programs find their assets beside them (never through the working folder):
+# each build output folder gets an "assets" link to the source tree's.
+function(drill_link_assets dir)
+  file(MAKE_DIRECTORY ${dir})
+  if(NOT EXISTS ${dir}/assets)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${dir}/assets SYMBOLIC)
   endif()
 endfunction()
 
@@ -131,8 +138,11 @@ function(drill_test name)
   drill_layer_includes(${layer} TESTS includes)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${includes})
+  # Tests find their own data through the source tree; the game never does.
+  target_compile_definitions(${name} PRIVATE DRILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   drill_record_layer(${name} ${layer})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  drill_link_assets(${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "DRILL_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
@@ -147,6 +157,7 @@ function(drill_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  drill_link_assets(${CMAKE_BINARY_DIR}/bench)
   # Once in the tests with the shortest measuring time (DRILL_BENCH_SMOKE also shortens fixed
   # counts), so a benchmark that aborts or reports an error fails.
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -1,9 +1,10 @@
 #include "packages/timecontrol/WorldTimeConfig.h"
 
+#include "platform/engine/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -62,9 +63,7 @@ OperationResult<WorldTimeConfig> WorldTimeConfig::WithAddress(const std::string&
 }
 
 OperationResult<WorldTimeConfig> WorldTimeConfig::LoadDefault() {
-    std::error_code ec;
-    if (std::filesystem::exists(DefaultPath, ec)) return Load(DefaultPath);
-    return Load(std::string(DRILL_SOURCE_DIR) + "/" + DefaultPath);
+    return Load(engine::Resources::FilePath(DefaultPath));
 }
 
 }  // namespace Ostrel::Time::Control

@@ -13,7 +13,8 @@ struct WorldTimeConfig {
     /// Whole-request time-out.
     double TimeoutSeconds = 5.0;
 
-    static constexpr const char* DefaultPath = "assets/configs/WorldTimeConfig.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* DefaultPath = "configs/WorldTimeConfig.json";
     /// Said where an address is asked for (`--world-time off`): no world time at all.
     static constexpr const char* Off = "off";
 
@@ -27,7 +28,7 @@ struct WorldTimeConfig {
 
     /// Reads and checks the asset; a failure names the path and the JSON pointer of the bad value.
     static Common::OperationResult<WorldTimeConfig> Load(const std::string& path);
-    /// The default asset, looked up from the working folder and then from the source tree.
+    /// The default asset, in the engine's assets folder.
     static Common::OperationResult<WorldTimeConfig> LoadDefault();
 };
 

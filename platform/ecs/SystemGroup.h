@@ -90,6 +90,13 @@ public:
     bool IsInitialized() const { return _initialized; }
     bool IsDestroyed() const { return _destroyed; }
     std::size_t SystemCount() const { return _entries.size(); }
+    /// The short type names of the systems, in the order added.
+    std::vector<std::string> SystemNames() const {
+        std::vector<std::string> names;
+        names.reserve(_entries.size());
+        for (const auto& entry : _entries) names.push_back(entry.Name);
+        return names;
+    }
 
 private:
     struct Entry {

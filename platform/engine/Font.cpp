@@ -1,6 +1,7 @@
 #include "platform/engine/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
 
 #include <SDL_ttf.h>
 
@@ -31,7 +32,7 @@ std::shared_ptr<Font> Font::Load(const std::string& file, int pixelSize) {
 std::shared_ptr<Font> Font::Default(int pixelSize) {
     static std::map<int, std::shared_ptr<Font>> cache;
     auto& f = cache[pixelSize];
-    if (!f) f = Load(DefaultFile, pixelSize);
+    if (!f) f = Load(Resources::FilePath(DefaultAsset), pixelSize);
     return f;
 }
 

@@ -17,7 +17,7 @@ class Font {
 public:
     /// Null (logged) when the file cannot be opened.
     static std::shared_ptr<Font> Load(const std::string& file, int pixelSize);
-    /// DejaVu Sans at that size, cached.
+    /// DejaVu Sans at that size from the assets folder, cached.
     static std::shared_ptr<Font> Default(int pixelSize);
     ~Font();
     Font(const Font&) = delete;
@@ -44,7 +44,9 @@ public:
     /// One UTF-8 line as a texture; a 1x1 clear texture for empty text.
     std::shared_ptr<Texture> RenderLine(const std::string& utf8) const;
 
-    static constexpr const char* DefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// Resource path of the default font; in the source tree a link to the system's
+    /// DejaVu Sans (Debian's fonts-dejavu-core).
+    static constexpr const char* DefaultAsset = "fonts/DejaVuSans.ttf";
 
 private:
     Font(_TTF_Font* font, int size) : _font(font), _size(size) {}

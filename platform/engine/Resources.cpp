@@ -21,14 +21,19 @@ State& S() {
     return s;
 }
 
-std::string DefaultRoot() {
+std::string ProgramDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-    return std::string(DRILL_SOURCE_DIR) + "/assets";
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string DefaultRoot() {
+    std::string lookedIn;
+    std::string found = Resources::FindAssetsRoot(lookedIn);
+    if (!found.empty()) return found;
+    // Nothing found: reads then fail naming the folder beside the program.
+    const auto candidates = Resources::AssetsRootCandidates(ProgramDir());
+    return candidates.front();
 }
 
 }  // namespace
@@ -67,6 +72,28 @@ std::shared_ptr<Prefab> Resources::FindPrefab(const std::string& path) {
 const std::string& Resources::AssetsRoot() {
     if (S().root.empty()) S().root = DefaultRoot();
     return S().root;
+}
+
+std::vector<std::string> Resources::AssetsRootCandidates(const std::string& programDir) {
+    const std::filesystem::path dir =
+        programDir.empty() ? std::filesystem::path(".") : std::filesystem::path(programDir);
+    return {(dir / "assets").lexically_normal().string(),
+            (dir.parent_path() / "share" / "drillship" / "assets").lexically_normal().string()};
+}
+
+std::string Resources::FindAssetsRoot(std::string& lookedIn) {
+    const std::string programDir = ProgramDir();
+    lookedIn.clear();
+    if (programDir.empty()) {
+        lookedIn = "(the program's own location is unknown)";
+        return {};
+    }
+    for (const auto& candidate : AssetsRootCandidates(programDir)) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        lookedIn += (lookedIn.empty() ? "" : " and ") + candidate;
+    }
+    return {};
 }
 
 void Resources::SetAssetsRoot(std::string root) { S().root = std::move(root); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,9 +30,16 @@ public:
     static void RegisterPrefab(std::string path, Prefab::Builder builder);
     static std::shared_ptr<Prefab> FindPrefab(const std::string& path);
 
-    /// The assets folder: "assets" next to the program when there is one, else the
-    /// source tree's. Files are read from AssetsRoot() + "/" + path.
+    /// The assets folder, found from the program's location and never from the working
+    /// folder: "<dir>/assets" beside the program (the build tree links it there), else
+    /// "<prefix>/share/drillship/assets" for an installed "<prefix>/bin/drillship".
+    /// Files are read from AssetsRoot() + "/" + path.
     static const std::string& AssetsRoot();
+    /// The folders looked in, in order, for a program in `programDir`.
+    static std::vector<std::string> AssetsRootCandidates(const std::string& programDir);
+    /// The first candidate folder that exists for the running program; empty when none
+    /// does, with `lookedIn` naming the folders tried.
+    static std::string FindAssetsRoot(std::string& lookedIn);
     static void SetAssetsRoot(std::string root);
     static std::string FilePath(std::string_view path);
 

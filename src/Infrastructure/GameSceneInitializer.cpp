@@ -8,7 +8,13 @@
 #include "Game/Hud/View/GameWindow.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Game/Planet/Services/PlanetUnavailableError.h"
 #include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
+#include "GameLogs/CoreLogs.h"
+#include "GameLogs/GameDebug.h"
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/Commands/SceneCommands/LoadLobbySceneCommand.h"
+#include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "UI/Components/UiCameraView.h"
@@ -21,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Infrastructure {
@@ -31,11 +38,11 @@ GameSceneInitializer::GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ec
                                            std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
                                            std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
                                            std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
-                                           GameWindowInjector injectGameWindow)
+                                           GameWindowInjector injectGameWindow, LeaveToLobby leaveToLobby)
     : _ecsBootstrap(std::move(ecsBootstrap)), _windowService(std::move(windowService)),
       _windowsContainer(std::move(windowsContainer)), _camerasProvider(std::move(camerasProvider)),
       _questsWrapper(std::move(questsWrapper)), _userProfile(std::move(userProfile)),
-      _injectGameWindow(std::move(injectGameWindow)) {
+      _injectGameWindow(std::move(injectGameWindow)), _leaveToLobby(std::move(leaveToLobby)) {
     if (!_ecsBootstrap || !_windowService || !_windowsContainer || !_camerasProvider || !_questsWrapper ||
         !_userProfile)
         throw std::invalid_argument("GameSceneInitializer: a service of the run is missing");
@@ -47,17 +54,31 @@ std::shared_ptr<GameSceneInitializer> GameSceneInitializer::FromContainer(di::Co
         container.Inject(window);
         container.Resolve<Game::Hud::Services::GameHUDController>()->OnWindowBuilt(window);
     };
+    LeaveToLobby leave = [&container] {
+        auto commands = container.Resolve<Commands::ICommandsService>();
+        std::shared_ptr<Commands::IAsyncCommand> lobby =
+            commands->GetAsyncCommand<Commands::SceneCommands::LoadLobbySceneCommand>();
+        container.Resolve<SceneTransition::ISceneTransition>()->LoadScene(lobby).Forget();
+    };
     return std::make_shared<GameSceneInitializer>(
         container.Resolve<Ecs::EcsBootstrap>(), container.Resolve<Windows::IWindowService>(),
         container.Resolve<Windows::WindowsContainer>(), container.Resolve<Game::Camera::Providers::CamerasProvider>(),
         container.Resolve<Meta::Quests::Services::QuestsWrapper>(),
-        container.Resolve<UserProfile::ExtendedUserProfile>(), std::move(inject));
+        container.Resolve<UserProfile::ExtendedUserProfile>(), std::move(inject), std::move(leave));
 }
 
 void GameSceneInitializer::Initialize() {
     InitializeProjectSettings();
     ReportSessionStart();
-    _ecsBootstrap->Initialize();
+    try {
+        _ecsBootstrap->Initialize();
+    } catch (const Game::Planet::Services::PlanetUnavailableError& e) {
+        // The world never runs without its planet: nothing to play, nothing to leave
+        // through the HUD, so the run goes back at once.
+        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>(std::string(e.what()) + "; back to the lobby");
+        if (_leaveToLobby) _leaveToLobby();
+        return;
+    }
     SetupUiCamera();
     LoadGameWindow();
 }

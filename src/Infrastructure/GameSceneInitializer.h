@@ -41,6 +41,8 @@ public:
 
     /// Hands the scene's services to the HUD window once it exists.
     using GameWindowInjector = std::function<void(Game::Hud::View::GameWindow&)>;
+    /// Starts the way back to the lobby (through the scene transition) without waiting.
+    using LeaveToLobby = std::function<void()>;
 
     GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ecsBootstrap,
                          std::shared_ptr<Windows::IWindowService> windowService,
@@ -48,13 +50,14 @@ public:
                          std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
                          std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
                          std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
-                         GameWindowInjector injectGameWindow = {});
+                         GameWindowInjector injectGameWindow = {}, LeaveToLobby leaveToLobby = {});
 
     /// Built from the scene's container, whose services the HUD window receives.
     static std::shared_ptr<GameSceneInitializer> FromContainer(di::Container& container);
 
     /// Throws "No ui camera found." when the world made no UI camera; the HUD window
-    /// is then not shown.
+    /// is then not shown. A run whose planet cannot be played logs the planet's id and
+    /// goes back to the lobby.
     void Initialize() override;
 
 private:
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<Meta::Quests::Services::QuestsWrapper> _questsWrapper;
     std::shared_ptr<UserProfile::ExtendedUserProfile> _userProfile;
     GameWindowInjector _injectGameWindow;
+    LeaveToLobby _leaveToLobby;
 };
 
 }  // namespace Infrastructure

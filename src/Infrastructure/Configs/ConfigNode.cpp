@@ -103,6 +103,19 @@ std::string ConfigNode::String() const {
     return _value->get<std::string>();
 }
 
+std::string ConfigNode::FileName() const {
+    std::string name = String();
+    if (!IsPlainFileName(name)) Fail("must be a file name in this file's folder");
+    return name;
+}
+
+bool ConfigNode::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+
 double ConfigNode::Double() const {
     Expect(_value->is_number(), "a number");
     double d = _value->get<double>();

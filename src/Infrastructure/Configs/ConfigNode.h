@@ -36,6 +36,9 @@ public:
     void RejectUnknown(std::initializer_list<std::string_view> known) const;
 
     std::string String() const;
+    /// A text naming a file in the folder of this config's file; fails for anything
+    /// that could leave that folder (a separator, a drive, "." or "..").
+    std::string FileName() const;
     double Double() const;
     float Float() const;
     int32_t Int() const;
@@ -47,6 +50,9 @@ public:
     float Float(std::string_view key, float fallback) const;
     int32_t Int(std::string_view key, int32_t fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
+
+    /// True for a bare file name, which cannot reach outside the folder it is read in.
+    static bool IsPlainFileName(std::string_view name);
 
     /// Throws ConfigError for this value.
     [[noreturn]] void Fail(const std::string& what) const;

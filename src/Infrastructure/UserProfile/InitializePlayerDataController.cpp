@@ -32,13 +32,8 @@ InitializePlayerDataController::InitializePlayerDataController(
 }
 
 void InitializePlayerDataController::Initialize() {
-    if (_userProfile->DataInitialized()) return;
-    if (WasSeededBefore()) {
-        GameDebug::LogWarning<BaseLogs>(
-            "Player record was lost; the start items are already granted, not granted again");
-        _userProfile->SetInstallTime(_userProfile->GetTimeNow());
-        return;
-    }
+    const LostRecords lost = FindLostRecords();
+    if (!lost.Any()) return;
     const auto problems = Validate();
     if (!problems.empty()) {
         std::string text = "Start data refused, nothing granted:";
@@ -46,16 +41,35 @@ void InitializePlayerDataController::Initialize() {
         GameDebug::LogError<BaseLogs>(text);
         return;
     }
-    GameDebug::LogWarning<BaseLogs>(SeedingWarning);
-    Grant();
-    // Last: a seeding cut short by a failure must not count as done.
-    _userProfile->SetInstallTime(_userProfile->GetTimeNow());
+    if (lost.All()) {
+        GameDebug::LogWarning<BaseLogs>(SeedingWarning);
+    } else {
+        std::string names;
+        if (lost.playerData) names += " PlayerData";
+        if (lost.metaData) names += " MetaData";
+        if (lost.inventory) names += " UserInventory";
+        GameDebug::LogWarning<BaseLogs>("Start data put back for the lost records:" + names +
+                                        "; what the other records hold is not granted again");
+    }
+    // Each record's own mark goes last, so a grant cut short is tried again next time.
+    if (lost.inventory) GrantInventory();
+    if (lost.metaData) GrantMetaData();
+    if (lost.playerData) {
+        _userProfile->SetLevelFinishEventState(true);
+        _userProfile->SetInstallTime(_userProfile->GetTimeNow());
+    }
 }
 
-bool InitializePlayerDataController::WasSeededBefore() {
-    // Seeding always selects a planet and gives "base_talent"; these live in MetaData and
-    // the inventory, which survive the loss of the player record.
-    return _userProfile->PlanetIdToLoad().has_value() || _userProfile->HasTalent(ExtendedUserProfile::BaseTalentId);
+InitializePlayerDataController::LostRecords InitializePlayerDataController::FindLostRecords() {
+    // Seeding always leaves a mark in each record that holds start data: the install time
+    // in the player record, a selected planet in MetaData and "base_talent" in the
+    // inventory. A record without its mark was lost (absent or unreadable) and only its
+    // own share of the start data is put back.
+    LostRecords lost;
+    lost.playerData = !_userProfile->DataInitialized();
+    lost.metaData = !_userProfile->PlanetIdToLoad().has_value();
+    lost.inventory = !_userProfile->HasTalent(ExtendedUserProfile::BaseTalentId);
+    return lost;
 }
 
 std::vector<std::string> InitializePlayerDataController::Validate() const {
@@ -76,17 +90,20 @@ std::vector<std::string> InitializePlayerDataController::Validate() const {
     return problems;
 }
 
-void InitializePlayerDataController::Grant() {
+void InitializePlayerDataController::GrantInventory() {
     const auto& config = *_metaStartDataConfig;
-    _userProfile->SetPlanetIdToLoad(_planetsDataBase->GetPlanetInIndex(0)->id);
-    _userProfile->SetupOpenedPlanets(config.StartPlanetIds());
-    _userProfile->SetLevelFinishEventState(true);
     _userProfile->TryAddTalent(ExtendedUserProfile::BaseTalentId);
     for (const auto& id : config.StartTalentIds()) _userProfile->TryAddTalent(id);
-    for (const auto& id : config.StartModulesIds())
-        _catalog->AddModule(id, *_catalog->GetModuleLevelsCount(id) - 1, StartGetMethod, true);
     for (const auto& currency : config.StartCurrencies())
         _currencyProvider->AddCurrency(currency.resourceType, currency.value);
+}
+
+void InitializePlayerDataController::GrantMetaData() {
+    const auto& config = *_metaStartDataConfig;
+    _userProfile->SetupOpenedPlanets(config.StartPlanetIds());
+    for (const auto& id : config.StartModulesIds())
+        _catalog->AddModule(id, *_catalog->GetModuleLevelsCount(id) - 1, StartGetMethod, true);
+    _userProfile->SetPlanetIdToLoad(_planetsDataBase->GetPlanetInIndex(0)->id);
 }
 
 }  // namespace Infrastructure::UserProfile

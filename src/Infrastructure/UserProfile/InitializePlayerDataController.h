@@ -18,10 +18,10 @@ namespace Infrastructure::UserProfile {
 /// Seeds a new player's profile once from the start data: the database's first planet
 /// selected, the start planets opened, "levelFinishIsSent" true, "base_talent" and the
 /// start talents, the start modules at their highest level (get method "start") and
-/// the start currencies. Every start id is checked before anything is granted, and the
-/// profile is marked as seeded (its install time) only after the last grant. A profile
-/// whose player record was lost but whose other records show an earlier seeding is
-/// marked again and granted nothing.
+/// the start currencies. Every start id is checked before anything is granted. Each
+/// record that holds start data is seeded on its own: a record that was lost (absent or
+/// unreadable) gets its share back, and what the surviving records hold is never
+/// granted twice. The player record's mark (its install time) goes last.
 class InitializePlayerDataController : public di::IInitializable {
 public:
     static constexpr const char* StartGetMethod = "start";
@@ -44,10 +44,20 @@ public:
     void Initialize() override;
 
 private:
-    bool WasSeededBefore();
+    struct LostRecords {
+        bool playerData = false;
+        bool metaData = false;
+        bool inventory = false;
+        bool Any() const { return playerData || metaData || inventory; }
+        bool All() const { return playerData && metaData && inventory; }
+    };
+    LostRecords FindLostRecords();
     // Every problem of the start data, one text each; empty when it can be granted.
     std::vector<std::string> Validate() const;
-    void Grant();
+    // Talents and currencies (UserInventory).
+    void GrantInventory();
+    // Opened planets, start modules and the selected planet (MetaData).
+    void GrantMetaData();
 
     std::shared_ptr<ExtendedUserProfile> _userProfile;
     std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> _planetsDataBase;

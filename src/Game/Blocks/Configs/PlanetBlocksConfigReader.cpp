@@ -10,16 +10,6 @@ namespace Game::Blocks::Configs {
 
 using Infrastructure::Configs::ConfigNode;
 
-namespace {
-// Entries name files beside the list; anything that could leave that folder is refused.
-bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-    return true;
-}
-}  // namespace
-
 PlanetBlocksConfig PlanetBlocksConfigReader::Load(const std::string& path) {
     auto root = ConfigNode::Load(path);
     root.RejectUnknown({"configs"});
@@ -31,8 +21,8 @@ PlanetBlocksConfig PlanetBlocksConfigReader::Load(const std::string& path) {
         const std::string type = entry["type"].String();
         if (type != "BlockConfig" && type != "CoreConfig")
             entry["type"].Fail("expected \"BlockConfig\" or \"CoreConfig\"");
-        const std::string name = entry["file"].String();
-        if (!IsPlainFileName(name)) entry["file"].Fail("must be a file name in the list's folder");
+        // Entries name files beside the list; anything that could leave that folder is refused.
+        const std::string name = entry["file"].FileName();
         auto config = BlockConfigReader::Read(ConfigNode::Load((folder / name).string()), type == "CoreConfig");
         // The provider would refuse it at scene start; say which files clash now.
         if (auto [it, added] = files.emplace(config->id, name); !added)

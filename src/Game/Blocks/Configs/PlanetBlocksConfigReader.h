@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Blocks/Configs/PlanetBlocksConfig.h"
+#include "platform/engine/Resources.h"
 
 #include <string>
 
@@ -10,11 +11,12 @@ namespace Game::Blocks::Configs {
 /// each file a block asset beside the list, in list order.
 class PlanetBlocksConfigReader {
 public:
-    static constexpr const char* kDefaultPath = "assets/configs/blocks/planet_blocks_config.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* kDefaultPath = "configs/blocks/planet_blocks_config.json";
 
     /// Throws Infrastructure::Configs::ConfigError naming the file and the bad value,
     /// also for two configurations with one id.
-    static PlanetBlocksConfig Load(const std::string& path = kDefaultPath);
+    static PlanetBlocksConfig Load(const std::string& path = engine::Resources::FilePath(kDefaultPath));
 };
 
 }  // namespace Game::Blocks::Configs

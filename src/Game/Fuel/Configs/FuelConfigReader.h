@@ -2,6 +2,7 @@
 
 #include "Game/Fuel/Configs/FuelConfig.h"
 #include "Infrastructure/Configs/ConfigNode.h"
+#include "platform/engine/Resources.h"
 
 #include <string>
 
@@ -10,10 +11,11 @@ namespace Game::Fuel::Configs {
 /// Reads the fuel asset; omitted fields keep a new asset's defaults.
 class FuelConfigReader {
 public:
-    static constexpr const char* kDefaultPath = "assets/configs/run/fuel_config.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* kDefaultPath = "configs/run/fuel_config.json";
 
     /// Throws Infrastructure::Configs::ConfigError naming the bad value.
-    static FuelConfig Load(const std::string& path = kDefaultPath);
+    static FuelConfig Load(const std::string& path = engine::Resources::FilePath(kDefaultPath));
     static FuelConfig Read(const Infrastructure::Configs::ConfigNode& node);
 };
 

@@ -3,6 +3,7 @@
 #include "Game/Input/Configs/CreateJoystickConfig.h"
 #include "Game/Input/Configs/InputConfig.h"
 #include "Infrastructure/Configs/ConfigNode.h"
+#include "platform/engine/Resources.h"
 
 #include <string>
 
@@ -12,11 +13,14 @@ namespace Game::Input::Configs {
 /// Infrastructure::Configs::ConfigError naming the bad value.
 class InputConfigsReader {
 public:
-    static constexpr const char* kInputConfigPath = "assets/configs/run/input_config.json";
-    static constexpr const char* kCreateJoystickConfigPath = "assets/configs/run/create_joystick_config.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* kInputConfigPath = "configs/run/input_config.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* kCreateJoystickConfigPath = "configs/run/create_joystick_config.json";
 
-    static InputConfig LoadInputConfig(const std::string& path = kInputConfigPath);
-    static CreateJoystickConfig LoadCreateJoystickConfig(const std::string& path = kCreateJoystickConfigPath);
+    static InputConfig LoadInputConfig(const std::string& path = engine::Resources::FilePath(kInputConfigPath));
+    static CreateJoystickConfig LoadCreateJoystickConfig(
+        const std::string& path = engine::Resources::FilePath(kCreateJoystickConfigPath));
 
     static InputConfig ReadInputConfig(const Infrastructure::Configs::ConfigNode& node);
     static CreateJoystickConfig ReadCreateJoystickConfig(const Infrastructure::Configs::ConfigNode& node);

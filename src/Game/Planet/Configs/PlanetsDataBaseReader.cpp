@@ -9,24 +9,14 @@ namespace Game::Planet::Configs {
 
 using Infrastructure::Configs::ConfigNode;
 
-namespace {
-// Entries name files beside the database; anything that could leave that folder is refused.
-bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-    return true;
-}
-}  // namespace
-
 PlanetsDataBase PlanetsDataBaseReader::Load(const std::string& path) {
     auto root = ConfigNode::Load(path);
     root.RejectUnknown({"planets"});
     auto folder = std::filesystem::path(path).parent_path();
     std::vector<std::shared_ptr<const PlanetConfig>> planets;
     for (const auto& entry : root["planets"].Items()) {
-        std::string name = entry.String();
-        if (!IsPlainFileName(name)) entry.Fail("must be a file name in the database's folder");
+        // Entries name files beside the database; anything that could leave that folder is refused.
+        std::string name = entry.FileName();
         auto planet = ConfigNode::Load((folder / name).string());
         planets.push_back(std::make_shared<const PlanetConfig>(PlanetConfigReader::Read(planet)));
     }

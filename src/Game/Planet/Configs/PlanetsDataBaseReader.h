@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "platform/engine/Resources.h"
 
 #include <string>
 
@@ -10,10 +11,11 @@ namespace Game::Planet::Configs {
 /// asset in the same folder, in play order.
 class PlanetsDataBaseReader {
 public:
-    static constexpr const char* kDefaultPath = "assets/configs/planets/planets_database.json";
+    /// Resource path under the assets folder.
+    static constexpr const char* kDefaultPath = "configs/planets/planets_database.json";
 
     /// Throws Infrastructure::Configs::ConfigError naming the file and the bad value.
-    static PlanetsDataBase Load(const std::string& path = kDefaultPath);
+    static PlanetsDataBase Load(const std::string& path = engine::Resources::FilePath(kDefaultPath));
 };
 
 }  // namespace Game::Planet::Configs

@@ -2,6 +2,7 @@
 
 #include "Game/Planet/Data/LevelLayout.h"
 #include "Infrastructure/Configs/ConfigNode.h"
+#include "platform/engine/Resources.h"
 
 #include <string>
 #include <string_view>
@@ -11,12 +12,15 @@ namespace Game::Planet::Data {
 /// Reads baked levels and checks them before the run trusts their indices.
 class LevelLayoutReader {
 public:
-    static constexpr const char* kDefaultLevelsFolder = "assets/levels";
+    /// Resource path under the assets folder.
+    static constexpr const char* kDefaultLevelsFolder = "levels";
 
     /// The file of level "levels/<planetId>". Ids that could leave the folder are refused.
-    static std::string LevelFile(std::string_view planetId, const std::string& levelsFolder = kDefaultLevelsFolder);
+    static std::string LevelFile(std::string_view planetId,
+                                 const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
     /// Loads "levels/<planetId>"; the file's own planet id must match.
-    static LevelLayout LoadLevel(std::string_view planetId, const std::string& levelsFolder = kDefaultLevelsFolder);
+    static LevelLayout LoadLevel(std::string_view planetId,
+                                 const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
     /// Loads and validates a baked level file.
     static LevelLayout Load(const std::string& path);
     /// Throws ConfigError for a malformed value, std::runtime_error naming the planet for bad neighbours.

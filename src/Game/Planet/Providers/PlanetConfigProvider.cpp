@@ -21,4 +21,6 @@ void PlanetConfigProvider::InitializeData() {
     _currentConfig = _planetsDatabase->GetPlanet(id.value_or(""));
 }
 
+std::string PlanetConfigProvider::RequestedPlanetId() const { return _userProfile->PlanetIdToLoad().value_or(""); }
+
 }  // namespace Game::Planet::Providers

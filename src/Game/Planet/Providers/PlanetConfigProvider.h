@@ -9,6 +9,7 @@
 #include "platform/di/Interfaces.h"
 
 #include <memory>
+#include <string>
 
 namespace Game::Planet::Providers {
 
@@ -29,6 +30,8 @@ public:
     void InitializeData();
 
     const std::shared_ptr<const Configs::PlanetConfig>& CurrentConfig() const { return _currentConfig; }
+    /// The id the profile asks for, known to the database or not ("" when none).
+    std::string RequestedPlanetId() const;
 
 private:
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _userProfile;

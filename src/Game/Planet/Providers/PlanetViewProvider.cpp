@@ -1,7 +1,5 @@
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 
-#include <stdexcept>
-
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
 
@@ -14,7 +12,7 @@ void PlanetViewProvider::SetPlanetView(Game::Planet::View::PlanetView* view) { _
 tasks::Task<> PlanetViewProvider::DisposePlanetAsync() {
     Game::Planet::View::PlanetView* view = _planetView.Get();
     Game::Planet::View::PlanetCreator* creator = view ? view->Creator() : nullptr;
-    if (!creator) throw std::runtime_error("PlanetViewProvider: no planet view to dispose");
+    if (!creator) co_return;
     auto dispose = creator->DisposePlanetAsync();
     co_await dispose;
 }

@@ -22,7 +22,8 @@ public:
     View::PlanetView* View() const;
     void SetPlanetView(Game::Planet::View::PlanetView* view);
 
-    /// Hands the held planet's blocks back. Throws std::runtime_error without a view.
+    /// Hands the held planet's blocks back. A run that never got a planet has nothing to
+    /// hand back and still leaves.
     tasks::Task<> DisposePlanetAsync() override;
 
 private:

@@ -99,12 +99,22 @@ TEST(PlanetDispose, LeavingWhileTheApplicationQuitsHandsNothingBack) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(PlanetDispose, ProviderWithoutAViewFails) {
+// A run that never got its planet must still be able to leave for the lobby.
+TEST(PlanetDispose, ARunWithoutAPlanetViewStopsItsSystemsAndHasNothingToHandBack) {
     PlanetTestWorld run;
-    Game::Planet::Providers::PlanetViewProvider provider;
-    auto dispose = provider.DisposePlanetAsync();
+    auto provider = std::make_shared<Game::Planet::Providers::PlanetViewProvider>();
+    auto alone = provider->DisposePlanetAsync();
+    ASSERT_TRUE(alone.IsCompleted());
+    EXPECT_TRUE(alone.IsCompletedSuccessfully());
+
+    auto bootstrap = std::make_shared<Ecs::EcsBootstrap>(
+        std::make_shared<Ecs::InjectEcsData>(std::vector<std::shared_ptr<Ecs::IEcsInjectable>>{}),
+        std::make_shared<Ecs::MainAspectProvider>());
+    Game::Planet::Services::PlanetDisposeService service(bootstrap, provider);
+    auto dispose = service.DisposePlanetAsync();
+    EXPECT_TRUE(bootstrap->IsDisposedLevel());
     ASSERT_TRUE(dispose.IsCompleted());
-    EXPECT_TRUE(dispose.IsFaulted());
+    EXPECT_TRUE(dispose.IsCompletedSuccessfully()) << "the lobby command goes on to load the lobby";
 }
 
 }  // namespace

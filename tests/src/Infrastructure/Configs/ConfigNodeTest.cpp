@@ -83,3 +83,27 @@ TEST(ConfigNode, OptionalMembersFallBackOnlyWhenAbsent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one check of every reader whose entries name files beside it.
+TEST(ConfigNode, FileNamesCannotLeaveTheirFolder) {
+    auto root = ConfigNode::Parse("list.json", R"({"files": ["p_1.json", "..", ".", "../p.json", "a/b.json",
+        "a\\b.json", "C:p.json", "", "/etc/passwd", 3]})");
+    const auto items = root["files"].Items();
+    EXPECT_EQ(items[0].FileName(), "p_1.json");
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        SCOPED_TRACE(items[i].String());
+        EXPECT_FALSE(ConfigNode::IsPlainFileName(items[i].String()));
+        try {
+            items[i].FileName();
+            ADD_FAILURE() << "accepted";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.Pointer(), "/files/" + std::to_string(i));
+        }
+    }
+    EXPECT_THROW(items.back().FileName(), ConfigError) << "not a text at all";
+    EXPECT_FALSE(ConfigNode::IsPlainFileName(std::string_view("a\0b", 3)));
+}
+
+}  // namespace

@@ -202,6 +202,42 @@ TEST(InitializePlayerDataController, ALostPlayerRecordIsMarkedAgainWithoutGranti
     EXPECT_THAT(log.Lines()[0], HasSubstr("not granted again"));
 }
 
+TEST(InitializePlayerDataController, ALostRecordGetsItsOwnStartDataBackAndNothingElse) {
+    struct Case {
+        const char* file;
+        std::size_t modulesGranted;
+    };
+    for (const Case c : {Case{"PlayerData.sav", 2}, Case{"MetaData.sav", 4}, Case{"UserInventory.sav", 2}}) {
+        SCOPED_TRACE(c.file);
+        Seeding s(FullStart());
+        s.world.now = 1000;
+        s.controller->Initialize();
+        s.world.container->Save();
+        std::filesystem::remove(s.world.SaveFolder() / c.file);
+        s.world.now = 2000;
+        s.Restart(false);
+        s.controller->Initialize();
+
+        auto& profile = *s.world.profile;
+        EXPECT_TRUE(profile.DataInitialized());
+        EXPECT_EQ(profile.InstallTime(), std::string(c.file) == "PlayerData.sav" ? 2000 : 1000);
+        EXPECT_EQ(profile.PlanetIdToLoad(), std::optional<std::string>("p_1")) << "a planet to play";
+        EXPECT_EQ(profile.OpenedPlanets(), (std::vector<std::string>{"p_2", "p_3"}));
+        EXPECT_EQ(profile.GetOpenedTalents(), (std::vector<std::string>{"base_talent", "drill_1"}));
+        EXPECT_EQ(profile.GetTalentLevelIndex("base_talent"), 1) << "not granted twice";
+        EXPECT_EQ(profile.GetTalentLevelIndex("drill_1"), 1);
+        EXPECT_EQ(s.wallet->GetHardCount(), 75) << "not granted twice";
+        EXPECT_EQ(s.wallet->GetCoinsCount(), 30);
+        EXPECT_EQ(s.catalog->added.size(), c.modulesGranted) << "the modules live in MetaData";
+
+        // Put back once: the next scene grants nothing more.
+        s.Build();
+        s.controller->Initialize();
+        EXPECT_EQ(s.wallet->GetHardCount(), 75);
+        EXPECT_EQ(s.catalog->added.size(), c.modulesGranted);
+    }
+}
+
 TEST(InitializePlayerDataController, ASeedingCutShortIsNotMarkedAndNotGrantedAgain) {
     Seeding s(FullStart());
     s.catalog->failOnAdd = true;

@@ -5,6 +5,7 @@
 #include "Game/Planet/Providers/PlanetConfigProvider.h"
 #include "Game/Planet/Providers/PlanetViewProvider.h"
 #include "Game/Planet/Services/PlanetLevelFactory.h"
+#include "Game/Planet/Services/PlanetUnavailableError.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "Game/Planet/View/PlanetView.h"
 #include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
@@ -12,6 +13,9 @@
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
+
+#include <exception>
+#include <string>
 
 namespace Game::Planet::Ecs::Systems {
 
@@ -28,13 +32,20 @@ void PlanetCreateSystem::Init() {
         return;
     }
     const auto& config = _planetConfigProvider->CurrentConfig();
+    // A run without its planet is a dead end: the scene goes back to the lobby instead.
     if (!config) {
-        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("No planet chosen for the run: no planet");
-        return;
+        const std::string id = _planetConfigProvider->RequestedPlanetId();
+        throw Services::PlanetUnavailableError(
+            id, id.empty() ? "no planet is chosen for the run" : "it is not in the planet database");
     }
 
-    const Data::LevelLayout layout = _levelFactory->LoadLayout(config->Id());
-    View::PlanetView* view = _levelFactory->Instantiate(layout);
+    View::PlanetView* view = nullptr;
+    try {
+        const Data::LevelLayout layout = _levelFactory->LoadLayout(config->Id());
+        view = _levelFactory->Instantiate(layout);
+    } catch (const std::exception& e) {
+        throw Services::PlanetUnavailableError(config->Id(), std::string("its level cannot be built: ") + e.what());
+    }
 
     ecs::Entity entity = ecs::NullEntity;
     _aspect.Planet.NewEntity(entity).View = view;

@@ -27,7 +27,8 @@ class PlanetLevelFactory;
 namespace Game::Planet::Ecs::Systems {
 
 /// Loads the run's planet, starts its build without waiting for it, and registers
-/// the view. Later systems must not assume the planet is built.
+/// the view. Later systems must not assume the planet is built. An unknown planet or
+/// a level that cannot be built throws Services::PlanetUnavailableError.
 class PlanetCreateSystem final : public ecs::IInitSystem {
 public:
     using Inject = ecs::Inject<::Ecs::MainAspect&, ecs::SystemGroup&>;

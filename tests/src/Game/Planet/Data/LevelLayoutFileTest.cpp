@@ -4,6 +4,7 @@
 
 #include "tests/src/Game/Planet/Data/RingLayouts.h"
 #include "tests/support/TempDir.h"
+#include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST(LevelLayoutFile, RefusesBadFiles) {
 }
 
 TEST(LevelLayoutFile, PlanetIdsCannotLeaveTheLevelsFolder) {
-    EXPECT_EQ(LevelLayoutReader::LevelFile("p_1"), "assets/levels/p_1.json");
+    EXPECT_EQ(LevelLayoutReader::LevelFile("p_1"), engine::Resources::AssetsRoot() + "/levels/p_1.json")
+        << "in the assets folder, whatever the working folder";
     for (const char* id : {"", "../p_1", "a/b", "a\\b", ".", "p 1"})
         EXPECT_THROW(LevelLayoutReader::LevelFile(id), std::runtime_error) << id;
 }

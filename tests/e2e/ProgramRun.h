@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace E2e {
+
+struct ProgramRun {
+    int code = -1;
+    std::string output;  // standard output and error, interleaved
+};
+
+// Runs `program` with `args` from the working folder `cwd`, as a user would with
+// `cd <cwd> && <program> <args>`.
+inline ProgramRun RunProgramIn(const std::filesystem::path& cwd, const std::filesystem::path& program,
+                               const std::string& args) {
+    const std::string command = "cd '" + cwd.string() + "' && '" + program.string() + "' " + args + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace E2e

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/src/Ecs/ProbedBootstrap.h"
+
+namespace {
+
+using RunWorldTest::BootstrapScene;
+
+// One row per system of the design's lists, in their contractual order. `built` is
+// false for a system whose feature is not written yet: it must not be in the group
+// until it lands at exactly its row.
+struct Row {
+    const char* name;
+    bool built = true;
+};
+
+const std::vector<Row> kTickOrder = {
+    // Initialisation list.
+    {"SetupInputSystem"},
+    {"PlanetCreateSystem"},
+    {"PlayerCreateSystem"},
+    {"CreateJoystickSystem"},
+    {"MotherShipCreateSystem"},
+    {"LevelBordersCreateSystem"},
+    {"CameraCreateSystem"},
+    {"UiCameraCreateSystem"},
+    {"CreatePlanetEffectsSystem"},
+    {"SetupEcsOpenedTalentsInitSystem"},
+    {"SetupEcsActiveModulesInitSystem"},
+    {"InitPlayerDamageSystem"},
+    {"InitPlayerDamageLevelSystem"},
+    {"InitTotalPlayerFuelSystem"},
+    {"InitMultiplyFuelSystem"},
+    {"InitFuelForBlockDestroySystem"},
+    {"InitPlayerCapacitySystem"},
+    {"InitMultiplyCapacitySystem"},
+    {"InitPlayerRotationSpeedSystem"},
+    {"InitPlayerSpeedSpaceSystem"},
+    {"InitPlayerSpeedPlanetSystem"},
+    {"InitGravitySystem"},
+    {"InitKnockbackDecreasingSystem"},
+    {"InitTotalMovingConsumeDecreaseSystem"},
+    {"InitTotalDrillConsumeDecreaseSystem"},
+    {"InitAnnouncerIntervalSystem"},
+    {"InitPlayerDroneLevelSystem"},
+    {"InitAddResourcesMultiplySystem"},
+    {"InitAddCoinPerResource"},
+    {"InitAddCoinPerDistanceSystem"},
+    {"SetupPlayerDroneLevelSystem"},
+    {"ReplaceDrillSystem"},
+    {"ReplaceTrailSystem"},
+    {"SetupOrbsSystem", false},
+    {"SetupRocketsSystem", false},
+    {"SetupLaserRaySystem", false},
+    {"StartLevelInitSystem"},
+    {"CustomPlayTimeSystem"},
+    {"IncreaseActiveModulesSessionSystem"},
+    // Per-frame list.
+    {"CalculatePlayerDistanceToTheCoreSystem", false},
+    {"DisableInputSystem"},
+    {"EnableInputSystem"},
+    {"ShipDepartureSystem"},
+    {"ShowHUDSystem"},
+    {"DeviceInputSystem"},
+    {"UpdateFuelBarViewSystem"},
+    {"UpdateDroneCapacityWidgetSystem"},
+    {"ProcessCooldownSystem"},
+    {"SkipCooldownTimeSystem"},
+    {"ProcessKnockBackLastTimeSystem"},
+    {"CooldownPlayerFreezeMovementSystem"},
+    {"CameraBaseShakeSystem"},
+    {"CameraDrillShakeSystem"},
+    {"FollowGameCameraSystem"},
+    {"CreateRocketsSystem", false},
+    {"MoveRocketsSystem", false},
+    {"CreateOrbsSystem", false},
+    {"RotateOrbsSystem", false},
+    {"CreateLaserRaySystem", false},
+    {"PlayerIdleInCoreTutorialSystem", false},
+    {"PlayerReachPlanetInTutorialDetectionSystem", false},
+    {"PlayerIdleAnimationSystem", false},
+    {"IncreaseActiveModulesPlaytime"},
+};
+
+const std::vector<Row> kFixedOrder = {
+    {"ChangePlayerInPlanetRadiusTagSystem"},
+    {"PlayerMovementSystem"},
+};
+
+const std::vector<Row> kLateOrder = {
+    {"CalculateDamageFromPlayerHitSystem"},
+    {"CalculateDamageFromModuleHitSystem"},
+    {"CalculateKnockbackSystem"},
+    {"ApplyKnockBackSystem"},
+    {"PlayDamageBlockVfxSystem"},
+    {"BouncePlayerOnDamageSystem"},
+    {"ConsumeFuelWhenBlockDrillingSystem"},
+    {"ConsumeFuelWhenCoreDrillingSystem"},
+    {"AddResourcesForBlockDamageSystem"},
+    {"DamageBlockSystem"},
+    {"CoreDamageSystem"},
+    {"AddResourcesForBlockDestructionSystem"},
+    {"AddExperienceForBlockDestructionSystem"},
+    {"TryAddResourceToBufferSystems"},
+    {"PlayDestroyBlockVfxSystem"},
+    {"AddFuelForBlockDestroySystem"},
+    {"DestroyBlockSystem"},
+    {"AddCoinsForMovingSystem"},
+    {"ConsumeFuelWhenMovingSystem"},
+    {"ChangeFuelValueSystem"},
+    {"CheckCoreDestroyedSystem"},
+    {"CheckEmptyFuelSystem"},
+    {"CheckMaxCapacitySystem"},
+    {"ApplyResourceLevelBufferOnLevelCompleteSystem"},
+    {"ApplyCoinsLevelBufferOnLevelCompleteSystem"},
+    {"FreezePlayerOnLevelCompleteSystem"},
+    {"DestroyOrbsOnLevelCompleteSystem", false},
+    {"DestroyRocketsOnLevelCompleteSystem", false},
+    {"DestroyLaserRayOnLevelCompleteSystem", false},
+    {"PlayVibrationSystem"},
+    {"ApplyFinishLevelActionsSystem"},
+};
+
+std::vector<std::string> Built(const std::vector<Row>& rows) {
+    std::vector<std::string> names;
+    for (const Row& row : rows)
+        if (row.built) names.emplace_back(row.name);
+    return names;
+}
+
+// The group's systems without the test bootstrap's own stand-in and probe.
+std::vector<std::string> GameSystems(const ecs::SystemGroup& group) {
+    std::vector<std::string> names;
+    for (auto& name : group.SystemNames())
+        if (name != "ShipStandIn" && name != "Probe") names.push_back(name);
+    return names;
+}
+
+TEST(EcsSystemOrder, EachGroupHoldsTheRunsSystemsInTheirContractualOrder) {
+    BootstrapScene scene;
+    scene.bootstrap.Initialize();
+    ASSERT_TRUE(scene.bootstrap.IsInitialized());
+    EXPECT_EQ(GameSystems(*scene.bootstrap.TickSystems()), Built(kTickOrder));
+    EXPECT_EQ(GameSystems(*scene.bootstrap.FixedTickSystems()), Built(kFixedOrder));
+    EXPECT_EQ(GameSystems(*scene.bootstrap.LateTickSystems()), Built(kLateOrder));
+}
+
+}  // namespace
