@@ -16,6 +16,7 @@
 #include "Ecs/Utils/Layers.h"
 #include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/BlockPart.h"
+#include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
 #include "Game/Fuel/Ecs/Components/FuelComponent.h"
 #include "Game/Health/Ecs/Components/HealthComponent.h"
 #include "Game/Movement/Ecs/Components/PlayerSpeedPlanet.h"

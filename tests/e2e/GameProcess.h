@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ProgramRun.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -53,16 +55,9 @@ inline std::string OnThisMachine(const std::string& args) {
 // The built game, headless, on `data`, with the scene and bot log channels on.
 inline GameRun RunGameLogged(const DataFolder& data, const std::string& args,
                              const std::string& channels = "engine,scenes,autoplay") {
-    const std::string command = std::string(std::getenv("DRILL_BINARY_DIR")) + "/drillship --headless --log " +
-                                channels + " --data-dir " + data.Path().string() + " " + OnThisMachine(args) + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.log += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    const auto ran = RunCommand(std::string(std::getenv("DRILL_BINARY_DIR")) + "/drillship --headless --log " +
+                                channels + " --data-dir " + data.Path().string() + " " + OnThisMachine(args));
+    return GameRun{ran.code, ran.output};
 }
 
 // The scenes whose containers were composed, in order.

@@ -13,19 +13,23 @@ struct ProgramRun {
     std::string output;  // standard output and error, interleaved
 };
 
-// Runs `program` with `args` from the working folder `cwd`, as a user would with
-// `cd <cwd> && <program> <args>`.
-inline ProgramRun RunProgramIn(const std::filesystem::path& cwd, const std::filesystem::path& program,
-                               const std::string& args) {
-    const std::string command = "cd '" + cwd.string() + "' && '" + program.string() + "' " + args + " 2>&1";
+// Runs a shell command line, collecting its standard output and error.
+inline ProgramRun RunCommand(const std::string& command) {
     ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs `program` with `args` from the working folder `cwd`, as a user would with
+// `cd <cwd> && <program> <args>`.
+inline ProgramRun RunProgramIn(const std::filesystem::path& cwd, const std::filesystem::path& program,
+                               const std::string& args) {
+    return RunCommand("cd '" + cwd.string() + "' && '" + program.string() + "' " + args);
 }
 
 }  // namespace E2e
