@@ -1,11 +1,20 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Renderer.h"
+#include "platform/engine/RendererRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
 
 namespace engine {
+
+void GameObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    for (const auto& c : _components)
+        if (c->_isRenderer) World::Get().Renderers().BoundsChanged(static_cast<Renderer*>(c.get()));
+}
 
 GameObject::GameObject(std::string name) { _name = std::move(name); }
 

@@ -70,9 +70,11 @@ void RendererRegistry::Place(Renderer* r) {
     if (Transform* t = r->GetTransform()) (void)t->LocalToWorldMatrix();
     if (boxed && box.width <= CellSize && box.height <= CellSize && std::isfinite(box.x) && std::isfinite(box.y)) {
         r->_cell = CellKey(CellOf(box.x), CellOf(box.y));
-        auto& list = _cells[r->_cell];
-        r->_cellSlot = static_cast<int32_t>(list.size());
-        list.push_back({r, r->GetGameObject(), box.x, box.y, box.x + box.width, box.y + box.height});
+        auto& cell = _cells[r->_cell];
+        const int layer = r->GetGameObject()->Layer();
+        if (layer >= 0 && layer <= 31) cell.layers |= 1u << layer;
+        r->_cellSlot = static_cast<int32_t>(cell.entries.size());
+        cell.entries.push_back({r, r->GetGameObject(), box.x, box.y, box.x + box.width, box.y + box.height});
     } else {
         r->_cell = LooseCell;
         r->_cellSlot = static_cast<int32_t>(_loose.size());
@@ -90,7 +92,7 @@ void RendererRegistry::Unplace(Renderer* r) {
         _loose.pop_back();
     } else {
         const auto cell = _cells.find(r->_cell);
-        auto& list = cell->second;
+        auto& list = cell->second.entries;
         list[slot] = list.back();
         list[slot].renderer->_cellSlot = static_cast<int32_t>(slot);
         list.pop_back();
@@ -105,10 +107,11 @@ bool RendererRegistry::Wanted(const Renderer* r, int cullingMask) {
     return layer >= 0 && layer <= 31 && (cullingMask & (1 << layer));
 }
 
-void RendererRegistry::Take(const std::vector<Entry>& entries, const Rect& view, int cullingMask,
-                            std::vector<Renderer*>& out) {
+void RendererRegistry::Take(const Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out) {
+    // A camera that draws none of the cell's layers skips it whole (a UI camera over the planet).
+    if (!(cell.layers & static_cast<uint32_t>(cullingMask))) return;
     const float x1 = view.x + view.width, y1 = view.y + view.height;
-    for (const Entry& e : entries) {
+    for (const Entry& e : cell.entries) {
         if (e.maxX < view.x || e.minX > x1 || e.maxY < view.y || e.minY > y1) continue;
         const int layer = e.object->Layer();
         if (layer < 0 || layer > 31 || !(cullingMask & (1 << layer))) continue;
@@ -135,7 +138,7 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
     const int32_t y0 = CellOf(view->y - CellSize), y1 = CellOf(view->y + view->height);
     const int64_t span = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     if (span > static_cast<int64_t>(_cells.size())) {
-        for (const auto& [key, entries] : _cells) Take(entries, *view, cullingMask, out);
+        for (const auto& [key, cell] : _cells) Take(cell, *view, cullingMask, out);
         return;
     }
     for (int32_t x = x0; x <= x1; ++x)

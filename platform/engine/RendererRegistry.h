@@ -47,16 +47,20 @@ private:
         const GameObject* object;  // the renderer's, read for its layer first
         float minX, minY, maxX, maxY;
     };
+    struct Cell {
+        uint32_t layers = 0;  // every layer placed here since the cell was made (may be more than now)
+        std::vector<Entry> entries;
+    };
     void Place(Renderer* r);
     void Unplace(Renderer* r);
     static bool Wanted(const Renderer* r, int cullingMask);
-    static void Take(const std::vector<Entry>& entries, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
+    static void Take(const Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
     static int64_t CellKey(int32_t x, int32_t y) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y); }
 
     std::vector<Renderer*> _enabled;
     std::vector<Renderer*> _dirty;  // boxes to compute again before the next query
     std::vector<Renderer*> _loose;
-    std::unordered_map<int64_t, std::vector<Entry>> _cells;
+    std::unordered_map<int64_t, Cell> _cells;
     std::vector<Renderer*> _visible;          // watched and visible as of the last render
     std::vector<Renderer*> _drawn;            // watched and drawn since the last render ended
     std::vector<Handle<Component>> _leaving;  // watchers of visible renderers that left

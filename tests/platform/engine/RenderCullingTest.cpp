@@ -23,7 +23,7 @@ protected:
         EngineTest::SetUp();
         auto* go = GameObject::Create("cam");
         go->GetTransform()->SetPosition({0, 0, -10});
-        go->AddComponent<Camera>();
+        camera = go->AddComponent<Camera>();
     }
     SpriteRenderer* MakeSprite(const char* name, Vector3 pos, Transform* parent = nullptr) {
         auto* go = GameObject::Create(name);
@@ -39,6 +39,7 @@ protected:
         return renderer.QuadCount();
     }
     NullRenderer renderer;
+    Camera* camera = nullptr;
 };
 
 TEST_F(RenderCullingTest, ChangesBetweenRendersShowInTheNextOne) {
@@ -94,6 +95,15 @@ TEST_F(RenderCullingTest, ChangesBetweenRendersShowInTheNextOne) {
              r.GetTransform()->SetParent(far->GetTransform(), false);
          },
          true, false},
+        // The camera draws layer 0 only; culling keeps renderers by layer.
+        {"object moved onto a drawn layer",
+         [this](SpriteRenderer& r, Transform&) {
+             camera->SetCullingMask(1);
+             r.GetGameObject()->SetLayer(5);
+         },
+         [](SpriteRenderer& r, Transform&) { r.GetGameObject()->SetLayer(0); }, false, true},
+        {"object moved off the drawn layers", [this](SpriteRenderer&, Transform&) { camera->SetCullingMask(1); },
+         [](SpriteRenderer& r, Transform&) { r.GetGameObject()->SetLayer(5); }, true, false},
     };
     for (const Case& c : cases) {
         Engine::Reset();
