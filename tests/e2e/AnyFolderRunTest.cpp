@@ -38,9 +38,7 @@ TEST(AnyFolderRun, StartedFromAnEmptyFolderTheGamePlaysAndLeavesThatFolderAlone)
 
 TEST(AnyFolderRun, AnInstalledGameFindsItsAssetsUnderShare) {
     DataFolder prefix, cwd, data;
-    const std::string install = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) + "' --prefix '" +
-                                prefix.Path().string() + "' > /dev/null";
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    ASSERT_TRUE(E2e::InstallGame(prefix.Path()));
     ASSERT_TRUE(fs::is_regular_file(prefix.Path() / "bin" / "drillship"));
     ASSERT_TRUE(fs::is_directory(prefix.Path() / "share" / "drillship" / "assets" / "levels"));
     EXPECT_FALSE(fs::exists(prefix.Path() / "bin" / "assets"));

@@ -39,9 +39,7 @@ TEST(DeadRun, ARunOnAnUnknownPlanetLogsItsIdAndGoesBackToTheLobby) {
 TEST(DeadRun, ARunWhoseLevelCannotBeBuiltLogsThePlanetAndGoesBackToTheLobby) {
     // An installed copy of the game whose first level is broken.
     DataFolder prefix, data;
-    const std::string install = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) + "' --prefix '" +
-                                prefix.Path().string() + "' > /dev/null";
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    ASSERT_TRUE(E2e::InstallGame(prefix.Path()));
     const auto level = prefix.Path() / "share" / "drillship" / "assets" / "levels" / "p_1.json";
     ASSERT_TRUE(std::filesystem::is_regular_file(level));
     std::ofstream(level, std::ios::trunc) << "{\"planetId\": \"p_1\"}";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -30,6 +31,13 @@ inline ProgramRun RunCommand(const std::string& command) {
 inline ProgramRun RunProgramIn(const std::filesystem::path& cwd, const std::filesystem::path& program,
                                const std::string& args) {
     return RunCommand("cd '" + cwd.string() + "' && '" + program.string() + "' " + args);
+}
+
+// Installs the built game under `prefix` (PREFIX/bin/drillship, PREFIX/share/drillship/assets).
+inline bool InstallGame(const std::filesystem::path& prefix) {
+    const std::string command = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) + "' --prefix '" +
+                                prefix.string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
 }
 
 }  // namespace E2e

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/TextFile.h"
 
 #include <chrono>
 #include <ctime>
@@ -28,12 +29,7 @@ int BootSeconds() {
     return static_cast<int>(ts.tv_sec);
 }
 
-Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
+Json ReadJson(const std::filesystem::path& file) { return Json::parse(Tests::ReadText(file)); }
 
 // Anchors the trusted clock `offset` seconds away from the device clock, the way a
 // sync with the world time leaves it when the device's date is wrong.

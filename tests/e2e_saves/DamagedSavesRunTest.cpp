@@ -3,6 +3,7 @@
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/support/TextFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +26,7 @@ using E2e::ReadSave;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
+using Tests::ReadText;
 
 // Long enough for the bot's first run to end and the game to go back to the lobby.
 constexpr const char* kPlayArgs = "--autoplay --seed 1 --frames 2200";
@@ -33,13 +35,6 @@ constexpr std::size_t kAtOnce = 3;
 
 const std::vector<std::string> kSaveFiles = {"UserInventory.sav", "PlayerData.sav",     "MetaData.sav",
                                              "RateUsData.sav",    "TimersSaveData.sav", "AnalyticsData.sav"};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Valid JSON with the record's own members, each of a type it cannot hold.
 std::string WrongShape(const std::string& original) {
@@ -77,18 +72,11 @@ Json Category(const Json& inventory, const std::string& name) {
     return items.contains(name) ? items[name] : Json();
 }
 
-// An installed copy of the game whose world-time address is on this machine, where
-// nothing answers: each run outlasts the clock's first sync (30 s of game time), and
-// no test reaches outside the machine.
+// An installed copy of the game; each run outlasts the clock's first sync (30 s of game
+// time), so it asks no one for the world time (--world-time off).
 class OfflineGame {
 public:
-    OfflineGame() {
-        const std::string install = "cmake --install '" + std::string(std::getenv("DRILL_BINARY_DIR")) +
-                                    "' --prefix '" + _prefix.Path().string() + "' > /dev/null";
-        _installed = std::system(install.c_str()) == 0;
-        const fs::path config = _prefix.Path() / "share" / "drillship" / "assets" / "configs" / "WorldTimeConfig.json";
-        std::ofstream(config, std::ios::trunc) << R"({"TimeUrl": "http://127.0.0.1:9/api/ip", "TimeoutSeconds": 1})";
-    }
+    OfflineGame() : _installed(E2e::InstallGame(_prefix.Path())) {}
     bool Installed() const { return _installed; }
     E2e::ProgramRun Play(const DataFolder& data, const std::string& args) const {
         return E2e::RunProgramIn(data.Path(), _prefix.Path() / "bin" / "drillship",
