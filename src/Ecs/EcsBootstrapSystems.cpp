@@ -76,6 +76,10 @@
 #include "Game/Input/Ecs/Systems/EnableInputSystem.h"
 #include "Game/Input/Ecs/Systems/SetupInputSystem.h"
 #include "Game/Knockback/Ecs/Systems/ApplyKnockBackSystem.h"
+#include "Game/LaserRay/Ecs/Systems/CreateLaserRaySystem.h"
+#include "Game/LaserRay/Ecs/Systems/DestroyLaserRayOnLevelCompleteSystem.h"
+#include "Game/LaserRay/Ecs/Systems/SetupLaserRaySystem.h"
+#include "Game/LaserRay/Factories/LaserRayFactory.h"
 #include "Game/Knockback/Ecs/Systems/CalculateKnockbackSystem.h"
 #include "Game/Knockback/Ecs/Systems/InitKnockbackDecreasingSystem.h"
 #include "Game/Knockback/Ecs/Systems/ProcessKnockBackLastTimeSystem.h"
@@ -116,6 +120,7 @@ namespace Gravity = Game::Gravity::Ecs::Systems;
 namespace Hud = Game::Hud::Ecs::Systems;
 namespace Input = Game::Input::Ecs::Systems;
 namespace Knockback = Game::Knockback::Ecs::Systems;
+namespace LaserRay = Game::LaserRay::Ecs::Systems;
 namespace LevelBorders = Game::LevelBorders::Ecs::Systems;
 namespace LevelCompletion = Game::LevelCompletion::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
@@ -167,7 +172,7 @@ void EcsBootstrap::SetupInitSystems() {
     /* 33 */ g.Add<Player::ReplaceTrailSystem>();
     /* 34 */  // SetupOrbsSystem
     /* 35 */  // SetupRocketsSystem
-    /* 36 */  // SetupLaserRaySystem
+    /* 36 */ g.Add<LaserRay::SetupLaserRaySystem>();
     /* 37 */ g.Add<LevelCompletion::StartLevelInitSystem>();
     /* 38 */ g.Add<PlayTime::CustomPlayTimeSystem>();
     /* 39 */ g.Add<Modules::IncreaseActiveModulesSessionSystem>();
@@ -195,7 +200,7 @@ void EcsBootstrap::SetupRunSystems() {
     /* 17 */  // MoveRocketsSystem
     /* 18 */  // CreateOrbsSystem
     /* 19 */  // RotateOrbsSystem
-    /* 20 */  // CreateLaserRaySystem
+    /* 20 */ g.Add<LaserRay::CreateLaserRaySystem>();
     /* 21 */  // PlayerIdleInCoreTutorialSystem
     /* 22 */  // PlayerReachPlanetInTutorialDetectionSystem
     /* 23 */  // PlayerIdleAnimationSystem
@@ -240,7 +245,7 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
     /* 27 */  // DestroyOrbsOnLevelCompleteSystem
     /* 28 */  // DestroyRocketsOnLevelCompleteSystem
-    /* 29 */  // DestroyLaserRayOnLevelCompleteSystem
+    /* 29 */ g.Add<LaserRay::DestroyLaserRayOnLevelCompleteSystem>();
     /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
     /* 31 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();
 }

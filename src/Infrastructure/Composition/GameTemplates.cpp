@@ -3,6 +3,7 @@
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
+#include "Game/LaserRay/View/LaserRayViewTemplate.h"
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
@@ -20,6 +21,7 @@ void GameTemplates::Register() {
     Game::Player::View::PlayerViewTemplate::Register();
     Game::Input::View::JoystickViewTemplate::Register();
     Game::MotherShip::View::MotherShipViewTemplate::Register();
+    Game::LaserRay::View::LaserRayViewTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

@@ -14,6 +14,9 @@
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Hud/Services/GameHUDController.h"
 #include "Game/Input/Providers/InputConfigsForEcs.h"
+#include "Game/LaserRay/Configs/LaserRayConfig.h"
+#include "Game/LaserRay/Installers/LaserRayInstaller.h"
+#include "Game/LaserRay/View/LaserRayViewTemplate.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Modules/Services/ProfileActiveModulesSource.h"
@@ -41,6 +44,7 @@
 #include "packages/windows/IWindowService.h"
 #include "packages/windows/WindowsContainer.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Resources.h"
 #include "platform/physics2d/Physics2D.h"
 
 namespace Infrastructure::Installers {
@@ -74,6 +78,9 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Modules::Services::ActiveModulesEcsData, ::Ecs::IEcsInjectable>();
     container.Bind<Game::PlayTime::Services::PlayTimeEcsData, ::Ecs::IEcsInjectable>();
     container.BindInterfacesAndSelfTo<Game::FX::VfxFactory>().NonLazy();
+    container.Install<Game::LaserRay::Installers::LaserRayInstaller>(
+        std::make_shared<Game::LaserRay::Configs::LaserRayConfig>(Game::LaserRay::Configs::LaserRayConfig{
+            engine::Resources::FindPrefab(Game::LaserRay::View::LaserRayViewTemplate::Path)}));
     // Also under its interface: the lobby command asks for it by that.
     container.BindInterfacesAndSelfTo<Game::Planet::Services::PlanetDisposeService>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetViewProvider>().NonLazy();

@@ -18,6 +18,9 @@
 #include "Game/DroneCapacity/Ecs/Components/PlayerAddCapacityRequest.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/Fuel/Ecs/Components/AddFuelRequest.h"
+#include "Game/LaserRay/Factories/LaserRayFactory.h"
+#include "Game/LaserRay/Pools/LaserRayPool.h"
+#include "Game/LaserRay/View/LaserRayViewTemplate.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Game/Player/Ecs/Components/PlayerTag.h"
@@ -155,6 +158,11 @@ struct BootstrapScene {
             std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(
                 std::make_shared<Game::Blocks::Configs::PlanetBlocksConfig>()),
             std::make_shared<Game::FX::VfxFactory>(),
+            std::make_shared<Game::LaserRay::Factories::LaserRayFactory>(
+                std::make_shared<Game::LaserRay::Pools::LaserRayPool>(
+                    std::make_shared<engine::Prefab>(Game::LaserRay::View::LaserRayViewTemplate::Path,
+                                                     &Game::LaserRay::View::LaserRayViewTemplate::Build),
+                    nullptr)),
             std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
                 std::make_shared<Game::Fuel::Configs::FuelConfig>()),
             std::make_shared<Meta::Quests::Services::QuestsWrapper>(),

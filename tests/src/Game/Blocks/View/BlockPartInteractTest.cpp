@@ -172,13 +172,13 @@ TEST_F(BlockPartInteractTest, APhysicsContactNamesTheBlockThatWasHit) {
     }
 
     engine::GameObject* ray = engine::GameObject::Create("Laser");
-    auto* laser = ray->AddComponent<LaserRayView>();
+    ray->AddComponent<LaserRayView>();
     engine::Rigidbody2DDef def;
     def.position = {0.34f, 0.6f};
     def.gravityScale = 0.f;
     engine::Rigidbody2D body = run.physics.CreateBody(def);
-    laser->damageTrigger = run.physics.CreateCollider(body, engine::Collider2DDef::Circle(0.05f));
-    auto owner = Game::Blocks::View::ColliderOwners::Register(laser->damageTrigger, ray);
+    const engine::Collider2D trigger = run.physics.CreateCollider(body, engine::Collider2DDef::Circle(0.05f));
+    auto owner = Game::Blocks::View::ColliderOwners::Register(trigger, ray);
     body.SetLinearVelocity({0.f, -5.f});
 
     for (int i = 0; i < 30 && !run.HitByModule(*row[4]); ++i) run.physics.Step();
