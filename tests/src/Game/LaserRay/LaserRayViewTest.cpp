@@ -145,24 +145,23 @@ TEST(LaserRayView, AShotEndedEarlyNeverActsAgainOnItsEntityOrItsPool) {
         EXPECT_FALSE(run.world->IsAlive(firstEntity));
         EXPECT_EQ(run.pool->Count(), 1);
 
-        // Its entity's index serves someone else now, and the same view a new shot.
+        // Its entity's index serves someone else now; a late third end touches neither
+        // that entity nor the pool.
         const ecs::Entity stranger = run.world->NewEntity();
         ASSERT_EQ(stranger, firstEntity);
+        first->DestroyWithVfx();
+        EXPECT_TRUE(run.world->IsAlive(stranger));
+        EXPECT_EQ(run.pool->Count(), 1);
+
+        // The next shot gets the same view; the first shot's wait or tween must not reach it.
         LaserRayView* second = Fire(run, 1.f, 10.f, run.ship->LaserPoint());
         ASSERT_EQ(second, first);
-        const ecs::Entity secondEntity = second->Entity();
-        first->DestroyWithVfx();  // a stale end of the same view would now end the new shot...
-        second->DestroyWithVfx();
-        second = Fire(run, 1.f, 10.f, run.ship->LaserPoint());  // ...so start it afresh
-        const int started = c.destroyAt;
-
-        run.Frames(c.checkAt - started);
+        run.Frames(c.checkAt - c.destroyAt);
         EXPECT_TRUE(run.world->IsAlive(stranger));
         EXPECT_TRUE(second->IsAlive());
         EXPECT_TRUE(second->IsFollowing()) << "the new shot charges its own full time";
         EXPECT_EQ(run.pool->Count(), 0);
         EXPECT_EQ(run.LiveShots(), 1u);
-        (void)secondEntity;
 
         run.Frames(120);
         EXPECT_FALSE(second->IsAlive());
