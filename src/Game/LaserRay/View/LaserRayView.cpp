@@ -84,7 +84,9 @@ void LaserRayView::Setup(const SetupLaserData& data) {
     StopShotWork();
     ++_shot;
     _isAlive = true;
-    _shotCts = tasks::CancellationSource();
+    // Linked: destroying the view object ends the shot's wait too.
+    _shotCts =
+        _cts.IsDisposed() ? tasks::CancellationSource() : tasks::CancellationSource::CreateLinked({_cts.Token()});
     _laserRayFactory = data.factory;
     _vfxFactory = data.vfxFactory;
     _followPoint = data.followPoint;
