@@ -2,11 +2,13 @@
 
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Planet/Configs/PlanetsDataBaseReader.h"
+#include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
 #include "Game/Fuel/Ecs/Components/FuelComponent.h"
 #include "Game/Player/Ecs/Components/PlayerDamage.h"
 #include "Meta/Talents/Components/TalentComponentOf.h"
 #include "Meta/Talents/Components/TalentMetaComponents.h"
 #include "platform/ecs/TypeName.h"
+#include "platform/engine/DataAsset.h"
 #include "tests/src/Ecs/ProbedBootstrap.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +165,38 @@ TEST_F(TalentTreeContent, DroneLevelsAndChartedPlanetsFollowTheProgression) {
     const auto& ids = planets.GetPlanetIds();
     for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(charted[ids[i]], 1) << ids[i];
     EXPECT_EQ(charted.size(), ids.size() - 1) << "only planets of the database";
+}
+
+// A core gives its resource only until the planet is completed, so drone levels,
+// priced in it, come one per two planets: level L is paid by the cores of planets 1 to
+// 2L - 1.
+TEST_F(TalentTreeContent, DroneLevelsArePaidByTheCoresOfThePlanetsBeforeThem) {
+    const auto planets = Game::Planet::Configs::PlanetsDataBaseReader::Load();
+    const auto blocks = Game::Blocks::Configs::PlanetBlocksConfigReader::Load();
+    const auto items = Game::Items::Configs::ItemsDatabaseReader::Load();
+    std::vector<double> coreYield;  // cumulative, planet by planet
+    for (const auto& id : planets.GetPlanetIds()) {
+        const int core = engine::DataAsset::Read("levels/" + id)["coreConfig"].Int();
+        double yield = 0;
+        for (const auto& config : blocks.Configs())
+            if (config->id == core) yield = config->ResourcesForDamage() + config->ResourcesForDestroy();
+        ASSERT_GT(yield, 0) << id;
+        coreYield.push_back((coreYield.empty() ? 0 : coreYield.back()) + yield);
+    }
+    double paid = 0;
+    int level = 0;
+    for (const auto& node : tree.droneTalents) {
+        if (node->id != "drone_talent") continue;
+        for (const auto& data : node->talentData) {
+            ++level;
+            for (const auto& price : data.resourcePrice)
+                if (price.itemId == items.coreResourceId) paid += price.count;
+            const size_t planetsBefore = static_cast<size_t>(2 * level - 1);
+            ASSERT_LE(planetsBefore, coreYield.size());
+            EXPECT_LE(paid, coreYield[planetsBefore - 1]) << "drone level " << level + 1;
+        }
+    }
+    EXPECT_EQ(level, 5);
 }
 
 // Every run component of every core level at its maximum goes into a run world.
