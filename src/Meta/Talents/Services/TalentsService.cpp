@@ -12,7 +12,6 @@
 #include "platform/ecs/Authoring.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -114,6 +113,8 @@ bool TalentsService::OwnsResources(const PriceTotals& totals) const {
 }
 
 bool TalentsService::IsCanPurchaseTalent(const std::string& id) const {
+    // Nothing left to buy is nothing affordable.
+    if (IsTalentMaxLevel(id)) return false;
     const Level& level = NextLevel(GetTalent(id));
     if (_wallet->GetCoinsCount() < level.coinsPrice) return false;
     return OwnsResources(TotalResourcePrice(level));

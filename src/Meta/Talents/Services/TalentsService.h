@@ -83,7 +83,7 @@ public:
     /// Every prerequisite opened; true without prerequisites.
     bool IsTalentAvailableToUnlock(const std::string& id) const;
     /// The next level's coins and resources are owned; a resource listed on several
-    /// lines must be owned in their sum. Ask only below the maximum level.
+    /// lines must be owned in their sum. False at the maximum level.
     bool IsCanPurchaseTalent(const std::string& id) const;
     /// Buys the next level; false (with nothing spent) at the maximum level or when it
     /// cannot be paid. Does not check prerequisites.

@@ -82,12 +82,13 @@ TEST(TalentsServicePurchase, ChecksInOrderAndSpendsNothingOnAnyRefusal) {
         int unlocked = 0;
         auto unlocks = w.talents->OnTalentUnlocked().Subscribe([&](const std::string&, const auto&) { ++unlocked; });
         const bool wasMax = w.talents->IsTalentMaxLevel(c.id);
-        const bool affordable = !wasMax && w.talents->IsCanPurchaseTalent(c.id);
+        const bool affordable = w.talents->IsCanPurchaseTalent(c.id);
 
         const bool bought = w.talents->TryPurchaseTalent(c.id, "default");
 
         EXPECT_EQ(bought, c.bought);
-        if (!wasMax) EXPECT_EQ(affordable, c.bought) << "affordability agrees with the purchase";
+        EXPECT_EQ(affordable, c.bought) << "affordability agrees with the purchase";
+        EXPECT_EQ(wasMax, std::string(c.id) == "single");
         if (!bought) {
             EXPECT_EQ(w.talents->GetTalentIndex(c.id), c.openedIndex);
             EXPECT_EQ(w.wallet->GetCoinsCount(), c.coins);
@@ -150,6 +151,7 @@ TEST(TalentsServicePurchase, ASingleLevelNodeReportsLevelZeroAndEndsAtItsMaximum
     ASSERT_EQ(w.analytics->Events().size(), 1u);
     EXPECT_EQ(w.analytics->Events()[0].Parameters["level"], 0);
     EXPECT_FALSE(w.talents->TryPurchaseTalent("single", "RV"));
+    EXPECT_FALSE(w.talents->IsCanPurchaseTalent("single")) << "nothing left to buy";
 }
 
 TEST(TalentsServiceQueries, AvailabilityFollowsPrerequisitesOnly) {
