@@ -50,6 +50,19 @@ void ComponentReader::ReadValue(const Json& value, std::string& out) {
     out = value.get<std::string>();
 }
 
+void ComponentReader::ReadValue(const Json& value, std::vector<std::string>& out) {
+    if (!value.is_array()) throw std::runtime_error(std::string("expected an array, got ") + value.type_name());
+    out.clear();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        try {
+            out.emplace_back();
+            ReadValue(value[i], out.back());
+        } catch (const std::exception& error) {
+            throw std::runtime_error("/" + std::to_string(i) + ": " + error.what());
+        }
+    }
+}
+
 void ComponentReader::ReadValue(const Json& value, engine::Vector2& out) {
     if (!value.is_object()) throw std::runtime_error(std::string("expected an object, got ") + value.type_name());
     std::size_t known = 0;

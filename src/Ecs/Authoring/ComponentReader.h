@@ -63,6 +63,7 @@ private:
     static void ReadValue(const Json& value, int& out);
     static void ReadValue(const Json& value, bool& out);
     static void ReadValue(const Json& value, std::string& out);
+    static void ReadValue(const Json& value, std::vector<std::string>& out);
     static void ReadValue(const Json& value, engine::Vector2& out);
     static void ReadValue(const Json& value, engine::Vector3& out);
 

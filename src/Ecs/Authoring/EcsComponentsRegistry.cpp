@@ -13,6 +13,7 @@ ecs::ComponentRegistry Build() {
     RegisterComponentsPart3(registry);
     RegisterComponentsPart4(registry);
     RegisterComponentsPart5(registry);
+    RegisterTalentMetaComponents(registry);
     return registry;
 }
 

@@ -38,5 +38,8 @@ void RegisterComponentsPart2(ecs::ComponentRegistry& registry);
 void RegisterComponentsPart3(ecs::ComponentRegistry& registry);
 void RegisterComponentsPart4(ecs::ComponentRegistry& registry);
 void RegisterComponentsPart5(ecs::ComponentRegistry& registry);
+// The meta game's talent effects: authored on talent levels beside the run's
+// components, but never put into the run's world.
+void RegisterTalentMetaComponents(ecs::ComponentRegistry& registry);
 
 }  // namespace Ecs::Authoring

@@ -7,6 +7,7 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
@@ -23,6 +24,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
+    // After the seeding, which asks it about start talents, and the resources it watches.
+    container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // LobbyActionTransmitter: itself
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     // LobbyService: interfaces and itself

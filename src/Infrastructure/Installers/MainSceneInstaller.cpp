@@ -40,6 +40,7 @@
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Modules/Services/IModulesService.h"
+#include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "packages/windows/IWindowService.h"
 #include "packages/windows/WindowsContainer.h"
@@ -66,6 +67,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::Camera::Providers::CamerasProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Resources::Providers::PlayerResourcesProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
+    // The same rules as in the lobby: the run reads the opened talents through it.
+    container.Install<Meta::Talents::Installers::TalentsInstaller>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<::Ecs::ConfigsContainerForEcs>().NonLazy();
     // The input systems' configurations, beside the other configurations of the run.

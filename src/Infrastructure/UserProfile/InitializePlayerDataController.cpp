@@ -23,8 +23,7 @@ InitializePlayerDataController::InitializePlayerDataController(
     std::vector<std::shared_ptr<IStartItemsCatalog>> catalogs,
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencyProvider)
     : _userProfile(std::move(userProfile)), _planetsDataBase(std::move(planetsDataBase)),
-      _metaStartDataConfig(std::move(metaStartDataConfig)),
-      _catalog(catalogs.empty() ? nullptr : std::move(catalogs.front())),
+      _metaStartDataConfig(std::move(metaStartDataConfig)), _catalogs(std::move(catalogs)),
       _currencyProvider(std::move(currencyProvider)) {
     if (!_userProfile || !_planetsDataBase || !_metaStartDataConfig || !_currencyProvider)
         throw std::invalid_argument(
@@ -81,13 +80,23 @@ std::vector<std::string> InitializePlayerDataController::Validate() const {
         if (std::find(planetIds.begin(), planetIds.end(), id) == planetIds.end())
             problems.push_back("unknown start planet \"" + id + "\"");
     for (const auto& id : config.StartTalentIds())
-        if (id != ExtendedUserProfile::BaseTalentId && !(_catalog && _catalog->HasTalent(id)))
+        if (id != ExtendedUserProfile::BaseTalentId && !KnowsTalent(id))
             problems.push_back("unknown start talent \"" + id + "\"");
     for (const auto& id : config.StartModulesIds()) {
-        const auto levels = _catalog ? _catalog->GetModuleLevelsCount(id) : std::nullopt;
+        const auto levels = ModuleLevelsCount(id);
         if (!levels || *levels < 1) problems.push_back("unknown start module \"" + id + "\"");
     }
     return problems;
+}
+
+bool InitializePlayerDataController::KnowsTalent(const std::string& id) const {
+    return std::any_of(_catalogs.begin(), _catalogs.end(), [&](const auto& catalog) { return catalog->HasTalent(id); });
+}
+
+std::optional<int32_t> InitializePlayerDataController::ModuleLevelsCount(const std::string& id) const {
+    for (const auto& catalog : _catalogs)
+        if (const auto levels = catalog->GetModuleLevelsCount(id)) return levels;
+    return std::nullopt;
 }
 
 void InitializePlayerDataController::GrantInventory() {
@@ -102,7 +111,11 @@ void InitializePlayerDataController::GrantMetaData() {
     const auto& config = *_metaStartDataConfig;
     _userProfile->SetupOpenedPlanets(config.StartPlanetIds());
     for (const auto& id : config.StartModulesIds())
-        _catalog->AddModule(id, *_catalog->GetModuleLevelsCount(id) - 1, StartGetMethod, true);
+        for (const auto& catalog : _catalogs)
+            if (const auto levels = catalog->GetModuleLevelsCount(id)) {
+                catalog->AddModule(id, *levels - 1, StartGetMethod, true);
+                break;
+            }
     _userProfile->SetPlanetIdToLoad(_planetsDataBase->GetPlanetInIndex(0)->id);
 }
 

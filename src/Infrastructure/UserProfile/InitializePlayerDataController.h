@@ -9,7 +9,9 @@
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ private:
     LostRecords FindLostRecords();
     // Every problem of the start data, one text each; empty when it can be granted.
     std::vector<std::string> Validate() const;
+    bool KnowsTalent(const std::string& id) const;
+    std::optional<int32_t> ModuleLevelsCount(const std::string& id) const;
     // Talents and currencies (UserInventory).
     void GrantInventory();
     // Opened planets, start modules and the selected planet (MetaData).
@@ -62,7 +66,8 @@ private:
     std::shared_ptr<ExtendedUserProfile> _userProfile;
     std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> _planetsDataBase;
     std::shared_ptr<Meta::StartData::Configs::MetaStartDataConfig> _metaStartDataConfig;
-    std::shared_ptr<IStartItemsCatalog> _catalog;
+    // The talent side and the module side each answer for their own ids.
+    std::vector<std::shared_ptr<IStartItemsCatalog>> _catalogs;
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> _currencyProvider;
 };
 

@@ -11,6 +11,7 @@
 #include "Ecs/MirelundEcsUtils.h"
 #include "Game/Input/Ecs/Components/Movement.h"
 #include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
+#include "Meta/Talents/Components/TalentMetaComponents.h"
 #include "Game/LevelCompletion/LevelResult.h"
 #include "Game/Resources/Ecs/Components/TryAddResourceUsingCapacity.h"
 #include "Game/ShipDeparture/Ecs/Components/ShipDepartureSettings.h"
@@ -25,7 +26,11 @@ TEST(ComponentAuthoring, EveryPoolOfTheAspectHasItsAuthoringName) {
     ecs::World world(aspect);
     const auto& registry = Ecs::Authoring::EcsComponentsRegistry::Instance();
     EXPECT_EQ(world.Pools().size(), 151u);
-    EXPECT_EQ(registry.Names().size(), world.Pools().size());
+    // Besides the run's components, only the meta game's talent effects are authored.
+#define DRILL_COUNT_KIND(Type) +1
+    constexpr size_t metaKinds = 0 DRILL_TALENT_META_COMPONENTS(DRILL_COUNT_KIND);
+#undef DRILL_COUNT_KIND
+    EXPECT_EQ(registry.Names().size(), world.Pools().size() + metaKinds);
     for (const ecs::PoolBase* pool : world.Pools()) {
         ASSERT_TRUE(registry.Contains(pool->TypeName())) << pool->TypeName();
         EXPECT_EQ(&registry.GetPool(world, pool->TypeName()), pool) << pool->TypeName();

@@ -1,29 +1,27 @@
 #include "Game/Talents/Services/ProfileOpenedTalentsSource.h"
 
-#include "Game/Talents/Configs/TalentEcsConfigReader.h"
-#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "platform/engine/DataAsset.h"
-#include "platform/engine/Resources.h"
+#include "Meta/Talents/Services/TalentsService.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace Game::Talents::Services {
 
-ProfileOpenedTalentsSource::ProfileOpenedTalentsSource(
-    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile)
-    : _profile(std::move(profile)) {
-    if (!_profile) throw std::invalid_argument("ProfileOpenedTalentsSource needs the profile");
+ProfileOpenedTalentsSource::ProfileOpenedTalentsSource(std::shared_ptr<Meta::Talents::Services::TalentsService> talents)
+    : _talents(std::move(talents)) {
+    if (!_talents) throw std::invalid_argument("ProfileOpenedTalentsSource needs the talents service");
 }
 
 std::vector<::Ecs::LeveledEcsComponents> ProfileOpenedTalentsSource::GetOpenedCoreTalents() const {
     std::vector<::Ecs::LeveledEcsComponents> talents;
-    for (const std::string& id : _profile->GetOpenedTalents()) {
-        const std::string path = AssetFolder + id;
-        // The asset loader refuses paths that leave the assets, so a saved id cannot steer it.
-        if (!engine::Resources::Load<engine::DataAsset>(path)) continue;
-        ::Ecs::LeveledEcsComponents talent = Configs::TalentEcsConfigReader::Read(path);
-        talent.Level = static_cast<int>(_profile->GetTalentLevelIndex(id));
+    for (const auto& node : _talents->GetAllTalents()) {
+        if (!node || !node->hasCoreEcsComponents || !_talents->HasTalent(node->id)) continue;
+        ::Ecs::LeveledEcsComponents talent;
+        talent.Id = node->id;
+        talent.Level = _talents->GetTalentIndex(node->id);
+        // Levels without components and levels the tree no longer has are left out
+        // by OpenedLevels, so a stale save still starts its run.
+        for (const auto& level : node->talentData) talent.Levels.push_back(level.EcsComponents);
         talents.push_back(std::move(talent));
     }
     return talents;

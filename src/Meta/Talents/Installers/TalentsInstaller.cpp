@@ -1,0 +1,44 @@
+#include "Meta/Talents/Installers/TalentsInstaller.h"
+
+#include "Analytics/Commands/TalentUnlockedEvent.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Talents/Configs/TalentTreeData.h"
+#include "Meta/Talents/Configs/TalentTreeDataReader.h"
+#include "Meta/Talents/Services/EngineeringTalentsService.h"
+#include "Meta/Talents/Services/PlanetTalentsService.h"
+#include "Meta/Talents/Services/RecipeTalentsService.h"
+#include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Talents/Services/TalentsStartItemsCatalog.h"
+#include "platform/di/Container.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Meta::Talents::Installers {
+
+TalentsInstaller::TalentsInstaller()
+    : _treeData(std::make_shared<Configs::TalentTreeData>(Configs::TalentTreeDataReader::Load())) {}
+
+TalentsInstaller::TalentsInstaller(std::shared_ptr<Configs::TalentTreeData> treeData) : _treeData(std::move(treeData)) {
+    if (!_treeData) throw std::invalid_argument("TalentsInstaller needs the talent tree");
+}
+
+// In this order. A commented line is a binding whose class is not written yet.
+void TalentsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<Configs::TalentTreeData>().FromInstance(_treeData);
+    // SkipTalentsConfig: instance
+    container.Bind<Analytics::Commands::TalentUnlockedEvent>();
+    container.BindInterfacesAndSelfTo<Services::TalentsService>().NonLazy();
+    container.BindInterfacesAndSelfTo<Services::RecipeTalentsService>().NonLazy();
+    container.BindInterfacesAndSelfTo<Services::EngineeringTalentsService>().NonLazy();
+    container.BindInterfacesAndSelfTo<Services::PlanetTalentsService>().NonLazy();
+    // SkipTalentsProcessor, SkipTalentsService: interfaces and themselves
+    // TalentsActionTransmitter: itself
+    container.BindInterfacesTo<Services::TalentsStartItemsCatalog>();
+}
+
+}  // namespace Meta::Talents::Installers
