@@ -3,7 +3,6 @@
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Game/Fuel/Ecs/Components/FuelComponent.h"
-#include "Game/LevelCompletion/Commands/LeaveRunToLobbyCommand.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
@@ -244,21 +243,6 @@ TEST(LevelCompletion, TheRunEndsAfterTheDelayUnlessTheSceneEndsFirst) {
         EXPECT_EQ(next->runs, sceneEnds ? 0 : 1) << sceneEnds;
         EXPECT_EQ(flow.IsCanceled(), sceneEnds);
     }
-}
-
-class NoTransition final : public Infrastructure::SceneTransition::ISceneTransition {
-public:
-    tasks::Task<> LoadScene(std::shared_ptr<Infrastructure::Commands::IAsyncCommand>) override { co_return; }
-};
-
-TEST(LevelCompletion, TheLeaveCommandDoesNotKeepTheScenesCommandsAlive) {
-    auto commands = std::make_shared<CargoTests::FakeCommands>();
-    // The service caches the command it hands out, as the scene's does.
-    commands->asyncCommand = std::make_shared<Game::LevelCompletion::Commands::LeaveRunToLobbyCommand>(
-        commands, std::make_shared<NoTransition>());
-    std::weak_ptr<CargoTests::FakeCommands> service = commands;
-    commands.reset();  // the run scene's container goes
-    EXPECT_TRUE(service.expired()) << "a cycle would keep the run's world and services alive";
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using namespace Game::Vibrations;
 struct RecordingController final : Infrastructure::Vibrations::IVibrationController {
     std::vector<Configs::HapticSetting> played;
     void Initialize() override {}
-    void PlayContinuous(float amplitude, float frequency, float time) override {
+    void Haptic(sdk::HapticPreset) override {}
+    void ContinuousHaptic(float amplitude, float frequency, float time) override {
         played.push_back({amplitude, frequency, time});
     }
 };
