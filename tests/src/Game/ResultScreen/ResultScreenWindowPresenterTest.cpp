@@ -135,6 +135,34 @@ TEST(ResultScreenWindowPresenter, ClosingClearsTheRunsTotals) {
     EXPECT_TRUE(w.presenter->MultiplyResources().empty());
 }
 
+TEST(ResultScreenWindowPresenter, EveryEndingLeftByEveryButtonReportsLevelFinishExactlyOnce) {
+    const std::pair<LevelResult, const char*> endings[] = {{LevelResult::CoreDestroyed, "complete"},
+                                                           {LevelResult::OutOfFuel, "fuel_end"},
+                                                           {LevelResult::ReachMaxCapacity, "storage_end"},
+                                                           {LevelResult::ExitFromUI, "game_closed"}};
+    for (const auto& [result, reported] : endings) {
+        for (const char* button : {"next", "multiply", "restart"}) {
+            SCOPED_TRACE(std::string(reported) + ", " + button);
+            ResultScreenWorld w;
+            w.profile->TutorialsData().MarkAsCompleted("CORE_GAMEPLAY_1");
+            w.EndRun(result, {{"stone", 5}}, 4);
+            w.Open();
+            auto& pressed = std::string(button) == "next"       ? w.view->nextButton
+                            : std::string(button) == "multiply" ? w.view->multiplyButton
+                                                                : w.view->restartButton;
+            if (!pressed->GetGameObject()->ActiveSelf()) continue;  // no Restart after the core
+            for (int i = 0; i < 3; ++i) {
+                pressed->Press();
+                w.view->nextButton->Press();
+                w.loop.Step(40);
+            }
+            ASSERT_EQ(w.LevelFinishEvents(), 1);
+            EXPECT_EQ(w.statistics->Events().back().Parameters["result"], reported);
+            EXPECT_EQ(w.transition->loads.size(), 1u) << "one way out";
+        }
+    }
+}
+
 TEST(ResultScreenService, LeavingWithAnEmptyBufferReportsTheEndAndLoadsTheLobbyAndOtherwiseOpensTheScreen) {
     for (const bool gathered : {false, true}) {
         SCOPED_TRACE(gathered ? "gathered" : "empty");
