@@ -32,9 +32,12 @@ void ResultScreenWindowView::SetInfo(float multiplier, const std::string& planet
                                      const Configs::ResultScreenData* resultData) {
     if (auto* text = multiplyButtonText.Get()) text->SetText(MultiplyText(multiplier));
     if (auto* text = planetNameText.Get()) text->SetText(planetName);
-    if (!resultData) return;
-    if (auto* image = droneImage.Get()) image->SetSprite(engine::SpriteLibrary::Get(resultData->droneSprite));
-    if (auto* text = resultTitleText.Get()) text->SetText(resultData->resultTitle);
+    // Without data the picture and the title stay empty rather than show a blank sprite.
+    if (auto* image = droneImage.Get()) {
+        image->SetEnabled(resultData != nullptr);
+        if (resultData) image->SetSprite(engine::SpriteLibrary::Get(resultData->droneSprite));
+    }
+    if (auto* text = resultTitleText.Get()) text->SetText(resultData ? resultData->resultTitle : std::string());
 }
 
 void ResultScreenWindowView::SetRestartButtonState(bool visible) {

@@ -47,7 +47,7 @@ public:
     core::Event<>& OnRestartButtonClick() { return _onRestart; }
 
     /// "GET X<multiplier>" on the multiply button, the planet's name, and the result's
-    /// picture and title (left as they are without result data).
+    /// picture and title (both empty without result data).
     void SetInfo(float multiplier, const std::string& planetName, const Configs::ResultScreenData* resultData);
     void SetRestartButtonState(bool visible);
     void SetCoreResourceContainerActive(bool active);

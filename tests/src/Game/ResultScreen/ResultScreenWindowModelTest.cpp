@@ -59,6 +59,7 @@ TEST(ResultScreenWindowModel, AResultWithoutAPictureShowsNoneAndLogs) {
     w.Open();
     EXPECT_EQ(w.model->GetResultData(), nullptr);
     EXPECT_EQ(w.view->resultTitleText->GetText(), "");
+    EXPECT_FALSE(w.view->droneImage->Enabled()) << "no blank picture";
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("No result data for OutOfFuel")));
     EXPECT_EQ(w.ResourceLineTexts(w.view->ResourceContainer()), std::vector<std::string>{"Stone 3"})
         << "the rest of the screen is filled";
