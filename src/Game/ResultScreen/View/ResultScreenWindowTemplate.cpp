@@ -103,11 +103,11 @@ void ResultScreenWindowTemplate::Build(engine::GameObject& root) {
 
     auto* core = Column(panel, "CoreResourceContainer", {0.f, 200.f}, {820.f, 96.f});
     view->coreResourceContainer = core->GetTransform();
-    auto* resources = Column(panel, "ResourceContainer", {0.f, -110.f}, {820.f, 500.f});
+    auto* resources = Column(panel, "ResourceContainer", {0.f, -70.f}, {820.f, 420.f});
     view->resourceContainer = resources->GetTransform();
 
     auto* rewardObject =
-        TemplateParts::Child(panel, "RewardContainerObject", {0.5f, 0.5f}, {0.f, -420.f}, {820.f, 110.f});
+        TemplateParts::Child(panel, "RewardContainerObject", {0.5f, 0.5f}, {0.f, -370.f}, {820.f, 110.f});
     TemplateParts::Panel(*rewardObject, kRow)->SetRaycastTarget(false);
     auto* rewardCaption = TemplateParts::Label(*rewardObject->GetGameObject(), "Caption", {300.f, 90.f}, 44, "REWARD");
     Place(rewardCaption, {-230.f, 0.f});
@@ -115,14 +115,15 @@ void ResultScreenWindowTemplate::Build(engine::GameObject& root) {
     view->rewardContainer = rewards->GetTransform();
     view->rewardContainerObject = rewardObject->GetGameObject();
 
-    auto* multiply = TemplateParts::Button(panel, "MultiplyButton", {0.5f, 0.5f}, {0.f, -560.f}, {600.f, 130.f}, kVideo,
+    auto* multiply = TemplateParts::Button(panel, "MultiplyButton", {0.5f, 0.5f}, {0.f, -520.f}, {600.f, 130.f}, kVideo,
                                            "GET X2", 56);
     view->multiplyButton = multiply;
     view->multiplyButtonText = multiply->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    // Next stays in the middle whether Restart is offered or not.
     view->nextButton =
-        TemplateParts::Button(panel, "NextButton", {0.5f, 0.5f}, {150.f, -700.f}, {400.f, 120.f}, kAccent, "NEXT", 56);
-    view->restartButton = TemplateParts::Button(panel, "RestartButton", {0.5f, 0.5f}, {-250.f, -700.f}, {320.f, 120.f},
-                                                kButton, "RESTART", 48);
+        TemplateParts::Button(panel, "NextButton", {0.5f, 0.5f}, {0.f, -655.f}, {400.f, 110.f}, kAccent, "NEXT", 56);
+    view->restartButton = TemplateParts::Button(panel, "RestartButton", {0.5f, 0.5f}, {-345.f, -655.f}, {210.f, 110.f},
+                                                kButton, "RETRY", 40);
 }
 
 void ResultScreenWindowTemplate::BuildResourceLine(engine::GameObject& root) {
