@@ -7,6 +7,7 @@
 #include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "Game/Player/Ecs/Components/PlayerViewComponent.h"
+#include "Game/ResultScreen/Commands/ShowResultScreenWindowCommand.h"
 #include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyFinishLevelActionsSystem.h"
@@ -241,6 +242,10 @@ TEST(LevelCompletion, TheRunEndsAfterTheDelayUnlessTheSceneEndsFirst) {
         if (sceneEnds) w.controller->Dispose();
         w.loop.Step(60);
         EXPECT_EQ(next->runs, sceneEnds ? 0 : 1) << sceneEnds;
+        if (!sceneEnds)
+            EXPECT_EQ(w.commands->asked.back(),
+                      typeid(Game::ResultScreen::Commands::ShowResultScreenWindowCommand).name())
+                << "the run ends on the result screen";
         EXPECT_EQ(flow.IsCanceled(), sceneEnds);
     }
 }
