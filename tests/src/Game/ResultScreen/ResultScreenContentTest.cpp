@@ -2,10 +2,15 @@
 #include "Game/FlyCoins/View/FlyResourceViewTemplate.h"
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/ResultScreen/Configs/ResultScreenConfigReader.h"
+#include "Game/ResultScreen/Installers/ResultScreenInstaller.h"
+#include "Game/ResultScreen/Services/ResultScreenService.h"
 #include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
-#include "Infrastructure/Configs/ConfigNode.h"
 #include "Infrastructure/Configs/ConfigError.h"
+#include "Infrastructure/Configs/ConfigNode.h"
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteLibrary.h"
+#include "tests/support/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,22 @@ TEST(ResultScreenContent, BadValuesAreRefusedNamingTheirPlace) {
     } catch (const Infrastructure::Configs::ConfigError& e) {
         EXPECT_NE(std::string(e.what()).find("/resultIconInfos/0/levelResult"), std::string::npos) << e.what();
     }
+}
+
+TEST(ResultScreenInstaller, EveryRunSceneParksItsLinesUnderTheOneKeptRoot) {
+    Tests::FrameLoop loop;
+    Game::ResultScreen::View::ResultScreenWindowTemplate::Register();
+    auto config = std::make_shared<Game::ResultScreen::Configs::ResultScreenConfig>(
+        Game::ResultScreen::Configs::ResultScreenConfigReader::Load());
+    for (int scene = 0; scene < 2; ++scene) {
+        di::Container container;
+        container.Install<Game::ResultScreen::Installers::ResultScreenInstaller>(config);
+    }
+    int roots = 0;
+    for (auto* object : engine::GameObject::FindObjectsOfType<engine::Transform>())
+        roots +=
+            object->GetGameObject()->Name() == Game::ResultScreen::Installers::ResultScreenInstaller::PoolsRootName;
+    EXPECT_EQ(roots, 1);
 }
 
 }  // namespace
