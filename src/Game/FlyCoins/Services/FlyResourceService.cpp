@@ -144,12 +144,17 @@ tasks::Task<void> FlyResourceService::Execute(double count, engine::Vector2 star
 
     co_await tasks::Delay(config.pauseDuration, tasks::TimeKind::Scaled, token);
 
+    double launched = 0;
     for (int i = 0; i < n; ++i) {
         const double reward = shares.share + (i == n - 1 ? shares.remainder : 0.0);
         engine::Transform* end = target.Get();
-        if (!end)
+        if (!end) {
+            // The icons not launched never land: their shares go back to the counter now.
+            Land(count - launched, type, updateFake);
             throw std::runtime_error(targetSet ? "FlyResourceService: the volley's target is gone"
                                                : "FlyResourceService: no target was set for the volley");
+        }
+        launched += reward;
         View::FlyResourceView* view = views[static_cast<size_t>(i)].Get();
         if (view) {
             tween::TweenRunner::Current().KillTarget(view);

@@ -43,7 +43,8 @@ namespace Game::FlyCoins::Services {
 ///
 /// Volleys still flying when the service is disposed (the scene ends) stop where they
 /// are, and their shares not yet landed go back to the offsets at once, so the next
-/// screen's counters show the whole balance.
+/// screen's counters show the whole balance. A volley whose target was never set (or is
+/// gone) fails when it reads it, and the shares it had not launched go back at once.
 class FlyResourceService final : public di::IInitializable, public di::IDisposable {
 public:
     using Interfaces = di::Interfaces<di::IInitializable, di::IDisposable>;

@@ -3,6 +3,7 @@
 #include "Game/FlyCoins/Data/FlyResourceType.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 #include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,19 @@ TEST(FlyResourceService, IconsCutShortByTheSceneEndGiveTheirSharesBackAtOnce) {
         EXPECT_EQ(v.fly.wallet->FakeCoins(), 0.0) << "no icon lands after the end";
         EXPECT_EQ(v.fly.wallet->FakeHard(), 0.0);
     }
+}
+
+TEST(FlyResourceService, AVolleyWithoutATargetFailsAndGivesItsSharesBack) {
+    Tests::LogCapture log;
+    Volley v;
+    v.fly.targets->SetupSoftTarget(nullptr);
+    v.FlyCoins(25);
+    v.loop.Step(60);
+    EXPECT_EQ(v.fly.wallet->FakeCoins(), 0.0) << "the counter is not left short";
+    EXPECT_EQ(v.fly.service->PendingShares(FlyResourceType::Soft), 0.0);
+    bool reported = false;
+    for (const auto& line : log.Lines()) reported |= line.find("no target was set for the volley") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 TEST(FlyResourceService, AFrameLongerThanTheFlightPlacesTheIconOnceAtTheEndAndLandsIt) {
