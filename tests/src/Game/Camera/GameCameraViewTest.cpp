@@ -131,4 +131,52 @@ TEST(GameCameraView, AShakeRunsItsStepsOnceAndRequestsDuringItAreConsumed) {
     ExpectNear(view->shakeTarget->LocalPosition(), {0.f, 0.f, 0.f});
 }
 
+// Frames from the first request until the shake is over, with a second request (a
+// knockback) arriving `secondAt` frames in, or none for a negative value.
+int ShakeFrames(Tests::FrameLoop& loop, int secondAt) {
+    GameCameraView* view = NewCamera();
+    auto aspect = std::make_shared<Ecs::MainAspect>();
+    ecs::World world{aspect};
+    ecs::Entity camera = ecs::NullEntity;
+    aspect->GameCamera.NewEntity(camera).View = view;
+    Game::Camera::Ecs::Systems::CameraBaseShakeSystem shakes(*aspect);
+    aspect->BaseShakeCameraRequest.NewEntity();
+    shakes.Run();
+    int frames = 0;
+    while (view->IsShaking() && frames < 600) {
+        loop.Step();
+        ++frames;
+        if (frames == secondAt) {
+            aspect->BaseShakeCameraRequest.NewEntity();
+            shakes.Run();
+        }
+    }
+    // Nothing else moves the offset afterwards: no second routine was started.
+    for (int i = 0; i < 30; ++i) {
+        loop.Step();
+        if (view->shakeTarget->LocalPosition().SqrMagnitude() > 0.f || view->IsShaking()) return -frames;
+    }
+    return frames;
+}
+
+TEST(GameCameraView, AKnockbackDuringAShakeNeitherRestartsNorLengthensIt) {
+    Tests::FrameLoop loop;
+    const int alone = ShakeFrames(loop, -1);
+    EXPECT_GT(alone, 5) << "5 steps of 0.04 s";
+    EXPECT_EQ(ShakeFrames(loop, 4), alone);
+}
+
+TEST(GameCameraView, AShakeOfZeroStepsEndsAtOnceWithTheOffsetReset) {
+    Tests::FrameLoop loop;
+    GameCameraView* view = NewCamera();
+    view->shakeTarget->SetLocalPosition({0.3f, 0.2f, 0.f});
+    view->shakeFrequency = 0.04f;  // 0.04 / 0.2 = 0.2 steps: none
+    view->PunchBaseShake();
+    EXPECT_FALSE(view->IsShaking());
+    ExpectNear(view->shakeTarget->LocalPosition(), {0.f, 0.f, 0.f});
+    // The drill shake has its own parameters.
+    view->PunchDrillShake();
+    EXPECT_TRUE(view->IsShaking());
+}
+
 }  // namespace
