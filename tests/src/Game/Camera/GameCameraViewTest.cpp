@@ -5,6 +5,7 @@
 #include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
 #include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
+#include "Game/Camera/View/CameraController.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Camera/View/GameCameraView.h"
 #include "platform/ecs/World.h"
@@ -177,6 +178,25 @@ TEST(GameCameraView, AShakeOfZeroStepsEndsAtOnceWithTheOffsetReset) {
     // The drill shake has its own parameters.
     view->PunchDrillShake();
     EXPECT_TRUE(view->IsShaking());
+}
+
+TEST(CameraController, TrailsTheShipWithoutAFixedOffsetMeasuringTheDeadZoneFromTheShip) {
+    engine::TestLoop loop;
+    auto* go = engine::GameObject::Create("follow");
+    auto* controller = go->AddComponent<Game::Camera::View::CameraController>();
+    ExpectNear(controller->CalculateOffset({0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}), {3.f, 4.f, 0.f});
+    ExpectNear(controller->CalculateOffset({1.f, 1.f, 0.f}, {1.f, 1.f, 0.f}), {0.f, 0.f, 0.f});
+
+    auto* point = engine::GameObject::Create("point");
+    controller->target = point->GetTransform();
+    engine::Time::BeginFrame(1.f / 60.f);
+    // The goal (ship + offset = 3, 0) is 3 away, but the ship is within the zone: no move.
+    point->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    controller->UpdateCamera({0.f, 0.f, 0.f}, {1.5f, 0.f, 0.f});
+    ExpectNear(point->GetTransform()->Position(), {0.f, 0.f, 0.f});
+    // The ship 3 away: the point moves dt * lerpSpeed of the way to the goal (6, 0).
+    controller->UpdateCamera({0.f, 0.f, 0.f}, {3.f, 0.f, 0.f});
+    ExpectNear(point->GetTransform()->Position(), {6.f * 5.f / 60.f, 0.f, 0.f});
 }
 
 }  // namespace
