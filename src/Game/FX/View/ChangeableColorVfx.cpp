@@ -14,6 +14,8 @@ void ChangeableColorVfx::SetupColors(const std::vector<engine::Color>& gradient)
 }
 
 void ChangeableColorVfx::SetupMaterial(std::shared_ptr<engine::Material> material) {
+    // Set up before it woke (added to a live object), the renderer is not fetched yet.
+    if (!_vfxRenderer) _vfxRenderer = vfx;
     if (engine::ParticleSystem* renderer = _vfxRenderer.Get()) renderer->SetSharedMaterial(std::move(material));
 }
 
