@@ -1,5 +1,6 @@
 #include "Game/FX/VfxFactory.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -149,7 +150,11 @@ tasks::Task<void> VfxFactory::PlayAndReturn(VfxId id, View::PoolableFx* vfx) {
 
 tasks::Task<void> VfxFactory::ReturnVfx(VfxId id, View::PoolableFx* vfx, float delay) {
     engine::Handle<View::PoolableFx> instance(vfx);
-    co_await tasks::Delay(delay, tasks::TimeKind::Scaled, _cts.Token());
+    // Named locals, not temporaries, in front of co_await: GCC 12 may destroy
+    // temporaries of an awaited expression twice.
+    const tasks::CancellationToken token = _cts.Token();
+    auto lifetime = tasks::Delay(delay, tasks::TimeKind::Scaled, token);
+    co_await lifetime;
     // Gone with its scene meanwhile: nothing to give back.
     if (!instance || instance->IsDestroying() || instance->GetGameObject()->IsDestroying()) co_return;
     auto found = _vfxPools.find(id);
@@ -159,7 +164,8 @@ tasks::Task<void> VfxFactory::ReturnVfx(VfxId id, View::PoolableFx* vfx, float d
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position) {
     View::PoolableFx* vfx = RentAt(id, position);
     if (!vfx) co_return;
-    co_await PlayAndReturn(id, vfx);
+    auto played = PlayAndReturn(id, vfx);
+    co_await played;
 }
 
 tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 position, const engine::Transform* target) {
@@ -172,7 +178,8 @@ tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 posi
     }
     // A pooled instance keeps the turn of its last play unless it is set every time.
     vfx->GetTransform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3::Forward(), direction));
-    co_await PlayAndReturn(id, vfx);
+    auto played = PlayAndReturn(id, vfx);
+    co_await played;
 }
 
 tasks::Task<void> VfxFactory::PlayChangeableColorVfx(VfxId id, engine::Vector3 position,
@@ -181,14 +188,16 @@ tasks::Task<void> VfxFactory::PlayChangeableColorVfx(VfxId id, engine::Vector3 p
     if (!vfx) co_return;
     if (auto* changeable = vfx->GetGameObject()->GetComponent<View::ChangeableColorVfx>())
         changeable->SetupColors(color);
-    co_await PlayAndReturn(id, vfx);
+    auto played = PlayAndReturn(id, vfx);
+    co_await played;
 }
 
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine::Vector3 upVector) {
     View::PoolableFx* vfx = RentAt(id, position);
     if (!vfx) co_return;
     vfx->GetTransform()->SetRotation(UpAlong(upVector));
-    co_await PlayAndReturn(id, vfx);
+    auto played = PlayAndReturn(id, vfx);
+    co_await played;
 }
 
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine::Vector3 upVector,
@@ -197,7 +206,8 @@ tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine
     if (!vfx) co_return;
     vfx->GetTransform()->SetRotation(UpAlong(upVector));
     vfx->GetTransform()->SetLocalScale(scale);
-    co_await PlayAndReturn(id, vfx);
+    auto played = PlayAndReturn(id, vfx);
+    co_await played;
 }
 
 View::PoolableFx* VfxFactory::SingleAt(VfxId id, engine::Vector3 position) {
@@ -222,8 +232,9 @@ tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 posit
     PlaySingleVfx(id, position);
     if (!tasks::Scheduler::Current()) co_return;
     engine::Handle<View::PoolableFx> single = _singleVfx[id];
-    co_await tasks::WaitWhile([single] { return single && single->VFX() && single->VFX()->IsAlive(); },
-                              cancellationToken);
+    std::function<bool()> playing = [single] { return single && single->VFX() && single->VFX()->IsAlive(); };
+    auto stopped = tasks::WaitWhile(std::move(playing), cancellationToken);
+    co_await stopped;
 }
 
 tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 position,
