@@ -3,6 +3,7 @@
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
 #include "Game/Camera/Configs/CameraConfigReader.h"
+#include "Game/FX/Configs/VfxServiceConfigReader.h"
 #include "Game/FlyCoins/Configs/FlyResourceConfigReader.h"
 #include "Game/Fuel/Configs/FuelConfigReader.h"
 #include "Game/Input/Configs/InputConfigsReader.h"
@@ -34,7 +35,8 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Input::Configs::InputConfig>().FromInstance(
         std::make_shared<Game::Input::Configs::InputConfig>(
             Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
-    // VfxServiceConfig
+    container.Bind<Game::FX::Configs::VfxServiceConfig>().FromInstance(
+        std::make_shared<Game::FX::Configs::VfxServiceConfig>(Game::FX::Configs::VfxServiceConfigReader::Load()));
     container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
         std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(
             Game::MotherShip::Configs::MotherShipConfigReader::Load()));
