@@ -13,3 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libSDL2\n"
            "leak:libfontconfig\n";
 }
+
+// The leak checker's record of dynamically allocated thread-local blocks can go stale
+// once the loader grows its TLS table (many TLS-using libraries: curl's stack, SDL, GL),
+// and the checker then crashes at exit reading it. Static TLS is still scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
