@@ -146,8 +146,21 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
             if (auto it = _cells.find(CellKey(x, y)); it != _cells.end()) Take(it->second, *view, cullingMask, out);
 }
 
+bool RendererRegistry::WantsDrawn(const Renderer* r) { return r->_watcher && !r->_wasVisible; }
+
 void RendererRegistry::Drawn(Renderer* r) {
-    if (r->_watcher && !r->_wasVisible) _drawn.push_back(r);
+    if (WantsDrawn(r)) _drawn.push_back(r);
+}
+
+void RendererRegistry::HierarchyPath(const Renderer* r, std::vector<uint64_t>& out) {
+    // Built from the renderer up, then turned around: root first.
+    const size_t start = out.size();
+    out.push_back(r->_attachOrder);
+    out.push_back(0);  // before any child
+    const Transform* t = r->GetTransform();
+    for (; t->Parent(); t = t->Parent()) out.push_back(static_cast<uint64_t>(t->_siblingOrder) + 1);
+    out.push_back(t->GetGameObject()->_rootOrder);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 std::vector<size_t> RendererRegistry::HierarchyOrder(const std::vector<Renderer*>& renderers) {
@@ -157,13 +170,9 @@ std::vector<size_t> RendererRegistry::HierarchyOrder(const std::vector<Renderer*
     std::vector<uint64_t> path;
     for (Renderer* r : renderers) {
         path.clear();
-        path.push_back(r->_attachOrder);
-        path.push_back(0);  // before any child
-        const Transform* t = r->GetTransform();
-        for (; t->Parent(); t = t->Parent()) path.push_back(static_cast<uint64_t>(t->_siblingOrder) + 1);
-        path.push_back(t->GetGameObject()->_rootOrder);
+        HierarchyPath(r, path);
         spans.emplace_back(keys.size(), path.size());
-        keys.insert(keys.end(), path.rbegin(), path.rend());
+        keys.insert(keys.end(), path.begin(), path.end());
     }
     std::vector<size_t> order(renderers.size());
     std::iota(order.begin(), order.end(), size_t{0});

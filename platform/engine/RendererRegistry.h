@@ -35,6 +35,11 @@ public:
     /// Indices into `renderers` in the order a search by type over the loaded scenes finds
     /// them: roots in order, each object's components before its children, children in order.
     static std::vector<size_t> HierarchyOrder(const std::vector<Renderer*>& renderers);
+    /// What HierarchyOrder sorts by for `r`, appended to `out`: comparing two such paths
+    /// gives their order.
+    static void HierarchyPath(const Renderer* r, std::vector<uint64_t>& out);
+    /// Drawn(r) would note `r` for its watcher (it has one and was not visible).
+    static bool WantsDrawn(const Renderer* r);
     /// After a render: watchers of the renderers whose IsVisible changed are told.
     void EndRender();
     /// Number of registered renderers.
