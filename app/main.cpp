@@ -22,6 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/backend/EglOffscreen.h"
@@ -194,6 +195,9 @@ int main(int argc, char** argv) {
             return provider ? provider->GetMainAspect() : nullptr;
         });
         if (line.autoplay) bot.Attach();
+        // The generated sprites are made over the first frames, so that the run's scene
+        // does not draw them all in its first frame.
+        const core::Subscription sprites = engine::SpriteLibrary::PrewarmAll();
         engine::SceneManager::LoadScene(ChooseScene(line));
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);

@@ -2,10 +2,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <filesystem>
 #include <map>
 
 namespace engine {
@@ -292,6 +295,46 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) { return Fra
 std::shared_ptr<Sprite> Sprite::LoadResource(const std::string& path) {
     auto frames = SpriteLibrary::Generate(path);
     return frames.empty() ? nullptr : frames.front();
+}
+
+std::vector<std::string> SpriteLibrary::DescribedNames() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const fs::path root = fs::path(Resources::AssetsRoot()) / "sprites";
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        std::string name = it->path().lexically_relative(root).replace_extension().generic_string();
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+core::Subscription SpriteLibrary::PrewarmAll() {
+    struct Prewarm {
+        std::vector<std::string> names;
+        size_t next = 0;
+        std::vector<std::vector<std::shared_ptr<Sprite>>> held;
+        core::Subscription tick;
+    };
+    auto state = std::make_shared<Prewarm>();
+    state->names = DescribedNames();
+    std::weak_ptr<Prewarm> weak = state;
+    state->tick = PlayerLoop::Add(LoopPhase::PostRender, 1000, "sprite prewarm", [weak] {
+        auto self = weak.lock();
+        if (!self || self->next >= self->names.size()) return;
+        const std::string& name = self->names[self->next++];
+        try {
+            self->held.push_back(Frames(name));
+        } catch (const std::exception&) {
+            // Frames reports it to whoever asks for the sprite.
+        }
+    });
+    return core::Subscription([state]() mutable {
+        state->tick.Reset();
+        state.reset();
+    });
 }
 
 }  // namespace engine
