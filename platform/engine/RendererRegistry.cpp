@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@ void RendererRegistry::Add(Renderer* r) {
     if (r->_slot >= 0) return;
     r->_slot = static_cast<int32_t>(_enabled.size());
     _enabled.push_back(r);
+    _inLoaded.push_back(-1);
     if (Transform* t = r->GetTransform()) ++t->_watchers;
     Place(r);
 }
@@ -31,8 +34,10 @@ void RendererRegistry::Remove(Renderer* r) {
     if (r->_slot < 0) return;
     Renderer* last = _enabled.back();
     _enabled[static_cast<size_t>(r->_slot)] = last;
+    _inLoaded[static_cast<size_t>(r->_slot)] = _inLoaded.back();
     last->_slot = r->_slot;
     _enabled.pop_back();
+    _inLoaded.pop_back();
     r->_slot = -1;
     if (Transform* t = r->GetTransform(); t && t->_watchers > 0) --t->_watchers;
     Unplace(r);
@@ -144,6 +149,22 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
             if (auto it = _cells.find(CellKey(x, y)); it != _cells.end()) Take(it->second, *view, cullingMask, out);
+}
+
+bool RendererRegistry::InLoadedScene(Renderer* r) {
+    const auto lookUp = [r] {
+        const Scene* scene = r->GetGameObject()->GetScene();
+        return scene && scene->IsLoaded();
+    };
+    if (r->_slot < 0) return lookUp();
+    // Roots, parents and scenes change only with the hierarchy.
+    if (_inLoadedGeneration != World::HierarchyGeneration()) {
+        std::fill(_inLoaded.begin(), _inLoaded.end(), int8_t{-1});
+        _inLoadedGeneration = World::HierarchyGeneration();
+    }
+    int8_t& known = _inLoaded[static_cast<size_t>(r->_slot)];
+    if (known < 0) known = lookUp() ? 1 : 0;
+    return known == 1;
 }
 
 bool RendererRegistry::WantsDrawn(const Renderer* r) { return r->_watcher && !r->_wasVisible; }

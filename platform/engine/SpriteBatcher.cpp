@@ -133,9 +133,6 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
     Rect view;
     const bool boxed = ViewBox(pass.viewProjection, view);
     registry.Query(boxed ? &view : nullptr, camera.CullingMask(), s.renderers);
-    // Objects under one parent share its scene: the walk up is made once per parent.
-    const Transform* lastParent = nullptr;
-    bool lastLoaded = false;
     for (Renderer* r : s.renderers) {
         s.collected.clear();
         r->CollectQuads(s.collected);
@@ -143,17 +140,7 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
         for (const RenderQuad& q : s.collected)
             if (MayBeVisible(q, pass.viewProjection)) s.quads.push_back(q);
         if (s.quads.size() == first) continue;
-        const Transform* parent = r->GetTransform()->Parent();
-        bool loaded;
-        if (parent && parent == lastParent) {
-            loaded = lastLoaded;
-        } else {
-            const Scene* scene = r->GetGameObject()->GetScene();
-            loaded = scene && scene->IsLoaded();
-            lastParent = parent;
-            lastLoaded = loaded;
-        }
-        if (!loaded) {
+        if (!registry.InLoadedScene(r)) {
             s.quads.resize(first);
             continue;
         }
