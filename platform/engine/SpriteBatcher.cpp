@@ -144,7 +144,9 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
             s.quads.resize(first);
             continue;
         }
-        const float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+        float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+        // The keys order every quad once this is a number.
+        if (std::isnan(dist)) dist = 0.f;
         const Material* material = r->SharedMaterial().get();
         const auto index = static_cast<uint32_t>(s.drawn.size());
         s.drawn.push_back({r, material, r->PropertyBlock(), false, {}});
@@ -155,8 +157,8 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
         if (registry.WantsDrawn(r)) s.newlyDrawn.push_back(r);
     }
     // Quads that sort equal keep the order a search by type finds their renderers in, and
-    // within a renderer the order it gave them.
-    std::stable_sort(s.keys.begin(), s.keys.end(), [&s](const Key& a, const Key& b) {
+    // within a renderer the order it gave them: no two keys are equal.
+    std::sort(s.keys.begin(), s.keys.end(), [&s](const Key& a, const Key& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;
