@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Screen.h"
@@ -187,13 +188,17 @@ void AutoplayBot::Release() {
 }
 
 void AutoplayBot::TapButton() {
-    if (OverlayUp()) return;
+    // The live buttons in hierarchy order, as a search by type finds them, without a walk
+    // over every object (the pooled blocks too) each frame.
+    const std::vector<engine::ui::Button*> buttons = engine::LiveComponents<engine::ui::Button>::Find();
     for (const std::string& name : _buttons) {
-        for (auto* button : engine::GameObject::FindObjectsOfType<engine::ui::Button>()) {
+        for (auto* button : buttons) {
             if (!SameName(button->GetGameObject()->Name(), name) || !button->IsInteractable()) continue;
             auto* rect = engine::ui::RectTransform::Of(button->GetGameObject());
             const engine::Rect area = rect->ScreenRect();
             if (area.width <= 0.f || area.height <= 0.f) continue;
+            // Looked for only when there is something to tap: it walks the whole scene.
+            if (OverlayUp()) return;
             _tapAt = area.Center();
             engine::Input::PointerDown(kFinger, _tapAt);
             _tapPending = true;

@@ -3,10 +3,12 @@
 #include "FrameServices.h"
 #include "RandomSeeds.h"
 
+#include "Game/Planet/Data/LevelLayoutReader.h"
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Ecs/MainAspectProvider.h"
 #include "Game/FX/VfxDemo.h"
 #include "UI/WidgetsDemo.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/backend/EglOffscreen.h"
@@ -197,6 +200,11 @@ int main(int argc, char** argv) {
             return provider ? provider->GetMainAspect() : nullptr;
         });
         if (line.autoplay) bot.Attach();
+        // The generated sprites are made over the first frames, and the chosen planet's
+        // level is read aside, so that the run's scene does neither in its first frame.
+        const core::Subscription sprites = engine::SpriteLibrary::PrewarmAll();
+        if (auto profile = project.Application().TryResolve<Infrastructure::UserProfile::ExtendedUserProfile>())
+            if (const auto planet = profile->PlanetIdToLoad()) Game::Planet::Data::LevelLayoutReader::Prefetch(*planet);
         engine::SceneManager::LoadScene(ChooseScene(line));
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);

@@ -48,7 +48,7 @@ struct Frames {
 };
 
 // Builds the largest planet from its level asset on a pool that already holds every
-// block it needs; handing the blocks back is not timed.
+// block it needs, over the frames the build takes; handing the blocks back is not timed.
 void BM_PlanetBuild(benchmark::State& state) {
     Frames frames;
     Game::Planet::View::PlanetViewTemplates::Register();
@@ -78,7 +78,9 @@ void BM_PlanetBuild(benchmark::State& state) {
         auto world = std::make_shared<ecs::World>(aspect);
         auto* view = factory.Instantiate(layout);
         auto build = view->Creator()->CreatePlanetAsync(aspect, nullptr);
-        if (!build.IsCompleted()) state.SkipWithError("the build waited on a warm pool");
+        // A large planet is built over frames; they are part of the build.
+        frames.StepUntilDone(build);
+        if (!build.IsCompletedSuccessfully()) state.SkipWithError("the build did not finish");
         benchmark::DoNotOptimize(view->Creator()->IsPlanetCreated());
 
         state.PauseTiming();

@@ -19,12 +19,13 @@ double MsSince(Clock::time_point start) {
 
 void BM_RunStart(benchmark::State& state) {
     std::vector<double> frames;
-    double longest = 0.0, total = 0.0, compose = 0.0;
+    double longest = 0.0, total = 0.0, compose = 0.0, sceneLoad = 0.0;
     int64_t frameCount = 0;
     for (auto _ : state) {
         const auto composed = Clock::now();
         RunBench::RunWorld run(RunBench::kLargestPlanet);
         compose += MsSince(composed);
+        sceneLoad = std::max(sceneLoad, run.SceneLoadMs());
         double spent = 0.0;
         bool steering = false;
         for (int i = 0; i < 3000 && !(steering = run.Steering()); ++i) {
@@ -49,6 +50,8 @@ void BM_RunStart(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frameCount), benchmark::Counter::kAvgIterations);
     state.counters["compose_ms"] = benchmark::Counter(compose, benchmark::Counter::kAvgIterations);
+    // The scene load, part of compose_ms here, is the first frame in the program.
+    state.counters["scene_load_ms"] = sceneLoad;
 }
 BENCHMARK(BM_RunStart)->Iterations(RunBench::SmokeRun() ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -94,7 +95,9 @@ public:
         auto profile = _project->Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
         profile->SetPlanetIdToLoad(planet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
+        const auto loading = std::chrono::steady_clock::now();
         engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
+        _sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
         // A benchmark stays on this machine: no world-time requests.
         _frameServices->StartClock("off");
     }
@@ -131,6 +134,8 @@ public:
         engine::RenderPipeline::Render(_renderer, engine::Screen::Width(), engine::Screen::Height());
         engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
     }
+    /// How long loading the run's scene took: in the program it is one frame, the first.
+    double SceneLoadMs() const { return _sceneLoadMs; }
     /// With false, fuel and hold run as in the game, so the run ends by itself.
     void SetKeepRunning(bool keep) { _keepRunning = keep; }
     /// Quads drawn in the last frame.
@@ -277,6 +282,7 @@ private:
     bool _fingerDown = false;
     bool _keepRunning = true;
     int _visit = 0;
+    double _sceneLoadMs = 0.0;
 };
 
 }  // namespace RunBench

@@ -31,6 +31,7 @@ public:
 
 private:
     std::vector<DrawCall> _calls;
+    std::vector<DrawCall> _spare;  // last frame's, reused
     std::vector<std::string> _passes;
     int _frames = 0;
 };

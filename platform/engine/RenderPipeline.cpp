@@ -43,7 +43,12 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
         clear.background = Color::Black();
         renderer.Draw(clear);
     }
-    for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
+    // One pass reused camera after camera: its buffers stay allocated across frames.
+    static RenderPass pass;
+    for (Camera* c : cameras) {
+        SpriteBatcher::BuildPass(*c, frame, pass);
+        renderer.Draw(pass);
+    }
     Overlays().Raise(renderer, screenWidth, screenHeight);
     renderer.EndFrame();
     // Watchers hear of what this frame's render changed.

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@ void RendererRegistry::Add(Renderer* r) {
     if (r->_slot >= 0) return;
     r->_slot = static_cast<int32_t>(_enabled.size());
     _enabled.push_back(r);
+    _inLoaded.push_back(-1);
     if (Transform* t = r->GetTransform()) ++t->_watchers;
     Place(r);
 }
@@ -31,8 +34,10 @@ void RendererRegistry::Remove(Renderer* r) {
     if (r->_slot < 0) return;
     Renderer* last = _enabled.back();
     _enabled[static_cast<size_t>(r->_slot)] = last;
+    _inLoaded[static_cast<size_t>(r->_slot)] = _inLoaded.back();
     last->_slot = r->_slot;
     _enabled.pop_back();
+    _inLoaded.pop_back();
     r->_slot = -1;
     if (Transform* t = r->GetTransform(); t && t->_watchers > 0) --t->_watchers;
     Unplace(r);
@@ -146,8 +151,37 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
             if (auto it = _cells.find(CellKey(x, y)); it != _cells.end()) Take(it->second, *view, cullingMask, out);
 }
 
+bool RendererRegistry::InLoadedScene(Renderer* r) {
+    const auto lookUp = [r] {
+        const Scene* scene = r->GetGameObject()->GetScene();
+        return scene && scene->IsLoaded();
+    };
+    if (r->_slot < 0) return lookUp();
+    // Roots, parents and scenes change only with the hierarchy.
+    if (_inLoadedGeneration != World::HierarchyGeneration()) {
+        std::fill(_inLoaded.begin(), _inLoaded.end(), int8_t{-1});
+        _inLoadedGeneration = World::HierarchyGeneration();
+    }
+    int8_t& known = _inLoaded[static_cast<size_t>(r->_slot)];
+    if (known < 0) known = lookUp() ? 1 : 0;
+    return known == 1;
+}
+
+bool RendererRegistry::WantsDrawn(const Renderer* r) { return r->_watcher && !r->_wasVisible; }
+
 void RendererRegistry::Drawn(Renderer* r) {
-    if (r->_watcher && !r->_wasVisible) _drawn.push_back(r);
+    if (WantsDrawn(r)) _drawn.push_back(r);
+}
+
+void RendererRegistry::HierarchyPath(const Renderer* r, std::vector<uint64_t>& out) {
+    // Built from the renderer up, then turned around: root first.
+    const size_t start = out.size();
+    out.push_back(r->_attachOrder);
+    out.push_back(0);  // before any child
+    const Transform* t = r->GetTransform();
+    for (; t->Parent(); t = t->Parent()) out.push_back(static_cast<uint64_t>(t->_siblingOrder) + 1);
+    out.push_back(t->GetGameObject()->_rootOrder);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 std::vector<size_t> RendererRegistry::HierarchyOrder(const std::vector<Renderer*>& renderers) {
@@ -157,13 +191,9 @@ std::vector<size_t> RendererRegistry::HierarchyOrder(const std::vector<Renderer*
     std::vector<uint64_t> path;
     for (Renderer* r : renderers) {
         path.clear();
-        path.push_back(r->_attachOrder);
-        path.push_back(0);  // before any child
-        const Transform* t = r->GetTransform();
-        for (; t->Parent(); t = t->Parent()) path.push_back(static_cast<uint64_t>(t->_siblingOrder) + 1);
-        path.push_back(t->GetGameObject()->_rootOrder);
+        HierarchyPath(r, path);
         spans.emplace_back(keys.size(), path.size());
-        keys.insert(keys.end(), path.rbegin(), path.rend());
+        keys.insert(keys.end(), path.begin(), path.end());
     }
     std::vector<size_t> order(renderers.size());
     std::iota(order.begin(), order.end(), size_t{0});

@@ -30,11 +30,19 @@ public:
     /// Appends every registered renderer, enabled, not being destroyed and on a layer of
     /// `cullingMask`, that may overlap `view` (a world x/y box; null: anywhere). No order.
     void Query(const Rect* view, int cullingMask, std::vector<Renderer*>& out);
+    /// The object of `r` sits in a loaded scene: kept per registered renderer until the
+    /// hierarchy changes, as a frame asks it for every renderer in view.
+    bool InLoadedScene(Renderer* r);
     /// `r` was drawn by this render (after Renderer::MarkVisible).
     void Drawn(Renderer* r);
     /// Indices into `renderers` in the order a search by type over the loaded scenes finds
     /// them: roots in order, each object's components before its children, children in order.
     static std::vector<size_t> HierarchyOrder(const std::vector<Renderer*>& renderers);
+    /// What HierarchyOrder sorts by for `r`, appended to `out`: comparing two such paths
+    /// gives their order.
+    static void HierarchyPath(const Renderer* r, std::vector<uint64_t>& out);
+    /// Drawn(r) would note `r` for its watcher (it has one and was not visible).
+    static bool WantsDrawn(const Renderer* r);
     /// After a render: watchers of the renderers whose IsVisible changed are told.
     void EndRender();
     /// Number of registered renderers.
@@ -58,6 +66,8 @@ private:
     static int64_t CellKey(int32_t x, int32_t y) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y); }
 
     std::vector<Renderer*> _enabled;
+    std::vector<int8_t> _inLoaded;  // by slot, as _enabled: -1 not known yet, else 0 or 1
+    uint64_t _inLoadedGeneration = 0;
     std::vector<Renderer*> _dirty;  // boxes to compute again before the next query
     std::vector<Renderer*> _loose;
     std::unordered_map<int64_t, Cell> _cells;

@@ -5,25 +5,14 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/RendererRegistry.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
-
-namespace {
-
-struct Item {
-    int layer;
-    int order;
-    float distance;
-    const Material* material;
-    const MaterialPropertyBlock* block;
-    RenderQuad quad;
-};
-
-}  // namespace
 
 namespace {
 
@@ -65,6 +54,53 @@ bool ViewBox(const Matrix4x4& vp, Rect& out) {
 
 RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
     RenderPass pass;
+    BuildPass(camera, frame, pass);
+    return pass;
+}
+
+namespace {
+
+// What a visible quad sorts by, small enough to move around cheaply; the quad itself stays put.
+struct Key {
+    int layer;
+    int order;
+    float distance;
+    uint64_t materialId;
+    const Texture* texture;
+    uint32_t drawn;  // into the pass's drawn renderers
+    uint32_t quad;   // into the pass's quads
+};
+
+// A renderer that gave visible quads, with its place in the hierarchy worked out only
+// when a sort tie needs it.
+struct DrawnRenderer {
+    Renderer* renderer;
+    const Material* material;
+    const MaterialPropertyBlock* block;
+    bool pathKnown = false;
+    std::vector<uint64_t> path;
+};
+
+const std::vector<uint64_t>& PathOf(DrawnRenderer& d) {
+    if (d.pathKnown) return d.path;
+    d.pathKnown = true;
+    d.path.clear();
+    RendererRegistry::HierarchyPath(d.renderer, d.path);
+    return d.path;
+}
+
+struct Scratch {
+    std::vector<Renderer*> renderers;
+    std::vector<RenderQuad> quads;  // every visible quad, renderer by renderer
+    std::vector<RenderQuad> collected;
+    std::vector<Key> keys;
+    std::vector<DrawnRenderer> drawn;
+    std::vector<Renderer*> newlyDrawn;
+};
+
+}  // namespace
+
+void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& pass) {
     pass.cameraName = camera.GetGameObject()->Name();
     pass.target = camera.TargetTexture().get();
     pass.pixelRect = camera.PixelRect();
@@ -72,73 +108,88 @@ RenderPass SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame) {
     pass.clearDepth = camera.ClearFlags() != CameraClearFlags::Nothing;
     pass.background = camera.BackgroundColor();
     pass.viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    pass.vertices.clear();
+    pass.batches.clear();
+
+    // Kept between passes so that a frame allocates nothing once warm; a pass built from
+    // inside another (a renderer drawing a camera) gets buffers of its own.
+    static std::vector<std::unique_ptr<Scratch>> scratches;
+    static size_t depth = 0;
+    if (scratches.size() <= depth) scratches.push_back(std::make_unique<Scratch>());
+    Scratch& s = *scratches[depth];
+    struct Nest {
+        size_t& d;
+        ~Nest() { --d; }
+    } nest{++depth};
 
     const Vector3 camPos = camera.GetTransform()->Position();
     const Vector3 camFwd = camera.GetTransform()->Forward();
     RendererRegistry& registry = World::Get().Renderers();
-    std::vector<Renderer*> renderers;
+    s.renderers.clear();
+    s.quads.clear();
+    s.keys.clear();
+    s.drawn.clear();
+    s.newlyDrawn.clear();
     Rect view;
     const bool boxed = ViewBox(pass.viewProjection, view);
-    registry.Query(boxed ? &view : nullptr, camera.CullingMask(), renderers);
-    // Each renderer's visible quads, then the renderers that drew any in the order a search
-    // by type finds them, so quads that sort equal keep the order they always had.
-    struct Drawn {
-        Renderer* renderer;
-        size_t first, count;  // into found
-    };
-    std::vector<Item> found;
-    std::vector<Drawn> drawn;
-    std::vector<RenderQuad> quads;
-    for (Renderer* r : renderers) {
-        quads.clear();
-        r->CollectQuads(quads);
-        const size_t first = found.size();
-        float dist = 0.f;
-        for (const RenderQuad& q : quads) {
-            if (!MayBeVisible(q, pass.viewProjection)) continue;
-            if (found.size() == first) dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
-            found.push_back(
-                {r->SortingLayerValue(), r->SortingOrder(), dist, r->SharedMaterial().get(), r->PropertyBlock(), q});
-        }
-        if (found.size() == first) continue;
-        const Scene* scene = r->GetGameObject()->GetScene();
-        if (!scene || !scene->IsLoaded()) {
-            found.resize(first);
+    registry.Query(boxed ? &view : nullptr, camera.CullingMask(), s.renderers);
+    for (Renderer* r : s.renderers) {
+        s.collected.clear();
+        r->CollectQuads(s.collected);
+        const size_t first = s.quads.size();
+        for (const RenderQuad& q : s.collected)
+            if (MayBeVisible(q, pass.viewProjection)) s.quads.push_back(q);
+        if (s.quads.size() == first) continue;
+        if (!registry.InLoadedScene(r)) {
+            s.quads.resize(first);
             continue;
         }
-        drawn.push_back({r, first, found.size() - first});
+        float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+        // The keys order every quad once this is a number.
+        if (std::isnan(dist)) dist = 0.f;
+        const Material* material = r->SharedMaterial().get();
+        const auto index = static_cast<uint32_t>(s.drawn.size());
+        s.drawn.push_back({r, material, r->PropertyBlock(), false, {}});
+        for (size_t i = first; i < s.quads.size(); ++i)
+            s.keys.push_back({r->SortingLayerValue(), r->SortingOrder(), dist, material->Id(), s.quads[i].texture,
+                              index, static_cast<uint32_t>(i)});
+        r->MarkVisible(frame);
+        if (registry.WantsDrawn(r)) s.newlyDrawn.push_back(r);
     }
-    renderers.clear();
-    for (const Drawn& d : drawn) renderers.push_back(d.renderer);
-    std::vector<Item> items;
-    items.reserve(found.size());
-    for (size_t k : RendererRegistry::HierarchyOrder(renderers)) {
-        const Drawn& d = drawn[k];
-        items.insert(items.end(), found.begin() + static_cast<std::ptrdiff_t>(d.first),
-                     found.begin() + static_cast<std::ptrdiff_t>(d.first + d.count));
-        d.renderer->MarkVisible(frame);
-        registry.Drawn(d.renderer);
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Quads that sort equal keep the order a search by type finds their renderers in, and
+    // within a renderer the order it gave them: no two keys are equal.
+    std::sort(s.keys.begin(), s.keys.end(), [&s](const Key& a, const Key& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;
-        if (a.material != b.material) return a.material->Id() < b.material->Id();
-        return a.quad.texture < b.quad.texture;
+        if (a.materialId != b.materialId) return a.materialId < b.materialId;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.drawn == b.drawn) return a.quad < b.quad;
+        return PathOf(s.drawn[a.drawn]) < PathOf(s.drawn[b.drawn]);
     });
-    pass.vertices.reserve(items.size() * 4);
-    for (const Item& it : items) {
+    // Watchers hear of newly drawn renderers in that same order.
+    if (s.newlyDrawn.size() > 1) {
+        const std::vector<size_t> order = RendererRegistry::HierarchyOrder(s.newlyDrawn);
+        s.renderers.clear();
+        for (size_t k : order) s.renderers.push_back(s.newlyDrawn[k]);
+        s.newlyDrawn.swap(s.renderers);
+    }
+    for (Renderer* r : s.newlyDrawn) registry.Drawn(r);
+
+    pass.vertices.reserve(s.keys.size() * 4);
+    for (const Key& k : s.keys) {
+        const DrawnRenderer& d = s.drawn[k.drawn];
+        const RenderQuad& q = s.quads[k.quad];
         DrawBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
         const bool joins =
-            last && !it.block && !last->block && last->material == it.material && last->texture == it.quad.texture;
+            last && !d.block && !last->block && last->material == d.material && last->texture == q.texture;
         if (joins) {
             ++last->quadCount;
         } else {
-            pass.batches.push_back({it.material, it.quad.texture, it.block, pass.vertices.size(), 1});
+            pass.batches.push_back({d.material, q.texture, d.block, pass.vertices.size(), 1});
         }
-        pass.vertices.insert(pass.vertices.end(), it.quad.corners, it.quad.corners + 4);
+        pass.vertices.insert(pass.vertices.end(), q.corners, q.corners + 4);
     }
-    return pass;
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class SpriteBatcher {
 public:
     /// Quads outside the camera's view are culled; renderers that remain are marked visible.
     static RenderPass BuildPass(const Camera& camera, uint64_t frame = 0);
+    /// The same into `pass`, whose buffers are reused.
+    static void BuildPass(const Camera& camera, uint64_t frame, RenderPass& pass);
 };
 
 }  // namespace engine

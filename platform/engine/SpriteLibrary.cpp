@@ -2,11 +2,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <exception>
+#include <filesystem>
 #include <map>
 
 namespace engine {
@@ -65,9 +67,68 @@ bool InPolygon(const std::vector<Vector2>& pts, float x, float y) {
     return in;
 }
 
+// A shape's coverage test. Pixels wholly inside or outside a rect or circle are told
+// from their sample grid's bounds, so only edge pixels test each sample; the counts are
+// those of testing every sample.
+struct Shape {
+    enum { Rect, Circle, Polygon } kind = Rect;
+    float x = 0, y = 0, rw = 0, rh = 0;  // rect
+    Vector2 c;                           // circle and ring
+    float r = 0, t = 0;
+    std::vector<Vector2> pts;  // polygon
+
+    bool Inside(float px, float py) const {
+        switch (kind) {
+            case Rect:
+                return px >= x && px < x + rw && py >= y && py < y + rh;
+            case Circle: {
+                const float d = std::hypot(px - c.x, py - c.y);
+                return d <= r && d >= r - t;
+            }
+            default:
+                return InPolygon(pts, px, py);
+        }
+    }
+
+    static float Sample(int pixel, int sample) { return pixel + (sample + 0.5f) / kSamples; }
+
+    int Coverage(int px, int py) const {
+        if (kind == Rect) {
+            // The test is one on x and one on y: the hits are the product of the two counts.
+            int nx = 0, ny = 0;
+            for (int i = 0; i < kSamples; ++i) {
+                const float sx = Sample(px, i), sy = Sample(py, i);
+                if (sx >= x && sx < x + rw) ++nx;
+                if (sy >= y && sy < y + rh) ++ny;
+            }
+            return nx * ny;
+        }
+        if (kind == Circle && std::isfinite(r) && std::isfinite(t) && std::isfinite(r - t)) {
+            const double x0 = Sample(px, 0), x1 = Sample(px, kSamples - 1);
+            const double y0 = Sample(py, 0), y1 = Sample(py, kSamples - 1);
+            const double cx = c.x, cy = c.y;
+            const double nearX = std::clamp(cx, x0, x1) - cx, nearY = std::clamp(cy, y0, y1) - cy;
+            const double farX = std::max(std::abs(x0 - cx), std::abs(x1 - cx));
+            const double farY = std::max(std::abs(y0 - cy), std::abs(y1 - cy));
+            const double nearD = std::sqrt(nearX * nearX + nearY * nearY);
+            const double farD = std::sqrt(farX * farX + farY * farY);
+            // Far wider than the rounding of the single-precision test.
+            const double outer = r, inner = r - t;
+            const double margin = 1e-3 + 1e-5 * (std::abs(outer) + std::abs(inner));
+            if (farD < outer - margin && nearD > inner + margin) return kSamples * kSamples;
+            if (nearD > outer + margin || farD < inner - margin) return 0;
+        }
+        int hits = 0;
+        for (int sy = 0; sy < kSamples; ++sy)
+            for (int sx = 0; sx < kSamples; ++sx)
+                if (Inside(Sample(px, sx), Sample(py, sy))) ++hits;
+        return hits;
+    }
+};
+
 void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vector<float>& canvas) {
     const std::string type = s["shape"].String();
-    std::function<bool(float, float)> inside;
+    Shape shape;
     float bx0 = 0, by0 = 0, bx1 = static_cast<float>(w), by1 = static_cast<float>(h);
     float cx = w * 0.5f, cy = h * 0.5f, radius = 0.f;
     if (type == "rect") {
@@ -81,7 +142,11 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
         cx = x + rw * 0.5f;
         cy = y + rh * 0.5f;
         radius = std::max(rw, rh) * 0.5f;
-        inside = [=](float px, float py) { return px >= x && px < x + rw && py >= y && py < y + rh; };
+        shape.kind = Shape::Rect;
+        shape.x = x;
+        shape.y = y;
+        shape.rw = rw;
+        shape.rh = rh;
     } else if (type == "circle" || type == "ring") {
         const Vector2 c = s["center"].Vec2();
         const float r = s["radius"].Float();
@@ -93,10 +158,10 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
         by0 = c.y - r;
         bx1 = c.x + r;
         by1 = c.y + r;
-        inside = [=](float px, float py) {
-            const float d = std::hypot(px - c.x, py - c.y);
-            return d <= r && d >= r - t;
-        };
+        shape.kind = Shape::Circle;
+        shape.c = c;
+        shape.r = r;
+        shape.t = t;
     } else if (type == "polygon") {
         std::vector<Vector2> pts;
         for (const DataNode& p : s["points"].Items()) pts.push_back(p.Vec2());
@@ -112,7 +177,8 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
         cx = (bx0 + bx1) * 0.5f;
         cy = (by0 + by1) * 0.5f;
         radius = std::max(bx1 - bx0, by1 - by0) * 0.5f;
-        inside = [pts](float px, float py) { return InPolygon(pts, px, py); };
+        shape.kind = Shape::Polygon;
+        shape.pts = std::move(pts);
     } else {
         s["shape"].Fail("unknown shape \"" + type + "\"");
     }
@@ -122,10 +188,7 @@ void DrawShape(const DataNode& s, int w, int h, int frameX, int atlasW, std::vec
     const int y0 = std::max(0, static_cast<int>(std::floor(by0))), y1 = std::min(h, static_cast<int>(std::ceil(by1)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+            const int hits = shape.Coverage(x, y);
             if (!hits) continue;
             const float px = x + 0.5f, py = y + 0.5f;
             const float fx = gradientInBox ? (bx1 > bx0 ? (px - bx0) / (bx1 - bx0) : 0.f) : px;
@@ -232,6 +295,46 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) { return Fra
 std::shared_ptr<Sprite> Sprite::LoadResource(const std::string& path) {
     auto frames = SpriteLibrary::Generate(path);
     return frames.empty() ? nullptr : frames.front();
+}
+
+std::vector<std::string> SpriteLibrary::DescribedNames() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const fs::path root = fs::path(Resources::AssetsRoot()) / "sprites";
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        std::string name = it->path().lexically_relative(root).replace_extension().generic_string();
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+core::Subscription SpriteLibrary::PrewarmAll() {
+    struct Prewarm {
+        std::vector<std::string> names;
+        size_t next = 0;
+        std::vector<std::vector<std::shared_ptr<Sprite>>> held;
+        core::Subscription tick;
+    };
+    auto state = std::make_shared<Prewarm>();
+    state->names = DescribedNames();
+    std::weak_ptr<Prewarm> weak = state;
+    state->tick = PlayerLoop::Add(LoopPhase::PostRender, 1000, "sprite prewarm", [weak] {
+        auto self = weak.lock();
+        if (!self || self->next >= self->names.size()) return;
+        const std::string& name = self->names[self->next++];
+        try {
+            self->held.push_back(Frames(name));
+        } catch (const std::exception&) {
+            // Frames reports it to whoever asks for the sprite.
+        }
+    });
+    return core::Subscription([state]() mutable {
+        state->tick.Reset();
+        state.reset();
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/engine/Sprite.h"
 
 #include <memory>
@@ -30,6 +31,12 @@ public:
     /// Drops cached sprites that nothing else holds.
     static void UnloadUnused();
     static bool IsPlaceholder(const Sprite& sprite) { return &sprite == Placeholder().get(); }
+    /// The names of every description under assets/sprites/, sorted.
+    static std::vector<std::string> DescribedNames();
+    /// Makes the sprites of every description, one a frame after each render, and keeps
+    /// them while the subscription lives: a scene's first frame then finds them made
+    /// instead of drawing them all at once. Descriptions that fail are left to Frames.
+    static core::Subscription PrewarmAll();
 };
 
 }  // namespace engine

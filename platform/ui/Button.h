@@ -8,6 +8,11 @@ namespace engine::ui {
 /// Raises OnClick when tapped while interactable and active.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    Button();
+    ~Button() override;
+    Button(const Button&) = delete;
+    Button& operator=(const Button&) = delete;
+
     UiEvent<>& OnClick() { return _onClick; }
     /// A click as the player would make it (ignored when not interactable or inactive).
     void Press();

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -103,15 +104,36 @@ TextLayoutResult Text::BuildAt(int size, bool wrap, float width) const {
 const TextLayoutResult& Text::Layout() {
     const Rect r = GetRectTransform()->GetRect();
     const float s = PixelScale();
-    std::string key = _text;
-    key += '\x1f' + _fontFile + '\x1f' + std::to_string(_fontSize) + ',' + std::to_string(_lineSpacing) + ',' +
-           std::to_string(static_cast<int>(_alignment)) + ',' + std::to_string(static_cast<int>(_hOverflow)) + ',' +
-           std::to_string(static_cast<int>(_vOverflow)) + ',' + std::to_string(_bestFit) + ',' +
-           std::to_string(_minSize) + ',' + std::to_string(_maxSize) + ',' + std::to_string(_richText) + ',' +
-           std::to_string(_maxVisible) + ',' + std::to_string(r.width) + ',' + std::to_string(r.height) + ',' +
-           std::to_string(s) + ',' + std::to_string(reinterpret_cast<uintptr_t>(SpriteSet().get()));
-    if (key == _cacheKey) return _layout;
-    _cacheKey = std::move(key);
+    // Asked every frame for every text: compared field by field, no key text is built.
+    const auto sameFloat = [](float a, float b) {
+        return std::memcmp(&a, &b, sizeof a) == 0 || std::to_string(a) == std::to_string(b);
+    };
+    LayoutKey& k = _cacheKey;
+    const void* sprites = SpriteSet().get();
+    if (k.valid && k.text == _text && k.fontFile == _fontFile && k.fontSize == _fontSize &&
+        sameFloat(k.lineSpacing, _lineSpacing) && k.alignment == static_cast<int>(_alignment) &&
+        k.hOverflow == static_cast<int>(_hOverflow) && k.vOverflow == static_cast<int>(_vOverflow) &&
+        k.bestFit == _bestFit && k.minSize == _minSize && k.maxSize == _maxSize && k.richText == _richText &&
+        k.maxVisible == _maxVisible && sameFloat(k.width, r.width) && sameFloat(k.height, r.height) &&
+        sameFloat(k.scale, s) && k.sprites == sprites)
+        return _layout;
+    k.valid = true;
+    k.text = _text;
+    k.fontFile = _fontFile;
+    k.fontSize = _fontSize;
+    k.lineSpacing = _lineSpacing;
+    k.alignment = static_cast<int>(_alignment);
+    k.hOverflow = static_cast<int>(_hOverflow);
+    k.vOverflow = static_cast<int>(_vOverflow);
+    k.bestFit = _bestFit;
+    k.minSize = _minSize;
+    k.maxSize = _maxSize;
+    k.richText = _richText;
+    k.maxVisible = _maxVisible;
+    k.width = r.width;
+    k.height = r.height;
+    k.scale = s;
+    k.sprites = sprites;
     const bool wrap = _hOverflow == HorizontalWrapMode::Wrap;
     int size = _fontSize;
     if (_bestFit) {

@@ -85,8 +85,17 @@ private:
     int _maxVisible = -1;
     std::shared_ptr<TextSpriteSet> _spriteSet;
 
-    // Layout cache, rebuilt when any input changes.
-    std::string _cacheKey;
+    // Layout cache, rebuilt when any input changes; floats count as changed when they
+    // print differently (six decimals).
+    struct LayoutKey {
+        bool valid = false;
+        std::string text, fontFile;
+        int fontSize = 0, alignment = 0, hOverflow = 0, vOverflow = 0, minSize = 0, maxSize = 0, maxVisible = 0;
+        bool bestFit = false, richText = false;
+        float lineSpacing = 0, width = 0, height = 0, scale = 0;
+        const void* sprites = nullptr;
+    };
+    LayoutKey _cacheKey;
     TextLayoutResult _layout;
     int _sizeUsed = 0;
     std::map<std::string, std::shared_ptr<Texture>> _textures;

@@ -43,13 +43,15 @@ std::string ConfigNode::Pointer() const {
     return at.to_string();
 }
 
-ConfigNode ConfigNode::Load(const std::string& path) {
+ConfigNode ConfigNode::Load(const std::string& path) { return Parse(path, ReadText(path)); }
+
+std::string ConfigNode::ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ConfigError(path, "", "cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw ConfigError(path, "", "cannot read the file");
-    return Parse(path, text.str());
+    return text.str();
 }
 
 ConfigNode ConfigNode::Parse(const std::string& path, std::string_view text) {

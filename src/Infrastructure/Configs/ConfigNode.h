@@ -19,6 +19,8 @@ class ConfigNode {
 public:
     /// Reads and parses a file; a missing or unparsable file throws ConfigError.
     static ConfigNode Load(const std::string& path);
+    /// The file's text, as Load reads it (ConfigError when it cannot).
+    static std::string ReadText(const std::string& path);
     /// Parses text as if it came from `path` (for tests and tools).
     static ConfigNode Parse(const std::string& path, std::string_view text);
 

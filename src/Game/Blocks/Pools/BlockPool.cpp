@@ -243,6 +243,7 @@ tasks::Task<bool> BlockPool::ResizePoolAsync(int targetCount, int resizeBatch, b
     const int shortfall = Shortfall(targetCount, _pool->CountInactive());
     if (grow ? shortfall <= 0 : shortfall >= 0) co_return true;
     const auto start = std::chrono::steady_clock::now();
+    int madeThisFrame = 0;
     for (const ResizeStep& step : PlanResize(std::abs(shortfall), resizeBatch)) {
         if (token.IsCancellationRequested() || !_pool) {
             Warning("Pool resizing was cancelled.");
@@ -256,11 +257,25 @@ tasks::Task<bool> BlockPool::ResizePoolAsync(int targetCount, int resizeBatch, b
                     co_return false;
                 }
                 _pool->Release(block);
+                // A large step goes over several frames, so that no frame stalls.
+                if (++madeThisFrame < MaxMadePerFrame || i + 1 == step.count) continue;
+                madeThisFrame = 0;
+                try {
+                    co_await tasks::NextFrame(tasks::FramePhase::LateUpdate, token);
+                } catch (const tasks::OperationCanceled&) {
+                    Warning("Pool resizing was cancelled.");
+                    co_return false;
+                }
+                if (!_pool) {
+                    Warning("Pool resizing was cancelled.");
+                    co_return false;
+                }
             } else if (View::BlockPart* block = _pool->Get()) {
                 OnDestroyBlock(block);
             }
         }
         if (!step.waitsFrame) continue;
+        madeThisFrame = 0;
         try {
             co_await tasks::NextFrame(tasks::FramePhase::LateUpdate, token);
         } catch (const tasks::OperationCanceled&) {

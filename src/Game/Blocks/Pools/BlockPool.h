@@ -33,6 +33,9 @@ public:
     static constexpr engine::Vector3 HIDDEN_POSITION{-9999.f, -9999.f, -9999.f};
     /// Every fill and resize waits a frame when its running total is a multiple of this.
     static constexpr int FrameThreshold = 2;
+    /// Blocks a growing pool makes in one frame at most; a larger step waits a frame
+    /// after each such many.
+    static constexpr int MaxMadePerFrame = 300;
 
     enum class FillState { NotStarted, Filling, Initialized, Cancelled, Failed };
 

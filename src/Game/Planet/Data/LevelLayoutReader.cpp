@@ -2,6 +2,10 @@
 
 #include "Game/Planet/Data/NeighborValidator.h"
 
+#include <exception>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Game::Planet::Data {
@@ -63,9 +67,72 @@ std::string LevelLayoutReader::LevelFile(std::string_view planetId, const std::s
     return levelsFolder + "/" + std::string(planetId) + ".json";
 }
 
+namespace {
+
+// The last level read, with the text it was read from.
+struct KeptLevel {
+    std::string path, text;
+    LevelLayout layout;
+};
+
+// Never freed: a read may still run while the program exits.
+std::mutex& KeptMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::shared_ptr<const KeptLevel>& Kept() {
+    static auto* kept = new std::shared_ptr<const KeptLevel>;
+    return *kept;
+}
+std::future<void>& Reading() {
+    static auto* reading = new std::future<void>;
+    return *reading;
+}
+void Keep(std::shared_ptr<const KeptLevel> level) {
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    Kept() = std::move(level);
+}
+void WaitForReading() {
+    if (Reading().valid()) Reading().get();
+}
+
+}  // namespace
+
+void LevelLayoutReader::Prefetch(std::string_view planetId, const std::string& levelsFolder) {
+    std::string path;
+    try {
+        path = LevelFile(planetId, levelsFolder);
+    } catch (const std::exception&) {
+        return;
+    }
+    WaitForReading();
+    Reading() = std::async(std::launch::async, [path] {
+        try {
+            std::string text = ConfigNode::ReadText(path);
+            LevelLayout layout = Read(ConfigNode::Parse(path, text));
+            Keep(std::make_shared<const KeptLevel>(KeptLevel{path, std::move(text), std::move(layout)}));
+        } catch (const std::exception&) {
+            // Read again, and reported, by LoadLevel.
+        }
+    });
+}
+
 LevelLayout LevelLayoutReader::LoadLevel(std::string_view planetId, const std::string& levelsFolder) {
     std::string path = LevelFile(planetId, levelsFolder);
-    LevelLayout layout = Load(path);
+    std::string text = ConfigNode::ReadText(path);
+    WaitForReading();
+    std::shared_ptr<const KeptLevel> kept;
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        kept = Kept();
+    }
+    LevelLayout layout;
+    if (kept && kept->path == path && kept->text == text) {
+        layout = kept->layout;
+    } else {
+        layout = Read(ConfigNode::Parse(path, text));
+        Keep(std::make_shared<const KeptLevel>(KeptLevel{path, std::move(text), layout}));
+    }
     if (layout.planetId != planetId)
         throw std::runtime_error(path + ": holds planet \"" + layout.planetId + "\", not \"" + std::string(planetId) +
                                  "\"");

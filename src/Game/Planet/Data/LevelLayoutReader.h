@@ -18,9 +18,14 @@ public:
     /// The file of level "levels/<planetId>". Ids that could leave the folder are refused.
     static std::string LevelFile(std::string_view planetId,
                                  const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
-    /// Loads "levels/<planetId>"; the file's own planet id must match.
+    /// Loads "levels/<planetId>"; the file's own planet id must match. The last level read
+    /// is kept with its text and given again while the file holds the same text.
     static LevelLayout LoadLevel(std::string_view planetId,
                                  const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
+    /// Starts reading "levels/<planetId>" on a worker thread, so that the LoadLevel of the
+    /// run's first frame finds it read. Best effort: LoadLevel reports whatever fails.
+    static void Prefetch(std::string_view planetId,
+                         const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
     /// Loads and validates a baked level file.
     static LevelLayout Load(const std::string& path);
     /// Throws ConfigError for a malformed value, std::runtime_error naming the planet for bad neighbours.

@@ -130,8 +130,27 @@ tasks::Task<void> PlanetCreator::CreatePlanetAsync(std::shared_ptr<::Ecs::MainAs
     if (!self || buildToken.IsCancellationRequested()) co_return;
 
     float depth = 0.f;
+    int madeThisFrame = 0;
     try {
-        for (std::size_t i = saveData.data.size(); i-- > 0;) CreateLayer(i, aspect, configs, depth);
+        for (std::size_t i = saveData.data.size(); i-- > 0;) {
+            PlanetLayer& layer = CreateLayer(i);
+            const SavedLayerData& stored = saveData.data[i];
+            for (const Data::SavedBlockTRS& trs : stored.blocksTRSData) {
+                CreateBlock(layer, stored, trs, aspect, configs, depth);
+                // A large planet goes over several frames, so that no frame stalls; the
+                // ship waits for the whole of it.
+                if (++madeThisFrame < BlocksPerFrame) continue;
+                madeThisFrame = 0;
+                try {
+                    co_await tasks::NextFrame(tasks::FramePhase::Update, buildToken);
+                } catch (const tasks::OperationCanceled&) {}
+                if (!self) co_return;  // destroyed: its OnDestroy handed the blocks back
+                if (buildToken.IsCancellationRequested()) {
+                    ReleaseTakenBlocks();  // nothing when disposing took them already
+                    co_return;
+                }
+            }
+        }
         SetupNeighbors();
     } catch (...) {
         // A half-built planet must not keep pooled blocks that nobody hands back.
@@ -180,8 +199,7 @@ void PlanetCreator::CreateCoreEntity(const std::shared_ptr<::Ecs::MainAspect>& a
     corePart.SetEntity(entity);
 }
 
-void PlanetCreator::CreateLayer(std::size_t storedIndex, const std::shared_ptr<::Ecs::MainAspect>& aspect,
-                                const std::shared_ptr<const ::Ecs::ConfigsContainerForEcs>& configs, float& depth) {
+PlanetLayer& PlanetCreator::CreateLayer(std::size_t storedIndex) {
     const SavedLayerData& stored = saveData.data[storedIndex];
     if (!stored.config)
         throw std::runtime_error("PlanetCreator: stored layer " + std::to_string(storedIndex) +
@@ -204,30 +222,35 @@ void PlanetCreator::CreateLayer(std::size_t storedIndex, const std::shared_ptr<:
     data.storedIndex = storedIndex;
     data.Parts.reserve(std::max<std::size_t>(LayerPartsCapacity, stored.blocksTRSData.size()));
     layer->parts.reserve(stored.blocksTRSData.size());
+    return *layer;
+}
 
-    for (const Data::SavedBlockTRS& trs : stored.blocksTRSData) {
-        BlockPart* part = _blockPool->GetBlock();
-        if (!part) throw std::runtime_error("PlanetCreator: the block pool gave no block");
-        data.Parts.push_back(part);
-        if (View* damage = part->DamageView()) {
-            damage->ViewGo()->SetLayer(BlockPart::ColliderLayer);
-            if (engine::Transform* sprite = damage->SpriteTransform()) {
-                const engine::Vector3 at = sprite->LocalPosition();
-                sprite->SetLocalPosition({at.x, at.y, -depth});
-            }
+void PlanetCreator::CreateBlock(PlanetLayer& layer, const SavedLayerData& stored, const Data::SavedBlockTRS& trs,
+                                const std::shared_ptr<::Ecs::MainAspect>& aspect,
+                                const std::shared_ptr<const ::Ecs::ConfigsContainerForEcs>& configs, float& depth) {
+    const BlockConfig& config = *stored.config;
+    LayerData& data = _allLayers.back();
+    BlockPart* part = _blockPool->GetBlock();
+    if (!part) throw std::runtime_error("PlanetCreator: the block pool gave no block");
+    data.Parts.push_back(part);
+    if (View* damage = part->DamageView()) {
+        damage->ViewGo()->SetLayer(BlockPart::ColliderLayer);
+        if (engine::Transform* sprite = damage->SpriteTransform()) {
+            const engine::Vector3 at = sprite->LocalPosition();
+            sprite->SetLocalPosition({at.x, at.y, -depth});
         }
-        depth += DepthStep;
-        part->SetMaterial(data.layerMaterial, config);
-        part->LowerNeighborData = trs.lowerNeighbors;
-        part->UpperNeighborData = trs.upperNeighbors;
-        part->LeftNeighborData = trs.leftNeighbor;
-        part->RightNeighborData = trs.rightNeighbor;
-        part->SetupSizeOnCreation(trs.scale, blockDesiredSize, config);
-        part->PartTransform()->SetPositionAndRotation(trs.pos, trs.rot);
-        part->SetBlockSprite(stored.layerTexture, false);
-        layer->parts.push_back(part);
-        CreateBlockEntity(*part, config, aspect, configs);
     }
+    depth += DepthStep;
+    part->SetMaterial(data.layerMaterial, config);
+    part->LowerNeighborData = trs.lowerNeighbors;
+    part->UpperNeighborData = trs.upperNeighbors;
+    part->LeftNeighborData = trs.leftNeighbor;
+    part->RightNeighborData = trs.rightNeighbor;
+    part->SetupSizeOnCreation(trs.scale, blockDesiredSize, config);
+    part->PartTransform()->SetPositionAndRotation(trs.pos, trs.rot);
+    part->SetBlockSprite(stored.layerTexture, false);
+    layer.parts.push_back(part);
+    CreateBlockEntity(*part, config, aspect, configs);
 }
 
 void PlanetCreator::CreateBlockEntity(BlockPart& part, const BlockConfig& config,

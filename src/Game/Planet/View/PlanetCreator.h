@@ -71,6 +71,8 @@ public:
     static constexpr int ReleaseBatch = 600;
     static constexpr int LayerPartsCapacity = 300;
     static constexpr int LayersCapacity = 20;
+    /// Blocks built in one frame at most; a larger planet is built over several.
+    static constexpr int BlocksPerFrame = 400;
 
     float textureSize = 32.f;
     float blockDesiredSize = 0.34f;
@@ -90,7 +92,8 @@ public:
                       std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
                       tasks::CancellationToken token = {});
     /// The build. Waits until the pool holds a block for every stored block, then
-    /// builds without yielding. Ends early, handing back what it took, when `token` is
+    /// builds, a frame wait after each BlocksPerFrame blocks; PlanetCreated is raised
+    /// once the whole planet stands. Ends early, handing back what it took, when `token` is
     /// cancelled, the planet is disposed or destroyed, or a step fails (rethrown).
     tasks::Task<void> CreatePlanetAsync(std::shared_ptr<::Ecs::MainAspect> aspect,
                                         std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
@@ -121,7 +124,11 @@ private:
                     const std::shared_ptr<const ::Ecs::ConfigsContainerForEcs>& configs);
     void CreateCoreEntity(const std::shared_ptr<::Ecs::MainAspect>& aspect,
                           const std::shared_ptr<const ::Ecs::ConfigsContainerForEcs>& configs);
-    void CreateLayer(std::size_t storedIndex, const std::shared_ptr<::Ecs::MainAspect>& aspect,
+    // The layer of stored layer `storedIndex`, listed with no blocks yet.
+    PlanetLayer& CreateLayer(std::size_t storedIndex);
+    // One pooled block of the layer made last, dressed and given its entity.
+    void CreateBlock(PlanetLayer& layer, const SavedLayerData& stored, const Data::SavedBlockTRS& trs,
+                     const std::shared_ptr<::Ecs::MainAspect>& aspect,
                      const std::shared_ptr<const ::Ecs::ConfigsContainerForEcs>& configs, float& depth);
     void CreateBlockEntity(Blocks::View::BlockPart& part, const Blocks::Configs::BlockConfig& config,
                            const std::shared_ptr<::Ecs::MainAspect>& aspect,

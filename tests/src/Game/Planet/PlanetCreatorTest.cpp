@@ -214,6 +214,35 @@ TEST(PlanetCreator, LeavingMidBuildOrFailingHandsEveryBlockBack) {
     }
 }
 
+TEST(PlanetCreator, LargePlanetIsBuiltOverFramesAndStandsWholeOnlyAtTheEnd) {
+    const std::size_t perFrame = PlanetCreator::BlocksPerFrame;
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "the scene goes mid-build" : "built to the end");
+        PlanetTestWorld run(static_cast<int>(2 * perFrame + 50));
+        auto* view = run.Planet(PlanetTests::Layout({perFrame + 30, perFrame + 20}, {PlanetTests::Config(1, "Stone")}));
+        int created = 0;
+        auto counted = view->Creator()->PlanetCreated.Subscribe([&] { ++created; });
+        tasks::CancellationSource scene;
+        auto build = view->Creator()->CreatePlanetAsync(run.aspect, nullptr, scene.Token());
+        const int all = run.pool->Container()->ChildCount();
+        EXPECT_EQ(all - run.Idle(), static_cast<int>(perFrame)) << "one frame's share before the first wait";
+        EXPECT_FALSE(view->Creator()->IsPlanetCreated());
+        if (leave) scene.Cancel();
+        run.loop.StepUntil([&] { return build.IsCompleted(); });
+        ASSERT_TRUE(build.IsCompletedSuccessfully());
+        EXPECT_EQ(view->Creator()->IsPlanetCreated(), !leave);
+        EXPECT_EQ(created, leave ? 0 : 1);
+        if (leave) {
+            EXPECT_TRUE(view->Creator()->PlanetLayers().empty());
+            EXPECT_EQ(run.Idle(), all) << "no block is left out of the pool";
+            continue;
+        }
+        EXPECT_EQ(all - run.Idle(), static_cast<int>(2 * perFrame + 50));
+        for (const auto& layer : view->Creator()->PlanetLayers())
+            for (const auto& part : layer.Parts) EXPECT_NE(part->LeftNeighbor.Get(), nullptr);
+    }
+}
+
 TEST(PlanetCreator, LayerMaterialCarriesTheConfigurationsTexturesAndColours) {
     using Game::Blocks::Configs::BlockDamageEffectsConfig;
     using Game::Blocks::Configs::BlockEffectConfig;

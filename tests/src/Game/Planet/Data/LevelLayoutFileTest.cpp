@@ -70,6 +70,35 @@ TEST(LevelLayoutFile, RefusesBadFiles) {
     EXPECT_THROW(LevelLayoutReader::LoadLevel("absent", dir.Path().string()), ConfigError);
 }
 
+TEST(LevelLayoutFile, AKeptOrPrefetchedLevelGivesWayToAChangedFile) {
+    Tests::TempDir dir;
+    auto layout = Tests::RingLayout({5, 3});
+    layout.planetId = "p_5";
+    layout.maxY = 10.f;
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 10.f);
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 10.f) << "kept, given again";
+
+    // Same length, other text: read again.
+    layout.maxY = 20.f;
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 20.f);
+
+    LevelLayoutReader::Prefetch("p_5", dir.Path().string());
+    layout.maxY = 30.f;
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 30.f) << "the file changed after the read";
+
+    // A prefetch of a bad or absent level leaves the report to the load.
+    LevelLayoutReader::Prefetch("../p_5", dir.Path().string());
+    LevelLayoutReader::Prefetch("absent", dir.Path().string());
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("absent", dir.Path().string()), ConfigError);
+    layout.layers[0].blocksTRSData[4].leftNeighbor = {0, 9};
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
+    LevelLayoutReader::Prefetch("p_5", dir.Path().string());
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()), std::runtime_error);
+}
+
 TEST(LevelLayoutFile, PlanetIdsCannotLeaveTheLevelsFolder) {
     EXPECT_EQ(LevelLayoutReader::LevelFile("p_1"), engine::Resources::AssetsRoot() + "/levels/p_1.json")
         << "in the assets folder, whatever the working folder";
