@@ -48,7 +48,7 @@ void CreateOrbsSystem::Run() {
     std::vector<float> angles;
     for (const ecs::Entity entity : _aspect.OrbsIt)
         if (auto* orb = _aspect.OrbViewReference.Get(entity).OrbView.Get()) angles.push_back(orb->Angle());
-    const int live = static_cast<int>(_aspect.OrbsIt.Count());
+    const int live = static_cast<int>(angles.size());
 
     int count = 0, budget = 0;
     float radius = 0.f, period = 0.f;
