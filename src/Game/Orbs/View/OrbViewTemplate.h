@@ -6,9 +6,9 @@ class GameObject;
 
 namespace Game::Orbs::View {
 
-/// The orb's template: the view on the root, the rotation root with
-/// the damage view, the scale transform and the spinning picture under it. The body and its collider belong
-/// to the run's physics world, which the pool hands to each copy.
+/// The orb's template: the view on the root, the rotation root with the damage view,
+/// the scale transform and the spinning picture under it. The body and its collider
+/// belong to the run's physics world, which the pool hands to each copy.
 class OrbViewTemplate {
 public:
     static constexpr const char* Path = "prefabs/orb";
