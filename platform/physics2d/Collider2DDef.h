@@ -23,6 +23,9 @@ struct Collider2DDef {
     int role = 0;
     int layer = 0;
     bool isTrigger = false;
+    /// A solid shape whose contacts are reported, with their points, but never solved:
+    /// it pushes nothing and nothing pushes it. Unlike a trigger it has a manifold.
+    bool reportOnly = false;
     float friction = 0.4f;
     float restitution = 0.f;
     float density = 1.f;

@@ -12,6 +12,11 @@ namespace engine {
 
 using box2d_convert::FromB2;
 
+void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (_world.IsReportOnly(contact->GetFixtureA()) || _world.IsReportOnly(contact->GetFixtureB()))
+        contact->SetEnabled(false);
+}
+
 void ContactRecorder::Record(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();

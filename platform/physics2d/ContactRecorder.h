@@ -13,6 +13,8 @@ public:
 
     void BeginContact(b2Contact* contact) override { Record(contact, true); }
     void EndContact(b2Contact* contact) override { Record(contact, false); }
+    /// Report-only shapes keep their manifold but are never solved.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
 private:
     void Record(b2Contact* contact, bool begin);

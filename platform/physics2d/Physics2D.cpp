@@ -349,6 +349,10 @@ bool Physics2D::LayersCollide(b2Fixture* a, b2Fixture* b) const {
     return (_layerMasks[layerA] >> layerB) & 1u;
 }
 
+bool Physics2D::IsReportOnly(b2Fixture* fixture) const {
+    return _colliders[fixture->GetUserData().pointer].def.reportOnly;
+}
+
 void Physics2D::TrackForce(uint32_t bodyIndex) {
     BodySlot& s = _bodies[bodyIndex];
     if (!s.forcePending) {

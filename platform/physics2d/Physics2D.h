@@ -162,6 +162,7 @@ private:
     void DestroyFixture(ColliderSlot& slot);
     void ApplyFilter(ColliderSlot& slot);
     bool LayersCollide(b2Fixture* a, b2Fixture* b) const;
+    bool IsReportOnly(b2Fixture* fixture) const;
     void TrackForce(uint32_t bodyIndex);
     void Dispatch();
     void Record(const PendingContact& contact) { _pending.push_back(contact); }

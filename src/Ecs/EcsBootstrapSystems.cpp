@@ -89,6 +89,11 @@
 #include "Game/Movement/Ecs/Systems/InitPlayerRotationSpeedSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedPlanetSystem.h"
 #include "Game/Movement/Ecs/Systems/InitPlayerSpeedSpaceSystem.h"
+#include "Game/Orbs/Ecs/Systems/CreateOrbsSystem.h"
+#include "Game/Orbs/Ecs/Systems/DestroyOrbsOnLevelCompleteSystem.h"
+#include "Game/Orbs/Ecs/Systems/RotateOrbsSystem.h"
+#include "Game/Orbs/Ecs/Systems/SetupOrbsSystem.h"
+#include "Game/Orbs/Factories/OrbViewFactory.h"
 #include "Game/Planet/Ecs/Systems/PlanetCreateSystem.h"
 #include "Game/PlayTime/Ecs/Systems/CustomPlayTimeSystem.h"
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
@@ -101,6 +106,11 @@
 #include "Game/Player/Ecs/Systems/ReplaceTrailSystem.h"
 #include "Game/Player/Ecs/Systems/SetupPlayerDroneLevelSystem.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
+#include "Game/Rockets/Ecs/Systems/CreateRocketsSystem.h"
+#include "Game/Rockets/Ecs/Systems/DestroyRocketsOnLevelCompleteSystem.h"
+#include "Game/Rockets/Ecs/Systems/MoveRocketsSystem.h"
+#include "Game/Rockets/Ecs/Systems/SetupRocketsSystem.h"
+#include "Game/Rockets/Factories/RocketsFactory.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
@@ -126,9 +136,11 @@ namespace LevelCompletion = Game::LevelCompletion::Ecs::Systems;
 namespace Modules = Game::Modules::Ecs::Systems;
 namespace MotherShip = Game::MotherShip::Ecs::Systems;
 namespace Movement = Game::Movement::Ecs::Systems;
+namespace Orbs = Game::Orbs::Ecs::Systems;
 namespace Planet = Game::Planet::Ecs::Systems;
 namespace PlayTime = Game::PlayTime::Ecs::Systems;
 namespace Resources = Game::Resources::Ecs::Systems;
+namespace Rockets = Game::Rockets::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
@@ -170,8 +182,8 @@ void EcsBootstrap::SetupInitSystems() {
     /* 31 */ g.Add<Player::SetupPlayerDroneLevelSystem>();
     /* 32 */ g.Add<Player::ReplaceDrillSystem>();
     /* 33 */ g.Add<Player::ReplaceTrailSystem>();
-    /* 34 */  // SetupOrbsSystem
-    /* 35 */  // SetupRocketsSystem
+    /* 34 */ g.Add<Orbs::SetupOrbsSystem>();
+    /* 35 */ g.Add<Rockets::SetupRocketsSystem>();
     /* 36 */ g.Add<LaserRay::SetupLaserRaySystem>();
     /* 37 */ g.Add<LevelCompletion::StartLevelInitSystem>();
     /* 38 */ g.Add<PlayTime::CustomPlayTimeSystem>();
@@ -196,10 +208,10 @@ void EcsBootstrap::SetupRunSystems() {
     /* 13 */ g.Add<Camera::CameraBaseShakeSystem>();
     /* 14 */ g.Add<Camera::CameraDrillShakeSystem>();
     /* 15 */ g.Add<Camera::FollowGameCameraSystem>();
-    /* 16 */  // CreateRocketsSystem
-    /* 17 */  // MoveRocketsSystem
-    /* 18 */  // CreateOrbsSystem
-    /* 19 */  // RotateOrbsSystem
+    /* 16 */ g.Add<Rockets::CreateRocketsSystem>();
+    /* 17 */ g.Add<Rockets::MoveRocketsSystem>();
+    /* 18 */ g.Add<Orbs::CreateOrbsSystem>();
+    /* 19 */ g.Add<Orbs::RotateOrbsSystem>();
     /* 20 */ g.Add<LaserRay::CreateLaserRaySystem>();
     /* 21 */  // PlayerIdleInCoreTutorialSystem
     /* 22 */  // PlayerReachPlanetInTutorialDetectionSystem
@@ -243,8 +255,8 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 24 */ g.Add<LevelCompletion::ApplyResourceLevelBufferOnLevelCompleteSystem>();
     /* 25 */ g.Add<LevelCompletion::ApplyCoinsLevelBufferOnLevelCompleteSystem>();
     /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
-    /* 27 */  // DestroyOrbsOnLevelCompleteSystem
-    /* 28 */  // DestroyRocketsOnLevelCompleteSystem
+    /* 27 */ g.Add<Orbs::DestroyOrbsOnLevelCompleteSystem>();
+    /* 28 */ g.Add<Rockets::DestroyRocketsOnLevelCompleteSystem>();
     /* 29 */ g.Add<LaserRay::DestroyLaserRayOnLevelCompleteSystem>();
     /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
     /* 31 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();

@@ -131,7 +131,7 @@
     X(RocketsParametersContainerIt,                                                                                    \
       ecs::Inc<Components::RocketParametersContainer, Components::RocketCount,                                         \
                Components::RocketDamageMultipleBlocksCount, Components::RocketDetectRadius,                            \
-               Components::RocketExplosionRadius, Components::RocketSpawnPeriod>)                                      \
+               Components::RocketExplosionRadius, Components::RocketSpawnPeriod, Components::RocketSpeed>)             \
     X(RocketsIt, ecs::Inc<Components::RocketViewReference>)                                                            \
     X(SpawnRocketRequestIt, ecs::Inc<Components::SpawnRocketRequest>, ecs::Exc<Components::CooldownComponent>)         \
     X(AddLaserRayLengthIt, ecs::Inc<Components::AddLaserRayLength>)                                                    \

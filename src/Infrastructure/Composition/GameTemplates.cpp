@@ -5,6 +5,8 @@
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
 #include "Game/LaserRay/View/LaserRayViewTemplate.h"
+#include "Game/Orbs/View/OrbViewTemplate.h"
+#include "Game/Rockets/View/RocketViewTemplate.h"
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
@@ -26,6 +28,8 @@ void GameTemplates::Register() {
     Game::Input::View::JoystickViewTemplate::Register();
     Game::MotherShip::View::MotherShipViewTemplate::Register();
     Game::LaserRay::View::LaserRayViewTemplate::Register();
+    Game::Rockets::View::RocketViewTemplate::Register();
+    Game::Orbs::View::OrbViewTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

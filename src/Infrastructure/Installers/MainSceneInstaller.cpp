@@ -17,6 +17,12 @@
 #include "Game/LaserRay/Configs/LaserRayConfig.h"
 #include "Game/LaserRay/Installers/LaserRayInstaller.h"
 #include "Game/LaserRay/View/LaserRayViewTemplate.h"
+#include "Game/Orbs/Configs/OrbsConfig.h"
+#include "Game/Orbs/Installers/OrbInstaller.h"
+#include "Game/Orbs/View/OrbViewTemplate.h"
+#include "Game/Rockets/Configs/RocketsConfig.h"
+#include "Game/Rockets/Installers/RocketsInstaller.h"
+#include "Game/Rockets/View/RocketViewTemplate.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/Modules/Services/ActiveModulesEcsData.h"
 #include "Game/Modules/Services/ProfileActiveModulesSource.h"
@@ -87,6 +93,11 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Game::LaserRay::Installers::LaserRayInstaller>(
         std::make_shared<Game::LaserRay::Configs::LaserRayConfig>(Game::LaserRay::Configs::LaserRayConfig{
             engine::Resources::FindPrefab(Game::LaserRay::View::LaserRayViewTemplate::Path)}));
+    container.Install<Game::Rockets::Installers::RocketsInstaller>(
+        std::make_shared<Game::Rockets::Configs::RocketsConfig>(Game::Rockets::Configs::RocketsConfig{
+            engine::Resources::FindPrefab(Game::Rockets::View::RocketViewTemplate::Path)}));
+    container.Install<Game::Orbs::Installers::OrbInstaller>(std::make_shared<Game::Orbs::Configs::OrbsConfig>(
+        Game::Orbs::Configs::OrbsConfig{engine::Resources::FindPrefab(Game::Orbs::View::OrbViewTemplate::Path)}));
     // Also under its interface: the lobby command asks for it by that.
     container.BindInterfacesAndSelfTo<Game::Planet::Services::PlanetDisposeService>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetViewProvider>().NonLazy();

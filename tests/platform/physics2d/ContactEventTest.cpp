@@ -168,5 +168,42 @@ TEST(Physics2DContacts, UnsubscribedHandlerIsNotCalled) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(Physics2DContacts, AReportOnlyShapeHasAContactPointWithSceneryButIsNeverPushed) {
+    // A weapon's body: dynamic without gravity, placed by its transform, overlapping a
+    // block of scenery by 0.2 on the block's right side.
+    for (const bool reportOnly : {true, false}) {
+        SCOPED_TRACE(reportOnly ? "report only" : "solid");
+        Physics2D world({0.f, 0.f});
+        Collider2D block = world.CreateSceneryCollider(Collider2DDef::Box({2.f, 2.f}));
+        Rigidbody2DDef def;
+        def.type = BodyType2D::Dynamic;
+        def.gravityScale = 0.f;
+        def.position = {1.3f, 0.f};
+        Rigidbody2D body = world.CreateBody(def);
+        Collider2DDef circle = Collider2DDef::Circle(0.5f);
+        circle.reportOnly = reportOnly;
+        Collider2D weapon = world.CreateCollider(body, circle);
+        EXPECT_EQ(weapon.Def().reportOnly, reportOnly);
+
+        std::vector<Collision2D> seen;
+        auto sub = block.OnContactBegin([&](const Collision2D& c) { seen.push_back(c); });
+        for (int i = 0; i < 5; ++i) world.Step();
+
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen.front().isTrigger);
+        EXPECT_TRUE(seen.front().other == weapon);
+        // A manifold point inside the overlap, which runs from 0.8 to the face at 1.
+        EXPECT_GT(seen.front().point.x, 0.8f);
+        EXPECT_LT(seen.front().point.x, 1.02f);
+        EXPECT_NEAR(seen.front().point.y, 0.f, 0.05f);
+        if (reportOnly) {
+            EXPECT_FLOAT_EQ(body.Position().x, 1.3f);
+            EXPECT_FLOAT_EQ(body.LinearVelocity().x, 0.f);
+        } else {
+            EXPECT_GT(body.Position().x, 1.3f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

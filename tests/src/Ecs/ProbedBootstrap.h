@@ -21,6 +21,12 @@
 #include "Game/LaserRay/Factories/LaserRayFactory.h"
 #include "Game/LaserRay/Pools/LaserRayPool.h"
 #include "Game/LaserRay/View/LaserRayViewTemplate.h"
+#include "Game/Orbs/Factories/OrbViewFactory.h"
+#include "Game/Orbs/Pools/OrbViewPool.h"
+#include "Game/Orbs/View/OrbViewTemplate.h"
+#include "Game/Rockets/Factories/RocketsFactory.h"
+#include "Game/Rockets/Pools/RocketViewPool.h"
+#include "Game/Rockets/View/RocketViewTemplate.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Game/Player/Ecs/Components/PlayerTag.h"
@@ -163,6 +169,15 @@ struct BootstrapScene {
                     std::make_shared<engine::Prefab>(Game::LaserRay::View::LaserRayViewTemplate::Path,
                                                      &Game::LaserRay::View::LaserRayViewTemplate::Build),
                     nullptr)),
+            std::make_shared<Game::Rockets::Factories::RocketsFactory>(
+                std::make_shared<Game::Rockets::Pools::RocketViewPool>(
+                    std::make_shared<engine::Prefab>(Game::Rockets::View::RocketViewTemplate::Path,
+                                                     &Game::Rockets::View::RocketViewTemplate::Build),
+                    nullptr)),
+            std::make_shared<Game::Orbs::Factories::OrbViewFactory>(std::make_shared<Game::Orbs::Pools::OrbViewPool>(
+                std::make_shared<engine::Prefab>(Game::Orbs::View::OrbViewTemplate::Path,
+                                                 &Game::Orbs::View::OrbViewTemplate::Build),
+                nullptr)),
             std::make_shared<Game::Fuel::Providers::FuelConsumeProvider>(
                 std::make_shared<Game::Fuel::Configs::FuelConfig>()),
             std::make_shared<Meta::Quests::Services::QuestsWrapper>(),

@@ -249,23 +249,27 @@ void BlockPart::Interact(engine::GameObject& other, engine::Vector2 point) {
             break;
         case BlockHitters::Kind::Orb: {
             auto* orb = other.GetComponent<Orbs::View::OrbView>();
-            if (orb->damageBlockCount >= 1) {
+            // An orb that already ended (earlier in this step's contacts) is not touched again.
+            if (!orb->IsAlive()) break;
+            if (orb->DamageBlockCount() > 0) {
                 orb->DecreaseDamageBlockCount();
                 MarkHit(*this, false);
                 RecordContact(point);
             }
-            if (orb->damageBlockCount <= 0) orb->DestroyWithVfx();
+            // Exactly 0: a negative budget never runs out.
+            if (orb->DamageBlockCount() == 0) orb->DestroyWithVfx();
             break;
         }
         case BlockHitters::Kind::Rocket: {
             auto* rocket = other.GetComponent<Rockets::View::RocketView>();
-            const int count = rocket->damageBlockCount;
+            if (!rocket->IsAlive()) break;
+            const int count = rocket->DamageBlockCount();
             if (count >= 2) {
                 rocket->DecreaseDamageBlockCount();
                 MarkHit(*this, false);
                 RecordContact(point);
-                for (BlockPart* nearby : NearestBlocks(*rocket->GetTransform(), rocket->explosionRadius)) {
-                    if (rocket->damageBlockCount <= 0) break;
+                for (BlockPart* nearby : NearestBlocks(*rocket->GetTransform(), rocket->ExplosionRadius())) {
+                    if (rocket->DamageBlockCount() <= 0) break;
                     if (nearby == this) continue;
                     rocket->DecreaseDamageBlockCount();
                     MarkHit(*nearby, false);

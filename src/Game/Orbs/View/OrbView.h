@@ -1,52 +1,54 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "platform/ecs/Entity.h"
-#include "platform/ecs/PackedEntity.h"
-#include "platform/engine/Component.h"
+#include "Game/Orbs/View/SetupOrbData.h"
+#include "Game/Weapons/View/WeaponView.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics2d/Collider2D.h"
-
-namespace Ecs {
-class MainAspect;
-}  // namespace Ecs
-
-namespace Game::FX {
-class VfxFactory;
-}  // namespace Game::FX
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game::Orbs::View {
 
-/// An orb circling the ship. Blocks it touches read and spend its damage count.
-class OrbView final : public engine::Component {
+using OrbDamageView = Weapons::View::WeaponDamageView;
+
+/// An orb circling a target at a fixed radius and spinning; blocks it touches spend its
+/// budget, and the one that spends the last ends it.
+class OrbView final : public Weapons::View::WeaponView {
 public:
-    /// How many more blocks this orb may damage.
-    int damageBlockCount = 0;
-    /// Where the destroy effect plays.
-    engine::Handle<engine::Transform> damageView;
-    engine::Collider2D damageTrigger;
+    OrbView() : WeaponView(FX::VfxId::DestroyOrb) {}
+
+    // Template data. The damage view and the picture hang under rotationRoot.
     engine::Handle<engine::Transform> rotationRoot;
+    engine::Handle<engine::Transform> spriteRoot;
+    float activateDelay = 0.5f;
+    float scaleDuration = 1.f;
+    float targetScale = 1.f;
+    tween::Ease scaleEase = tween::Ease::Linear;
+    float rotationSpeed = 90.f;
 
-    /// Set by the orb factory when it hands the orb out.
-    void Setup(std::weak_ptr<::Ecs::MainAspect> aspect, ecs::Entity entity, std::shared_ptr<FX::VfxFactory> vfx,
-               std::function<void(OrbView&)> returnToPool);
+    /// Starts a life: shrunk, on the target, the damage view at `radius` on the circle
+    /// at `angle`, collider off.
+    void Setup(const SetupOrbData& data);
+    /// Grows, waits activateDelay, then the collider is on.
+    void ShowAndEnable();
+    void MoveToNewPos(engine::Vector3 position);
+    /// Places the orb on its circle and spins the picture by a frame's worth.
+    void Rotate(engine::Quaternion rotation);
 
-    void DecreaseDamageBlockCount() { --damageBlockCount; }
-    bool IsAlive() const { return _isAlive; }
-    /// Once: plays DestroyOrb, switches the trigger off, shrinks the orb, deletes its
-    /// entity and gives the view back to its pool.
-    void DestroyWithVfx();
+    /// The circle angle of rotationRoot, 0 to 360 degrees.
+    float Angle() const;
+    engine::Transform* RotateAroundTarget() const { return _rotateAroundTarget.Get(); }
+
+protected:
+    void OnDestroyed() override;
 
 private:
-    std::weak_ptr<::Ecs::MainAspect> _aspect;
-    // Packed: the index may serve another entity by the time the view goes.
-    ecs::PackedEntity _entity;
-    std::shared_ptr<FX::VfxFactory> _vfx;
-    std::function<void(OrbView&)> _returnToPool;
-    bool _isAlive = false;
+    void StopAppearance();
+
+    engine::Handle<engine::Transform> _rotateAroundTarget;
+    tween::Sequence _appearance;
 };
 
 }  // namespace Game::Orbs::View

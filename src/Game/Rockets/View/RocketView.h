@@ -1,53 +1,70 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "platform/ecs/Entity.h"
-#include "platform/ecs/PackedEntity.h"
-#include "platform/engine/Component.h"
+#include "Game/Rockets/View/SetupRocketData.h"
+#include "Game/Weapons/View/WeaponView.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics2d/Collider2D.h"
-
-namespace Ecs {
-class MainAspect;
-}  // namespace Ecs
-
-namespace Game::FX {
-class VfxFactory;
-}  // namespace Game::FX
+#include "platform/math/Vector2.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game::Rockets::View {
 
-/// A rocket flying at blocks. Blocks it touches read and spend its damage count.
-class RocketView final : public engine::Component {
+using RocketDamageView = Weapons::View::WeaponDamageView;
+
+/// A rocket: it grows out of the ship's launch point while backing off, then flies in a
+/// straight line to its target point; blocks it touches spend its budget and end it.
+class RocketView final : public Weapons::View::WeaponView {
 public:
-    /// How many more blocks this rocket may damage.
-    int damageBlockCount = 0;
-    /// Around a hit, blocks within this radius are damaged too.
-    float explosionRadius = 0.f;
-    /// Where the destroy effect plays.
-    engine::Handle<engine::Transform> damageView;
-    engine::Collider2D damageTrigger;
+    RocketView() : WeaponView(FX::VfxId::DestroyRocket) {}
 
-    /// Set by the rocket factory when it hands the rocket out.
-    void Setup(std::weak_ptr<::Ecs::MainAspect> aspect, ecs::Entity entity, std::shared_ptr<FX::VfxFactory> vfx,
-               std::function<void(RocketView&)> returnToPool);
+    // Template data.
+    engine::Handle<engine::Transform> spriteTransform;
+    // Part of the template's look; the code never moves it.
+    engine::Handle<engine::Transform> rotationRoot;
+    engine::Handle<engine::ParticleSystem> trailVfx;
+    float rotationSpeed = 6.f;
+    float scaleDuration = 1.f;
+    float moveDuration = 0.5f;
+    float prepareDistance = 0.7f;
+    bool rotationWaitFotInit = true;
 
-    void DecreaseDamageBlockCount() { --damageBlockCount; }
-    bool IsAlive() const { return _isAlive; }
-    /// Once: plays DestroyRocket, switches the trigger off, shrinks the rocket, deletes its
-    /// entity and gives the view back to its pool.
-    void DestroyWithVfx();
+    /// Starts a life: at the start point, shrunk, collider off, the prepare point set
+    /// behind the launch point as seen from the target.
+    void Setup(const SetupRocketData& data);
+    /// Grows and backs off to the prepare point; then the trail plays and the collider
+    /// is on.
+    void ShowAndEnable();
+    void MoveToNewPos(engine::Vector2 position);
+    /// Turns the picture's up direction to `direction` (a zero direction leaves it).
+    void RotateSprite(engine::Vector2 direction);
+    void SetTraveledDistance(float distance) { _traveledDistance = distance; }
+
+    float ExplosionRadius() const { return _explosionRadius; }
+    float TraveledDistance() const { return _traveledDistance; }
+    float Distance() const { return _distance; }
+    float RotationSpeed() const { return rotationSpeed; }
+    engine::Vector3 StartPoint() const { return _startPoint; }
+    engine::Vector3 FlyingTarget() const { return _flyingTarget; }
+    engine::Vector3 PreparePoint() const { return _preparePoint; }
+    engine::Vector3 CurrentUpVector() const;
+    bool ReadyToFly() const { return _readyToFly; }
+    bool RotationWaitFotInit() const { return rotationWaitFotInit; }
+
+protected:
+    void OnDestroyed() override;
 
 private:
-    std::weak_ptr<::Ecs::MainAspect> _aspect;
-    // Packed: the index may serve another entity by the time the view goes.
-    ecs::PackedEntity _entity;
-    std::shared_ptr<FX::VfxFactory> _vfx;
-    std::function<void(RocketView&)> _returnToPool;
-    bool _isAlive = false;
+    void StopLaunch();
+
+    engine::Vector3 _flyingTarget;
+    engine::Vector3 _startPoint;
+    engine::Vector3 _preparePoint;
+    float _explosionRadius = 0.f;
+    float _distance = 0.f;
+    float _traveledDistance = 0.f;
+    bool _readyToFly = false;
+    tween::Sequence _launch;
 };
 
 }  // namespace Game::Rockets::View

@@ -13,6 +13,7 @@
 #include "Game/LaserRay/View/LaserRayView.h"
 #include "Game/Orbs/View/OrbView.h"
 #include "Game/Rockets/View/RocketView.h"
+#include "Game/Weapons/View/WeaponView.h"
 #include "Game/Player/View/PlayerDrillContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Texture.h"
@@ -32,17 +33,22 @@ public:
 
     OrbView* Orb(int count) {
         auto* orb = engine::GameObject::Create("Orb")->AddComponent<OrbView>();
-        orb->Setup(run.aspect, run.world->NewEntity(), nullptr, nullptr);
-        orb->damageBlockCount = count;
+        orb->SetupAspect(run.aspect);
+        orb->SetupEntity(run.world->NewEntity());
+        Game::Orbs::View::SetupOrbData data;
+        data.damageBlockCount = count;
+        orb->Setup(data);
         return orb;
     }
     RocketView* Rocket(int count, engine::Vector2 at = {}, float radius = 0.f) {
-        engine::GameObject* object = engine::GameObject::Create("Rocket");
-        object->GetTransform()->SetPosition({at.x, at.y, 0.f});
-        auto* rocket = object->AddComponent<RocketView>();
-        rocket->Setup(run.aspect, run.world->NewEntity(), nullptr, nullptr);
-        rocket->damageBlockCount = count;
-        rocket->explosionRadius = radius;
+        auto* rocket = engine::GameObject::Create("Rocket")->AddComponent<RocketView>();
+        rocket->SetupAspect(run.aspect);
+        rocket->SetupEntity(run.world->NewEntity());
+        Game::Rockets::View::SetupRocketData data;
+        data.startPoint = data.target = {at.x, at.y, 0.f};
+        data.damageBlockCount = count;
+        data.explosionRadius = radius;
+        rocket->Setup(data);
         return rocket;
     }
 };
@@ -62,6 +68,9 @@ TEST_F(BlockPartInteractTest, EachHitterMarksTheBlockByItsRules) {
         {"orb with 2 left", [](auto& t) { return t.Orb(2)->GetGameObject(); }, false, true, true, 1, false},
         {"orb with its last", [](auto& t) { return t.Orb(1)->GetGameObject(); }, false, true, true, 0, true},
         {"spent orb", [](auto& t) { return t.Orb(0)->GetGameObject(); }, false, false, false, 0, true},
+        // A negative budget never runs out: the orb passes without damage and lives on.
+        {"orb with a negative budget", [](auto& t) { return t.Orb(-1)->GetGameObject(); }, false, false, false, -1,
+         false},
         {"rocket with its last", [](auto& t) { return t.Rocket(1)->GetGameObject(); }, false, true, false, 0, true},
         {"spent rocket", [](auto& t) { return t.Rocket(0)->GetGameObject(); }, false, false, false, 0, false},
         {"laser ray",
@@ -96,11 +105,11 @@ TEST_F(BlockPartInteractTest, EachHitterMarksTheBlockByItsRules) {
             EXPECT_EQ(contact.y, before.y);
         }
         if (auto* orb = hitter->GetComponent<OrbView>()) {
-            EXPECT_EQ(orb->damageBlockCount, c.countAfter);
+            EXPECT_EQ(orb->DamageBlockCount(), c.countAfter);
             EXPECT_EQ(!orb->IsAlive(), c.hitterDestroyed);
         }
         if (auto* rocket = hitter->GetComponent<RocketView>()) {
-            EXPECT_EQ(rocket->damageBlockCount, c.countAfter);
+            EXPECT_EQ(rocket->DamageBlockCount(), c.countAfter);
             EXPECT_EQ(!rocket->IsAlive(), c.hitterDestroyed);
         }
     }
@@ -121,10 +130,48 @@ TEST_F(BlockPartInteractTest, RocketSpendsItsCountOnTheNearestBlocksAroundTheHit
     EXPECT_FALSE(run.HitByModule(*around[3]));
     EXPECT_FALSE(run.HitByModule(*around[0]));
     EXPECT_FALSE(run.HitByModule(*outside));
-    EXPECT_EQ(rocket->damageBlockCount, 0);
+    EXPECT_EQ(rocket->DamageBlockCount(), 0);
     EXPECT_FALSE(rocket->IsAlive());
     // Its entity went with it.
     EXPECT_EQ(run.aspect->HitByModule->Size(), 3u);
+}
+
+TEST_F(BlockPartInteractTest, AWeaponThatEndedIsNotTouchedByTheStepsLaterContacts) {
+    // One physics step buffers contacts with several blocks; the first one ends the
+    // weapon, and the later ones must neither damage nor spend anything.
+    struct Case {
+        const char* name;
+        std::function<engine::GameObject*(BlockPartInteractTest&)> weapon;
+        bool endedByTheFirstBlock;  // else it is ended from outside (level completion)
+        int countAfter;
+    };
+    const std::vector<Case> cases = {
+        {"rocket with budget left after its blast", [](auto& t) { return t.Rocket(3)->GetGameObject(); }, true, 2},
+        {"orb on its last block", [](auto& t) { return t.Orb(1)->GetGameObject(); }, true, 0},
+        {"orb ended by the level's end", [](auto& t) { return t.Orb(2)->GetGameObject(); }, false, 2},
+        {"rocket ended by the level's end", [](auto& t) { return t.Rocket(2)->GetGameObject(); }, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockPart* first = run.Block({10.f, 0.f});
+        BlockPart* second = run.Block({-10.f, 0.f});
+        engine::GameObject* weapon = c.weapon(*this);
+        auto* view = weapon->GetComponent<Game::Weapons::View::WeaponView>();
+        ASSERT_NE(view, nullptr);
+        if (c.endedByTheFirstBlock) {
+            first->Interact(*weapon, {});
+            EXPECT_TRUE(run.HitByModule(*first));
+        } else {
+            view->DestroyWithVfx();
+        }
+        ASSERT_FALSE(view->IsAlive());
+
+        second->Interact(*weapon, {3.f, 3.f});
+
+        EXPECT_FALSE(run.HitByModule(*second));
+        EXPECT_NE(second->ContactPoint().x, 3.f);
+        EXPECT_EQ(view->DamageBlockCount(), c.countAfter);
+    }
 }
 
 TEST_F(BlockPartInteractTest, HitsOnDeadReleasedOrRecycledBlocksAreIgnored) {
