@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+#include <memory>
+
+namespace Meta::Modules::Configs {
+struct ModulesDatabase;
+struct RollModuleDatabase;
+}  // namespace Meta::Modules::Configs
+
+namespace Meta::Modules::Installers {
+
+/// The module catalogue and roll tables, the modules service, the duplicate counter
+/// and the module side of the new player's start data. Installed in the lobby and in
+/// the run, after the talents.
+class ModulesInstaller : public di::Installer {
+public:
+    /// Reads the authored catalogue and roll tables.
+    ModulesInstaller();
+    ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
+                     std::shared_ptr<Configs::RollModuleDatabase> rollDatabase);
+
+    void InstallBindings(di::Container& container) override;
+
+private:
+    std::shared_ptr<Configs::ModulesDatabase> _database;
+    std::shared_ptr<Configs::RollModuleDatabase> _rollDatabase;
+};
+
+}  // namespace Meta::Modules::Installers
