@@ -143,4 +143,12 @@ RollModuleDatabase ModulesDatabaseReader::LoadRolls(const ModulesDatabase& modul
     return database;
 }
 
+ModuleWindowConfig ModulesDatabaseReader::LoadWindowConfig(const std::string& folder) {
+    const engine::DataAsset asset = engine::DataAsset::Read(folder + WindowFile);
+    ModuleWindowConfig config;
+    config.MergeModuleTutorial = asset["MergeModuleTutorial"].String();
+    if (config.MergeModuleTutorial.empty()) asset["MergeModuleTutorial"].Fail("the merge tab needs its tutorial");
+    return config;
+}
+
 }  // namespace Meta::Modules::Configs

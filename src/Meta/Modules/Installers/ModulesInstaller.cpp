@@ -24,12 +24,16 @@ namespace Meta::Modules::Installers {
 ModulesInstaller::ModulesInstaller()
     : _database(std::make_shared<Configs::ModulesDatabase>(Configs::ModulesDatabaseReader::LoadModules())),
       _rollDatabase(
-          std::make_shared<Configs::RollModuleDatabase>(Configs::ModulesDatabaseReader::LoadRolls(*_database))) {}
+          std::make_shared<Configs::RollModuleDatabase>(Configs::ModulesDatabaseReader::LoadRolls(*_database))),
+      _windowConfig(std::make_shared<Configs::ModuleWindowConfig>(Configs::ModulesDatabaseReader::LoadWindowConfig())) {
+}
 
 ModulesInstaller::ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
-                                   std::shared_ptr<Configs::RollModuleDatabase> rollDatabase)
-    : _database(std::move(database)), _rollDatabase(std::move(rollDatabase)) {
-    if (!_database || !_rollDatabase) throw std::invalid_argument("ModulesInstaller needs both module databases");
+                                   std::shared_ptr<Configs::RollModuleDatabase> rollDatabase,
+                                   std::shared_ptr<Configs::ModuleWindowConfig> windowConfig)
+    : _database(std::move(database)), _rollDatabase(std::move(rollDatabase)), _windowConfig(std::move(windowConfig)) {
+    if (!_database || !_rollDatabase || !_windowConfig)
+        throw std::invalid_argument("ModulesInstaller needs both module databases and the window settings");
 }
 
 // In this order. A commented line is a binding whose class is not written yet.
@@ -37,7 +41,7 @@ void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::ModulesDatabase>().FromInstance(_database);
     // ModulesUiConfig: instance
     container.Bind<Configs::RollModuleDatabase>().FromInstance(_rollDatabase);
-    // ModuleWindowConfig: instance
+    container.Bind<Configs::ModuleWindowConfig>().FromInstance(_windowConfig);
     // DraggableModuleView pool and factory
     container.Bind<Analytics::Commands::ModuleGetEvent>();
     container.Bind<Analytics::Commands::ModuleMergeEvent>();

@@ -6,6 +6,7 @@
 
 namespace Meta::Modules::Configs {
 struct ModulesDatabase;
+struct ModuleWindowConfig;
 struct RollModuleDatabase;
 }  // namespace Meta::Modules::Configs
 
@@ -19,13 +20,15 @@ public:
     /// Reads the authored catalogue and roll tables.
     ModulesInstaller();
     ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
-                     std::shared_ptr<Configs::RollModuleDatabase> rollDatabase);
+                     std::shared_ptr<Configs::RollModuleDatabase> rollDatabase,
+                     std::shared_ptr<Configs::ModuleWindowConfig> windowConfig);
 
     void InstallBindings(di::Container& container) override;
 
 private:
     std::shared_ptr<Configs::ModulesDatabase> _database;
     std::shared_ptr<Configs::RollModuleDatabase> _rollDatabase;
+    std::shared_ptr<Configs::ModuleWindowConfig> _windowConfig;
 };
 
 }  // namespace Meta::Modules::Installers

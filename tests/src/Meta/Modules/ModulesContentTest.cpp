@@ -100,4 +100,8 @@ TEST(ModulesContent, EveryRollTypeHasATableThatCanDraw) {
     EXPECT_EQ(inBaseRoll.size(), database.items.size()) << "a paid roll can give every type";
 }
 
+TEST(ModulesContent, TheMergeTabOpensWithTheMergeTutorial) {
+    EXPECT_EQ(ModulesDatabaseReader::LoadWindowConfig().MergeModuleTutorial, "MODULE_MERGE_1");
+}
+
 }  // namespace
