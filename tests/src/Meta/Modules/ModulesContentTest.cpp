@@ -1,5 +1,6 @@
 #include "Meta/Modules/Configs/ModulesDatabaseReader.h"
 #include "Utils/EnumTable.h"
+#include "platform/engine/SpriteLibrary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ TEST(ModulesContent, EveryTypeHasFiveLevelsWithTextsAndComponents) {
             EXPECT_FALSE(ComponentTypes(data).empty()) << type.ID << " " << level;
         }
     }
+}
+
+TEST(ModulesContent, EveryIconAndBadgeHasItsSprite) {
+    for (const auto& type : ModulesDatabaseReader::LoadModules().items)
+        for (const std::string& name : {type->icon, type->typeIcon})
+            EXPECT_EQ(engine::SpriteLibrary::Generate("sprites/" + name).size(), 1u) << type->ID << " " << name;
 }
 
 TEST(ModulesContent, AWeaponModuleArmsItsWeaponFromItsFirstLevel) {
