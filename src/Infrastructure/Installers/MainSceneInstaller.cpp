@@ -48,7 +48,8 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
-#include "Meta/Modules/Services/IModulesService.h"
+#include "Meta/Modules/Installers/ModulesInstaller.h"
+#include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "packages/windows/IWindowService.h"
@@ -78,6 +79,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::Fuel::Providers::FuelConsumeProvider>().NonLazy();
     // The same rules as in the lobby: the run reads the opened talents through it.
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
+    // The planet's module rewards and the active modules of the run go through it.
+    container.Install<Meta::Modules::Installers::ModulesInstaller>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<::Ecs::ConfigsContainerForEcs>().NonLazy();
     // The input systems' configurations, beside the other configurations of the run.

@@ -6,26 +6,27 @@
 
 #include <memory>
 
-namespace Infrastructure::UserProfile {
-class ExtendedUserProfile;
+namespace Meta::Modules::Services {
+class ModulesService;
 }
 
 namespace Game::Modules::Services {
 
-/// The modules in the profile's active slots. No module carries run components yet,
-/// so the run gets none of them; their session and playtime counters still count.
+/// The modules in the profile's active slots with their types' levels, as the modules
+/// service knows them. An active module whose type is gone from the database is
+/// logged and left out, so an old save still starts its run.
 class ProfileActiveModulesSource final : public IActiveModulesSource {
 public:
     using Interfaces = di::Interfaces<IActiveModulesSource>;
-    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
-    explicit ProfileActiveModulesSource(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile);
+    using Inject = di::Args<std::shared_ptr<Meta::Modules::Services::ModulesService>>;
+    explicit ProfileActiveModulesSource(std::shared_ptr<Meta::Modules::Services::ModulesService> modules);
 
-    std::vector<::Ecs::LeveledEcsComponents> GetActiveModules() const override { return {}; }
+    std::vector<::Ecs::LeveledEcsComponents> GetActiveModules() const override;
     void IncreaseActiveModulesSession() override;
     void IncreaseActiveModulesPlaytime() override;
 
 private:
-    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _profile;
+    std::shared_ptr<Meta::Modules::Services::ModulesService> _modules;
 };
 
 }  // namespace Game::Modules::Services

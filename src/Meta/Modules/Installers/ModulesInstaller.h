@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+#include <memory>
+
+namespace Meta::Modules::Configs {
+struct ModulesDatabase;
+struct ModuleWindowConfig;
+struct RollModuleDatabase;
+}  // namespace Meta::Modules::Configs
+
+namespace Meta::Modules::Installers {
+
+/// The module catalogue and roll tables, the modules service, the duplicate counter
+/// and the module side of the new player's start data. Installed in the lobby and in
+/// the run, after the talents.
+class ModulesInstaller : public di::Installer {
+public:
+    /// Reads the authored catalogue and roll tables.
+    ModulesInstaller();
+    ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
+                     std::shared_ptr<Configs::RollModuleDatabase> rollDatabase,
+                     std::shared_ptr<Configs::ModuleWindowConfig> windowConfig);
+
+    void InstallBindings(di::Container& container) override;
+
+private:
+    std::shared_ptr<Configs::ModulesDatabase> _database;
+    std::shared_ptr<Configs::RollModuleDatabase> _rollDatabase;
+    std::shared_ptr<Configs::ModuleWindowConfig> _windowConfig;
+};
+
+}  // namespace Meta::Modules::Installers
