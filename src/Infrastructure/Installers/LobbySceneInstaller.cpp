@@ -7,6 +7,7 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -26,6 +27,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<UserProfile::InitializePlayerDataController>().NonLazy();
     // After the seeding, which asks it about start talents, and the resources it watches.
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
+    // Crafting and melting run in the lobby, window open or not; they use the talents.
+    container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
     // LobbyActionTransmitter: itself
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     // LobbyService: interfaces and itself
