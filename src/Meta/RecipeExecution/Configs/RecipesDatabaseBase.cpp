@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Meta::RecipeExecution::Configs {
 
@@ -34,6 +35,22 @@ bool RecipesDatabaseBase::TryGetHardCostToSkipTimer(double remainingTimeInSecond
         remainingTimeInSeconds <= maxSecondsToSkipRemainingRecipeWithRv)
         return false;
     hardCost = std::ceil(remainingTimeInSeconds / durationInSecondsToSkipWithOneHard);
+    return true;
+}
+
+bool RecipesDatabaseBase::TryGetNewRecipeSlotCost(int32_t openedSlotsCount, float slotDiscount, double& cost) const {
+    cost = 0;
+    if (newRecipeSlotCosts.empty()) {
+        GameLogs::GameDebug::LogWarning<Logs::RecipeExecutionLogs>(_assetName + " has no slot prices: no slot to open");
+        return false;
+    }
+    const auto next = static_cast<std::size_t>(std::max(openedSlotsCount, 0));
+    if (next >= newRecipeSlotCosts.size()) {
+        cost = newRecipeSlotCosts.back();
+        return true;
+    }
+    const double price = newRecipeSlotCosts[next];
+    cost = price - std::floor(price * static_cast<double>(slotDiscount));
     return true;
 }
 

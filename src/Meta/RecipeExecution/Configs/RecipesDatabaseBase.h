@@ -43,6 +43,10 @@ public:
     /// False (cost 0) when the remaining time is inside the video range; otherwise true
     /// with the remaining time over the seconds per hard unit, rounded up.
     bool TryGetHardCostToSkipTimer(double remainingTimeInSeconds, double& hardCost) const;
+    /// The coins of the next slot with `openedSlotsCount` open: its price less
+    /// floor(price × discount), or past the list the last price without discount.
+    /// False (cost 0, logged) when the list is empty: there is no slot to sell.
+    bool TryGetNewRecipeSlotCost(int32_t openedSlotsCount, float slotDiscount, double& cost) const;
 
 private:
     std::string _assetName;

@@ -57,7 +57,12 @@ void RecipeProgressData::Update(int32_t completed, double updateTime, float dura
     _remainingRecipesCount -= std::max(moved, 0.0);
 
     float timer = 0;
-    for (double i = 0; i < _remainingRecipesCount; ++i) timer += durationWithBoosters;
+    for (double i = 0; i < _remainingRecipesCount; ++i) {
+        const float next = timer + durationWithBoosters;
+        // Once the float sum stops growing, the rest of a long queue changes nothing.
+        if (next == timer) break;
+        timer = next;
+    }
     _fullTimerDurationInSeconds = timer;
 
     const double elapsed = updateTime - _startDateInSeconds;

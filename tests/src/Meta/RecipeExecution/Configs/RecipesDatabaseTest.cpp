@@ -120,3 +120,30 @@ TEST(RecipesContent, AuthoredDatabasesUseTheGamesResources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecipesDatabase, SlotPricesTakeTheDiscountAndPastTheListTheLastPrice) {
+    MeltingRecipesDatabase db;
+    db.newRecipeSlotCosts = {0, 0, 300, 600};
+    const std::vector<std::tuple<int32_t, float, double>> cases{{2, 0.25f, 225}, {3, 0.25f, 450}, {4, 0.25f, 600},
+                                                                {5, 0.5f, 600},  {2, 0, 300},     {-1, 0, 0}};
+    for (const auto& [opened, discount, expected] : cases) {
+        double cost = -1;
+        EXPECT_TRUE(db.TryGetNewRecipeSlotCost(opened, discount, cost)) << opened;
+        EXPECT_EQ(cost, expected) << opened << " open at " << discount;
+    }
+}
+
+TEST(RecipesDatabase, AnEmptySlotPriceListSellsNoSlotAndLogs) {
+    Tests::LogCapture logs;
+    MeltingRecipesDatabase db;
+    db.SetAssetName("melting_recipes_database");
+    double cost = -1;
+    EXPECT_FALSE(db.TryGetNewRecipeSlotCost(0, 0.25f, cost));
+    EXPECT_EQ(cost, 0);
+    ASSERT_FALSE(logs.Lines().empty());
+    EXPECT_NE(logs.Lines().back().find("has no slot prices"), std::string::npos);
+}
+
+}  // namespace
