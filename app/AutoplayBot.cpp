@@ -62,7 +62,7 @@ AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
 
 // The lobby's play button, then the ways out of the result screen that take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
-    return {"playButton", "claimButton", "collectButton", "continueButton", "lobbyButton"};
+    return {"playButton", "nextButton", "claimButton", "collectButton", "continueButton", "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {

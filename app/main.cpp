@@ -8,6 +8,7 @@
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
 #include "Ecs/MainAspectProvider.h"
+#include "Game/FX/VfxDemo.h"
 #include "UI/WidgetsDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -55,7 +56,8 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "ui") return engine::ui::UiDemo::SceneName;
         if (line.demo == "windows") return Windows::Demo::WindowsDemo::SceneName;
         if (line.demo == "widgets") return UI::WidgetsDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets)"};
+        if (line.demo == "vfx") return Game::FX::VfxDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
         engine::ui::UiDemo::Register();
         Windows::Demo::WindowsDemo::Register();
         UI::WidgetsDemo::Register();
+        Game::FX::VfxDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

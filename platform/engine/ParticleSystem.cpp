@@ -17,6 +17,20 @@ float ParticleSystem::Random01() {
     return (_rng & 0xFFFFFF) / float(0x1000000);
 }
 
+float ParticleSystem::RandomIn(const std::optional<float>& min, float max) {
+    if (!min) return max;
+    return *min + (max - *min) * Random01();
+}
+
+Color ParticleSystem::StartColor() {
+    const auto& keys = _main.startColorGradient;
+    if (keys.empty()) return _main.startColor;
+    if (keys.size() == 1) return keys.front();
+    const float at = Random01() * static_cast<float>(keys.size() - 1);
+    const size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
+    return Color::Lerp(keys[i], keys[i + 1], at - static_cast<float>(i));
+}
+
 void ParticleSystem::Awake() {
     if (_main.playOnAwake) Play();
 }
@@ -54,15 +68,22 @@ void ParticleSystem::Emit(int count) {
     const Transform* t = GetTransform();
     const Vector3 origin = t ? t->Position() : Vector3{};
     const Quaternion rot = t ? t->Rotation() : Quaternion{};
+    float scale = 1.f;
+    if (_main.scaleWithTransform && t) {
+        const Vector3 s = t->LossyScale();
+        scale = (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
+    }
     const bool wasEmpty = _particles.empty();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < _main.maxParticles; ++i) {
         const float a = (Random01() * 2.f - 1.f) * _shape.angle * Mathf::Deg2Rad;
         const Vector3 dir = rot * Vector3{-std::sin(a), std::cos(a), 0};
-        const float r = _shape.radius * Random01();
+        const float r = _shape.radius * Random01() * scale;
         const float ra = Random01() * 2.f * Mathf::PI;
         const Vector3 offset = rot * Vector3{std::cos(ra) * r, std::sin(ra) * r, 0};
-        _particles.push_back(
-            {origin + offset, dir * _main.startSpeed, 0.f, std::max(0.01f, _main.startLifetime), _main.startSize});
+        const float speed = RandomIn(_main.startSpeedMin, _main.startSpeed) * scale;
+        const float lifetime = std::max(0.01f, RandomIn(_main.startLifetimeMin, _main.startLifetime));
+        const float size = RandomIn(_main.startSizeMin, _main.startSize) * scale;
+        _particles.push_back({origin + offset, dir * speed, 0.f, lifetime, size, StartColor()});
     }
     // Flying particles leave the grid of boxes until the last one is gone.
     if (wasEmpty && !_particles.empty()) BoundsChanged();
@@ -72,9 +93,11 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.f) return;
     const bool hadParticles = !_particles.empty();
     const Vector3 gravity{0, -9.81f * _main.gravityModifier, 0};
+    const float keep = _main.drag > 0.f ? std::max(0.f, 1.f - _main.drag * dt) : 1.f;
     for (auto& p : _particles) {
         p.age += dt;
         p.velocity += gravity * dt;
+        p.velocity *= keep;
         p.position += p.velocity * dt;
     }
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(), [](auto& p) { return p.age >= p.lifetime; }),
@@ -115,9 +138,10 @@ void ParticleSystem::CollectQuads(std::vector<RenderQuad>& out) {
     }
     for (const auto& p : _particles) {
         const float life = p.age / p.lifetime;
-        const Color c = _main.startColor;
-        const float alpha = c.a + (_main.endAlpha - c.a) * life;
-        const float h = p.size * 0.5f;
+        Color c = p.color;
+        if (_main.endColor) c = Color::Lerp(c, *_main.endColor, life);
+        const float alpha = p.color.a + (_main.endAlpha - p.color.a) * life;
+        const float h = p.size * (1.f + (_main.endSize - 1.f) * life) * 0.5f;
         RenderQuad q;
         q.texture = tex;
         const float xy[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,20 @@ public:
         float endAlpha = 0.f;  // alpha at the end of a particle's life
         float gravityModifier = 0.f;
         int maxParticles = 1000;
+        // Ranges: when set, each particle draws its value between this and the field
+        // above, which stays the largest value (a constant when unset).
+        std::optional<float> startLifetimeMin;
+        std::optional<float> startSpeedMin;
+        std::optional<float> startSizeMin;
+        /// Random-colour mode: when not empty, each particle takes the colour at a random
+        /// point of these evenly spaced keys instead of `startColor`.
+        std::vector<Color> startColorGradient;
+        /// Colour a particle turns to over its life (alpha follows `endAlpha`).
+        std::optional<Color> endColor;
+        float endSize = 1.f;  // size factor at the end of a particle's life
+        float drag = 0.f;     // share of its speed a particle loses per second
+        /// Sizes, speeds and the emission disc follow the transform's world scale.
+        bool scaleWithTransform = false;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -72,8 +87,11 @@ private:
     struct Particle {
         Vector3 position, velocity;
         float age, lifetime, size;
+        Color color;
     };
     float Random01();
+    float RandomIn(const std::optional<float>& min, float max);
+    Color StartColor();
 
     MainModule _main;
     EmissionModule _emission;

@@ -27,6 +27,52 @@ struct Quaternion {
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
+    /// The shortest turn that takes `from` onto `to`; identity when either is zero.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to) {
+        const Vector3 a = from.Normalized(), b = to.Normalized();
+        if (a.SqrMagnitude() < 1e-12f || b.SqrMagnitude() < 1e-12f) return {};
+        const float d = Vector3::Dot(a, b);
+        if (d < -1.f + 1e-6f) {
+            // Opposite: half a turn about any axis square to `from`.
+            Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+            if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
+            return AngleAxis(180.f, axis);
+        }
+        const Vector3 c = Vector3::Cross(a, b);
+        return Quaternion{c.x, c.y, c.z, 1.f + d}.Normalized();
+    }
+    /// The turn whose forward axis (0, 0, 1) points along `forward` and whose up axis
+    /// leans toward `upwards`. Identity for a zero forward; with a zero `upwards`, or one
+    /// along `forward`, the shortest turn from (0, 0, 1) onto `forward`.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::Up()) {
+        const Vector3 f = forward.Normalized();
+        if (f.SqrMagnitude() < 1e-12f) return {};
+        Vector3 r = Vector3::Cross(upwards, f);
+        if (r.SqrMagnitude() < 1e-12f) return FromToRotation(Vector3::Forward(), f);
+        r = r.Normalized();
+        const Vector3 u = Vector3::Cross(f, r);
+        // Rotation matrix with columns r, u, f to a quaternion.
+        const float m00 = r.x, m01 = u.x, m02 = f.x;
+        const float m10 = r.y, m11 = u.y, m12 = f.y;
+        const float m20 = r.z, m21 = u.z, m22 = f.z;
+        const float trace = m00 + m11 + m22;
+        Quaternion q;
+        if (trace > 0.f) {
+            const float s = std::sqrt(trace + 1.f) * 2.f;
+            q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+        } else if (m00 > m11 && m00 > m22) {
+            const float s = std::sqrt(1.f + m00 - m11 - m22) * 2.f;
+            q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+        } else if (m11 > m22) {
+            const float s = std::sqrt(1.f + m11 - m00 - m22) * 2.f;
+            q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+        } else {
+            const float s = std::sqrt(1.f + m22 - m00 - m11) * 2.f;
+            q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+        }
+        return q.Normalized();
+    }
+
     Quaternion operator*(Quaternion q) const {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
                 w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};

@@ -4,6 +4,7 @@
 #include "tests/e2e/GameProcess.h"
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,29 @@ TEST(AutoplayRun, AFreshStartLoadsIntoGameAndTheNextStartFollowsTheTutorialRecor
     ASSERT_EQ(second.code, 0) << second.log;
     EXPECT_THAT(ComposedScenes(second.log), ElementsAre("Loading", FirstSceneFor(meta))) << second.log;
     EXPECT_THAT(ErrorLines(second.log), IsEmpty()) << second.log;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoplayRun, AFinishedRunEndsOnTheResultScreenAndTheBotLeavesItForTheLobby) {
+    DataFolder data;
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 2200", "engine,scenes,autoplay,CoreLogs");
+    ASSERT_EQ(run.code, 0) << run.log;
+    EXPECT_THAT(ErrorLines(run.log), IsEmpty()) << run.log;
+    std::smatch endLine;
+    ASSERT_TRUE(std::regex_search(run.log, endLine, std::regex("I autoplay: Run [0-9]+ ended"))) << run.log;
+    const auto ended = static_cast<std::string::size_type>(endLine.position(0));
+    const auto next = run.log.find("I autoplay: Tapped \"nextButton\"");
+    const auto hidden = run.log.find("[CORE LOG] Hide Result screen window Command");
+    ASSERT_NE(next, std::string::npos) << "the result screen was up" << run.log;
+    EXPECT_LT(ended, next);
+    EXPECT_LT(next, hidden);
+    const auto scenes = ComposedScenes(run.log);
+    ASSERT_GE(scenes.size(), 3u) << run.log;
+    EXPECT_EQ(scenes[1], "Game");
+    EXPECT_EQ(scenes[2], "Lobby") << "and the lobby after it";
 }
 
 }  // namespace

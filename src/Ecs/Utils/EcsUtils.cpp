@@ -29,7 +29,11 @@ void ForEachPlayer(MainAspect& aspect, Action action) {
 
 }  // namespace
 
-engine::Transform* EcsUtils::GetPlayerTransform(MainAspect& aspect) { return FirstPlayer(aspect).GetTransform(); }
+engine::Transform* EcsUtils::GetPlayerTransform(MainAspect& aspect) {
+    // The view's own object stays where the ship was made; its moving root flies.
+    const auto& view = FirstPlayer(aspect);
+    return view.MainRoot() ? view.MainRoot() : view.GetTransform();
+}
 
 engine::Rigidbody2D EcsUtils::GetPlayerRigidBody(MainAspect& aspect) { return FirstPlayer(aspect).RigidBody(); }
 

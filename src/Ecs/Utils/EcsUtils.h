@@ -23,7 +23,8 @@ namespace Ecs::Utils {
 /// tearing down the live weapons. Operations over an iterator visit every match.
 class EcsUtils {
 public:
-    /// The ship's view transform (first of PlayerIt); throws "Not found player".
+    /// Where the first ship of PlayerIt is: its view's moving root (the view's own
+    /// transform without one); throws "Not found player".
     static engine::Transform* GetPlayerTransform(MainAspect& aspect);
     /// The ship's body; throws "Not found player".
     static engine::Rigidbody2D GetPlayerRigidBody(MainAspect& aspect);

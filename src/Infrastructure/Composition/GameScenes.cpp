@@ -17,10 +17,14 @@
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
 #include "Loading/Services/ImmediateGdprService.h"
-#include "Loading/Services/SilentVibrationController.h"
+#include "Infrastructure/Vibrations/VibrationController.h"
 #include "Loading/View/LoadingSceneView.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Tutorials/Services/TutorialService.h"
+#include "packages/ads/StandInAdsService.h"
 #include "platform/di/Container.h"
+#include "platform/sdk/Haptics/SilentHaptics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/EventSystem.h"
@@ -46,9 +50,13 @@ void InstallApplication(di::Container& container,
     Game::Planet::View::PlanetViewTemplates::Register();
     container.Install<Game::Blocks::Pools::BlockPoolInstaller>(std::vector<std::shared_ptr<engine::Prefab>>{
         engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath)});
-    // Stand-ins for consent and haptics until their installers land.
+    // A stand-in for consent until its installer lands. Desktop builds have no motor.
     container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
-    container.BindInterfacesAndSelfTo<Loading::Services::SilentVibrationController>();
+    container.Bind<sdk::IHaptics>().To<sdk::SilentHaptics>();
+    container.BindInterfacesAndSelfTo<Vibrations::VibrationController>();
+    // Rewarded videos are answered by a stand-in until the ads installer lands.
+    container.BindInterfacesAndSelfTo<Ads::StandInAdsService>();
+    container.Bind<Meta::Tutorials::Services::TutorialService>();
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 

@@ -1,11 +1,13 @@
 #include "Infrastructure/Composition/GameTemplates.h"
 
 #include "Game/Camera/View/CameraTemplates.h"
+#include "Game/FlyCoins/View/FlyResourceViewTemplate.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
 #include "Game/LaserRay/View/LaserRayViewTemplate.h"
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
+#include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
@@ -16,6 +18,8 @@ void GameTemplates::Register() {
     Windows::WindowTemplates::RegisterContainer(
         Windows::Transitions::TransitionContainerReader::Load("windows/transitions", "default"));
     Game::Hud::View::GameWindowTemplate::Register();
+    Game::ResultScreen::View::ResultScreenWindowTemplate::Register();
+    Game::FlyCoins::View::FlyResourceViewTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

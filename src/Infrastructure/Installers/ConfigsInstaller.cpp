@@ -3,12 +3,15 @@
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Game/Blocks/Configs/PlanetBlocksConfigReader.h"
 #include "Game/Camera/Configs/CameraConfigReader.h"
+#include "Game/FX/Configs/VfxServiceConfigReader.h"
+#include "Game/FlyCoins/Configs/FlyResourceConfigReader.h"
 #include "Game/Fuel/Configs/FuelConfigReader.h"
 #include "Game/Input/Configs/InputConfigsReader.h"
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Knockback/Configs/KnockBackPlayerConfig.h"
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
+#include "Game/ResultScreen/Configs/ResultScreenConfigReader.h"
 #include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "platform/di/Container.h"
 
@@ -32,7 +35,8 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Input::Configs::InputConfig>().FromInstance(
         std::make_shared<Game::Input::Configs::InputConfig>(
             Game::Input::Configs::InputConfigsReader::LoadInputConfig()));
-    // VfxServiceConfig
+    container.Bind<Game::FX::Configs::VfxServiceConfig>().FromInstance(
+        std::make_shared<Game::FX::Configs::VfxServiceConfig>(Game::FX::Configs::VfxServiceConfigReader::Load()));
     container.Bind<Game::MotherShip::Configs::MotherShipConfig>().FromInstance(
         std::make_shared<Game::MotherShip::Configs::MotherShipConfig>(
             Game::MotherShip::Configs::MotherShipConfigReader::Load()));
@@ -46,6 +50,12 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::Input::Configs::CreateJoystickConfig>().FromInstance(
         std::make_shared<Game::Input::Configs::CreateJoystickConfig>(
             Game::Input::Configs::InputConfigsReader::LoadCreateJoystickConfig()));
+    container.Bind<Game::ResultScreen::Configs::ResultScreenConfig>().FromInstance(
+        std::make_shared<Game::ResultScreen::Configs::ResultScreenConfig>(
+            Game::ResultScreen::Configs::ResultScreenConfigReader::Load()));
+    container.Bind<Game::FlyCoins::Configs::FlyResourceConfig>().FromInstance(
+        std::make_shared<Game::FlyCoins::Configs::FlyResourceConfig>(
+            Game::FlyCoins::Configs::FlyResourceConfigReader::Load()));
     // The trophy track's levels are content of the trophies feature; until its asset
     // exists the track has no levels and runs only fill the experience buffer.
     container.Bind<Meta::Trophies::Configs::TrophiesConfig>().FromInstance(

@@ -29,7 +29,10 @@
 #include "Game/PlayTime/Services/PlayTimeEcsData.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
-#include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Game/FlyCoins/Configs/FlyResourceConfig.h"
+#include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
+#include "Game/ResultScreen/Configs/ResultScreenConfig.h"
+#include "Game/ResultScreen/Installers/ResultScreenInstaller.h"
 #include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
 #include "Game/Talents/Services/ProfileOpenedTalentsSource.h"
@@ -97,9 +100,12 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
         .FromFactory([](di::Container& c) { return GameSceneInitializer::FromContainer(c); })
         .NonLazy();
     container.BindInterfacesAndSelfTo<Game::LevelCompletion::Controllers::CompleteLevelController>();
-    // The run's HUD and where a finished run goes; both created on first use.
+    // The run's HUD, created on first use; the result screen and the coins it flies.
     container.BindInterfacesAndSelfTo<Game::Hud::Services::GameHUDController>();
-    container.Bind<Game::ResultScreen::Services::ResultScreenService>();
+    container.Install<Game::ResultScreen::Installers::ResultScreenInstaller>(
+        container.Resolve<Game::ResultScreen::Configs::ResultScreenConfig>());
+    container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
+        container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
 }
 
 }  // namespace Infrastructure::Installers

@@ -7,13 +7,14 @@ namespace Loading::Services {
 
 using Infrastructure::Vibrations::IVibrationController;
 
-/// Stands in for the haptics controller until it exists: counts start-ups, plays nothing.
+/// The loading scene's haptics: counts start-ups, plays nothing.
 class SilentVibrationController : public IVibrationController {
 public:
     using Interfaces = di::Interfaces<IVibrationController>;
 
     void Initialize() override { ++_initializations; }
-    void PlayContinuous(float, float, float) override {}
+    void Haptic(sdk::HapticPreset) override {}
+    void ContinuousHaptic(float, float, float) override {}
     int Initializations() const { return _initializations; }
 
 private:

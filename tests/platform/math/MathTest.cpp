@@ -35,6 +35,47 @@ TEST(Quaternion, InverseUndoesRotation) {
     ExpectNear(q.Inverse() * (q * Vector3(1, 2, 3)), {1, 2, 3});
 }
 
+TEST(Quaternion, FromToRotationTakesOneDirectionOntoAnother) {
+    struct Case {
+        Vector3 from, to;
+    };
+    const Case cases[] = {{{0, 1, 0}, {1, 0, 0}},
+                          {{0, 1, 0}, {0, -3, 0}},
+                          {{1, 0, 0}, {-1, 0, 0}},
+                          {{0, 0, 1}, {0, 0, 1}},
+                          {{1, 2, 3}, {-2, 0.5f, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from.x << "," << c.from.y << "," << c.from.z << " to " << c.to.x << ","
+                                          << c.to.y << "," << c.to.z);
+        ExpectNear(Quaternion::FromToRotation(c.from, c.to) * c.from.Normalized(), c.to.Normalized());
+    }
+    EXPECT_EQ(Quaternion::FromToRotation({}, {1, 0, 0}), Quaternion::Identity());
+}
+
+TEST(Quaternion, LookRotationPointsForwardWithUpLeaningToTheGivenUp) {
+    struct Case {
+        const char* name;
+        Vector3 forward, upwards, expectedForward, expectedUp;
+    };
+    const Case cases[] = {
+        {"identity", {0, 0, 1}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
+        {"up to the left", {0, 0, 1}, {-1, 0, 0}, {0, 0, 1}, {-1, 0, 0}},
+        {"up down", {0, 0, 1}, {0, -2, 0}, {0, 0, 1}, {0, -1, 0}},
+        {"slanted up is squared", {0, 0, 1}, {1, 1, 0.5f}, {0, 0, 1}, {0.70711f, 0.70711f, 0}},
+        {"looking right", {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
+        // No usable up: the shortest turn from (0, 0, 1) onto forward.
+        {"zero up", {0, 0, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {"up along forward", {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, -1}},
+        {"zero forward", {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Quaternion q = Quaternion::LookRotation(c.forward, c.upwards);
+        ExpectNear(q * Vector3::Forward(), c.expectedForward);
+        ExpectNear(q * Vector3::Up(), c.expectedUp);
+    }
+}
+
 TEST(Mathf, InverseLerpWithEqualBoundsIsZero) {
     EXPECT_EQ(engine::Mathf::InverseLerp(2.f, 2.f, 5.f), 0.f);
     EXPECT_FLOAT_EQ(engine::Mathf::InverseLerp(0.f, 4.f, 1.f), 0.25f);

@@ -1,6 +1,7 @@
 #include "Game/Blocks/Configs/BlockConfigReader.h"
 
 #include "Game/Blocks/Configs/CoreConfig.h"
+#include "Game/Vibrations/Configs/VibrationConfig.h"
 
 #include <array>
 #include <string_view>
@@ -170,6 +171,24 @@ CoreDestructionConfig ReadDestruction(const ConfigNode& node) {
     return d;
 }
 
+Vibrations::Configs::HapticSetting ReadHaptic(const ConfigNode& node, Vibrations::Configs::HapticSetting fallback) {
+    node.RejectUnknown({"amplitude", "frequency", "time"});
+    fallback.amplitude = node.Float("amplitude", fallback.amplitude);
+    fallback.frequency = node.Float("frequency", fallback.frequency);
+    fallback.time = node.Float("time", fallback.time);
+    if (fallback.time < 0.f) node["time"].Fail("must not be negative");
+    return fallback;
+}
+
+// The continuous settings; the preset fields keep a new asset's values.
+Vibrations::Configs::VibrationConfig ReadVibration(const ConfigNode& node) {
+    node.RejectUnknown({"damageAndroid", "destroyAndroid"});
+    Vibrations::Configs::VibrationConfig c;
+    if (node.Has("damageAndroid")) c.damageAndroid = ReadHaptic(node["damageAndroid"], c.damageAndroid);
+    if (node.Has("destroyAndroid")) c.destroyAndroid = ReadHaptic(node["destroyAndroid"], c.destroyAndroid);
+    return c;
+}
+
 }  // namespace
 
 BlockDamageEffectsConfig BlockConfigReader::ReadDamageEffects(const ConfigNode& node) {
@@ -280,7 +299,7 @@ CoreStagesConfig BlockConfigReader::ReadCoreStages(const ConfigNode& node) {
 }
 
 std::shared_ptr<BlockConfig> BlockConfigReader::Read(const ConfigNode& node, bool asCore) {
-    // "ecsComponents" and "vibrationConfig" are not read yet: their assets belong to other features.
+    // "ecsComponents" is not read yet: its asset belongs to another feature.
     node.RejectUnknown({"id",
                         "blockName",
                         "notes",
@@ -310,7 +329,8 @@ std::shared_ptr<BlockConfig> BlockConfigReader::Read(const ConfigNode& node, boo
                         "gradientColor2",
                         "effectConfig",
                         "affectedDrillGlow",
-                        "coreStageConfig"});
+                        "coreStageConfig",
+                        "vibrationConfig"});
     std::shared_ptr<BlockConfig> c = asCore ? std::make_shared<CoreConfig>() : std::make_shared<BlockConfig>();
     c->id = node["id"].Int();
     c->blockName = node.String("blockName", "");
@@ -358,6 +378,9 @@ std::shared_ptr<BlockConfig> BlockConfigReader::Read(const ConfigNode& node, boo
     c->affectedDrillGlow = node.Bool("affectedDrillGlow", c->affectedDrillGlow);
     if (node.Has("coreStageConfig"))
         c->coreStageConfig = std::make_shared<const CoreStagesConfig>(ReadCoreStages(node["coreStageConfig"]));
+    // Every block vibrates: without an asset of its own it gets a new asset's values.
+    c->vibrationConfig = std::make_shared<const Vibrations::Configs::VibrationConfig>(
+        node.Has("vibrationConfig") ? ReadVibration(node["vibrationConfig"]) : Vibrations::Configs::VibrationConfig{});
     return c;
 }
 

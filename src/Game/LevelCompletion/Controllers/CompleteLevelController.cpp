@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "Analytics/Services/IGameAnalytics.h"
-#include "Game/LevelCompletion/Commands/LeaveRunToLobbyCommand.h"
-#include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/ResultScreen/Commands/ShowResultScreenWindowCommand.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Infrastructure/Commands/ICommandsService.h"
@@ -107,7 +106,7 @@ tasks::Task<> CompleteLevelController::ShowResultScreenWindow(float delay) {
     // Fetched as the interface: only its AsyncExecute is wanted.
     std::shared_ptr<Infrastructure::Commands::IAsyncCommand> next =
         commands->GetAsyncCommand(Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>::Of<
-                                  Commands::LeaveRunToLobbyCommand>());
+                                  ResultScreen::Commands::ShowResultScreenWindowCommand>());
     next->AsyncExecute().Forget();
 }
 

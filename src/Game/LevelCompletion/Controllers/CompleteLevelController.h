@@ -68,7 +68,7 @@ public:
     void IncreasePlanetSessionCount();
     /// "planet_complete" the first time a planet is destroyed, "planet_destroyed" after.
     void SendAnalytics(const std::string& planetId);
-    /// Waits `delay` seconds of scaled time, then starts what follows the run without
+    /// Waits `delay` seconds of scaled time, then opens the result screen without
     /// waiting for it. Ends cancelled when the scene goes first.
     tasks::Task<> ShowResultScreenWindow(float delay);
 

@@ -1,7 +1,11 @@
 #include "Game/ResultScreen/Services/ResultScreenService.h"
 
+#include "Analytics/Commands/LevelFinishAnalyticsCommand.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Game/ResultScreen/Commands/ShowResultScreenWindowCommand.h"
+#include "Infrastructure/Commands/ICommandsService.h"
 #include "Infrastructure/Commands/SceneCommands/LoadLobbySceneCommand.h"
+#include "Infrastructure/SceneTransition/ISceneTransition.h"
 
 #include <stdexcept>
 #include <utility>
@@ -18,21 +22,21 @@ ResultScreenService::ResultScreenService(
         throw std::invalid_argument("ResultScreenService needs the resources, the commands and the scene transition");
 }
 
-bool ResultScreenService::HasResultToShow() const {
+bool ResultScreenService::HasResourceInBuffer() const {
     const auto buffer = _resourcesProvider->GetCachingResourceFromBuffer();
     return buffer && buffer->size() > 0;
 }
 
 void ResultScreenService::TryShowResultScreen() {
-    // The result screen window is not part of the game yet, so a run with results
-    // (HasResultToShow) goes back to the lobby as well; the level's completion has
-    // saved them already.
-    LoadLobby();
-}
-
-void ResultScreenService::LoadLobby() {
-    auto command = _commandsService->GetAsyncCommand<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand>();
-    _sceneTransition->LoadScene(std::move(command)).Forget();
+    if (HasResourceInBuffer()) {
+        _commandsService->GetAsyncCommand<Commands::ShowResultScreenWindowCommand>()->AsyncExecute().Forget();
+        return;
+    }
+    // No screen to leave through, so the run's end is reported here.
+    _commandsService->GetCommand<Analytics::Commands::LevelFinishAnalyticsCommand>()->Execute(false);
+    _sceneTransition
+        ->LoadScene(_commandsService->GetAsyncCommand<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand>())
+        .Forget();
 }
 
 }  // namespace Game::ResultScreen::Services

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -9,11 +7,18 @@
 namespace Game::Resources::Providers {
 class PlayerResourcesProvider;
 }
+namespace Infrastructure::Commands {
+class ICommandsService;
+}
+namespace Infrastructure::SceneTransition {
+class ISceneTransition;
+}
 
 namespace Game::ResultScreen::Services {
 
-/// Where a finished run goes: to the result screen when the run mined something,
-/// else straight back to the lobby.
+/// Where a run left from the run's window goes: to the result screen when the run
+/// gathered something, else straight back to the lobby, which ends the run there
+/// ("level_finish" goes out first).
 class ResultScreenService {
 public:
     using Inject = di::Args<std::shared_ptr<Resources::Providers::PlayerResourcesProvider>,
@@ -25,12 +30,10 @@ public:
 
     /// Does not wait for the screen or the scene load.
     void TryShowResultScreen();
-    /// True when the caching buffer holds at least one mined entry.
-    bool HasResultToShow() const;
+    /// True when the caching buffer holds at least one entry.
+    bool HasResourceInBuffer() const;
 
 private:
-    void LoadLobby();
-
     std::shared_ptr<Resources::Providers::PlayerResourcesProvider> _resourcesProvider;
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> _sceneTransition;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Game/Vibrations/Configs/HapticSetting.h"
+#include "platform/sdk/Haptics/HapticPreset.h"
 
 namespace Game::Vibrations::Configs {
 
-/// Haptics of a block's damage and destruction, per platform.
+/// Haptics of a block's damage and destruction, per platform. The values are what a
+/// new asset starts with.
 class VibrationConfig {
 public:
-    HapticSetting damageAndroid;
-    HapticSetting destroyAndroid;
-    HapticSetting damageIos;
-    HapticSetting destroyIos;
+    HapticSetting damageAndroid{0.01607143f, 0.02450518f, 0.02341679f};
+    HapticSetting destroyAndroid{0.06428572f, 0.04285714f, 0.03571429f};
+    // Kept with the asset; the run plays the continuous settings on every platform.
+    sdk::HapticPreset damageIos = sdk::HapticPreset::LightImpact;
+    sdk::HapticPreset destroyIos = sdk::HapticPreset::RigidImpact;
 };
 
 }  // namespace Game::Vibrations::Configs

@@ -14,15 +14,16 @@ class VibrationConfig;
 
 namespace Game::Vibrations::Services {
 
-/// The run's way to the device haptics.
+/// The run's way to the device haptics: the player's setting decides in the controller.
 class VibrationEcsWrapper final : public ::Ecs::IEcsInjectable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Infrastructure::Vibrations::IVibrationController>>;
-    explicit VibrationEcsWrapper(std::shared_ptr<Infrastructure::Vibrations::IVibrationController> controller)
-        : _controller(std::move(controller)) {}
+    /// Logs "[Vibration Wrapper]: Created!".
+    explicit VibrationEcsWrapper(std::shared_ptr<Infrastructure::Vibrations::IVibrationController> controller);
 
-    /// Plays the configuration's destroy or damage haptic; a missing configuration plays nothing.
+    /// Logs the type, then plays the configuration's damage setting for Damage and its
+    /// destroy setting for any other type; a missing configuration plays nothing.
     void Haptic(VibrationType type, const Configs::VibrationConfig* config);
 
 private:

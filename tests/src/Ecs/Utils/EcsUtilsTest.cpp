@@ -16,7 +16,9 @@
 #include "Game/Rockets/Ecs/Components/RocketViewReference.h"
 #include "platform/ecs/Aspect.h"
 #include "platform/ecs/PoolRef.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "tests/src/Game/Player/ShipTestWorld.h"
 
 namespace {
@@ -59,6 +61,13 @@ TEST(EcsUtils, GettersReturnTheFirstShipsTransformAndBody) {
     w.AddShip();
     EXPECT_EQ(EcsUtils::GetPlayerTransform(w.Aspect()), first->GetTransform());
     EXPECT_EQ(EcsUtils::GetPlayerRigidBody(w.Aspect()), first->rb);
+
+    // A ship that flies on a moving root is where that root is: effects turn toward it.
+    auto* moving = engine::GameObject::Create("moving");
+    moving->GetTransform()->SetParent(first->GetTransform(), false);
+    moving->GetTransform()->SetPosition({2.f, 5.f, 0.f});
+    first->movingRoot = moving->GetTransform();
+    EXPECT_EQ(EcsUtils::GetPlayerTransform(w.Aspect()), moving->GetTransform());
 }
 
 TEST(EcsUtils, PauseMarkersAddUpAndOneResumeRemovesThemAll) {

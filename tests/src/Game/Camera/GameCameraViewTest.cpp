@@ -5,6 +5,7 @@
 #include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
 #include "Game/Camera/Ecs/Components/GameCameraComponent.h"
 #include "Game/Camera/Ecs/Systems/CameraBaseShakeSystem.h"
+#include "Game/Camera/View/CameraController.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Camera/View/GameCameraView.h"
 #include "platform/ecs/World.h"
@@ -129,6 +130,73 @@ TEST(GameCameraView, AShakeRunsItsStepsOnceAndRequestsDuringItAreConsumed) {
     loop.Step(30);
     EXPECT_FALSE(view->IsShaking());
     ExpectNear(view->shakeTarget->LocalPosition(), {0.f, 0.f, 0.f});
+}
+
+// Frames from the first request until the shake is over, with a second request (a
+// knockback) arriving `secondAt` frames in, or none for a negative value.
+int ShakeFrames(Tests::FrameLoop& loop, int secondAt) {
+    GameCameraView* view = NewCamera();
+    auto aspect = std::make_shared<Ecs::MainAspect>();
+    ecs::World world{aspect};
+    ecs::Entity camera = ecs::NullEntity;
+    aspect->GameCamera.NewEntity(camera).View = view;
+    Game::Camera::Ecs::Systems::CameraBaseShakeSystem shakes(*aspect);
+    aspect->BaseShakeCameraRequest.NewEntity();
+    shakes.Run();
+    int frames = 0;
+    while (view->IsShaking() && frames < 600) {
+        loop.Step();
+        ++frames;
+        if (frames == secondAt) {
+            aspect->BaseShakeCameraRequest.NewEntity();
+            shakes.Run();
+        }
+    }
+    // Nothing else moves the offset afterwards: no second routine was started.
+    for (int i = 0; i < 30; ++i) {
+        loop.Step();
+        if (view->shakeTarget->LocalPosition().SqrMagnitude() > 0.f || view->IsShaking()) return -frames;
+    }
+    return frames;
+}
+
+TEST(GameCameraView, AKnockbackDuringAShakeNeitherRestartsNorLengthensIt) {
+    Tests::FrameLoop loop;
+    const int alone = ShakeFrames(loop, -1);
+    EXPECT_GT(alone, 5) << "5 steps of 0.04 s";
+    EXPECT_EQ(ShakeFrames(loop, 4), alone);
+}
+
+TEST(GameCameraView, AShakeOfZeroStepsEndsAtOnceWithTheOffsetReset) {
+    Tests::FrameLoop loop;
+    GameCameraView* view = NewCamera();
+    view->shakeTarget->SetLocalPosition({0.3f, 0.2f, 0.f});
+    view->shakeFrequency = 0.04f;  // 0.04 / 0.2 = 0.2 steps: none
+    view->PunchBaseShake();
+    EXPECT_FALSE(view->IsShaking());
+    ExpectNear(view->shakeTarget->LocalPosition(), {0.f, 0.f, 0.f});
+    // The drill shake has its own parameters.
+    view->PunchDrillShake();
+    EXPECT_TRUE(view->IsShaking());
+}
+
+TEST(CameraController, TrailsTheShipWithoutAFixedOffsetMeasuringTheDeadZoneFromTheShip) {
+    engine::TestLoop loop;
+    auto* go = engine::GameObject::Create("follow");
+    auto* controller = go->AddComponent<Game::Camera::View::CameraController>();
+    ExpectNear(controller->CalculateOffset({0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}), {3.f, 4.f, 0.f});
+    ExpectNear(controller->CalculateOffset({1.f, 1.f, 0.f}, {1.f, 1.f, 0.f}), {0.f, 0.f, 0.f});
+
+    auto* point = engine::GameObject::Create("point");
+    controller->target = point->GetTransform();
+    engine::Time::BeginFrame(1.f / 60.f);
+    // The goal (ship + offset = 3, 0) is 3 away, but the ship is within the zone: no move.
+    point->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    controller->UpdateCamera({0.f, 0.f, 0.f}, {1.5f, 0.f, 0.f});
+    ExpectNear(point->GetTransform()->Position(), {0.f, 0.f, 0.f});
+    // The ship 3 away: the point moves dt * lerpSpeed of the way to the goal (6, 0).
+    controller->UpdateCamera({0.f, 0.f, 0.f}, {3.f, 0.f, 0.f});
+    ExpectNear(point->GetTransform()->Position(), {6.f * 5.f / 60.f, 0.f, 0.f});
 }
 
 }  // namespace

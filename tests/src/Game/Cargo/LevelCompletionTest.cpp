@@ -3,11 +3,11 @@
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Game/Fuel/Ecs/Components/FuelComponent.h"
-#include "Game/LevelCompletion/Commands/LeaveRunToLobbyCommand.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/LevelCompletion/Ecs/Components/CompleteLevelRequest.h"
 #include "Game/PlanetView/Ecs/Components/PlanetViewComponent.h"
 #include "Game/Player/Ecs/Components/PlayerViewComponent.h"
+#include "Game/ResultScreen/Commands/ShowResultScreenWindowCommand.h"
 #include "Infrastructure/SceneTransition/ISceneTransition.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyCoinsLevelBufferOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/ApplyFinishLevelActionsSystem.h"
@@ -242,23 +242,12 @@ TEST(LevelCompletion, TheRunEndsAfterTheDelayUnlessTheSceneEndsFirst) {
         if (sceneEnds) w.controller->Dispose();
         w.loop.Step(60);
         EXPECT_EQ(next->runs, sceneEnds ? 0 : 1) << sceneEnds;
+        if (!sceneEnds)
+            EXPECT_EQ(w.commands->asked.back(),
+                      typeid(Game::ResultScreen::Commands::ShowResultScreenWindowCommand).name())
+                << "the run ends on the result screen";
         EXPECT_EQ(flow.IsCanceled(), sceneEnds);
     }
-}
-
-class NoTransition final : public Infrastructure::SceneTransition::ISceneTransition {
-public:
-    tasks::Task<> LoadScene(std::shared_ptr<Infrastructure::Commands::IAsyncCommand>) override { co_return; }
-};
-
-TEST(LevelCompletion, TheLeaveCommandDoesNotKeepTheScenesCommandsAlive) {
-    auto commands = std::make_shared<CargoTests::FakeCommands>();
-    // The service caches the command it hands out, as the scene's does.
-    commands->asyncCommand = std::make_shared<Game::LevelCompletion::Commands::LeaveRunToLobbyCommand>(
-        commands, std::make_shared<NoTransition>());
-    std::weak_ptr<CargoTests::FakeCommands> service = commands;
-    commands.reset();  // the run scene's container goes
-    EXPECT_TRUE(service.expired()) << "a cycle would keep the run's world and services alive";
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class RecordingHaptics final : public Infrastructure::Vibrations::IVibrationCont
 public:
     int plays = 0;
     void Initialize() override {}
-    void PlayContinuous(float, float, float) override { ++plays; }
+    void Haptic(sdk::HapticPreset) override {}
+    void ContinuousHaptic(float, float, float) override { ++plays; }
 };
 
 /// The core's view as the damage system sees it.

@@ -49,6 +49,8 @@ struct HudWorld {
     ProfileTests::ProfileWorld profileWorld;
     std::shared_ptr<Ecs::MainAspectProvider> provider = std::make_shared<Ecs::MainAspectProvider>();
     std::shared_ptr<Tests::RecordingSceneTransition> transition = std::make_shared<Tests::RecordingSceneTransition>();
+    std::shared_ptr<Analytics::Services::RecordingAnalyticsService> statistics =
+        std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     di::Container scene;
     // Only its explosion flag is read by the window.
     std::shared_ptr<Game::LevelCompletion::Controllers::CompleteLevelController> completeLevel =
@@ -76,6 +78,8 @@ struct HudWorld {
         scene.Bind<Infrastructure::UserProfile::ExtendedUserProfile>().FromInstance(profileWorld.profile);
         scene.Bind<Game::Resources::Providers::PlayerResourcesProvider>();
         scene.Bind<Infrastructure::SceneTransition::ISceneTransition>().FromInstance(transition);
+        scene.Bind<Analytics::Services::IGameAnalytics>().FromInstance(
+            std::make_shared<Analytics::Services::GameAnalytics>(profileWorld.profile, statistics));
         scene.Bind<Game::ResultScreen::Services::ResultScreenService>();
 
         Game::Hud::View::GameWindowTemplate::Register();
@@ -136,6 +140,7 @@ TEST(GameWindow, BackUndoesEveryPauseAndLobbyEndsTheRunThroughTheResultScreen) {
     EXPECT_EQ(w.Aspect().CompleteLevelRequest.Get(request).result, LevelResult::ExitFromUI);
     EXPECT_EQ(w.Aspect().PauseCooldownIt.Count(), 1u) << "the run stays paused";
     ASSERT_EQ(w.transition->loads.size(), 1u) << "a run that gathered nothing goes to the lobby at once";
+    EXPECT_EQ(w.statistics->Names(), std::vector<std::string>{"level_finish"}) << "and its end is reported once";
     EXPECT_NE(
         dynamic_cast<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand*>(w.transition->loads[0].get()),
         nullptr);

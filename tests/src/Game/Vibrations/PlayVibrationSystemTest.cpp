@@ -9,7 +9,11 @@
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/World.h"
+#include "Infrastructure/Vibrations/VibrationController.h"
+#include "platform/engine/Prefs.h"
+#include "platform/sdk/Haptics/SilentHaptics.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -18,7 +22,8 @@ using namespace Game::Vibrations;
 struct RecordingController final : Infrastructure::Vibrations::IVibrationController {
     std::vector<Configs::HapticSetting> played;
     void Initialize() override {}
-    void PlayContinuous(float amplitude, float frequency, float time) override {
+    void Haptic(sdk::HapticPreset) override {}
+    void ContinuousHaptic(float amplitude, float frequency, float time) override {
         played.push_back({amplitude, frequency, time});
     }
 };
@@ -49,7 +54,65 @@ TEST(PlayVibrationSystem, EachRequestPlaysTheSettingOfItsTypeOnce) {
     EXPECT_EQ(controller->played[1].time, 0.05f);
     EXPECT_EQ(aspect->VibrationRequest.Size(), 0u);
     EXPECT_EQ(world.AliveCount(), 0u);
-    EXPECT_EQ(log.Lines().front(), "engine: [Vibration Wrapper]: play haptic: Destroy");
+    ASSERT_GE(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0], "engine: [Vibration Wrapper]: Created!");
+    EXPECT_EQ(log.Lines()[1], "engine: [Vibration Wrapper]: play haptic: Destroy");
+}
+
+TEST(VibrationEcsWrapper, DamagePlaysTheDamageSettingAndEveryOtherTypeTheDestroySetting) {
+    auto controller = std::make_shared<RecordingController>();
+    Services::VibrationEcsWrapper wrapper(controller);
+    Configs::VibrationConfig config;
+    EXPECT_FLOAT_EQ(config.damageAndroid.amplitude, 0.01607143f) << "a new asset's values";
+    EXPECT_FLOAT_EQ(config.destroyAndroid.time, 0.03571429f);
+    const std::pair<VibrationType, const Configs::HapticSetting*> cases[] = {
+        {VibrationType::Damage, &config.damageAndroid},
+        {VibrationType::Destroy, &config.destroyAndroid},
+        {static_cast<VibrationType>(7), &config.destroyAndroid},
+    };
+    for (const auto& [type, setting] : cases) {
+        controller->played.clear();
+        wrapper.Haptic(type, &config);
+        ASSERT_EQ(controller->played.size(), 1u);
+        EXPECT_EQ(controller->played[0].amplitude, setting->amplitude);
+        EXPECT_EQ(controller->played[0].frequency, setting->frequency);
+        EXPECT_EQ(controller->played[0].time, setting->time);
+    }
+}
+
+TEST(PlayVibrationSystem, WithVibrationOffTheRequestsAreConsumedAndNothingIsFelt) {
+    Tests::TempDir dir;
+    engine::Prefs prefs((dir.Path() / "prefs.json").string());
+    auto haptics = std::make_shared<sdk::SilentHaptics>();
+    auto controller = std::make_shared<Infrastructure::Vibrations::VibrationController>(haptics, &prefs);
+    auto aspect = std::make_shared<::Ecs::MainAspect>();
+    ecs::World world(aspect);
+    Game::Vibrations::Ecs::Systems::PlayVibrationSystem system(
+        *aspect, std::make_shared<Services::VibrationEcsWrapper>(controller));
+    auto config = std::make_shared<Configs::VibrationConfig>();
+    auto request = [&] {
+        ecs::Entity entity = ecs::NullEntity;
+        auto& r = aspect->VibrationRequest.NewEntity(entity);
+        r.type = VibrationType::Damage;
+        r.cfg = config;
+    };
+
+    request();
+    system.Run();
+    EXPECT_EQ(haptics->Played(), 1) << "on until the player switches it off";
+
+    controller->SetVibrationState(false);
+    Tests::LogCapture log;
+    request();
+    request();
+    system.Run();
+    EXPECT_EQ(haptics->Played(), 1);
+    EXPECT_EQ(aspect->VibrationRequest.Size(), 0u);
+    EXPECT_EQ(world.AliveCount(), 0u);
+    EXPECT_EQ(prefs.GetInt(Infrastructure::Vibrations::VibrationController::VibrationKey, -1), 0);
+    int skipped = 0;
+    for (const auto& line : log.Lines()) skipped += line.find("vibration is off") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(skipped, 2) << "each request is logged";
 }
 
 }  // namespace

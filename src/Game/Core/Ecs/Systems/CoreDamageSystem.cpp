@@ -80,7 +80,8 @@ void CoreDamageSystem::Run() {
             if (config && part) {
                 const engine::Transform* ship = nullptr;
                 for (const ecs::Entity player : _aspect.PlayerIt)
-                    if (auto* view = _aspect.Player.Get(player).View.Get()) ship = view->GetTransform();
+                    if (auto* view = _aspect.Player.Get(player).View.Get())
+                        ship = view->MainRoot() ? view->MainRoot() : view->GetTransform();
                 Guarded(_vfx.PlayVfxWithRotation(config->DamageVfxId(), part->ContactPoint(), ship)).Forget();
             }
 

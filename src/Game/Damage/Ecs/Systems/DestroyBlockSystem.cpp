@@ -30,7 +30,8 @@ void DestroyBlockSystem::TryShowAnnouncer() {
         if (now < announcer.LastShowTime + announcer.Interval) continue;
         auto* view = _aspect.Player.Get(ship).View.Get();
         if (!view) continue;
-        const engine::Transform* transform = view->GetTransform();
+        // Where the ship flies, not where its view was made.
+        const engine::Transform* transform = view->MainRoot() ? view->MainRoot() : view->GetTransform();
         _vfx->PlayVfxWithRotation(FX::VfxId::CriticalAnnouncer, transform->Position(), transform).Forget();
         announcer.LastShowTime = now;
     }
