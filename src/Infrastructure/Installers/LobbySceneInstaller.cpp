@@ -8,6 +8,7 @@
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
+#include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -29,6 +30,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // After the talents, whose core levels the drone parameters read.
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
+    // Crafting and melting run in the lobby, window open or not; they use the talents.
+    container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
     // LobbyActionTransmitter: itself
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     // LobbyService: interfaces and itself

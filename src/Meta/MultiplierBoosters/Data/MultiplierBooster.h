@@ -24,7 +24,14 @@ public:
 
     bool IsPermanent() const { return duration == ValueToInfinityTimer; }
     double EndDate() const { return startTimeInSeconds + duration; }
+    /// In force up to and including its end date.
     bool IsWorking(double now) const { return IsPermanent() || now <= EndDate(); }
+
+    /// A booster starting at `now`. A negative duration other than the permanent one
+    /// lasts no time at all.
+    static MultiplierBooster Create(std::string id, float multiplier, double duration, bool baseBooster, double now);
+    /// "Multiplier Booster: x<multiplier> - permanent", or with its duration and end date.
+    std::string ToString() const;
 
     std::string id;
     float multiplierValue = 1;

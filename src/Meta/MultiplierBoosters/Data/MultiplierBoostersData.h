@@ -5,13 +5,14 @@
 #include "packages/userprofile/ExtendedSaveable.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Meta::MultiplierBoosters::Data {
 
-/// The boosters of one execution type. Adding, removing and ordering them belongs to
-/// the booster service; this record only holds the saved list.
+/// The boosters of one execution type, saved with its recipe state. The list stays
+/// sorted: timed boosters by end date, earliest first, then the permanent ones.
 class MultiplierBoostersData : public SaveSystem::Serializable<MultiplierBoostersData, userprofile::ExtendedSaveable> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.MultiplierBoosters.Data.MultiplierBoostersData, drillship";
@@ -25,6 +26,15 @@ public:
     std::size_t MultiplierBoostersCount() const { return _multiplierBoosters.size(); }
     /// Throws std::out_of_range for an index past the list.
     const MultiplierBooster& GetBoosterAtIndex(std::size_t index) const { return _multiplierBoosters.at(index); }
+
+    /// Adds the booster and sorts the list again.
+    void AddTimerBooster(const MultiplierBooster& booster);
+    /// Removes every booster with that id.
+    void RemoveTimerBooster(const std::string& id);
+    /// Drops the timed boosters whose end date is before `now`; one ending at `now` stays.
+    void CheckAllIsWorkingAndDeleteIfNot(double now);
+    /// "MultiplierBoosters: " and each booster's text followed by ", ".
+    std::string ToString() const;
 
 private:
     std::vector<MultiplierBooster> _multiplierBoosters;

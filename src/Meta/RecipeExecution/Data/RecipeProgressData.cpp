@@ -1,8 +1,11 @@
 #include "Meta/RecipeExecution/Data/RecipeProgressData.h"
 
 #include "GameLogs/GameDebug.h"
+#include "GameTime/Services/TimeService.h"
 #include "Meta/RecipeExecution/Logs/RecipeExecutionLogs.h"
 #include "Utils/InvariantNumber.h"
+
+#include <algorithm>
 
 namespace Meta::RecipeExecution::Data {
 
@@ -40,6 +43,40 @@ RecipeProgressData::RecipeProgressData(std::string recipeId, float duration, dou
 void RecipeProgressData::IncreaseRecipesCount(double now) {
     if (_remainingRecipesCount == 0) _startDateInSeconds = now;
     _remainingRecipesCount += 1;
+}
+
+void RecipeProgressData::Update(int32_t completed, double updateTime, float durationWithBoosters,
+                                bool hasBaseBoosters) {
+    const double moved = std::min(_remainingRecipesCount, static_cast<double>(completed));
+    if (moved > 0) {
+        _doneRecipesCount += moved;
+        // The part of the elapsed time beyond the completed executions is dropped.
+        _startDateInSeconds = updateTime;
+    }
+    _lastUpdateTimeInSeconds = updateTime;
+    _remainingRecipesCount -= std::max(moved, 0.0);
+
+    float timer = 0;
+    for (double i = 0; i < _remainingRecipesCount; ++i) {
+        const float next = timer + durationWithBoosters;
+        // Once the float sum stops growing, the rest of a long queue changes nothing.
+        if (next == timer) break;
+        timer = next;
+    }
+    _fullTimerDurationInSeconds = timer;
+
+    const double elapsed = updateTime - _startDateInSeconds;
+    _remainingTimeInSeconds = durationWithBoosters - elapsed;
+    _remainingTimePercent = GameTime::Services::TimeService::GetRemainingTimeClamp01(elapsed, durationWithBoosters);
+    _isBoosted = hasBaseBoosters;
+
+    GameLogs::GameDebug::Log<Log>("ProgressInfo of recipe " + _recipeId + ": " +
+                                  "RemainingCount: " + InvariantNumber::General(_remainingRecipesCount) + ", " +
+                                  "DoneCount: " + InvariantNumber::General(_doneRecipesCount) + ", " +
+                                  "FullTimerDuration: " + InvariantNumber::General(_fullTimerDurationInSeconds) + ", " +
+                                  "TimeLeft: " + InvariantNumber::General(elapsed) + ", " +
+                                  "RemainingTime: " + InvariantNumber::General(_remainingTimeInSeconds) + ", " +
+                                  "RemainingTime %: " + InvariantNumber::General(_remainingTimePercent));
 }
 
 void RecipeProgressData::RemoveAllDone() {

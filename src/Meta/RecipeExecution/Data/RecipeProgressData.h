@@ -2,6 +2,7 @@
 
 #include "packages/savesystem/Serializable.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,17 @@ public:
     void SetStartDateInSeconds(double seconds) { _startDateInSeconds = seconds; }
     /// Queues one more execution; it starts now when nothing was left to run.
     void IncreaseRecipesCount(double now);
+    /// The progress step: up to `completed` executions move from remaining to done (the
+    /// next one starts at `updateTime`), then the timer, remaining time and elapsed
+    /// fraction are worked out at `durationWithBoosters` per execution.
+    void Update(int32_t completed, double updateTime, float durationWithBoosters, bool hasBaseBoosters);
+    /// A doubled result: one more done without using an execution.
+    void ForceIncreaseDoneReceipts() { _doneRecipesCount += 1; }
+    /// Used by the tutorials to shorten an execution.
+    void ForcedChangeDuration(float duration) {
+        _recipeDurationInSeconds = duration;
+        _fullTimerDurationInSeconds = duration;
+    }
     /// Hands out the finished results: the done count becomes 0.
     void RemoveAllDone();
     /// Cancels the current execution and hands out the finished results.

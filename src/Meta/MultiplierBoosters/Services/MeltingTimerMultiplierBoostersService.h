@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Meta/MultiplierBoosters/Services/RecipeExecutionTimerMultiplierBoosterService.h"
+
+namespace Meta::MultiplierBoosters::Services {
+
+/// The melting service's boosters; a type of its own so each service gets its own one.
+class MeltingTimerMultiplierBoostersService final : public RecipeExecutionTimerMultiplierBoosterService {};
+
+}  // namespace Meta::MultiplierBoosters::Services
