@@ -2,6 +2,7 @@
 
 #include "platform/engine/Material.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/Shader.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ void NullRenderer::BeginFrame(int, int) {
 void NullRenderer::Draw(const RenderPass& pass) {
     _passes.push_back(pass.cameraName);
     for (const DrawBatch& b : pass.batches) {
-        _calls.push_back({pass.cameraName, b.material ? b.material->ShaderName() : "",
+        const std::string shader = pass.replacementShader ? pass.replacementShader->Name()
+                                   : b.material                ? b.material->ShaderName()
+                                                               : "";
+        _calls.push_back({pass.cameraName, shader,
                           b.texture ? b.texture->Name() : "", pass.target ? pass.target->Name() : "", b.quadCount,
                           b.block != nullptr});
     }

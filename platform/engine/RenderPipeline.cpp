@@ -2,8 +2,9 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/LiveComponents.h"
 #include "platform/engine/IRenderer.h"
+#include "platform/engine/ImageEffect.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/RendererRegistry.h"
 #include "platform/engine/SpriteBatcher.h"
@@ -43,7 +44,11 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
         clear.background = Color::Black();
         renderer.Draw(clear);
     }
-    for (Camera* c : cameras) renderer.Draw(SpriteBatcher::BuildPass(*c, frame));
+    for (Camera* c : cameras) {
+        RenderPass pass = SpriteBatcher::BuildPass(*c, frame);
+        pass.replacementShader = c->ReplacementShader().get();
+        ImageEffect::DrawCamera(renderer, *c, pass);
+    }
     Overlays().Raise(renderer, screenWidth, screenHeight);
     renderer.EndFrame();
     // Watchers hear of what this frame's render changed.

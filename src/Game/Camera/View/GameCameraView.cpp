@@ -17,6 +17,11 @@ float RandomSigned() { return ::Ecs::Utils::Randomizer::GetChance() * 2.f - 1.f;
 
 }  // namespace
 
+void GameCameraView::InitializeInternal() {
+    // A glow is built only when the planet has glowing layers.
+    if (View::GlowEffect* glow = glowEffect.Get()) glow->SetEnabled(false);
+}
+
 void GameCameraView::UpdateCamera(engine::Vector3 planetPosition, engine::Vector3 shipPosition) {
     Follow(shipPosition, CalculateOffset(planetPosition, shipPosition));
 }
