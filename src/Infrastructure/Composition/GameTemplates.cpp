@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameTemplates.h"
 
+#include "Game/Background/View/StarFieldTemplates.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
@@ -17,6 +18,7 @@ void GameTemplates::Register() {
     Game::Hud::View::GameWindowTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
+    Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
     Game::Input::View::JoystickViewTemplate::Register();
     Game::MotherShip::View::MotherShipViewTemplate::Register();
