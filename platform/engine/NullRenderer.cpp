@@ -15,11 +15,10 @@ void NullRenderer::Draw(const RenderPass& pass) {
     _passes.push_back(pass.cameraName);
     for (const DrawBatch& b : pass.batches) {
         const std::string shader = pass.replacementShader ? pass.replacementShader->Name()
-                                   : b.material                ? b.material->ShaderName()
-                                                               : "";
-        _calls.push_back({pass.cameraName, shader,
-                          b.texture ? b.texture->Name() : "", pass.target ? pass.target->Name() : "", b.quadCount,
-                          b.block != nullptr});
+                                   : b.material           ? b.material->ShaderName()
+                                                          : "";
+        _calls.push_back({pass.cameraName, shader, b.texture ? b.texture->Name() : "",
+                          pass.target ? pass.target->Name() : "", b.quadCount, b.block != nullptr});
     }
 }
 

@@ -72,9 +72,9 @@ tasks::Task<void> GiveFlyRewardCommand::Execute(std::shared_ptr<const Configs::R
     // at every landing, after the icons were on screen.
     if (!_gameRewardService->CanGive(config->resourceType)) {
         const auto* name = Utils::EnumTable<Meta::Currency::Data::GameResourceType>::Get().Find(config->resourceType);
-        throw std::runtime_error("Please, add string resource description for : " +
-                                 (name ? std::string(*name)
-                                       : std::to_string(static_cast<std::int32_t>(config->resourceType))));
+        throw std::runtime_error(
+            "Please, add string resource description for : " +
+            (name ? std::string(*name) : std::to_string(static_cast<std::int32_t>(config->resourceType))));
     }
 
     // Each flight keeps its own icons: a second reward must not take the first one's.
@@ -86,8 +86,8 @@ tasks::Task<void> GiveFlyRewardCommand::Execute(std::shared_ptr<const Configs::R
     _animatedInstances.reserve(CountFlyItems);
     const engine::Vector3 from = start->Position();
     for (int i = 0; i < CountFlyItems; ++i) {
-        engine::GameObject* icon = config->flyResourcePrefab ? engine::Object::Instantiate(*config->flyResourcePrefab)
-                                                             : nullptr;
+        engine::GameObject* icon =
+            config->flyResourcePrefab ? engine::Object::Instantiate(*config->flyResourcePrefab) : nullptr;
         if (icon) {
             icon->SetActive(false);
             icon->GetTransform()->SetPosition(from);

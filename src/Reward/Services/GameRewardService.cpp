@@ -35,8 +35,8 @@ void GameRewardService::GiveReward(GameResourceType type, std::int32_t amount) {
         throw std::runtime_error("Please, add string resource description for : " + NameOf(type));
     if (!_userProfile) throw std::runtime_error("GameRewardService: no user profile");
     if (!_userProfile->TryUpdateWallet(found->second, amount))
-        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("Reward of " + std::to_string(amount) + " " +
-                                                          found->second + " was refused by the wallet");
+        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>("Reward of " + std::to_string(amount) + " " + found->second +
+                                                          " was refused by the wallet");
 }
 
 }  // namespace Reward::Services

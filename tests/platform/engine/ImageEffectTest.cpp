@@ -95,7 +95,7 @@ TEST_F(ImageEffectTest, FrustumPlanesKeepWhatTheCameraSees) {
         Vector3 center, extents;
         bool inside;
     };
-    const Case cases[] = {{{0, 0, 0}, {0.1f, 0.1f, 0}, true},  {{2.6f, 0, 0}, {0.2f, 0.2f, 0}, true},
+    const Case cases[] = {{{0, 0, 0}, {0.1f, 0.1f, 0}, true},     {{2.6f, 0, 0}, {0.2f, 0.2f, 0}, true},
                           {{2.8f, 0, 0}, {0.2f, 0.2f, 0}, false}, {{0, -5.5f, 0}, {0.2f, 0.2f, 0}, false},
                           {{0, 4.9f, 0}, {0, 0, 0}, true},        {{0, 0, -20.f}, {0.1f, 0.1f, 0}, false}};
     for (const Case& c : cases)

@@ -127,8 +127,7 @@ tasks::Task<void> GlareMaterialService::GlareAnimationLoop(tasks::CancellationTo
     co_await tasks::WhenAll(std::move(loops));
 }
 
-void GlareMaterialService::CollectAvailable(const Data::GlareLayerGroup& group,
-                                            std::vector<BlockPart*>& out) const {
+void GlareMaterialService::CollectAvailable(const Data::GlareLayerGroup& group, std::vector<BlockPart*>& out) const {
     out.clear();
     if (!_hasFrustum) return;
     for (const auto& handle : group.Parts) {
@@ -175,8 +174,8 @@ tasks::Task<void> GlareMaterialService::AnimatePartAndRelease(
     const Blocks::Configs::BlockEffectConfig& effect = *config->effectConfig;
     try {
         if (part && !part->WasAnimated) {
-            co_await tasks::Delay(Range(effect.minFirstStartDelay, effect.maxFirstStartDelay),
-                                  tasks::TimeKind::Scaled, token);
+            co_await tasks::Delay(Range(effect.minFirstStartDelay, effect.maxFirstStartDelay), tasks::TimeKind::Scaled,
+                                  token);
             if (!part) co_return;
             part->WasAnimated = true;
         }

@@ -60,8 +60,8 @@ void GlowCameraController::BuildGlowSystem() {
     const engine::Camera& source = *gameCamera->Camera();
     for (size_t i = 0; i < _uniqueGlowLayers.size(); ++i) {
         const Data::GlowLayerGroup& group = _uniqueGlowLayers[i];
-        auto texture = engine::RenderTexture::Create(GlowTextureSize, GlowTextureSize,
-                                                     "GlowTexture" + std::to_string(i + 1));
+        auto texture =
+            engine::RenderTexture::Create(GlowTextureSize, GlowTextureSize, "GlowTexture" + std::to_string(i + 1));
         _glowTextures[i] = texture;
 
         engine::GameObject* go = engine::GameObject::Create("GlowCamera" + std::to_string(i + 1));

@@ -74,17 +74,16 @@ void ExplosionParticleEffect::PlayEffect() {
     const engine::Vector3 origin = t->Position();
     for (int i = 0; i < count; ++i) {
         float cell = 0.f;
-        if (const auto& sprite = _sprites[static_cast<size_t>(i)]; sprite && sprite->GetTexture() &&
-                                                                  sprite->PixelsPerUnit() > 0.f) {
+        if (const auto& sprite = _sprites[static_cast<size_t>(i)];
+            sprite && sprite->GetTexture() && sprite->PixelsPerUnit() > 0.f) {
             const auto& texture = *sprite->GetTexture();
             const float ppu = sprite->PixelsPerUnit();
             cell = std::max(static_cast<float>(texture.Width()) / ppu / static_cast<float>(cx),
                             static_cast<float>(texture.Height()) / ppu / static_cast<float>(cy));
         }
         const float size = cell * std::max(scale.x, scale.y);
-        const float speed =
-            _effectConfig->minVelocity +
-            (_effectConfig->maxVelocity - _effectConfig->minVelocity) * ::Ecs::Utils::Randomizer::GetChance();
+        const float speed = _effectConfig->minVelocity + (_effectConfig->maxVelocity - _effectConfig->minVelocity) *
+                                                             ::Ecs::Utils::Randomizer::GetChance();
         engine::Vector2 d = partsDirection.empty()
                                 ? Data::ExplosionPartData{}.Direction
                                 : partsDirection[static_cast<size_t>(i) % partsDirection.size()].Direction;

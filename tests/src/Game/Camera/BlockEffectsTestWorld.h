@@ -21,7 +21,7 @@ namespace Tests {
 /// made from the real block template.
 struct BlockEffectsTestWorld {
     static std::shared_ptr<Game::Blocks::Configs::BlockConfig> Config(const std::string& resource, bool glow,
-                                                                     bool glare = false) {
+                                                                      bool glare = false) {
         auto effect = std::make_shared<Game::Blocks::Configs::BlockEffectConfig>();
         effect->glowLayer = glow;
         effect->enableGlare = glare;

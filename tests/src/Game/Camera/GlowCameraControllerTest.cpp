@@ -64,8 +64,8 @@ TEST(GlowEffect, PulseFollowsTheRiseHoldFallAndOffCycle) {
         double time;
         float amount;
     };
-    const Case cases[] = {{0.0, 0.f},  {0.5, 0.5f}, {1.0, 1.f}, {2.9, 1.f},  {3.25, 0.75f},
-                          {4.0, 0.f},  {4.5, 0.f},  {5.5, 0.5f}, {13.0, 1.f}, {10.75, 0.75f}};
+    const Case cases[] = {{0.0, 0.f}, {0.5, 0.5f}, {1.0, 1.f},  {2.9, 1.f},  {3.25, 0.75f},
+                          {4.0, 0.f}, {4.5, 0.f},  {5.5, 0.5f}, {13.0, 1.f}, {10.75, 0.75f}};
     for (const Case& c : cases)
         EXPECT_NEAR(GlowEffect::CalculateGlowAmount(d, c.time), c.amount, 1e-4f) << "t = " << c.time;
 

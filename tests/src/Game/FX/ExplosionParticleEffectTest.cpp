@@ -23,8 +23,8 @@ TEST(ExplosionParticleEffect, EachPieceIsColouredWithItsGridCell) {
         float r, g;
     };
     // Three columns, two rows, counted row by row from the top left.
-    const Case cases[] = {{0, 0.f, 0.5f},       {1, 1.f / 3.f, 0.5f}, {2, 2.f / 3.f, 0.5f},
-                          {3, 0.f, 0.f},        {4, 1.f / 3.f, 0.f},  {5, 2.f / 3.f, 0.f}};
+    const Case cases[] = {{0, 0.f, 0.5f}, {1, 1.f / 3.f, 0.5f}, {2, 2.f / 3.f, 0.5f},
+                          {3, 0.f, 0.f},  {4, 1.f / 3.f, 0.f},  {5, 2.f / 3.f, 0.f}};
     for (const Case& c : cases) {
         const engine::Color color = ExplosionParticleEffect::CellColor(c.index, 3, 2);
         EXPECT_NEAR(color.r, c.r, 1.f / 255.f) << c.index;
