@@ -82,13 +82,13 @@ struct GlowRun {
         std::make_shared<Game::Camera::Providers::CamerasProvider>();
     Game::Camera::View::GameCameraView* view = nullptr;
 
-    GlowRun() {
+    explicit GlowRun(bool started = true) {
         Game::Camera::View::CameraTemplates::Register();
         auto prefab = engine::Resources::Load<engine::Prefab>(Game::Camera::View::CameraTemplates::GameCameraPath);
         view = engine::Object::Instantiate(*prefab)->GetComponent<Game::Camera::View::GameCameraView>();
         view->Camera()->SetOrthographicSize(7.f);
         cameras->RegisterCamera(Game::Camera::CamerasType::GameCamera, view);
-        loop.Step();  // the view starts and switches its glow off
+        if (started) loop.Step();  // the view starts and switches its glow off
     }
 };
 
@@ -137,6 +137,19 @@ TEST(GlowCameraController, BuildsAMaskCameraPerGroupAndTurnsTheGlowOn) {
     EXPECT_TRUE(drawn("Camera", "Custom/GlowEffect")) << "the game camera's image goes through the glow";
     for (const auto& c : calls)
         if (c.camera == "GlowCamera1") EXPECT_EQ(c.target, "GlowTexture1");
+}
+
+TEST(GlowCameraController, AGlowBuiltBeforeTheCameraStartsStaysOn) {
+    GlowRun run(false);
+    GlowCameraController controller(run.cameras);
+    controller.SetLayers({BlockEffectsTestWorld::Layer(BlockEffectsTestWorld::Config("lava", true), 1)});
+    controller.BuildGlowSystem();
+    run.loop.Step(2);
+    EXPECT_TRUE(run.view->GetGlowEffect()->Enabled()) << "a second run's planet can be ready before the camera starts";
+
+    GlowRun plain(false);
+    plain.loop.Step();
+    EXPECT_FALSE(plain.view->GetGlowEffect()->Enabled()) << "without a build the camera switches it off";
 }
 
 TEST(GlowCameraController, WithoutGlowingLayersTheGlowStaysOffAndWithoutCameraItThrows) {
