@@ -135,8 +135,11 @@ TEST(GlowCameraController, BuildsAMaskCameraPerGroupAndTurnsTheGlowOn) {
     };
     EXPECT_TRUE(drawn("GlowCamera1", "Hidden/GlowMask")) << "the mask camera draws the glowing blocks plainly";
     EXPECT_TRUE(drawn("Camera", "Custom/GlowEffect")) << "the game camera's image goes through the glow";
-    for (const auto& c : calls)
-        if (c.camera == "GlowCamera1") EXPECT_EQ(c.target, "GlowTexture1");
+    for (const auto& c : calls) {
+        if (c.camera == "GlowCamera1") {
+            EXPECT_EQ(c.target, "GlowTexture1");
+        }
+    }
 }
 
 TEST(GlowCameraController, AGlowBuiltBeforeTheCameraStartsStaysOn) {
