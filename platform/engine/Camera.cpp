@@ -28,6 +28,7 @@ Rect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
+    if (_aspect > 0.f) return _aspect;
     const Rect r = PixelRect();
     return r.height > 0.f ? r.width / r.height : 1.f;
 }

@@ -3,11 +3,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/Shader.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -48,8 +50,32 @@ public:
     Rect ViewportRect() const { return _viewport; }
     void SetViewportRect(Rect r) { _viewport = r; }
 
+    /// Draws every renderer with this shader instead of its material's, keeping the
+    /// material's values. Our shaders carry no tags, so `tag` is kept for callers only.
+    void SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
+        _replacement = std::move(shader);
+        _replacementTag = std::move(tag);
+    }
+    void ResetReplacementShader() {
+        _replacement.reset();
+        _replacementTag.clear();
+    }
+    const std::shared_ptr<Shader>& ReplacementShader() const { return _replacement; }
+    const std::string& ReplacementTag() const { return _replacementTag; }
+    /// Flags a phone build reads; our back ends draw the same either way.
+    bool AllowHDR() const { return _allowHdr; }
+    void SetAllowHDR(bool v) { _allowHdr = v; }
+    bool AllowMSAA() const { return _allowMsaa; }
+    void SetAllowMSAA(bool v) { _allowMsaa = v; }
+    bool AllowDynamicResolution() const { return _allowDynamicResolution; }
+    void SetAllowDynamicResolution(bool v) { _allowDynamicResolution = v; }
+
     Rect PixelRect() const;
+    /// Width over height of the pixel rect, unless set: a camera drawing into a square
+    /// texture can keep the screen's shape.
     float Aspect() const;
+    void SetAspect(float aspect) { _aspect = aspect; }
+    void ResetAspect() { _aspect = 0.f; }
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 ProjectionMatrix() const;
 
@@ -72,6 +98,12 @@ private:
     int _cullingMask = -1;
     std::shared_ptr<RenderTexture> _target;
     Rect _viewport{0, 0, 1, 1};
+    float _aspect = 0.f;  // 0: from the pixel rect
+    std::shared_ptr<Shader> _replacement;
+    std::string _replacementTag;
+    bool _allowHdr = false;
+    bool _allowMsaa = false;
+    bool _allowDynamicResolution = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void NullRenderer::Draw(const RenderPass& pass) {
             call = std::move(_spare.back());
             _spare.pop_back();
         }
-        const Shader* shader = b.material ? b.material->GetShader().get() : nullptr;
+        const Shader* shader =
+            pass.replacementShader ? pass.replacementShader : (b.material ? b.material->GetShader().get() : nullptr);
         call.camera.assign(pass.cameraName);
         call.shader.assign(shader ? shader->Name() : none);
         call.texture.assign(b.texture ? b.texture->Name() : none);

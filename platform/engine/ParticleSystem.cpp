@@ -89,6 +89,19 @@ void ParticleSystem::Emit(int count) {
     if (wasEmpty && !_particles.empty()) BoundsChanged();
 }
 
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    const size_t first = _particles.size();
+    Emit(count);
+    for (size_t i = first; i < _particles.size(); ++i) {
+        Particle& p = _particles[i];
+        if (params.position) p.position = *params.position;
+        if (params.velocity) p.velocity = *params.velocity;
+        if (params.startSize) p.size = *params.startSize;
+        if (params.startColor) p.color = *params.startColor;
+        if (params.rotation3D) p.rotation = params.rotation3D->z;
+    }
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.f) return;
     const bool hadParticles = !_particles.empty();
@@ -144,7 +157,15 @@ void ParticleSystem::CollectQuads(std::vector<RenderQuad>& out) {
         const float h = p.size * (1.f + (_main.endSize - 1.f) * life) * 0.5f;
         RenderQuad q;
         q.texture = tex;
-        const float xy[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        float xy[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        if (p.rotation != 0.f) {
+            const float a = p.rotation * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+            for (auto& c : xy) {
+                const float x = c[0], y = c[1];
+                c[0] = x * cs - y * sn;
+                c[1] = x * sn + y * cs;
+            }
+        }
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         for (int i = 0; i < 4; ++i)
             q.corners[i] = {p.position.x + xy[i][0],

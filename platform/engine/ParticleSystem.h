@@ -51,6 +51,22 @@ public:
         float rateOverTime = 10.f;
         std::vector<Burst> bursts;
     };
+    /// Values of one emission call that override the modules' (unset: as configured).
+    struct EmitParams {
+        std::optional<Vector3> position;
+        std::optional<Vector3> velocity;
+        std::optional<float> startSize;
+        std::optional<Color> startColor;
+        /// Euler angles in degrees; the quad turns by z.
+        std::optional<Vector3> rotation3D;
+    };
+    /// One live particle, as the renderer draws it.
+    struct Particle {
+        Vector3 position, velocity;
+        float age, lifetime, size;
+        Color color;
+        float rotation = 0.f;  // degrees about z
+    };
     struct ShapeModule {
         float radius = 0.f;  // emission disc radius
         float angle = 25.f;  // half-angle of the cone around up, degrees
@@ -67,6 +83,9 @@ public:
     void Stop(bool clear = false);
     void Clear();
     void Emit(int count);
+    /// Emits `count` particles with `params` over the configured values.
+    void Emit(const EmitParams& params, int count);
+    const std::vector<Particle>& Particles() const { return _particles; }
     bool IsPlaying() const { return _playing; }
     /// Playing or still showing particles.
     bool IsAlive() const { return _playing || !_particles.empty(); }
@@ -84,11 +103,6 @@ protected:
     void Update() override;
 
 private:
-    struct Particle {
-        Vector3 position, velocity;
-        float age, lifetime, size;
-        Color color;
-    };
     float Random01();
     float RandomIn(const std::optional<float>& min, float max);
     Color StartColor();

@@ -14,6 +14,7 @@ namespace engine {
 class Material;
 class MaterialPropertyBlock;
 class RenderTexture;
+class Shader;
 class Texture;
 
 struct Vertex {
@@ -40,6 +41,8 @@ struct RenderPass {
     bool clearDepth = true;
     Color background;
     Matrix4x4 viewProjection;
+    /// When set, every batch draws with this shader and its material's values.
+    const Shader* replacementShader = nullptr;
     std::vector<Vertex> vertices;  // 4 per quad
     std::vector<DrawBatch> batches;
 };

@@ -2,8 +2,9 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/LiveComponents.h"
 #include "platform/engine/IRenderer.h"
+#include "platform/engine/ImageEffect.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/RendererRegistry.h"
 #include "platform/engine/SpriteBatcher.h"
@@ -47,7 +48,8 @@ void RenderPipeline::Render(IRenderer& renderer, int screenWidth, int screenHeig
     static RenderPass pass;
     for (Camera* c : cameras) {
         SpriteBatcher::BuildPass(*c, frame, pass);
-        renderer.Draw(pass);
+        pass.replacementShader = c->ReplacementShader().get();
+        ImageEffect::DrawCamera(renderer, *c, pass);
     }
     Overlays().Raise(renderer, screenWidth, screenHeight);
     renderer.EndFrame();

@@ -36,6 +36,9 @@ uniform float _FluidStrength;
 uniform float _Amount;
 uniform float _GlintWidth;
 uniform float _GlintIntensity;
+uniform float _GlintHeight;
+uniform float _GlintLowLevel;
+uniform float _GlintHighLevel;
 uniform float _Time;
 out vec4 fragColor;
 
@@ -67,9 +70,15 @@ void main() {
         color += texture(_SparkleTex, sparkleUv).rgb * _SparkleColor.rgb * _SparkleIntensity;
     }
 
-    // Glint: a bright band sweeping across while _Amount runs 0..1.
-    float band = 1.0 - smoothstep(0.0, max(_GlintWidth, 0.001), abs(v_TexCoord.x - _Amount));
-    color += _GlintColor.rgb * band * _GlintIntensity * step(0.0001, _Amount);
+    // Glint: a soft slanted band that crosses the block while _Amount runs from
+    // _GlintLowLevel to _GlintHighLevel; outside that range (at rest, 0 or 1) it is gone.
+    float glintWidth = max(_GlintWidth, 0.001);
+    float span = max(_GlintHighLevel - _GlintLowLevel, 0.001);
+    float sweep = clamp((_Amount - _GlintLowLevel) / span, 0.0, 1.0);
+    float glintOn = step(_GlintLowLevel, _Amount) * step(_Amount, _GlintHighLevel) * step(0.0001, _Amount);
+    float across = v_TexCoord.x + (v_TexCoord.y - 0.5) * _GlintHeight;
+    float band = 1.0 - smoothstep(0.0, glintWidth, abs(across - mix(-glintWidth, 1.0 + glintWidth, sweep)));
+    color += _GlintColor.rgb * _GlintColor.a * band * _GlintIntensity * glintOn;
 
     color = mix(color, _FlashColor.rgb, clamp(_FlashIntensity, 0.0, 1.0) * _FlashColor.a);
 

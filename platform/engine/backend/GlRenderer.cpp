@@ -229,7 +229,8 @@ void GlRenderer::Draw(const RenderPass& pass) {
     EnsureIndices(pass.vertices.size() / 4);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     for (const DrawBatch& b : pass.batches) {
-        Program& p = ProgramFor(b.material ? b.material->GetShader().get() : nullptr);
+        const Shader* shader = b.material ? b.material->GetShader().get() : nullptr;
+        Program& p = ProgramFor(pass.replacementShader ? pass.replacementShader : shader);
         glUseProgram(p.id);
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, pass.viewProjection.m.data());
         // Defaults the shaders may rely on: white tints, zero amounts.

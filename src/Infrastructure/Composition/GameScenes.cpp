@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameScenes.h"
 
+#include "Game/Background/View/StarFieldTemplates.h"
 #include "Game/Blocks/Pools/BlockPoolInstaller.h"
 #include "Game/Common/Physics/RunPhysicsInstaller.h"
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
@@ -76,6 +77,12 @@ void BuildTouchScene(engine::Scene&) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 }
 
+// The run also has its star field behind the planet.
+void BuildRunScene(engine::Scene& scene) {
+    BuildTouchScene(scene);
+    Game::Background::View::StarFieldTemplates::CreateStarField();
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
@@ -83,7 +90,7 @@ std::vector<SceneDefinition> GameScenes() {
         {Scenes::Loading, Scenes::LoadingIndex, &InstallScene<LoadingSceneInstaller>,
          &Loading::View::LoadingSceneView::Build},
         {Scenes::Lobby, Scenes::LobbyIndex, &InstallScene<LobbySceneInstaller>, &BuildTouchScene},
-        {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>, &BuildTouchScene},
+        {Scenes::Game, Scenes::GameIndex, &InstallScene<MainSceneInstaller>, &BuildRunScene},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameTemplates.h"
 
+#include "Game/Background/View/StarFieldTemplates.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/FlyCoins/View/FlyResourceViewTemplate.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
@@ -24,6 +25,7 @@ void GameTemplates::Register() {
     Game::FlyCoins::View::FlyResourceViewTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
+    Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
     Game::Input::View::JoystickViewTemplate::Register();
     Game::MotherShip::View::MotherShipViewTemplate::Register();

@@ -11,6 +11,8 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Trophies/Services/TrophyService.h"
+#include "Reward/Commands/GiveFlyRewardCommand.h"
+#include "Reward/Services/GameRewardService.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBusInstaller.h"
 
@@ -26,8 +28,8 @@ void AppInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
     container.Install<Analytics::Installers::GameAnalyticsInstaller>();
     // LevelAnalyticsDataProvider: interfaces
-    // IGameRewardService to GameRewardService
-    // GiveFlyRewardCommand: itself
+    container.Bind<Reward::Services::IGameRewardService>().To<Reward::Services::GameRewardService>();
+    container.Bind<Reward::Commands::GiveFlyRewardCommand>();
     container.BindInterfacesAndSelfTo<Analytics::Services::SessionCountController>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
     // The quest hub outlives scenes: missions listen to it across them.

@@ -10,6 +10,8 @@
 #include "Game/Blocks/Pools/BlockPoolsInitializer.h"
 #include "Game/Blocks/Providers/BlocksConfigsProvider.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
+#include "Game/Camera/Services/GlareMaterialService.h"
+#include "Game/Camera/Services/GlowCameraController.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Hud/Services/GameHUDController.h"
@@ -106,8 +108,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::Planet::Providers::PlanetViewProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Planet::Services::PlanetLevelFactory>().NonLazy();
     container.BindInterfacesAndSelfTo<Game::Vibrations::Services::VibrationEcsWrapper>();
-    // GlowCameraController: interfaces and itself
-    // GlareMaterialService: interfaces and itself
+    container.BindInterfacesAndSelfTo<Game::Camera::Services::GlowCameraController>();
+    container.BindInterfacesAndSelfTo<Game::Camera::Services::GlareMaterialService>();
     container.BindInterfacesAndSelfTo<::Ecs::EcsBootstrap>().NonLazy();
     // Built from this container: the HUD window it opens is injected from it.
     container.BindInterfacesAndSelfTo<GameSceneInitializer>()

@@ -1,5 +1,6 @@
 #include "Game/Blocks/Pools/BlockPool.h"
 
+#include "Extensions/EngineExtensions.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -92,7 +93,7 @@ View::BlockPart* BlockPool::CreateBlockInstance(const engine::Prefab& view) {
     block->PartTransform()->SetParent(container);
     if (View::BlockPartDamageView* damage = block->DamageView()) {
         if (engine::SpriteRenderer* sprite = damage->MainSprite()) sprite->SetSharedMaterial(nullptr);
-        damage->ViewGo()->SetLayer(View::BlockPart::ColliderLayer);
+        Extensions::EngineExtensions::SetLayerRecursively(damage->ViewGo(), View::BlockPart::ColliderLayer);
     }
     Adopt(*block);
     return block;
@@ -122,7 +123,7 @@ void BlockPool::OnReleaseBlock(View::BlockPart* block) {
     block->PartTransform()->SetPosition(HIDDEN_POSITION);
     block->SyncCollider();
     if (View::BlockPartDamageView* damage = block->DamageView()) {
-        damage->ViewGo()->SetLayer(View::BlockPart::ColliderLayer);
+        Extensions::EngineExtensions::SetLayerRecursively(damage->ViewGo(), View::BlockPart::ColliderLayer);
         damage->SetEnabled(false);
     }
 }

@@ -1,10 +1,12 @@
 #include "Game/Camera/View/CameraTemplates.h"
 
 #include "Game/Camera/View/GameCameraView.h"
+#include "Game/Camera/View/GlowEffect.h"
 #include "Ecs/Utils/LayerConstants.h"
 #include "UI/Components/UiCameraView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Color.h"
@@ -49,6 +51,10 @@ void CameraTemplates::BuildGameCamera(engine::GameObject& root) {
     camera->SetOrthographic(true);
     camera->SetBackgroundColor(engine::Color::FromBytes(8, 10, 24));
     view->camera = camera;
+    auto* glow = cameraObject->AddComponent<GlowEffect>();
+    glow->glowMaterial = engine::Material::Create(GlowShader);
+    view->glowEffect = glow;
+    view->glowCamerasRoot = Child(*cameraObject, "GlowCameras")->GetTransform();
 }
 
 void CameraTemplates::BuildUiCamera(engine::GameObject& root) {

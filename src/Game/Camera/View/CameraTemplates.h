@@ -13,6 +13,8 @@ public:
     static constexpr const char* UiCameraPath = "prefabs/ui_camera";
     /// The game camera's `coefficient` on the template.
     static constexpr float LookAheadCoefficient = 0.2f;
+    /// The glow post-process material's shader.
+    static constexpr const char* GlowShader = "Custom/GlowEffect";
 
     /// Registers both templates at their paths.
     static void Register();

@@ -17,6 +17,12 @@ float RandomSigned() { return ::Ecs::Utils::Randomizer::GetChance() * 2.f - 1.f;
 
 }  // namespace
 
+void GameCameraView::InitializeInternal() {
+    // A glow is built only when the planet has glowing layers. A planet built before
+    // this first frame (the pool was full) may already have built it: keep that one.
+    if (View::GlowEffect* glow = glowEffect.Get(); glow && glow->GlowLayers().empty()) glow->SetEnabled(false);
+}
+
 void GameCameraView::UpdateCamera(engine::Vector3 planetPosition, engine::Vector3 shipPosition) {
     Follow(shipPosition, CalculateOffset(planetPosition, shipPosition));
 }

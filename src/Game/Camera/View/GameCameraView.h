@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Camera/View/GlowEffect.h"
 #include "Infrastructure/Cameras/BaseCamera.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +17,10 @@ namespace Game::Camera::View {
 /// offset under it. The engine camera takes `cameraTarget`'s world position each update.
 class GameCameraView : public Infrastructure::Cameras::BaseCamera {
 public:
+    /// Parent of the glow mask cameras; moves with the engine camera.
+    engine::Handle<engine::Transform> glowCamerasRoot;
+    /// The glow post-process on the engine camera; off until a glow is built.
+    engine::Handle<View::GlowEffect> glowEffect;
     engine::Handle<engine::Transform> moveTarget;
     engine::Handle<engine::Transform> shakeTarget;
     engine::Handle<engine::Transform> cameraTarget;
@@ -32,6 +37,8 @@ public:
     float lerpShakeSpeed = 5.f;
 
     float ShakeAmplitude() const { return shakeAmplitude; }
+    engine::Transform* GlowCamerasRoot() const { return glowCamerasRoot.Get(); }
+    View::GlowEffect* GetGlowEffect() const { return glowEffect.Get(); }
 
     void UpdateCamera(engine::Vector3 planetPosition, engine::Vector3 shipPosition);
     /// The look-ahead: the planet-to-ship vector times `coefficient`, plus `fixedOffset`.
@@ -48,7 +55,7 @@ public:
     static int ShakeSteps(float frequency, float duration);
 
 protected:
-    void InitializeInternal() override {}
+    void InitializeInternal() override;
     void OnDestroy() override;
 
 private:

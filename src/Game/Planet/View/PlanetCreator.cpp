@@ -1,5 +1,6 @@
 #include "Game/Planet/View/PlanetCreator.h"
 
+#include "Extensions/EngineExtensions.h"
 #include <stdexcept>
 
 #include "Ecs/MainAspect.h"
@@ -234,7 +235,8 @@ void PlanetCreator::CreateBlock(PlanetLayer& layer, const SavedLayerData& stored
     if (!part) throw std::runtime_error("PlanetCreator: the block pool gave no block");
     data.Parts.push_back(part);
     if (View* damage = part->DamageView()) {
-        damage->ViewGo()->SetLayer(BlockPart::ColliderLayer);
+        // The whole view: a glow of an earlier run may have moved its sprite.
+        Extensions::EngineExtensions::SetLayerRecursively(damage->ViewGo(), BlockPart::ColliderLayer);
         if (engine::Transform* sprite = damage->SpriteTransform()) {
             const engine::Vector3 at = sprite->LocalPosition();
             sprite->SetLocalPosition({at.x, at.y, -depth});

@@ -155,6 +155,8 @@ TEST_F(BlockPoolTest, ReleaseResetsEverythingABlockCarriedInItsRun) {
     block->LeftNeighbor = neighbour;
     block->UpperNeighbors = {neighbour};
     block->IsAnimating = block->WasAnimated = true;
+    // A glowing layer moved the whole view, sprite included, to a glow render layer.
+    block->DamageView()->MainSprite()->GetGameObject()->SetLayer(13);
     block->PartTransform()->SetPosition({2.f, 3.f, 0.f});
     block->SyncCollider();
     block->Damage(0.5f, 2);
@@ -179,6 +181,8 @@ TEST_F(BlockPoolTest, ReleaseResetsEverythingABlockCarriedInItsRun) {
     EXPECT_EQ(block->DamageView()->MainSprite()->SharedMaterial(), engine::Material::DefaultSprite());
     EXPECT_EQ(block->DamageView()->SpriteTransform()->LocalPosition().x, 0.f);
     EXPECT_EQ(block->DamageView()->ViewGo()->Layer(), BlockPart::ColliderLayer);
+    EXPECT_EQ(block->DamageView()->MainSprite()->GetGameObject()->Layer(), BlockPart::ColliderLayer)
+        << "the next run's mask camera must not see it";
     EXPECT_EQ(block->Entity(), ecs::NullEntity);
     loop.Step(30);  // nothing of its last run moves it any more
     EXPECT_EQ(block->DamageView()->SpriteTransform()->LocalPosition().x, 0.f);
