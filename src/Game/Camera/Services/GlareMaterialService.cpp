@@ -50,8 +50,11 @@ tasks::Task<void> GlareMaterialService::SetCameraRef(tasks::CancellationToken to
     try {
         co_await tasks::WaitUntil(
             [this] {
+                // Polled every frame until the run's camera is made: ask quietly first, so
+                // the wait does not log an error per frame.
+                if (!_camerasProvider || !_camerasProvider->Cameras().count(CamerasType::GameCamera)) return false;
                 View::GameCameraView* camera = nullptr;
-                if (!_camerasProvider || !_camerasProvider->TryGetCamera(CamerasType::GameCamera, camera)) return false;
+                if (!_camerasProvider->TryGetCamera(CamerasType::GameCamera, camera)) return false;
                 _gameCamera = camera;
                 return true;
             },
