@@ -6,6 +6,11 @@
 
 namespace Meta::Talents::View {
 
+namespace {
+// The UI text shows an unclosed tag as it is, so every colour is closed.
+constexpr const char* Close = "</color>";
+}  // namespace
+
 TalentPriceText::Result TalentPriceText::Build(const Configs::TalentNodeLevelData& level, const Context& context) {
     using Extensions::ColorExtension;
     using Utils::AbbreviationUtility;
@@ -14,7 +19,7 @@ TalentPriceText::Result TalentPriceText::Build(const Configs::TalentNodeLevelDat
         const auto& color =
             level.coinsPrice <= context.walletCoins ? context.colors.normal : context.colors.notEnoughCoins;
         result.text += context.softIconText + ColorExtension::ToHexRichText(color) +
-                       AbbreviationUtility::AbbreviateNumber(level.coinsPrice) + "  ";
+                       AbbreviationUtility::AbbreviateNumber(level.coinsPrice) + Close + "  ";
     }
     for (const auto& price : level.resourcePrice) {
         const double owned = context.owned ? context.owned(price.itemId) : 0;
@@ -24,12 +29,12 @@ TalentPriceText::Result TalentPriceText::Build(const Configs::TalentNodeLevelDat
         if (price.itemId == context.coreResourceId) {
             result.text += AbbreviationUtility::AbbreviateNumber(owned) + "/" +
                            ColorExtension::ToHexRichText(context.colors.normal) +
-                           AbbreviationUtility::AbbreviateNumber(price.count);
+                           AbbreviationUtility::AbbreviateNumber(price.count) + Close;
             result.forCore = true;
         } else {
             result.text += AbbreviationUtility::AbbreviateNumber(price.count);
         }
-        result.text += "  ";
+        result.text += std::string(Close) + "  ";
     }
     return result;
 }

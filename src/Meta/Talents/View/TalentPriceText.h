@@ -12,7 +12,8 @@ struct TalentNodeLevelData;
 namespace Meta::Talents::View {
 
 /// The price line of the info panel: the coins part, then each resource with its icon,
-/// coloured by whether it is owned; the core resource as "owned/price".
+/// coloured by whether it is owned; the core resource as "owned/price". Every colour
+/// tag is closed.
 class TalentPriceText {
 public:
     struct Colors {

@@ -1,7 +1,6 @@
 #include "Meta/Talents/View/TalentsTreeLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace Meta::Talents::View {
@@ -21,7 +20,9 @@ void TalentsTreeLayout::Fit(const std::vector<engine::Vector2>& nodes, float w, 
         maxY = std::max(maxY, node.y + margins[3]);
     }
     _size = {maxX - minX, maxY - minY};
-    _offset = {-std::fabs(minX), std::fabs(maxY)};
+    // Nodes are anchored at the container's top-left corner: the left margin starts at
+    // x = 0 and the top margin at y = 0.
+    _offset = {-minX, -maxY};
     _left = _size.x / 2;
     _right = 0;
     _top = -_size.y / 2;

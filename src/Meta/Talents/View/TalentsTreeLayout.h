@@ -22,7 +22,8 @@ public:
              float viewportHeight);
 
     engine::Vector2 ContainerSize() const { return _size; }
-    /// What every node is moved by so that the nodes sit inside the container.
+    /// What every node is moved by so that the nodes, anchored at the container's top-left
+    /// corner, sit inside it with the margins around them.
     engine::Vector2 NodeOffset() const { return _offset; }
     float Left() const { return _left; }
     float Right() const { return _right; }

@@ -79,8 +79,11 @@ void TalentsWindowTemplate::Build(engine::GameObject& root) {
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), engine::Color(0.f, 0.f, 0.f, 0.6f));
     auto* viewport = TemplateParts::Fill(root, "Viewport");
     TemplateParts::Panel(*viewport, kBoard);
+    // Anchored at the viewport's top-left, pivot in the middle: the board's scroll limits
+    // and centring are worked out in that frame.
     auto* container =
-        TemplateParts::Child(*viewport->GetGameObject(), "TreeContainer", {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
+        TemplateParts::Child(*viewport->GetGameObject(), "TreeContainer", {0.f, 1.f}, {0.f, 0.f}, {100.f, 100.f});
+    container->SetPivot({0.5f, 0.5f});
     view->treeContainer = container;
     view->linesRoot = TemplateParts::Fill(*container->GetGameObject(), "LinesRoot")->GetGameObject();
     view->nodesRoot = TemplateParts::Fill(*container->GetGameObject(), "NodesRoot")->GetGameObject();

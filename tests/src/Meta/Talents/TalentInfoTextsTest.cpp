@@ -91,7 +91,7 @@ TEST(TalentPriceText, ColoursCoinsResourcesAndTheCore) {
     context.owned = [&](const std::string& id) { return owned.count(id) ? owned.at(id) : 0.0; };
     context.iconText = [](const std::string& id) { return "<" + id + ">"; };
     context.colors = {{1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 1}};
-    const std::string normal = "<color=#FFFFFF>", red = "<color=#FF0000>", grey = "<color=#808080>";
+    const std::string normal = "<color=#FFFFFF>", red = "<color=#FF0000>", grey = "<color=#808080>", end = "</color>";
 
     struct Case {
         const char* name;
@@ -103,11 +103,21 @@ TEST(TalentPriceText, ColoursCoinsResourcesAndTheCore) {
     };
     const std::vector<Case> cases{
         {"free", 0, true, {}, "", false},
-        {"affordable coins", 100, true, {}, "<S>" + normal + "100  ", false},
-        {"too many coins", 150, true, {}, "<S>" + red + "150  ", false},
-        {"resources", 0, true, {{"stone", 50}, {"iron", 2}}, "<stone>" + normal + "50  <iron>" + grey + "2  ", false},
-        {"locked node", 0, false, {{"stone", 10}}, "<stone>" + grey + "10  ", false},
-        {"core", 20, true, {{"core", 5}}, "<S>" + normal + "20  <core>" + grey + "3/" + normal + "5  ", true},
+        {"affordable coins", 100, true, {}, "<S>" + normal + "100" + end + "  ", false},
+        {"too many coins", 150, true, {}, "<S>" + red + "150" + end + "  ", false},
+        {"resources",
+         0,
+         true,
+         {{"stone", 50}, {"iron", 2}},
+         "<stone>" + normal + "50" + end + "  <iron>" + grey + "2" + end + "  ",
+         false},
+        {"locked node", 0, false, {{"stone", 10}}, "<stone>" + grey + "10" + end + "  ", false},
+        {"core",
+         20,
+         true,
+         {{"core", 5}},
+         "<S>" + normal + "20" + end + "  <core>" + grey + "3/" + normal + "5" + end + end + "  ",
+         true},
     };
     for (const auto& c : cases) {
         context.available = c.available;

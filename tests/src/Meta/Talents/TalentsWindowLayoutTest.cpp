@@ -44,8 +44,9 @@ TEST(TalentsTreeLayout, ContentSizeOffsetAndScrollLimits) {
     // x from -200 to 300 + 120 + 200; y from -200 - 120 - 400 to 0 + 200.
     EXPECT_FLOAT_EQ(layout.ContainerSize().x, 820);
     EXPECT_FLOAT_EQ(layout.ContainerSize().y, 920);
-    EXPECT_FLOAT_EQ(layout.NodeOffset().x, -200);
-    EXPECT_FLOAT_EQ(layout.NodeOffset().y, 200);
+    // The first node lands one margin in from the container's top-left corner.
+    EXPECT_FLOAT_EQ(layout.NodeOffset().x, 200);
+    EXPECT_FLOAT_EQ(layout.NodeOffset().y, -200);
     EXPECT_FLOAT_EQ(layout.Left(), 410);
     EXPECT_FLOAT_EQ(layout.Right(), 0);
     EXPECT_FLOAT_EQ(layout.Top(), -460);
