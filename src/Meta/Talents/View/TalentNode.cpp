@@ -6,16 +6,20 @@
 
 namespace Meta::Talents::View {
 
-void TalentNode::Awake() {
-    if (auto* b = button.Get())
-        _listener = b->OnClick().AddListener([this] {
-            // The root is always opened and has nothing to show.
-            if (_interactable && _id != TalentsConstants::BASE_TALENT_ID) _onClick.Raise(_id);
-        });
+void TalentNode::Awake() { ConnectButton(); }
+
+void TalentNode::ConnectButton() {
+    auto* b = button.Get();
+    if (_connected || !b) return;
+    _connected = true;
+    _listener = b->OnClick().AddListener([this] {
+        // The root is always opened and has nothing to show.
+        if (_interactable && _id != TalentsConstants::BASE_TALENT_ID) _onClick.Raise(_id);
+    });
 }
 
 void TalentNode::OnDestroy() {
-    if (auto* b = button.Get()) b->OnClick().RemoveListener(_listener);
+    if (auto* b = button.Get(); b && _connected) b->OnClick().RemoveListener(_listener);
 }
 
 void TalentNode::Setup(const std::string& id, TalentNodeState state, int index, size_t levels) {

@@ -29,6 +29,8 @@ public:
 
     core::Event<const std::string&>& OnClick() { return _onClick; }
 
+    /// Listens to `button`; for a node whose button is set after it woke up. Once only.
+    void ConnectButton();
     void Setup(const std::string& id, TalentNodeState state, int index, size_t levels);
     TalentNodeState State() const { return _state; }
     const std::string& Id() const { return _id; }
@@ -48,6 +50,7 @@ private:
     LineBetweenObjects* _inputLine = nullptr;
     core::Event<const std::string&> _onClick;
     engine::ui::UiEvent<>::ListenerId _listener{};
+    bool _connected = false;
 };
 
 }  // namespace Meta::Talents::View

@@ -54,6 +54,8 @@ TalentNode* CreateNode(engine::GameObject& parent, const std::string& name, engi
     node->levelText = badge;
     node->stateColors = kStateColors;
     node->SetSelected(false);
+    // The node woke up on AddComponent, before its button was set.
+    node->ConnectButton();
     return node;
 }
 
