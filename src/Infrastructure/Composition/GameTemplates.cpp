@@ -11,6 +11,7 @@
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
+#include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
@@ -24,6 +25,7 @@ void GameTemplates::Register() {
     Game::ResultScreen::View::ResultScreenWindowTemplate::Register();
     Game::FlyCoins::View::FlyResourceViewTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
+    Meta::Talents::View::TalentsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

@@ -9,6 +9,7 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
+#include "Meta/Talents/Installers/SkipTalentsInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -32,6 +33,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
     // Crafting and melting run in the lobby, window open or not; they use the talents.
     container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
+    // Prices talent skips from the recipes, the modules and the blocks above and below.
+    container.Install<Meta::Talents::Installers::SkipTalentsInstaller>();
     // LobbyActionTransmitter: itself
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     // LobbyService: interfaces and itself

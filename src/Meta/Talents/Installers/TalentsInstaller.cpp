@@ -30,14 +30,12 @@ TalentsInstaller::TalentsInstaller(std::shared_ptr<Configs::TalentTreeData> tree
 // In this order. A commented line is a binding whose class is not written yet.
 void TalentsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::TalentTreeData>().FromInstance(_treeData);
-    // SkipTalentsConfig: instance
     container.Bind<Analytics::Commands::TalentUnlockedEvent>();
     container.BindInterfacesAndSelfTo<Services::TalentsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::RecipeTalentsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::EngineeringTalentsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::PlanetTalentsService>().NonLazy();
-    // SkipTalentsProcessor, SkipTalentsService: interfaces and themselves
-    // TalentsActionTransmitter: itself
+    // The skip and the window's transmitter need lobby services: SkipTalentsInstaller.
     container.BindInterfacesTo<Services::TalentsStartItemsCatalog>();
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Meta/Talents/Models/TalentsWindowModel.h"
+#include "Meta/Talents/View/TalentsWindowView.h"
+#include "packages/windows/Common/BasePresenter.h"
+#include "platform/core/Event.h"
+#include "platform/di/Args.h"
+
+#include <memory>
+#include <string>
+
+namespace Infrastructure::Commands {
+class ICommandsService;
+}
+namespace Game::Items::Configs {
+class ItemsDatabase;
+}
+namespace Game::Resources::Providers {
+class PlayerResourcesProvider;
+}
+namespace Meta::Data::Providers {
+class PlayerCurrencyProvider;
+}
+namespace UI::IconsConverter::Providers {
+class IconTextProvider;
+}
+namespace Meta::Talents::Services {
+class SkipTalentsService;
+class TalentsActionTransmitter;
+}  // namespace Meta::Talents::Services
+
+namespace Meta::Talents::Presenters {
+
+/// Fills the talents window and buys the levels its info panel asks for; the exit
+/// button hides the popup.
+class TalentsWindowPresenter
+    : public Windows::Common::BasePresenter<Models::TalentsWindowModel, View::TalentsWindowView> {
+public:
+    using Inject =
+        di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
+                 std::shared_ptr<Services::TalentsActionTransmitter>, std::shared_ptr<Services::SkipTalentsService>,
+                 std::shared_ptr<Data::Providers::PlayerCurrencyProvider>,
+                 std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>,
+                 std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>,
+                 std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;
+
+    TalentsWindowPresenter(std::shared_ptr<Models::TalentsWindowModel> model, View::TalentsWindowView* window,
+                           Windows::IWindowService& windowService,
+                           std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
+                           std::shared_ptr<Services::TalentsActionTransmitter> transmitter,
+                           std::shared_ptr<Services::SkipTalentsService> skip,
+                           std::shared_ptr<Data::Providers::PlayerCurrencyProvider> wallet,
+                           std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
+                           std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons,
+                           std::shared_ptr<Game::Items::Configs::ItemsDatabase> items);
+
+    tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
+    tasks::Task<void> DeconstructWindow() override;
+
+    void OnBuyTalentClick(const std::string& id, const std::string& method);
+    void OnExitClick();
+
+private:
+    std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
+    std::shared_ptr<Services::TalentsActionTransmitter> _transmitter;
+    std::shared_ptr<Services::SkipTalentsService> _skip;
+    std::shared_ptr<Data::Providers::PlayerCurrencyProvider> _wallet;
+    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> _resources;
+    std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> _icons;
+    std::shared_ptr<Game::Items::Configs::ItemsDatabase> _items;
+    core::Subscription _buy;
+    core::Subscription _exit;
+};
+
+}  // namespace Meta::Talents::Presenters

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Meta/Talents/View/TalentPriceText.h"
+#include "platform/core/Event.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvent.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Meta::Talents::Services {
+class TalentsService;
+class SkipTalentsService;
+}  // namespace Meta::Talents::Services
+
+namespace Meta::Talents::View {
+
+/// The selected node of the talents window: name, description, the next level's effects,
+/// level counter and price, buying and the offer to skip missing resources.
+class TalentInfoPanel : public engine::Component {
+public:
+    struct Services {
+        std::shared_ptr<Talents::Services::TalentsService> talents;
+        std::shared_ptr<Talents::Services::SkipTalentsService> skip;
+        /// What the price line needs besides the level: wallet, owned counts and icons.
+        std::function<TalentPriceText::Context()> priceContext;
+        std::function<std::string()> hardIconText;
+        /// Opens the shop over the window after a refused hard payment.
+        std::function<void()> openShop;
+    };
+
+    // Template set-up.
+    engine::Handle<engine::GameObject> openRoot, lockedRoot, skipButtonRoot, startElementsRoot, levelRowsRoot;
+    engine::Handle<engine::ui::Text> talentNameText, talentDescription, upgradeToLevelText, maxLevelText, levelText,
+        hardCurrencySkipText, coinsText, coinsTextLock, effectsText;
+    std::array<engine::Handle<engine::ui::Text>, 4> parameterTexts;
+    engine::Handle<engine::ui::Button> buyButton, closeButton, rewardVideoSkipButton, hardCurrencySkipButton;
+    engine::Handle<engine::ui::Image> talentIcon;
+    engine::Color lockedNameColor{0.6f, 0.6f, 0.6f, 1}, normalNameColor{1, 1, 1, 1};
+    TalentPriceText::Colors priceColors;
+
+    void Construct(Services services) { _services = std::move(services); }
+    /// With the selected id and "default", "RV" or "hard".
+    core::Event<const std::string&, const std::string&>& OnBuyTalentClick() { return _onBuy; }
+    core::Event<>& OnCloseTalentInfo() { return _onClose; }
+
+    void Show(const std::string& id);
+    void Hide();
+    void MakeInteractive(bool interactive);
+    void MakeBuyButtonInteractable(bool interactable);
+    const std::string& SelectedId() const { return _selected; }
+
+    void OnBuyClick();
+    void OnRewardedSkipClick();
+    void OnHardSkipClick();
+    void OnCloseClick();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetupNodeInfo(const std::string& id);
+    void SetSkipButton(const std::string& id);
+
+    Services _services;
+    std::string _selected;
+    core::Event<const std::string&, const std::string&> _onBuy;
+    core::Event<> _onClose;
+    std::array<engine::ui::UiEvent<>::ListenerId, 4> _listeners{};
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Meta::Talents::View

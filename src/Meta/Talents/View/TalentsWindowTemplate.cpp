@@ -1,0 +1,95 @@
+#include "Meta/Talents/View/TalentsWindowTemplate.h"
+
+#include "Meta/Talents/View/TalentInfoPanel.h"
+#include "Meta/Talents/View/TalentsWindowView.h"
+#include "UI/Templates/TemplateParts.h"
+#include "packages/windows/WindowTemplates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Meta::Talents::View {
+
+namespace {
+
+using UI::Templates::TemplateParts;
+
+const engine::Color kPanel = engine::Color::FromBytes(22, 30, 56);
+const engine::Color kBoard = engine::Color::FromBytes(14, 18, 34);
+const engine::Color kButton = engine::Color::FromBytes(40, 62, 104);
+const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
+const engine::Color kVideo = engine::Color::FromBytes(70, 150, 90);
+
+engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                          int fontSize) {
+    auto* label = TemplateParts::Label(parent, name, size, fontSize, "");
+    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
+    return label;
+}
+
+void BuildInfoPanel(engine::GameObject& root, TalentsWindowView& view) {
+    auto* rect = TemplateParts::Child(root, "TalentInfoPanel", {0.5f, 0.f}, {0.f, 330.f}, {1000.f, 560.f});
+    TemplateParts::Panel(*rect, kPanel);
+    auto& object = *rect->GetGameObject();
+    auto* panel = object.AddComponent<TalentInfoPanel>();
+    panel->talentNameText = LabelAt(object, "Name", {0.f, 220.f}, {900.f, 70.f}, 50);
+    panel->talentDescription = LabelAt(object, "Description", {0.f, 150.f}, {900.f, 60.f}, 32);
+    panel->effectsText = LabelAt(object, "FullText", {0.f, 80.f}, {900.f, 60.f}, 34);
+    const char* rows[] = {"Damage", "Fuel", "Capacity", "Speed"};
+    for (size_t k = 0; k < 4; ++k)
+        panel->parameterTexts[k] = LabelAt(object, rows[k], {-330.f + 220.f * k, 80.f}, {200.f, 60.f}, 36);
+    panel->levelText = LabelAt(object, "LevelText", {-260.f, 10.f}, {420.f, 60.f}, 34);
+    panel->upgradeToLevelText = LabelAt(object, "UpgradeText", {220.f, 10.f}, {480.f, 60.f}, 34);
+    panel->maxLevelText = LabelAt(object, "MaxLevelText", {0.f, 10.f}, {600.f, 60.f}, 40);
+    panel->maxLevelText->SetText("MAX LEVEL");
+
+    auto* open = TemplateParts::Child(object, "OpenRoot", {0.5f, 0.5f}, {0.f, -150.f}, {1000.f, 240.f});
+    panel->openRoot = open->GetGameObject();
+    panel->coinsText = LabelAt(*open->GetGameObject(), "CoinsText", {0.f, 80.f}, {900.f, 60.f}, 36);
+    panel->buyButton = TemplateParts::Button(*open->GetGameObject(), "BuyButton", {0.5f, 0.5f}, {-200.f, -40.f},
+                                             {360.f, 110.f}, kAccent, "UPGRADE", 44);
+    auto* skip = TemplateParts::Child(*open->GetGameObject(), "SkipRoot", {0.5f, 0.5f}, {220.f, -40.f}, {380.f, 110.f});
+    panel->skipButtonRoot = skip->GetGameObject();
+    panel->rewardVideoSkipButton = TemplateParts::Button(*skip->GetGameObject(), "RewardVideoSkipButton", {0.5f, 0.5f},
+                                                         {0.f, 0.f}, {360.f, 110.f}, kVideo, "GET FREE", 40);
+    panel->hardCurrencySkipButton = TemplateParts::Button(*skip->GetGameObject(), "HardCurrencySkipButton",
+                                                          {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 110.f}, kButton, "", 40);
+    panel->hardCurrencySkipText =
+        panel->hardCurrencySkipButton->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
+
+    auto* locked = TemplateParts::Child(object, "LockedRoot", {0.5f, 0.5f}, {0.f, -150.f}, {1000.f, 240.f});
+    panel->lockedRoot = locked->GetGameObject();
+    panel->coinsTextLock = LabelAt(*locked->GetGameObject(), "CoinsTextLock", {0.f, 80.f}, {900.f, 60.f}, 36);
+    LabelAt(*locked->GetGameObject(), "LockedHint", {0.f, -30.f}, {900.f, 60.f}, 34)
+        ->SetText("OPEN THE PREVIOUS TALENT FIRST");
+    panel->closeButton =
+        TemplateParts::Button(object, "CloseButton", {1.f, 1.f}, {-50.f, -50.f}, {80.f, 80.f}, kButton, "X", 40);
+    view.talentInfoPanel = panel;
+}
+
+}  // namespace
+
+void TalentsWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path, &TalentsWindowTemplate::Build); }
+
+void TalentsWindowTemplate::Build(engine::GameObject& root) {
+    auto* view = Windows::WindowTemplates::Dress<TalentsWindowView>(root);
+    TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), engine::Color(0.f, 0.f, 0.f, 0.6f));
+    auto* viewport = TemplateParts::Fill(root, "Viewport");
+    TemplateParts::Panel(*viewport, kBoard);
+    // Anchored at the viewport's top-left, pivot in the middle: the board's scroll limits
+    // and centring are worked out in that frame.
+    auto* container =
+        TemplateParts::Child(*viewport->GetGameObject(), "TreeContainer", {0.f, 1.f}, {0.f, 0.f}, {100.f, 100.f});
+    container->SetPivot({0.5f, 0.5f});
+    view->treeContainer = container;
+    view->linesRoot = TemplateParts::Fill(*container->GetGameObject(), "LinesRoot")->GetGameObject();
+    view->nodesRoot = TemplateParts::Fill(*container->GetGameObject(), "NodesRoot")->GetGameObject();
+    BuildInfoPanel(root, *view);
+    view->exitButton =
+        TemplateParts::Button(root, "ExitButton", {1.f, 1.f}, {-90.f, -110.f}, {130.f, 130.f}, kButton, "X", 60);
+}
+
+}  // namespace Meta::Talents::View

@@ -1,0 +1,189 @@
+#include "Meta/Talents/View/TalentsWindowView.h"
+
+#include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Talents/TalentsConstants.h"
+#include "Meta/Talents/View/LineBetweenObjects.h"
+#include "Meta/Talents/View/TalentInfoPanel.h"
+#include "Meta/Talents/View/TalentInfoTexts.h"
+#include "Meta/Talents/View/TalentNode.h"
+#include "UI/Templates/TemplateParts.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+namespace Meta::Talents::View {
+
+namespace {
+
+using UI::Templates::TemplateParts;
+
+const std::array<engine::Color, 6> kStateColors{
+    engine::Color::FromBytes(60, 64, 78),   engine::Color::FromBytes(70, 150, 90),
+    engine::Color::FromBytes(150, 120, 50), engine::Color::FromBytes(60, 120, 200),
+    engine::Color::FromBytes(50, 90, 150),  engine::Color::FromBytes(226, 150, 48)};
+
+void DestroyChildren(engine::GameObject* root) {
+    if (!root) return;
+    const auto children = root->GetTransform()->Children();
+    for (auto* child : children) engine::Object::DestroyImmediate(child->GetGameObject());
+}
+
+// A node view built in code: back, outline, selection frame and level badge.
+TalentNode* CreateNode(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                       engine::Vector2 size) {
+    auto* rect = TemplateParts::Child(parent, name.c_str(), {0.f, 1.f}, position, size);
+    rect->SetPivot({0.f, 1.f});
+    auto& object = *rect->GetGameObject();
+    auto* outlineRect = TemplateParts::Fill(object, "Outline");
+    auto* outline = TemplateParts::Panel(*outlineRect, engine::Color::FromBytes(255, 230, 140));
+    outline->SetRaycastTarget(false);
+    auto* button = TemplateParts::Button(object, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {size.x - 12, size.y - 12},
+                                         engine::Color::White(), "", 20);
+    auto* selected =
+        TemplateParts::Panel(*TemplateParts::Child(object, "Selected", {0.5f, 0.f}, {0.f, -14.f}, {size.x, 10.f}),
+                             engine::Color::FromBytes(255, 255, 255));
+    selected->SetRaycastTarget(false);
+    auto* badge = TemplateParts::Label(object, "Level", {size.x, 40.f}, 30, "");
+    engine::ui::RectTransform::Of(badge->GetGameObject())->SetAnchoredPosition({0.f, 0.f});
+    auto* node = object.AddComponent<TalentNode>();
+    node->button = button;
+    node->backImage = button->GetGameObject()->GetComponent<engine::ui::Image>();
+    node->outlineImage = outline;
+    node->selectedImage = selected;
+    node->levelText = badge;
+    node->stateColors = kStateColors;
+    node->SetSelected(false);
+    // The node woke up on AddComponent, before its button was set.
+    node->ConnectButton();
+    return node;
+}
+
+}  // namespace
+
+void TalentsWindowView::Awake() {
+    BaseWindow::Awake();
+    if (auto* button = exitButton.Get()) _exitListener = button->OnClick().AddListener([this] { _onExit.Raise(); });
+    if (auto* panel = talentInfoPanel.Get()) {
+        _subscriptions.push_back(panel->OnBuyTalentClick().Subscribe(
+            [this](const std::string& id, const std::string& method) { _onBuyClick.Raise(id, method); }));
+    }
+}
+
+void TalentsWindowView::OnDestroy() {
+    if (auto* button = exitButton.Get()) button->OnClick().RemoveListener(_exitListener);
+    _subscriptions.clear();
+}
+
+void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> talents) {
+    _service = std::move(talents);
+    DestroyChildren(nodesRoot.Get());
+    DestroyChildren(linesRoot.Get());
+    _talentNodes.clear();
+    _order.clear();
+    _lastNodeClicked = nullptr;
+    if (!_service || !nodesRoot.Get()) return;
+
+    std::vector<engine::Vector2> positions;
+    for (const auto& data : _service->GetAllTalents()) {
+        if (!data || _talentNodes.count(data->id)) continue;
+        const engine::Vector2 position{data->position.x, -data->position.y};
+        auto* node = CreateNode(*nodesRoot.Get(), data->id, position, nodeSize);
+        SetupNode(*node, data->id);
+        _subscriptions.push_back(node->OnClick().Subscribe([this](const std::string& id) {
+            _onNodeClick.Raise(id);
+            SelectNode(id);
+        }));
+        _talentNodes.emplace(data->id, node);
+        _order.push_back(data->id);
+        positions.push_back(position);
+    }
+
+    auto* container = treeContainer.Get();
+    const auto* viewport = container ? container->ParentRect() : nullptr;
+    _layout.Fit(positions, nodeSize.x, freeBorderZone, viewport ? viewport->Size().y : 0.f);
+    if (container) {
+        container->SetSizeDelta(_layout.ContainerSize());
+        container->SetAnchoredPosition({0, 0});
+    }
+    for (const auto& [id, node] : _talentNodes) {
+        auto* rect = engine::ui::RectTransform::Of(node->GetGameObject());
+        const auto p = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({p.x + _layout.NodeOffset().x, p.y + _layout.NodeOffset().y});
+    }
+    RenderLines();
+
+    if (const auto& focus = _service->GetStartFocusNode())
+        CenterOnNode(focus->id, {0, 0});
+    else if (_talentNodes.count(TalentsConstants::BASE_TALENT_ID))
+        CenterOnNode(TalentsConstants::BASE_TALENT_ID, {0, 0});
+}
+
+void TalentsWindowView::SetupNode(TalentNode& node, const std::string& id) {
+    node.Setup(id, TalentInfoTexts::StateOf(*_service, id), _service->GetTalentIndex(id),
+               _service->GetTalent(id).talentData.size());
+}
+
+engine::Color TalentsWindowView::LineColor(const TalentNode& node) const {
+    const auto& data = _service->GetTalent(node.Id());
+    return IsOpenedState(node.State()) ? data.lineColor : data.lockedLineColor;
+}
+
+void TalentsWindowView::RenderLines() {
+    auto* lines = linesRoot.Get();
+    if (!lines) return;
+    for (const auto& id : _order) {
+        auto* node = _talentNodes.at(id);
+        for (const auto& prerequisite : _service->GetTalent(id).prerequisites) {
+            const auto it = _talentNodes.find(prerequisite);
+            if (it == _talentNodes.end()) continue;
+            auto* rect = TemplateParts::Child(*lines, "Line", {0.f, 1.f}, {0, 0}, {0, 0});
+            auto* line = rect->GetGameObject()->AddComponent<LineBetweenObjects>();
+            node->SetInputLine(line);
+            line->SetObjects(engine::ui::RectTransform::Of(node->GetGameObject())->AnchoredPosition(),
+                             engine::ui::RectTransform::Of(it->second->GetGameObject())->AnchoredPosition(), nodeSize);
+            line->SetColor(LineColor(*node), IsOpenedState(node->State()));
+        }
+    }
+}
+
+void TalentsWindowView::UpdateUi() {
+    if (!_service) return;
+    for (const auto& [id, node] : _talentNodes) {
+        SetupNode(*node, id);
+        if (auto* line = node->InputLine()) line->SetColor(LineColor(*node), IsOpenedState(node->State()));
+    }
+}
+
+void TalentsWindowView::SelectNode(const std::string& id) {
+    const auto it = _talentNodes.find(id);
+    if (it == _talentNodes.end()) return;
+    if (_lastNodeClicked) _lastNodeClicked->SetSelected(false);
+    it->second->SetSelected(true);
+    _lastNodeClicked = it->second;
+    ShowInfo(id);
+}
+
+void TalentsWindowView::ShowInfo(const std::string& id) {
+    if (auto* panel = talentInfoPanel.Get()) panel->Show(id);
+}
+
+void TalentsWindowView::CenterOnNode(const std::string& id, engine::Vector2 offset) {
+    auto* container = treeContainer.Get();
+    const auto it = _talentNodes.find(id);
+    if (!container || it == _talentNodes.end()) return;
+    const auto* viewport = container->ParentRect();
+    auto* rect = engine::ui::RectTransform::Of(it->second->GetGameObject());
+    auto position =
+        _layout.CenterOn(rect->AnchoredPosition(), nodeSize, viewport ? viewport->Size() : engine::Vector2{});
+    position = _layout.Clamp({position.x + offset.x, position.y + offset.y});
+    container->SetAnchoredPosition(position);
+}
+
+void TalentsWindowView::MakeInteractive(bool interactive) {
+    if (auto* button = exitButton.Get()) button->SetInteractable(interactive);
+    for (const auto& [id, node] : _talentNodes) node->MakeInteractive(interactive);
+    if (auto* panel = talentInfoPanel.Get()) panel->MakeInteractive(interactive);
+}
+
+}  // namespace Meta::Talents::View
