@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "Ecs/IEcsInjectable.h"
+#include "Game/Weapons/Factories/PooledViewFactory.h"
+
 #include "platform/di/Args.h"
-#include "platform/di/IInitializable.h"
 #include "platform/di/Interfaces.h"
 
 namespace Game::Orbs::View {
@@ -18,25 +19,15 @@ class OrbViewPool;
 namespace Game::Orbs::Factories {
 
 /// Hands out orbs from the pool and takes them back.
-class OrbViewFactory final : public ::Ecs::IEcsInjectable, public di::IInitializable {
+class OrbViewFactory final : public Weapons::Factories::PooledViewFactory<View::OrbView, Pools::OrbViewPool> {
 public:
     static constexpr int WarmUpCount = 6;
     static constexpr int WarmUpPerFrame = 1;
 
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
     using Inject = di::Args<std::shared_ptr<Pools::OrbViewPool>>;
-    explicit OrbViewFactory(std::shared_ptr<Pools::OrbViewPool> pool);
-
-    View::OrbView* Create();
-    /// A pool already gone (the scene is ending) leaves the view switched off instead.
-    void Return(View::OrbView* view);
-
-    void Initialize() override { WarmUp(); }
-    /// Preloads a few views over frames, not awaited.
-    void WarmUp();
-
-private:
-    std::shared_ptr<Pools::OrbViewPool> _pool;
+    explicit OrbViewFactory(std::shared_ptr<Pools::OrbViewPool> pool)
+        : PooledViewFactory(std::move(pool), "OrbViewFactory", "Orbs", WarmUpCount, WarmUpPerFrame) {}
 };
 
 }  // namespace Game::Orbs::Factories
