@@ -32,9 +32,13 @@ std::optional<std::string> LobbyWindowModel::NewestCompletedPlanet() const {
 bool LobbyWindowModel::TrySetPlanetIdToLoad() {
     const auto newest = NewestOpenedPlanet();
     if (!newest || _userProfile->IsPlanetCompleted(*newest)) return false;
-    _userProfile->SetPlanetIdToLoad(*newest);
-    _userProfile->IncreaseGameSessionCount();
+    SetPlanetIdToLoad(*newest);
     return true;
+}
+
+void LobbyWindowModel::SetPlanetIdToLoad(const std::string& planetId) {
+    _userProfile->SetPlanetIdToLoad(planetId);
+    _userProfile->IncreaseGameSessionCount();
 }
 
 bool LobbyWindowModel::IsUnlocked(FeatureType type) const { return _userProfile->IsUnlockButtonFeature(type); }

@@ -27,6 +27,8 @@ public:
     /// and counts a game session. False, writing nothing, when it is completed or when
     /// there is no opened planet at all.
     bool TrySetPlanetIdToLoad();
+    /// Stores `planetId` as the planet to load and counts a game session.
+    void SetPlanetIdToLoad(const std::string& planetId);
     /// The newest opened planet, if any.
     std::optional<std::string> NewestOpenedPlanet() const;
     /// The newest completed planet, if any.

@@ -97,7 +97,17 @@ void LobbyWindowPresenter::Play() {
         PlayAsync().Forget();
         return;
     }
-    ShowPlanetPopupAsync(*Model->NewestCompletedPlanet()).Forget();
+    const std::string completed = Model->NewestCompletedPlanet().value_or(*Model->NewestOpenedPlanet());
+    if (!_lobbyService->HasPlanetPopup()) {
+        // Until the planet popup is part of the lobby, a completed planet is replayed
+        // directly, so the game stays playable.
+        GameLogs::GameDebug::LogWarning<GameLogs::BaseLogs>("[Lobby] No planet popup; replaying " + completed);
+        Model->SetPlanetIdToLoad(completed);
+        _playStarted = true;
+        PlayAsync().Forget();
+        return;
+    }
+    ShowPlanetPopupAsync(completed).Forget();
 }
 
 tasks::Task<void> LobbyWindowPresenter::PlayAsync() {
@@ -114,8 +124,6 @@ tasks::Task<void> LobbyWindowPresenter::PlayAsync() {
 tasks::Task<void> LobbyWindowPresenter::ShowPlanetPopupAsync(std::string planetId) {
     auto alive = _alive;
     auto lobbyService = _lobbyService;
-    if (!lobbyService->HasPlanetPopup())
-        GameLogs::GameDebug::LogWarning<GameLogs::BaseLogs>("[Lobby] No planet popup for " + planetId);
     co_await lobbyService->ShowPlanetPopup(planetId);
     if (!*alive) co_return;
     if (auto* view = WindowInstance.Get()) view->SetPlayInteractable(true);

@@ -238,6 +238,18 @@ TEST(LobbyWindow, PlayOnACompletedPlanetOpensThePlanetPopupAndFreesTheButtonAfte
     EXPECT_TRUE(world.statistics->Events().empty());
 }
 
+TEST(LobbyWindow, WithoutAPlanetPopupACompletedPlanetIsReplayed) {
+    LobbyWorld world;
+    world.profile->OpenedPlanets() = {"p_1"};
+    world.profile->CompletedPlanetIds() = {"p_1"};
+    world.profile->SetPlanetIdToLoad("p_0");
+    world.Open();
+    world.presenter->Play();
+    world.loop.StepUntil([&] { return !world.transition->loads.empty(); }, 120);
+    EXPECT_EQ(world.transition->loads.size(), 1u);
+    EXPECT_EQ(world.profile->PlanetIdToLoad().value_or(""), "p_1");
+}
+
 TEST(LobbyWindow, PlayWithNoOpenedPlanetDoesNothing) {
     LobbyWorld world;
     world.profile->OpenedPlanets().clear();
