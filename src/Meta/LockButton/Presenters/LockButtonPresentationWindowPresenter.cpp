@@ -33,6 +33,11 @@ tasks::Task<void> LockButtonPresentationWindowPresenter::DeconstructWindow() {
     return BasePresenter::DeconstructWindow();
 }
 
+void LockButtonPresentationWindowPresenter::Dispose() {
+    if (auto* view = WindowInstance.Get()) view->KillSequence();
+    BasePresenter::Dispose();
+}
+
 void LockButtonPresentationWindowPresenter::EndPresentation() {
     if (_ended) return;
     _ended = true;

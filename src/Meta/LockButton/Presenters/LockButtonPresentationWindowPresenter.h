@@ -31,6 +31,7 @@ public:
 
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
     tasks::Task<void> DeconstructWindow() override;
+    void Dispose() override;
 
     void EndPresentation();
     bool IsEnded() const { return _ended; }

@@ -62,6 +62,9 @@ void LockButtonPresentationWindowView::PlayAnimationSequence(engine::Transform* 
     }
     _sequence.AppendInterval(endDelayDuration);
     _sequence.OnKill(runOnce);
+    // A view destroyed without being taken down calls nothing back into its presenter.
+    engine::Handle<LockButtonPresentationWindowView> self = this;
+    _sequence.SetLink([self] { return self.Get() != nullptr; });
 }
 
 void LockButtonPresentationWindowView::KillSequence() {

@@ -126,15 +126,22 @@ TEST(LockButtons, ASecondPresentationWhileOneRunsCompletesBothCallers) {
     EXPECT_TRUE(secondPopup->IsEnded());
 }
 
-TEST(LockButtons, APopupTakenDownEarlyStillEndsItsPresentation) {
-    Presentation p;
-    auto waiting = p.service->ShowPresentation(FeatureType::Shop);
-    auto presenter = p.Open();
-    auto closing = presenter->DeconstructWindow();
-    p.loop.Step(2);
-    EXPECT_TRUE(waiting.IsCompleted());
-    EXPECT_TRUE(p.profileWorld.profile->IsUnlockButtonFeature(FeatureType::Shop));
-    EXPECT_EQ(p.finished, 1);
+TEST(LockButtons, APopupTakenDownOrDisposedEarlyStillEndsItsPresentationOnce) {
+    for (bool dispose : {false, true}) {
+        Presentation p;
+        auto waiting = p.service->ShowPresentation(FeatureType::Shop);
+        auto presenter = p.Open();
+        if (dispose) {
+            presenter->Dispose();
+        } else {
+            auto closing = presenter->DeconstructWindow();
+        }
+        p.loop.Step(2);
+        EXPECT_TRUE(waiting.IsCompleted()) << dispose;
+        EXPECT_TRUE(p.profileWorld.profile->IsUnlockButtonFeature(FeatureType::Shop)) << dispose;
+        p.loop.Step(600);
+        EXPECT_EQ(p.finished, 1) << dispose;
+    }
 }
 
 }  // namespace
