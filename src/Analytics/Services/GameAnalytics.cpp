@@ -51,4 +51,19 @@ void GameAnalytics::SendFinishLevelEvent(const std::string& result, float progre
     _profile->SetLevelFinishEventState(true);
 }
 
+void GameAnalytics::SendStartLevelEvent(const std::string& startPoint) {
+    AnalyticsEvent event{"level_start", nlohmann::ordered_json::object(), true};
+    event.Parameters["level_count"] = _profile->GameSessionCount();
+    event.Parameters["start_point"] = startPoint;
+    event.Parameters["mode"] = "normal";
+    _service->Track(event);
+    _profile->SetLevelFinishEventState(false);
+}
+
+void GameAnalytics::SendPlanetPurchaseEvent(const std::string& planetId) {
+    AnalyticsEvent event{"planet_purchase", nlohmann::ordered_json::object(), false};
+    event.Parameters["id"] = planetId;
+    _service->Track(event);
+}
+
 }  // namespace Analytics::Services

@@ -24,6 +24,8 @@ public:
     void SendPlanetCompleteEvent(const std::string& planetId) override;
     void SendPlanetDestroyedEvent(const std::string& planetId) override;
     void SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) override;
+    void SendStartLevelEvent(const std::string& startPoint) override;
+    void SendPlanetPurchaseEvent(const std::string& planetId) override;
 
 private:
     std::shared_ptr<IAnalyticsProfile> _profile;

@@ -19,6 +19,11 @@ public:
     /// the networks' buffers) and marks the finish as sent. `autoEvent`: the finish of a
     /// run that was never finished, counted one session back.
     virtual void SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) = 0;
+    /// "level_start" with "level_count", "start_point" ("play", "popup") and "mode" "normal";
+    /// marks the new run's finish as not sent yet.
+    virtual void SendStartLevelEvent(const std::string& startPoint) = 0;
+    /// "planet_purchase" with "id".
+    virtual void SendPlanetPurchaseEvent(const std::string& planetId) = 0;
 };
 
 }  // namespace Analytics::Services

@@ -11,8 +11,10 @@
 #include "Game/MotherShip/View/MotherShipViewTemplate.h"
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
+#include "Meta/Lobby/View/BackLobbyWindowTemplate.h"
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
+#include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -25,6 +27,8 @@ void GameTemplates::Register() {
     Game::ResultScreen::View::ResultScreenWindowTemplate::Register();
     Game::FlyCoins::View::FlyResourceViewTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
+    Meta::Lobby::View::BackLobbyWindowTemplate::Register();
+    Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();

@@ -5,9 +5,15 @@
 #include "Game/Fuel/Providers/FuelConsumeProvider.h"
 #include "Game/Player/Providers/PlayerParametersProvider.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Game/FlyCoins/Configs/FlyResourceConfig.h"
+#include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/Lobby/Services/LobbyActionTransmitter.h"
+#include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
+#include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
@@ -35,9 +41,14 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
     // Prices talent skips from the recipes, the modules and the blocks above and below.
     container.Install<Meta::Talents::Installers::SkipTalentsInstaller>();
-    // LobbyActionTransmitter: itself
+    container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyActionTransmitter>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
-    // LobbyService: interfaces and itself
+    container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
+    container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
+    container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
+    // The lobby's wallet counters are where flying coins land.
+    container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
+        container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
 }
 
 }  // namespace Infrastructure::Installers

@@ -1,29 +1,50 @@
 #pragma once
 
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Lobby/Data/FeatureLobbyButtonViewData.h"
+#include "Meta/LockButton/FeatureType.h"
 #include "packages/windows/Common/BaseWindowModel.h"
 #include "platform/di/Args.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Meta::Lobby::Models {
 
-/// What the lobby window shows: the planet the next run is played on.
+/// What the lobby window shows: the feature buttons' states and the planet of the next run.
 class LobbyWindowModel : public Windows::Common::BaseWindowModel {
 public:
+    static constexpr float DelayBeforePlay = 0.25f;
+
     using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
-    explicit LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile)
-        : _userProfile(std::move(userProfile)) {}
+    explicit LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile);
 
     /// The planet to load, or "" when none is chosen yet.
-    std::string PlanetIdToLoad() const {
-        const auto& id = _userProfile ? _userProfile->PlanetIdToLoad() : std::optional<std::string>{};
-        return id ? *id : std::string{};
-    }
+    std::string PlanetIdToLoad() const;
+
+    /// The newest opened planet, when it is not completed yet, becomes the planet to load
+    /// and counts a game session. False, writing nothing, when it is completed or when
+    /// there is no opened planet at all.
+    bool TrySetPlanetIdToLoad();
+    /// Stores `planetId` as the planet to load and counts a game session.
+    void SetPlanetIdToLoad(const std::string& planetId);
+    /// The newest opened planet, if any.
+    std::optional<std::string> NewestOpenedPlanet() const;
+    /// The newest completed planet, if any.
+    std::optional<std::string> NewestCompletedPlanet() const;
+
+    LockButton::FeatureType SelectedFeatureType() const { return _selectedFeatureType; }
+    void SetSelectedFeatureType(LockButton::FeatureType type) { _selectedFeatureType = type; }
+
+    Data::FeatureLobbyButtonViewDatas GetFeatureButtonViewDatas() const;
 
 private:
+    bool IsUnlocked(LockButton::FeatureType type) const;
+    bool IsSelected(LockButton::FeatureType type) const { return _selectedFeatureType == type; }
+
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _userProfile;
+    LockButton::FeatureType _selectedFeatureType = LockButton::FeatureType::Lobby;
 };
 
 }  // namespace Meta::Lobby::Models

@@ -5,15 +5,46 @@
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Button.h"
+
+#include <string>
 
 namespace Meta::Lobby::View {
 
 namespace {
 
+using LockButton::FeatureType;
 using UI::Templates::TemplateParts;
+
+constexpr engine::Vector2 FeatureSize{190.f, 150.f};
+
+// A feature button: a selection frame behind it, the button (its image is the icon) and a
+// badge dot at its corner.
+void FeatureButton(engine::GameObject& root, LobbyWindowView* view, FeatureLobbyButton& target, FeatureType type,
+                   const char* name, const std::string& label, engine::Vector2 anchor, engine::Vector2 position) {
+    const std::string frameName = std::string(name) + "Selected";
+    auto* frame =
+        TemplateParts::Child(root, frameName.c_str(), anchor, position, {FeatureSize.x + 20.f, FeatureSize.y + 20.f});
+    target.selectedImage = TemplateParts::Panel(*frame, engine::Color::FromBytes(250, 214, 90));
+    frame->GetGameObject()->SetActive(false);
+
+    auto* button = TemplateParts::Button(root, name, anchor, position, FeatureSize, target.enabledColor, label, 34);
+    target.button = button;
+    target.iconImage = button->GetGameObject()->GetComponent<engine::ui::Image>();
+    target.featureType = type;
+
+    auto* badge =
+        TemplateParts::Child(*button->GetGameObject(), "Announcement", {1.f, 1.f}, {-14.f, -14.f}, {34.f, 34.f});
+    target.announcementImage = TemplateParts::Panel(*badge, engine::Color::FromBytes(230, 60, 50));
+    badge->GetGameObject()->SetActive(false);
+
+    FeatureLobbyButton* clicked = &target;
+    button->OnClick().AddPersistentListener([clicked] { clicked->Click(); });
+    (void)view;
+}
 
 }  // namespace
 
@@ -24,17 +55,58 @@ void LobbyWindowTemplate::Build(engine::GameObject& root) {
     // The container sizes the window to its root when it opens.
 
     TemplateParts::Panel(*TemplateParts::Fill(root, "Background"), engine::Color::FromBytes(14, 20, 44));
-    TemplateParts::Panel(*TemplateParts::Child(root, "Planet", {0.5f, 0.5f}, {0.f, 180.f}, {620.f, 620.f}),
+    TemplateParts::Panel(*TemplateParts::Child(root, "Planet", {0.5f, 0.5f}, {0.f, 120.f}, {560.f, 560.f}),
                          engine::Color::FromBytes(150, 96, 58));
-    auto* title = TemplateParts::Label(root, "Title", {1000.f, 200.f}, 110, "DRILLSHIP");
-    engine::ui::RectTransform::Of(title->GetGameObject())->SetAnchoredPosition({0.f, 700.f});
-    view->planetText = TemplateParts::Label(root, "PlanetText", {900.f, 120.f}, 60, "Planet");
+    auto* title = TemplateParts::Label(root, "Title", {1000.f, 160.f}, 90, "DRILLSHIP");
+    engine::ui::RectTransform::Of(title->GetGameObject())->SetAnchoredPosition({0.f, 560.f});
+    view->planetText = TemplateParts::Label(root, "PlanetText", {900.f, 100.f}, 56, "Planet");
     engine::ui::RectTransform::Of(view->planetText->GetGameObject())->SetAnchoredPosition({0.f, -250.f});
 
-    auto* play = TemplateParts::Button(root, "PlayButton", {0.5f, 0.f}, {0.f, 320.f}, {600.f, 190.f},
-                                       engine::Color::FromBytes(226, 150, 48), "PLAY", 84);
+    // Top panel: the wallet in the middle, settings and shop at the corners.
+    auto* soft = TemplateParts::Child(root, "SoftCurrency", {0.5f, 1.f}, {-150.f, -90.f}, {260.f, 90.f});
+    TemplateParts::Panel(*soft, engine::Color::FromBytes(40, 48, 80));
+    view->softText = TemplateParts::Label(*soft->GetGameObject(), "Value", {250.f, 80.f}, 46, "0",
+                                          engine::Color::FromBytes(250, 214, 90));
+    view->softRoot = soft->GetGameObject()->GetTransform();
+    auto* hard = TemplateParts::Child(root, "HardCurrency", {0.5f, 1.f}, {150.f, -90.f}, {260.f, 90.f});
+    TemplateParts::Panel(*hard, engine::Color::FromBytes(40, 48, 80));
+    view->hardText = TemplateParts::Label(*hard->GetGameObject(), "Value", {250.f, 80.f}, 46, "0",
+                                          engine::Color::FromBytes(140, 220, 255));
+    view->hardRoot = hard->GetGameObject()->GetTransform();
+    FeatureButton(root, view, view->settingsButton, FeatureType::Settings, "settingsButton", "SET", {0.f, 1.f},
+                  {120.f, -90.f});
+    FeatureButton(root, view, view->shopButton, FeatureType::Shop, "shopButton", "SHOP", {1.f, 1.f}, {-120.f, -90.f});
+
+    // HUD panel: boosters and missions at the sides, Play in the middle.
+    FeatureButton(root, view, view->boostersButton, FeatureType::Boosters, "boostersButton", "BOOST", {0.f, 0.5f},
+                  {120.f, 0.f});
+    FeatureButton(root, view, view->missionsButton, FeatureType::Missions, "missionsButton", "QUESTS", {1.f, 0.5f},
+                  {-120.f, 0.f});
+    auto* gift = TemplateParts::Button(root, "giftButton", {1.f, 0.5f}, {-120.f, 200.f}, {160.f, 130.f},
+                                       engine::Color::FromBytes(200, 80, 160), "GIFT", 36);
+    gift->OnClick().AddPersistentListener([view] { view->CallGiftButtonEvent(); });
+    gift->GetGameObject()->SetActive(false);
+    view->giftButton = gift;
+
+    auto* play = TemplateParts::Button(root, "PlayButton", {0.5f, 0.f}, {0.f, 420.f}, {560.f, 170.f},
+                                       engine::Color::FromBytes(226, 150, 48), "PLAY", 80);
     play->OnClick().AddPersistentListener([view] { view->CallPlayButtonEvent(); });
     view->playButton = play;
+
+    view->lockNotificationText = TemplateParts::Label(root, "LockNotification", {900.f, 80.f}, 44, "");
+    engine::ui::RectTransform::Of(view->lockNotificationText->GetGameObject())->SetAnchoredPosition({0.f, -420.f});
+    view->lockNotificationText->GetGameObject()->SetActive(false);
+
+    // Bottom panel, left to right.
+    FeatureButton(root, view, view->talentsButton, FeatureType::Talents, "talentsButton", "TALENT", {0.5f, 0.f},
+                  {-420.f, 120.f});
+    FeatureButton(root, view, view->shuttlesButton, FeatureType::Shuttles, "shuttlesButton", "SHUTTLE", {0.5f, 0.f},
+                  {-210.f, 120.f});
+    FeatureButton(root, view, view->lobbyButton, FeatureType::Lobby, "lobbyButton", "LOBBY", {0.5f, 0.f}, {0.f, 120.f});
+    FeatureButton(root, view, view->modulesButton, FeatureType::Modules, "modulesButton", "MODULE", {0.5f, 0.f},
+                  {210.f, 120.f});
+    FeatureButton(root, view, view->inventoryButton, FeatureType::Craft, "inventoryButton", "CRAFT", {0.5f, 0.f},
+                  {420.f, 120.f});
 }
 
 }  // namespace Meta::Lobby::View

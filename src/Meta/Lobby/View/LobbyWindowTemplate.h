@@ -6,8 +6,8 @@ class GameObject;
 
 namespace Meta::Lobby::View {
 
-/// The lobby window's template: a starfield backdrop, the game's title, the planet
-/// of the next run and the Play button.
+/// The lobby window's template: the wallet, the feature buttons around the planet
+/// of the next run, the gift button and Play.
 class LobbyWindowTemplate {
 public:
     static constexpr const char* Path = "windows/lobby_window";

@@ -1,0 +1,64 @@
+#include "Meta/Lobby/Models/LobbyWindowModel.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Meta::Lobby::Models {
+
+using LockButton::FeatureType;
+
+LobbyWindowModel::LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile)
+    : _userProfile(std::move(userProfile)) {
+    if (!_userProfile) throw std::invalid_argument("LobbyWindowModel needs the profile");
+}
+
+std::string LobbyWindowModel::PlanetIdToLoad() const {
+    const auto& id = _userProfile->PlanetIdToLoad();
+    return id ? *id : std::string{};
+}
+
+std::optional<std::string> LobbyWindowModel::NewestOpenedPlanet() const {
+    const auto& opened = _userProfile->OpenedPlanets();
+    if (opened.empty()) return std::nullopt;
+    return opened.back();
+}
+
+std::optional<std::string> LobbyWindowModel::NewestCompletedPlanet() const {
+    const auto& completed = _userProfile->CompletedPlanetIds();
+    if (completed.empty()) return std::nullopt;
+    return completed.back();
+}
+
+bool LobbyWindowModel::TrySetPlanetIdToLoad() {
+    const auto newest = NewestOpenedPlanet();
+    if (!newest || _userProfile->IsPlanetCompleted(*newest)) return false;
+    SetPlanetIdToLoad(*newest);
+    return true;
+}
+
+void LobbyWindowModel::SetPlanetIdToLoad(const std::string& planetId) {
+    _userProfile->SetPlanetIdToLoad(planetId);
+    _userProfile->IncreaseGameSessionCount();
+}
+
+bool LobbyWindowModel::IsUnlocked(FeatureType type) const { return _userProfile->IsUnlockButtonFeature(type); }
+
+Data::FeatureLobbyButtonViewDatas LobbyWindowModel::GetFeatureButtonViewDatas() const {
+    using Data::FeatureLobbyButtonViewData;
+    Data::FeatureLobbyButtonViewDatas datas;
+    // Shuttles and boosters are never enabled: they always take the lock path.
+    datas.Bottom.ShuttlesData = {false, !IsUnlocked(FeatureType::Shuttles), IsSelected(FeatureType::Shuttles)};
+    datas.Bottom.ModulesData = {IsUnlocked(FeatureType::Modules), !IsUnlocked(FeatureType::Modules),
+                                IsSelected(FeatureType::Modules)};
+    datas.Bottom.CraftData = {true, false, IsSelected(FeatureType::Craft) || IsSelected(FeatureType::Melting)};
+    datas.Bottom.TalentsData = {IsUnlocked(FeatureType::Talents), !IsUnlocked(FeatureType::Talents),
+                                IsSelected(FeatureType::Talents)};
+    datas.Bottom.LobbyData = {true, false, IsSelected(FeatureType::Lobby)};
+    datas.Hud.BoostersData = {false, !IsUnlocked(FeatureType::Boosters), IsSelected(FeatureType::Boosters)};
+    datas.Hud.MissionsData = {true, false, IsSelected(FeatureType::Missions)};
+    datas.Top.ShopData = {IsUnlocked(FeatureType::Shop), !IsUnlocked(FeatureType::Shop), IsSelected(FeatureType::Shop)};
+    datas.Top.SettingsData = {true, false, IsSelected(FeatureType::Settings)};
+    return datas;
+}
+
+}  // namespace Meta::Lobby::Models

@@ -1,0 +1,345 @@
+#include "Analytics/Services/GameAnalytics.h"
+#include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Game/FlyCoins/Providers/CurrenciesTransformProvider.h"
+#include "Infrastructure/Commands/CommandsInstaller.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Lobby/Models/LobbyWindowModel.h"
+#include "Meta/Lobby/Presenters/LobbyWindowPresenter.h"
+#include "Meta/Lobby/Services/LobbyActionTransmitter.h"
+#include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Lobby/View/LobbyWindowTemplate.h"
+#include "Meta/Lobby/View/LobbyWindowView.h"
+#include "Meta/LockButton/Providers/LockButtonPresentationProvider.h"
+#include "Meta/LockButton/Services/LockButtonPresentationService.h"
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
+#include "tests/src/Meta/Lobby/LobbyTestWindowService.h"
+#include "tests/support/FrameLoop.h"
+#include "tests/support/SceneTestDoubles.h"
+#include "tests/support/WindowTestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LobbyTests::FeaturePresenter;
+using Meta::Lobby::Data::FeatureLobbyButtonViewData;
+using Meta::LockButton::FeatureType;
+
+// The lobby window over a fresh profile, with windows, statistics and scene changes recorded.
+struct LobbyWorld {
+    Tests::FrameLoop loop;
+    ProfileTests::ProfileWorld profileWorld;
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile = profileWorld.profile;
+    std::shared_ptr<Analytics::Services::RecordingAnalyticsService> statistics =
+        std::make_shared<Analytics::Services::RecordingAnalyticsService>();
+    std::shared_ptr<Tests::RecordingSceneTransition> transition = std::make_shared<Tests::RecordingSceneTransition>();
+    std::shared_ptr<LobbyTests::LobbyTestWindowService> windows =
+        std::make_shared<LobbyTests::LobbyTestWindowService>();
+    std::shared_ptr<Meta::Lobby::Services::LobbyService> lobby =
+        std::make_shared<Meta::Lobby::Services::LobbyService>(windows);
+    std::shared_ptr<Meta::LockButton::Providers::LockButtonPresentationProvider> lockButtons =
+        std::make_shared<Meta::LockButton::Providers::LockButtonPresentationProvider>();
+    std::shared_ptr<Meta::LockButton::Services::LockButtonPresentationService> presentations =
+        std::make_shared<Meta::LockButton::Services::LockButtonPresentationService>(windows);
+    std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet;
+    std::shared_ptr<Game::FlyCoins::Providers::CurrenciesTransformProvider> targets =
+        std::make_shared<Game::FlyCoins::Providers::CurrenciesTransformProvider>();
+    std::shared_ptr<Meta::Lobby::Services::LobbyActionTransmitter> transmitter =
+        std::make_shared<Meta::Lobby::Services::LobbyActionTransmitter>();
+    di::Container scene;
+    std::shared_ptr<Meta::Lobby::Models::LobbyWindowModel> model;
+    std::shared_ptr<Meta::Lobby::Presenters::LobbyWindowPresenter> presenter;
+    Meta::Lobby::View::LobbyWindowView* view = nullptr;
+
+    LobbyWorld() {
+        scene.Bind<Infrastructure::SceneLoading::ISceneLoader>().FromInstance(
+            std::make_shared<Tests::RecordingSceneLoader>());
+        scene.Install<Infrastructure::Commands::CommandsInstaller>();
+        wallet = std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profile);
+        wallet->Initialize();
+        lobby->Initialize();
+        profile->OpenedPlanets() = {"p_1"};
+        profile->CompletedPlanetIds().clear();
+    }
+    ~LobbyWorld() { lobby->Dispose(); }
+
+    void Open() {
+        Meta::Lobby::View::LobbyWindowTemplate::Register();
+        auto* object = engine::Object::Instantiate(
+            *engine::Resources::Load<engine::Prefab>(Meta::Lobby::View::LobbyWindowTemplate::Path));
+        view = object->GetComponent<Meta::Lobby::View::LobbyWindowView>();
+        model = std::make_shared<Meta::Lobby::Models::LobbyWindowModel>(profile);
+        presenter = std::make_shared<Meta::Lobby::Presenters::LobbyWindowPresenter>(
+            model, view, *windows, scene.Resolve<Infrastructure::Commands::ICommandsService>(), transition,
+            std::make_shared<Analytics::Services::GameAnalytics>(profile, statistics), lobby, wallet, profile,
+            lockButtons, presentations, targets, transmitter);
+        auto opening = presenter->ConstructWindow();
+        loop.StepUntil([&] { return opening.IsCompleted(); }, 60);
+        opening.GetResult();
+    }
+
+    // A feature window that opens as a popup of its own presenter type, once the test lets it.
+    template <int N>
+    void RegisterWindow(FeatureType type, std::vector<tasks::CompletionSource<>>* held = nullptr) {
+        lobby->RegisterFeatureWindow<FeaturePresenter<N>>(type, [this, held]() -> tasks::Task<void> {
+            windows->OpenPopup(std::make_shared<FeaturePresenter<N>>(*windows));
+            if (!held) return tasks::Task<void>::Completed();
+            held->emplace_back();
+            return held->back().Task();
+        });
+    }
+};
+
+TEST(LobbyWindow, FeatureButtonStatesFollowTheUnlocksAndTheSelection) {
+    struct Case {
+        const char* name;
+        Meta::Lobby::View::FeatureLobbyButton* (*button)(Meta::Lobby::View::LobbyWindowView&);
+        FeatureType unlock;
+        FeatureType selectedBy;
+        FeatureLobbyButtonViewData locked;    // nothing unlocked, nothing selected
+        FeatureLobbyButtonViewData unlocked;  // its feature unlocked and selected
+    };
+    using V = Meta::Lobby::View::LobbyWindowView;
+    const std::vector<Case> cases = {
+        {"shuttles",
+         [](V& v) { return &v.shuttlesButton; },
+         FeatureType::Shuttles,
+         FeatureType::Shuttles,
+         {false, true, false},
+         {false, false, true}},
+        {"modules",
+         [](V& v) { return &v.modulesButton; },
+         FeatureType::Modules,
+         FeatureType::Modules,
+         {false, true, false},
+         {true, false, true}},
+        {"craft by melting",
+         [](V& v) { return &v.inventoryButton; },
+         FeatureType::Craft,
+         FeatureType::Melting,
+         {true, false, false},
+         {true, false, true}},
+        {"talents",
+         [](V& v) { return &v.talentsButton; },
+         FeatureType::Talents,
+         FeatureType::Talents,
+         {false, true, false},
+         {true, false, true}},
+        {"lobby",
+         [](V& v) { return &v.lobbyButton; },
+         FeatureType::Lobby,
+         FeatureType::Lobby,
+         {true, false, false},
+         {true, false, true}},
+        {"boosters",
+         [](V& v) { return &v.boostersButton; },
+         FeatureType::Boosters,
+         FeatureType::Boosters,
+         {false, true, false},
+         {false, false, true}},
+        {"missions",
+         [](V& v) { return &v.missionsButton; },
+         FeatureType::Missions,
+         FeatureType::Missions,
+         {true, false, false},
+         {true, false, true}},
+        {"shop",
+         [](V& v) { return &v.shopButton; },
+         FeatureType::Shop,
+         FeatureType::Shop,
+         {false, true, false},
+         {true, false, true}},
+        {"settings",
+         [](V& v) { return &v.settingsButton; },
+         FeatureType::Settings,
+         FeatureType::Settings,
+         {true, false, false},
+         {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        LobbyWorld world;
+        world.Open();
+        world.model->SetSelectedFeatureType(c.selectedBy == FeatureType::Lobby ? FeatureType::Settings
+                                                                               : FeatureType::Lobby);
+        world.view->UpdateFeatureButtons(world.model->GetFeatureButtonViewDatas());
+        EXPECT_EQ(c.button(*world.view)->ViewData(), c.locked) << c.name;
+
+        world.profile->SetUnlockButtonFeature(c.unlock);
+        world.model->SetSelectedFeatureType(c.selectedBy);
+        world.view->UpdateFeatureButtons(world.model->GetFeatureButtonViewDatas());
+        EXPECT_EQ(c.button(*world.view)->ViewData(), c.unlocked) << c.name;
+    }
+}
+
+TEST(LobbyWindow, LockedClicksOnlyShowTheNotification) {
+    LobbyWorld world;
+    int opened = 0;
+    world.lobby->RegisterFeatureWindow<FeaturePresenter<0>>(FeatureType::Talents, [&opened] {
+        ++opened;
+        return tasks::Task<void>::Completed();
+    });
+    world.Open();
+    world.view->talentsButton.Click();
+    world.view->shuttlesButton.Click();
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(world.view->lockNotificationText->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(world.windows->BackLobbyShows(), 0);
+}
+
+TEST(LobbyWindow, PlayOnAnUncompletedPlanetWaitsThenStartsTheRunOnce) {
+    LobbyWorld world;
+    world.profile->OpenedPlanets() = {"p_1", "p_2"};
+    world.profile->CompletedPlanetIds() = {"p_1"};
+    const int sessions = world.profile->GameSessionCount();
+    world.Open();
+
+    world.presenter->Play();
+    world.presenter->Play();
+    EXPECT_EQ(world.profile->PlanetIdToLoad().value_or(""), "p_2");
+    EXPECT_EQ(world.profile->GameSessionCount(), sessions + 1) << "a second tap is ignored";
+    EXPECT_FALSE(world.view->playButton->IsInteractable());
+    EXPECT_TRUE(world.transition->loads.empty()) << "the run starts after the delay";
+
+    world.loop.StepUntil([&] { return !world.transition->loads.empty(); }, 120);
+    ASSERT_EQ(world.transition->loads.size(), 1u);
+    ASSERT_EQ(world.statistics->Names(), std::vector<std::string>{"level_start"});
+    EXPECT_EQ(world.statistics->Events()[0].Parameters["start_point"], "play");
+    world.loop.Step(30);
+    EXPECT_EQ(world.transition->loads.size(), 1u);
+    EXPECT_FALSE(world.view->playButton->IsInteractable());
+}
+
+TEST(LobbyWindow, PlayOnACompletedPlanetOpensThePlanetPopupAndFreesTheButtonAfterIt) {
+    LobbyWorld world;
+    world.profile->OpenedPlanets() = {"p_1", "p_2"};
+    world.profile->CompletedPlanetIds() = {"p_2", "p_1"};
+    std::vector<std::string> popups;
+    tasks::CompletionSource<> popup;
+    world.lobby->RegisterPlanetPopup([&](const std::string& id) {
+        popups.push_back(id);
+        return popup.Task();
+    });
+    world.Open();
+
+    world.presenter->Play();
+    EXPECT_EQ(popups, std::vector<std::string>{"p_1"}) << "the newest completed planet";
+    EXPECT_FALSE(world.view->playButton->IsInteractable());
+    popup.SetResult();
+    world.loop.Step(2);
+    EXPECT_TRUE(world.view->playButton->IsInteractable());
+    EXPECT_TRUE(world.transition->loads.empty());
+    EXPECT_TRUE(world.statistics->Events().empty());
+}
+
+TEST(LobbyWindow, WithoutAPlanetPopupACompletedPlanetIsReplayed) {
+    LobbyWorld world;
+    world.profile->OpenedPlanets() = {"p_1"};
+    world.profile->CompletedPlanetIds() = {"p_1"};
+    world.profile->SetPlanetIdToLoad("p_0");
+    world.Open();
+    world.presenter->Play();
+    world.loop.StepUntil([&] { return !world.transition->loads.empty(); }, 120);
+    EXPECT_EQ(world.transition->loads.size(), 1u);
+    EXPECT_EQ(world.profile->PlanetIdToLoad().value_or(""), "p_1");
+}
+
+TEST(LobbyWindow, PlayWithNoOpenedPlanetDoesNothing) {
+    LobbyWorld world;
+    world.profile->OpenedPlanets().clear();
+    world.Open();
+    world.presenter->Play();
+    world.loop.Step(30);
+    EXPECT_TRUE(world.transition->loads.empty());
+    EXPECT_FALSE(world.presenter->IsPlayStarted());
+    EXPECT_TRUE(world.view->playButton->IsInteractable());
+}
+
+TEST(LobbyWindow, TalentsThenModulesHidesTheTalentsFirstAndShowsOneBackPopup) {
+    LobbyWorld world;
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    world.profile->SetUnlockButtonFeature(FeatureType::Modules);
+    world.RegisterWindow<0>(FeatureType::Talents);
+    world.RegisterWindow<1>(FeatureType::Modules);
+    world.Open();
+
+    world.view->talentsButton.Click();
+    world.loop.Step(2);
+    auto* talents = world.lobby->LastPresenter();
+    ASSERT_NE(dynamic_cast<FeaturePresenter<0>*>(talents), nullptr);
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsSelected);
+
+    world.view->modulesButton.Click();
+    world.loop.Step(2);
+    ASSERT_EQ(world.windows->hidden.size(), 1u);
+    EXPECT_EQ(world.windows->hidden[0], talents);
+    EXPECT_NE(dynamic_cast<FeaturePresenter<1>*>(world.lobby->LastPresenter()), nullptr);
+    EXPECT_EQ(world.windows->BackLobbyShows(), 1);
+    EXPECT_TRUE(world.view->modulesButton.ViewData().IsSelected);
+    EXPECT_FALSE(world.view->talentsButton.ViewData().IsSelected);
+
+    // Its own close button: the lobby is selected again.
+    world.lobby->ManualClosingWindow(*world.lobby->LastPresenter());
+    EXPECT_TRUE(world.view->lobbyButton.ViewData().IsSelected);
+}
+
+TEST(LobbyWindow, ASecondFeatureButtonWhileAWindowOpensIsDropped) {
+    LobbyWorld world;
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    std::vector<tasks::CompletionSource<>> held;
+    world.RegisterWindow<0>(FeatureType::Talents, &held);
+    world.RegisterWindow<1>(FeatureType::Missions);
+    world.Open();
+
+    world.view->talentsButton.Click();
+    world.loop.Step(2);
+    EXPECT_TRUE(world.presenter->IsWindowSwitching());
+    world.view->missionsButton.Click();
+    world.view->lobbyButton.Click();
+    world.loop.Step(2);
+    EXPECT_NE(dynamic_cast<FeaturePresenter<0>*>(world.lobby->LastPresenter()), nullptr);
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsSelected) << "the lobby button is ignored while switching";
+
+    ASSERT_EQ(held.size(), 1u);
+    held[0].SetResult();
+    world.loop.Step(2);
+    EXPECT_FALSE(world.presenter->IsWindowSwitching());
+    world.view->missionsButton.Click();
+    world.loop.Step(2);
+    EXPECT_NE(dynamic_cast<FeaturePresenter<1>*>(world.lobby->LastPresenter()), nullptr);
+}
+
+TEST(LobbyWindow, TheWalletIsDrawnAndIsTheFlyingCoinsTarget) {
+    LobbyWorld world;
+    world.wallet->AddCurrency(Meta::Currency::Data::GameResourceType::Coins, 125);
+    world.Open();
+    EXPECT_EQ(world.view->softText->GetText(), "125");
+    EXPECT_EQ(world.targets->SoftTarget(), world.view->softRoot);
+    EXPECT_EQ(world.targets->HardTarget(), world.view->hardRoot);
+    world.wallet->AddCurrency(Meta::Currency::Data::GameResourceType::Coins, 5);
+    EXPECT_EQ(world.view->softText->GetText(), "130");
+}
+
+TEST(LobbyWindow, TheTutorialsHearUnlockedMechanicClicksAndPlay) {
+    LobbyWorld world;
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    std::vector<FeatureType> clicks;
+    int plays = 0;
+    auto a = world.transmitter->OnMechanicsButtonClick().Subscribe([&](FeatureType t) { clicks.push_back(t); });
+    auto b = world.transmitter->OnPlayButtonClick().Subscribe([&] { ++plays; });
+    world.Open();
+    world.view->talentsButton.Click();
+    world.view->modulesButton.Click();  // locked
+    world.view->inventoryButton.Click();
+    world.view->CallPlayButtonEvent();
+    EXPECT_EQ(clicks, (std::vector<FeatureType>{FeatureType::Talents, FeatureType::Craft}));
+    EXPECT_EQ(plays, 1);
+}
+
+}  // namespace
