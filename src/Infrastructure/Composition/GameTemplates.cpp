@@ -11,6 +11,7 @@
 #include "Game/Player/View/PlayerViewTemplate.h"
 #include "Game/ResultScreen/View/ResultScreenWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
+#include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -23,6 +24,7 @@ void GameTemplates::Register() {
     Game::ResultScreen::View::ResultScreenWindowTemplate::Register();
     Game::FlyCoins::View::FlyResourceViewTemplate::Register();
     Meta::Lobby::View::LobbyWindowTemplate::Register();
+    Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
     Game::Input::View::JoystickViewTemplate::Register();

@@ -9,6 +9,7 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
+#include "Meta/RewardsClaim/Installers/RewardClaimInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -30,6 +31,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // After the talents, whose core levels the drone parameters read.
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
+    container.Install<Meta::RewardsClaim::Installers::RewardClaimInstaller>();
     // Crafting and melting run in the lobby, window open or not; they use the talents.
     container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
     // LobbyActionTransmitter: itself
