@@ -12,6 +12,7 @@
 #include "Ecs/MainAspectProvider.h"
 #include "Game/FX/VfxDemo.h"
 #include "UI/WidgetsDemo.h"
+#include "Meta/RewardsClaim/RewardClaimDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -60,7 +61,8 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "windows") return Windows::Demo::WindowsDemo::SceneName;
         if (line.demo == "widgets") return UI::WidgetsDemo::SceneName;
         if (line.demo == "vfx") return Game::FX::VfxDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx)"};
+        if (line.demo == "claim") return Meta::RewardsClaim::RewardClaimDemo::SceneName;
+        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx, claim)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
         Windows::Demo::WindowsDemo::Register();
         UI::WidgetsDemo::Register();
         Game::FX::VfxDemo::Register();
+        Meta::RewardsClaim::RewardClaimDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

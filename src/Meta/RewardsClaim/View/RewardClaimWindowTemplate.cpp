@@ -46,11 +46,11 @@ void RewardClaimWindowTemplate::Build(engine::GameObject& root) {
 
     auto* cards = TemplateParts::Child(panel, "Cards", {0.5f, 0.5f}, {0.f, 20.f}, {880.f, 600.f});
     auto* grid = cards->GetGameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-    // Room for a small card (150 x 1.11) and a gap, five in a row.
-    grid->SetCellSize({170.f, 170.f});
-    grid->SetSpacing({4.f, 8.f});
+    // The grid sizes the cards to the cell; the gap leaves room for their scale (1.11) and outline.
+    grid->SetCellSize({150.f, 150.f});
+    grid->SetSpacing({60.f, 60.f});
     grid->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(5);
+    grid->SetConstraintCount(4);
     grid->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
     view->root = cards->GetTransform();
 
