@@ -15,6 +15,7 @@
 #include "Meta/Modules/Services/ModulesDuplicateProvider.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Modules/Services/ModulesStartItemsCatalog.h"
+#include "Meta/Modules/Transmitters/ModulesActionTransmitter.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "platform/di/Container.h"
@@ -67,7 +68,7 @@ void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Analytics::Commands::ModuleDeployEvent>();
     container.BindInterfacesAndSelfTo<Services::ModulesService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::ModulesDuplicateProvider>().NonLazy();
-    // ModulesActionTransmitter: itself
+    container.Bind<Transmitters::ModulesActionTransmitter>().AsSingle();
     container.BindInterfacesTo<Services::ModulesStartItemsCatalog>();
 }
 
