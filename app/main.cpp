@@ -13,6 +13,7 @@
 #include "Game/FX/VfxDemo.h"
 #include "UI/WidgetsDemo.h"
 #include "Meta/Talents/Demo/TalentsDemo.h"
+#include "Meta/RewardsClaim/RewardClaimDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -62,7 +63,9 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "widgets") return UI::WidgetsDemo::SceneName;
         if (line.demo == "vfx") return Game::FX::VfxDemo::SceneName;
         if (line.demo == "talents") return Meta::Talents::Demo::TalentsDemo::SceneName;
-        throw StartError{2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx, talents)"};
+        if (line.demo == "claim") return Meta::RewardsClaim::RewardClaimDemo::SceneName;
+        throw StartError{2,
+                         "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx, talents, claim)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -179,6 +182,7 @@ int main(int argc, char** argv) {
         UI::WidgetsDemo::Register();
         Game::FX::VfxDemo::Register();
         Meta::Talents::Demo::TalentsDemo::Register();
+        Meta::RewardsClaim::RewardClaimDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

@@ -16,6 +16,7 @@
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
+#include "Meta/RewardsClaim/Installers/RewardClaimInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
@@ -37,6 +38,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // After the talents, whose core levels the drone parameters read.
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
+    container.Install<Meta::RewardsClaim::Installers::RewardClaimInstaller>();
     // Crafting and melting run in the lobby, window open or not; they use the talents.
     container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();
     // Prices talent skips from the recipes, the modules and the blocks above and below.

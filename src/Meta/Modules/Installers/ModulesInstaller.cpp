@@ -9,17 +9,31 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Modules/Configs/ModulesDatabaseReader.h"
+#include "Meta/Modules/Configs/ModulesUiConfig.h"
+#include "Meta/Modules/Factories/DraggableModulesViewFactory.h"
+#include "Meta/Modules/Pools/DraggableModulesViewPool.h"
 #include "Meta/Modules/Services/ModulesDuplicateProvider.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Modules/Services/ModulesStartItemsCatalog.h"
+#include "Meta/Modules/Transmitters/ModulesActionTransmitter.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace Meta::Modules::Installers {
+
+namespace {
+
+// Idle cards wait under their own root in the scene.
+engine::Transform* DraggablePoolRoot() {
+    return engine::GameObject::Create(ModulesInstaller::DraggablePoolRootName)->GetTransform();
+}
+
+}  // namespace
 
 ModulesInstaller::ModulesInstaller()
     : _database(std::make_shared<Configs::ModulesDatabase>(Configs::ModulesDatabaseReader::LoadModules())),
@@ -39,10 +53,14 @@ ModulesInstaller::ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> dat
 // In this order. A commented line is a binding whose class is not written yet.
 void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::ModulesDatabase>().FromInstance(_database);
-    // ModulesUiConfig: instance
+    auto uiConfig = std::make_shared<Configs::ModulesUiConfig>(Configs::ModulesUiConfig::Default());
+    container.Bind<Configs::ModulesUiConfig>().FromInstance(uiConfig);
     container.Bind<Configs::RollModuleDatabase>().FromInstance(_rollDatabase);
     container.Bind<Configs::ModuleWindowConfig>().FromInstance(_windowConfig);
-    // DraggableModuleView pool and factory
+    auto pool = std::make_shared<Pools::DraggableModulesViewPool>(uiConfig->draggableModuleView);
+    pool->SetParent(DraggablePoolRoot());
+    container.BindInterfacesAndSelfTo<Pools::DraggableModulesViewPool>().FromInstance(pool);
+    container.BindInterfacesAndSelfTo<Factories::DraggableModulesViewFactory>().NonLazy();
     container.Bind<Analytics::Commands::ModuleGetEvent>();
     container.Bind<Analytics::Commands::ModuleMergeEvent>();
     container.Bind<Analytics::Commands::ModuleDestroyEvent>();
@@ -50,7 +68,7 @@ void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Analytics::Commands::ModuleDeployEvent>();
     container.BindInterfacesAndSelfTo<Services::ModulesService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::ModulesDuplicateProvider>().NonLazy();
-    // ModulesActionTransmitter: itself
+    container.Bind<Transmitters::ModulesActionTransmitter>().AsSingle();
     container.BindInterfacesTo<Services::ModulesStartItemsCatalog>();
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Meta/Modules/View/DraggableModuleView.h"
+#include "Meta/Modules/View/DronePreviewPanel.h"
+#include "Meta/Modules/View/MergeModulesPanel.h"
+#include "Meta/Modules/View/ModulesInventoryPanel.h"
+#include "UI/Components/CloseWindowButton.h"
+#include "UI/Components/RootUIElement.h"
+#include "packages/windows/Common/BaseWindow.h"
+#include "platform/core/Event.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Button.h"
+
+#include <memory>
+#include <vector>
+
+namespace Meta::Modules::View {
+
+/// The modules workshop: the inventory, the drone and merge tabs and the exit. Turns its
+/// widgets' signals into events for the presenter and UI events on its root.
+class ModulesWindowView : public Windows::Common::BaseWindow {
+public:
+    engine::Handle<UI::Components::RootUIElement> root;
+    engine::Handle<ModulesInventoryPanel> inventoryPanel;
+    engine::Handle<DronePreviewPanel> dronePreviewPanel;
+    engine::Handle<MergeModulesPanel> mergeModulesPanel;
+    engine::Handle<UI::Components::CloseWindowButton> exitButton;
+    engine::Handle<engine::ui::Button> mergeModulesButton;
+    engine::Handle<engine::ui::Button> dronePreviewButton;
+    std::shared_ptr<engine::Sprite> normalButton;
+    std::shared_ptr<engine::Sprite> selectedButton;
+
+    core::Event<> OnCloseButtonClick;
+    core::Event<DraggableModuleView*> DropModuleOnSlot;
+    core::Event<DraggableModuleView*> DropModuleOnMergeSlot;
+    core::Event<DraggableModuleView*> DropModuleOnBreakSlot;
+    core::Event<DraggableModuleView*> TryClickDropModuleOnSlot;
+    core::Event<ModuleSlot*> OnClickActiveModule;
+    core::Event<ModuleSlot*> OnClickMergeModule;
+    core::Event<> UpdateForMergePanel;
+    core::Event<> OnTryMergeButtonClick;
+    core::Event<> SwitchSorting;
+
+    UI::Components::RootUIElement* Root() const { return root.Get(); }
+    bool IsMergePanelActive() const { return mergeModulesPanel && mergeModulesPanel->IsActive(); }
+
+    /// The drone tab; `notify` raises UpdateForMergePanel (not at opening).
+    void SelectDronePreviewTab(bool notify = true);
+    /// The merge tab: raises UpdateForMergePanel and tells the root.
+    void SelectMergeTab();
+    /// Subscribes to the widgets; the window's deconstruction removes exactly these.
+    void SubscribeWidgets();
+    void UnsubscribeWidgets();
+    /// An inventory card tap: the presenter acts first, then the root hears of it.
+    void ClickInventoryModule(DraggableModuleView* view);
+    void ClickExit();
+
+private:
+    void SetTab(engine::ui::Button* button, bool selected);
+
+    std::vector<core::Subscription> _subscriptions;
+    engine::ui::UiEvent<>::ListenerId _mergeTab{};
+    engine::ui::UiEvent<>::ListenerId _previewTab{};
+    engine::ui::UiEvent<>::ListenerId _exit{};
+    bool _subscribed = false;
+};
+
+}  // namespace Meta::Modules::View

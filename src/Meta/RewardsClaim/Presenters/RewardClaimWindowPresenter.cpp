@@ -1,0 +1,58 @@
+#include "Meta/RewardsClaim/Presenters/RewardClaimWindowPresenter.h"
+
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/RewardsClaim/Commands/HideRewardClaimWindowCommand.h"
+#include "packages/windows/IWindowService.h"
+
+#include <utility>
+#include <vector>
+
+namespace Meta::RewardsClaim::Presenters {
+
+RewardClaimWindowPresenter::RewardClaimWindowPresenter(
+    std::shared_ptr<Models::RewardClaimWindowModel> model, View::RewardClaimWindowView* window,
+    Windows::IWindowService& windowService, std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService)
+    : BasePresenter(std::move(model), window, windowService), _commandsService(std::move(commandsService)) {}
+
+tasks::Task<Windows::Common::IPresenter*> RewardClaimWindowPresenter::ConstructWindow() {
+    if (View::RewardClaimWindowView* view = WindowInstance.Get()) {
+        view->SetFactories(Model->ModulesFactory());
+        std::vector<Modules::Data::SetupModuleData> modules;
+        for (const auto& record : Model->Provider().ModuleIds()) {
+            if (!record) continue;
+            // A record the database does not know has no card to show.
+            auto config = Model->ModulesDatabase().GetItem(record->ID);
+            if (!config) continue;
+            modules.push_back({std::move(config), record});
+        }
+        view->SetupModules(modules);
+        if (auto* root = view->RootUIElement())
+            _closeListener = root->AddEventListener<UI::Components::Events::CloseWindowButtonEvent>(
+                this, &RewardClaimWindowPresenter::OnClose);
+    }
+    return BasePresenter::ConstructWindow();
+}
+
+void RewardClaimWindowPresenter::OnClose(UI::Components::Events::CloseWindowButtonEvent&) {
+    // The button and the background can both fire before the popup is gone.
+    if (_closing) return;
+    _closing = true;
+    WindowService.HidePopupWindow(*this).Forget();
+    if (_commandsService)
+        if (auto hide = _commandsService->GetAsyncCommand<Commands::HideRewardClaimWindowCommand>())
+            hide->AsyncExecute().Forget();
+}
+
+void RewardClaimWindowPresenter::StopListening() {
+    if (_closeListener) _closeListener->Dispose();
+    _closeListener.reset();
+}
+
+tasks::Task<void> RewardClaimWindowPresenter::DeconstructWindow() {
+    StopListening();
+    if (View::RewardClaimWindowView* view = WindowInstance.Get()) view->ReturnViews();
+    Model->Provider().ClearAllData();
+    return BasePresenter::DeconstructWindow();
+}
+
+}  // namespace Meta::RewardsClaim::Presenters
