@@ -12,6 +12,7 @@
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
+#include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
@@ -38,6 +39,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // After the talents, whose core levels the drone parameters read.
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
+    container.Install<Meta::Modules::Installers::ModuleViewsInstaller>();
     container.Install<Meta::RewardsClaim::Installers::RewardClaimInstaller>();
     // Crafting and melting run in the lobby, window open or not; they use the talents.
     container.Install<Meta::RecipeExecution::Installers::RecipeExecutionInstaller>();

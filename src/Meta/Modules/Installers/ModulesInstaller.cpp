@@ -10,8 +10,6 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Modules/Configs/ModulesDatabaseReader.h"
 #include "Meta/Modules/Configs/ModulesUiConfig.h"
-#include "Meta/Modules/Factories/DraggableModulesViewFactory.h"
-#include "Meta/Modules/Pools/DraggableModulesViewPool.h"
 #include "Meta/Modules/Services/ModulesDuplicateProvider.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Modules/Services/ModulesStartItemsCatalog.h"
@@ -19,21 +17,11 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "platform/di/Container.h"
-#include "platform/engine/GameObject.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace Meta::Modules::Installers {
-
-namespace {
-
-// Idle cards wait under their own root in the scene.
-engine::Transform* DraggablePoolRoot() {
-    return engine::GameObject::Create(ModulesInstaller::DraggablePoolRootName)->GetTransform();
-}
-
-}  // namespace
 
 ModulesInstaller::ModulesInstaller()
     : _database(std::make_shared<Configs::ModulesDatabase>(Configs::ModulesDatabaseReader::LoadModules())),
@@ -57,10 +45,6 @@ void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::ModulesUiConfig>().FromInstance(uiConfig);
     container.Bind<Configs::RollModuleDatabase>().FromInstance(_rollDatabase);
     container.Bind<Configs::ModuleWindowConfig>().FromInstance(_windowConfig);
-    auto pool = std::make_shared<Pools::DraggableModulesViewPool>(uiConfig->draggableModuleView);
-    pool->SetParent(DraggablePoolRoot());
-    container.BindInterfacesAndSelfTo<Pools::DraggableModulesViewPool>().FromInstance(pool);
-    container.BindInterfacesAndSelfTo<Factories::DraggableModulesViewFactory>().NonLazy();
     container.Bind<Analytics::Commands::ModuleGetEvent>();
     container.Bind<Analytics::Commands::ModuleMergeEvent>();
     container.Bind<Analytics::Commands::ModuleDestroyEvent>();

@@ -17,9 +17,6 @@ namespace Meta::Modules::Installers {
 /// the run, after the talents.
 class ModulesInstaller : public di::Installer {
 public:
-    /// Idle module cards wait under this object.
-    static constexpr const char* DraggablePoolRootName = "[DRAGGABLE_VIEW_POOL]";
-
     /// Reads the authored catalogue and roll tables.
     ModulesInstaller();
     ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
