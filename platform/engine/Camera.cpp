@@ -81,4 +81,11 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, _near});
+    if (_orthographic) return {nearPoint, GetTransform()->Forward()};
+    const Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, _far});
+    return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
 }  // namespace engine

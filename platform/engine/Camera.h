@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Shader.h"
 #include "platform/math/Color.h"
@@ -85,6 +86,8 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    /// The ray from the near plane through a screen point (its z is ignored).
+    Ray ScreenPointToRay(Vector3 screen) const;
 
 private:
     bool _orthographic = true;

@@ -30,6 +30,7 @@ struct State {
     Vector2 pointer;
     Vector2 scrollQueued, scroll;
     bool button = false, buttonDown = false, buttonUp = false;
+    bool multiTouch = true;
 };
 
 State& S() {
@@ -119,6 +120,7 @@ void Input::BeginFrame() {
         else
             t.phase = TouchPhase::Stationary;
         s.touches.push_back(t);
+        if (!s.multiTouch) break;
     }
     const Finger* first = FindFinger(0);
     const bool held = first && !first->ended && !first->canceled;
@@ -129,6 +131,9 @@ void Input::BeginFrame() {
     s.scroll = s.scrollQueued;
     s.scrollQueued = {};
 }
+
+bool Input::MultiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
 void Input::Reset() { S() = State{}; }
 

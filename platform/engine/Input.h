@@ -40,6 +40,10 @@ public:
     static void PointerCancel(int fingerId);
     static void Scroll(Vector2 delta);
 
+    /// On (the default): every finger is a touch. Off: only the oldest finger is.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+
     static void BeginFrame();
     static void Reset();
 };

@@ -11,7 +11,7 @@ void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
     if (!_sprite || !_sprite->GetTexture()) return;
     const Texture& tex = *_sprite->GetTexture();
     const Rect r = _sprite->TextureRect();
-    const Vector2 size = _sprite->Size();
+    const Vector2 size = (_size.x != 0.f || _size.y != 0.f) ? _size : _sprite->Size();
     const Vector2 pivot = _sprite->Pivot();
     const float l = -pivot.x * size.x, b = -pivot.y * size.y;
     float u0 = r.x / tex.Width(), u1 = (r.x + r.width) / tex.Width();

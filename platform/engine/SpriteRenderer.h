@@ -22,6 +22,12 @@ public:
     void SetFlipX(bool f) { _flipX = f; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool f) { _flipY = f; }
+    /// World size the sprite is stretched to; (0, 0), the default, draws its own size.
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) {
+        _size = size;
+        BoundsChanged();
+    }
 
     void CollectQuads(std::vector<RenderQuad>& out) override;
     bool WorldBounds(Rect& out) override;
@@ -31,6 +37,7 @@ private:
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;
+    Vector2 _size;
 };
 
 }  // namespace engine

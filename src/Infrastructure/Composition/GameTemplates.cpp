@@ -2,6 +2,7 @@
 
 #include "Game/Background/View/StarFieldTemplates.h"
 #include "Game/Camera/View/CameraTemplates.h"
+#include "Meta/GlobalMap/View/GlobalMapTemplates.h"
 #include "Game/FlyCoins/View/FlyResourceViewTemplate.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
 #include "Game/Input/View/JoystickViewTemplate.h"
@@ -40,6 +41,7 @@ void GameTemplates::Register() {
     Game::LaserRay::View::LaserRayViewTemplate::Register();
     Game::Rockets::View::RocketViewTemplate::Register();
     Game::Orbs::View::OrbViewTemplate::Register();
+    Meta::GlobalMap::View::GlobalMapTemplates::Register();
 }
 
 }  // namespace Infrastructure::Composition

@@ -12,6 +12,10 @@
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
+#include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
+#include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
+#include "Meta/MetaInput/Installers/MetaInputInstaller.h"
+#include "Meta/MotherShip/Installers/MotherShipInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
@@ -50,6 +54,15 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
+    // The map behind the lobby window: its pointer, the mothership, the planets and cameras.
+    container.Install<Meta::MetaInput::Installers::MetaInputInstaller>(
+        std::make_shared<Meta::MetaInput::Configs::MetaInputServiceConfig>(
+            Meta::MetaInput::Configs::MetaInputServiceConfigReader::Load()),
+        Meta::MetaInput::Installers::MetaInputInstaller::IsTouchScreenPlatform());
+    container.Install<Meta::MotherShip::Installers::MotherShipInstaller>(
+        std::make_shared<Meta::MotherShip::Configs::MotherShipServiceConfig>());
+    auto globalMap = Meta::GlobalMap::Installers::GlobalMapInstaller::FromAssets();
+    container.Install(globalMap);
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
         container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());

@@ -87,4 +87,16 @@ TEST_F(InputTest, SeveralFingersCancelAndWheel) {
     EXPECT_EQ(Input::GetTouch(7).fingerId, 0) << "out of range answers an empty touch";
 }
 
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerIsATouch) {
+    engine::Input::PointerDown(0, {10, 10});
+    engine::Input::PointerDown(1, {50, 50});
+    Frames(1);
+    EXPECT_EQ(engine::Input::TouchCount(), 2);
+    engine::Input::SetMultiTouchEnabled(false);
+    Frames(1);
+    EXPECT_EQ(engine::Input::TouchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
 }  // namespace

@@ -1,32 +1,88 @@
 #include "Meta/GlobalMap/Commands/GlobalMapInitializeCommand.h"
 
-#include "Game/Camera/Configs/CameraConfig.h"
 #include "Game/Camera/Providers/CamerasProvider.h"
-#include "Game/Camera/View/CameraTemplateCopy.h"
-#include "UI/Components/UiCameraView.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/GlobalMap/Input/IGlobalMapInputHandler.h"
+#include "Meta/GlobalMap/Services/IGlobalMapBoundariesService.h"
+#include "Meta/GlobalMap/Services/IGlobalMapCameraService.h"
+#include "Meta/GlobalMap/Services/IGlobalMapService.h"
+#include "Meta/GlobalMap/Services/IGlobalMapUiCameraService.h"
+#include "Meta/GlobalMap/View/GlobalMapCamera.h"
+#include "Meta/GlobalMap/View/GlobalMapUiCamera.h"
+#include "Meta/MotherShip/Services/IMotherShipService.h"
 #include "packages/windows/WindowsContainer.h"
+#include "platform/tasks/Waits.h"
+#include "platform/ui/Canvas.h"
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
 namespace Meta::GlobalMap::Commands {
 
 GlobalMapInitializeCommand::GlobalMapInitializeCommand(
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
+    std::shared_ptr<Services::IGlobalMapService> globalMap,
+    std::shared_ptr<MotherShip::Services::IMotherShipService> motherShip,
+    std::shared_ptr<Services::IGlobalMapCameraService> camera,
+    std::shared_ptr<Services::IGlobalMapUiCameraService> uiCamera,
+    std::shared_ptr<Services::IGlobalMapBoundariesService> boundaries,
     std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
     std::shared_ptr<Windows::WindowsContainer> windowsContainer,
-    std::shared_ptr<const Game::Camera::Configs::CameraConfig> cameraConfig)
-    : _camerasProvider(std::move(camerasProvider)), _windowsContainer(std::move(windowsContainer)),
-      _cameraConfig(std::move(cameraConfig)) {
-    if (!_camerasProvider || !_windowsContainer || !_cameraConfig)
-        throw std::invalid_argument("GlobalMapInitializeCommand needs the cameras, the windows and the camera config");
+    std::vector<std::shared_ptr<Input::IGlobalMapInputHandler>> inputHandlers)
+    : _profile(std::move(profile)), _globalMap(std::move(globalMap)), _motherShip(std::move(motherShip)),
+      _camera(std::move(camera)), _uiCamera(std::move(uiCamera)), _boundaries(std::move(boundaries)),
+      _camerasProvider(std::move(camerasProvider)), _windowsContainer(std::move(windowsContainer)),
+      _inputHandlers(std::move(inputHandlers)) {
+    if (!_profile || !_globalMap || !_motherShip || !_camera || !_uiCamera || !_boundaries || !_camerasProvider ||
+        !_windowsContainer)
+        throw std::invalid_argument("GlobalMapInitializeCommand needs the profile, the map services and the windows");
 }
 
 tasks::Task<> GlobalMapInitializeCommand::AsyncExecute() {
-    auto* uiCamera = Game::Camera::View::CopyCameraTemplate<UI::Components::UiCameraView>(_cameraConfig->uiCameraView);
-    if (!uiCamera) throw std::runtime_error("[GLOBAL MAP]: no ui camera for the lobby");
-    _camerasProvider->RegisterCamera(Game::Camera::CamerasType::GlobalMapUiCamera, uiCamera);
-    _windowsContainer->SetUiCamera(uiCamera->UICamera());
-    co_return;
+    // Nothing of `this` after the first wait: the scene, which owns the command, may be
+    // gone by then; the services stay alive through these copies.
+    auto profile = _profile;
+    auto globalMap = _globalMap;
+    auto motherShip = _motherShip;
+    auto camera = _camera;
+    auto uiCamera = _uiCamera;
+    auto boundaries = _boundaries;
+    auto camerasProvider = _camerasProvider;
+    auto windowsContainer = _windowsContainer;
+    auto inputHandlers = _inputHandlers;
+
+    // Every awaited task is a named local: our g++ can destroy the temporaries of a
+    // co_await expression twice (here the lambda's captured profile, freed too early).
+    if (!profile->DataInitialized()) {
+        std::function<bool()> initialized = [profile] { return profile->DataInitialized(); };
+        auto waiting = tasks::WaitUntil(std::move(initialized));
+        co_await waiting;
+    }
+
+    auto map = globalMap->Initialize();
+    co_await map;
+    auto ship = motherShip->Initialize();
+    co_await ship;
+    auto mapCamera = camera->Initialize();
+    co_await mapCamera;
+    auto mapUiCamera = uiCamera->Initialize();
+    co_await mapUiCamera;
+    auto box = boundaries->Initialize();
+    co_await box;
+
+    boundaries->SetBoundaries(globalMap->GetGlobalMapSize());
+
+    View::GlobalMapCamera* mapCameraView = camera->GetCamera();
+    View::GlobalMapUiCamera* uiCameraView = uiCamera->GetCamera();
+    if (!mapCameraView || !uiCameraView) throw std::runtime_error("[GLOBAL MAP]: the map cameras were not made");
+    camerasProvider->RegisterCamera(Game::Camera::CamerasType::GlobalMapCamera, mapCameraView);
+    camerasProvider->RegisterCamera(Game::Camera::CamerasType::GlobalMapUiCamera, uiCameraView);
+
+    windowsContainer->SetUiCamera(uiCameraView->UICamera());
+    engine::ui::Canvas::UpdateAll();
+
+    for (const auto& handler : inputHandlers) handler->Initialize();
 }
 
 }  // namespace Meta::GlobalMap::Commands

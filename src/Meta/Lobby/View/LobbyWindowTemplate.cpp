@@ -54,9 +54,7 @@ void LobbyWindowTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<LobbyWindowView>(root);
     // The container sizes the window to its root when it opens.
 
-    TemplateParts::Panel(*TemplateParts::Fill(root, "Background"), engine::Color::FromBytes(14, 20, 44));
-    TemplateParts::Panel(*TemplateParts::Child(root, "Planet", {0.5f, 0.5f}, {0.f, 120.f}, {560.f, 560.f}),
-                         engine::Color::FromBytes(150, 96, 58));
+    // No background: the global map shows through, and touches between the buttons reach it.
     auto* title = TemplateParts::Label(root, "Title", {1000.f, 160.f}, 90, "DRILLSHIP");
     engine::ui::RectTransform::Of(title->GetGameObject())->SetAnchoredPosition({0.f, 560.f});
     view->planetText = TemplateParts::Label(root, "PlanetText", {900.f, 100.f}, 56, "Planet");
