@@ -49,7 +49,10 @@ void GlobalMapInstaller::InstallBindings(di::Container& container) {
             auto prefab = engine::Resources::Load<engine::Prefab>(path);
             if (!prefab) throw std::runtime_error("[GLOBAL MAP]: no planet view template at " + path);
             auto pool = std::make_shared<Pools::GlobalMapPlanetViewPool>(std::move(prefab));
-            pool->SetParent(engine::GameObject::Create(Pools::GlobalMapPlanetViewPool::RootName)->GetTransform());
+            // Inactive: views warming up or waiting in the pool are not drawn at the origin.
+            auto* root = engine::GameObject::Create(Pools::GlobalMapPlanetViewPool::RootName);
+            root->SetActive(false);
+            pool->SetParent(root->GetTransform());
             return pool;
         });
     container.BindInterfacesAndSelfTo<Factories::GlobalMapPlanetViewFactory>();

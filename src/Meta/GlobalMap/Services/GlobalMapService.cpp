@@ -63,6 +63,13 @@ View::GlobalMapPlanetView* GlobalMapService::GetGlobalMapPlanetView(const std::s
     return view;
 }
 
+std::optional<engine::Vector3> GlobalMapService::GetPlanetPosition(const std::string& planetId) const {
+    const auto it = _activeViews.find(planetId);
+    const View::GlobalMapPlanetView* view = it == _activeViews.end() ? nullptr : it->second.Get();
+    if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->planetTransform) return std::nullopt;
+    return view->planetTransform->Position();
+}
+
 void GlobalMapService::RemovePlanetView(const std::string& planetId) {
     const auto it = _activeViews.find(planetId);
     if (it == _activeViews.end()) return;

@@ -37,6 +37,7 @@ public:
     engine::Vector2 GetGlobalMapSize() const override;
     View::GlobalMapView* GetGlobalMap() const override;
     View::GlobalMapPlanetView* GetGlobalMapPlanetView(const std::string& planetId) const override;
+    std::optional<engine::Vector3> GetPlanetPosition(const std::string& planetId) const override;
     void RemovePlanetView(const std::string& planetId) override;
     /// Builds everything within the call. Throws for a missing template and for two
     /// entries with the same id.

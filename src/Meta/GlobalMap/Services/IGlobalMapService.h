@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 
+#include <optional>
 #include <string>
 
 namespace Meta::GlobalMap::View {
@@ -27,6 +29,8 @@ public:
     /// error log, for a planet without one. Views of planets the player neither owns nor
     /// sees are inactive.
     virtual View::GlobalMapPlanetView* GetGlobalMapPlanetView(const std::string& planetId) const = 0;
+    /// Where the planet's view stands on the map; none (and no log) when it has no active view.
+    virtual std::optional<engine::Vector3> GetPlanetPosition(const std::string& planetId) const = 0;
     /// Takes the planet off the map for good: its view is destroyed and never set up again.
     virtual void RemovePlanetView(const std::string& planetId) = 0;
     virtual tasks::Task<> Initialize() = 0;

@@ -79,7 +79,9 @@ void GlobalMapTemplates::BuildPlanetView(engine::GameObject& root) {
     auto* collider = planetRoot->AddComponent<engine::BoxCollider>();
     collider->SetSize({2.f, 2.f, 0.2f});  // the planet sprites are 2 units across
     view->boxCollider = collider;
-    view->spriteRenderer = Sprite(*Child(*planetRoot, "Sprite"), "planets/p_1", 1);
+    auto* sprite = Child(*planetRoot, "Sprite")->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSortingOrder(1);  // the planet's own sprite comes with its set-up
+    view->spriteRenderer = sprite;
     auto* locked = Child(*planetRoot, "Locked");
     view->lockedRenderer = Sprite(*locked, "global_map/locked_planet", 1);
     view->lockedPlanetRoot = locked;
@@ -105,7 +107,9 @@ void GlobalMapTemplates::BuildPlanetView(engine::GameObject& root) {
         for (int i = 0; i < count; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * IconSpacing;
             auto* icon = Child(*handlerObject, "Icon" + std::to_string(i), {x, 0.f, 0.f});
-            icon->AddComponent<GlobalMapPlanetResourceView>()->spriteRenderer = Sprite(*icon, "items/stone", 3);
+            auto* renderer = icon->AddComponent<engine::SpriteRenderer>();
+            renderer->SetSortingOrder(3);
+            icon->AddComponent<GlobalMapPlanetResourceView>()->spriteRenderer = renderer;
         }
         handler->Reset();
         const float reach = static_cast<float>(count) * IconSpacing * IconSize * 0.5f + 0.1f + LineLength * 0.5f;

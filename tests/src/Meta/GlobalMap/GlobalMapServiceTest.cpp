@@ -97,9 +97,12 @@ TEST(GlobalMapService, ViewsFollowTheOpenedAndLockedPlanets) {
         }
     };
     check({{"p_1", true, false}, {"p_2", true, true}, {"p_3", false, false}}, "at start");
-    const engine::Vector3 p1 = world.Map().GetGlobalMapPlanetView("p_1")->planetTransform->Position();
-    EXPECT_NEAR(p1.x, 0.f, 1e-4f);
-    EXPECT_NEAR(p1.y, 10.f, 1e-4f);
+    const auto p1 = world.Map().GetPlanetPosition("p_1");
+    ASSERT_TRUE(p1.has_value());
+    EXPECT_NEAR(p1->x, 0.f, 1e-4f);
+    EXPECT_NEAR(p1->y, 10.f, 1e-4f);
+    EXPECT_FALSE(world.Map().GetPlanetPosition("p_3")) << "not on show";
+    EXPECT_FALSE(world.Map().GetPlanetPosition("p_9")) << "not on the map";
 
     world.playerPlanets->AddLockedPlanet("p_3");
     check({{"p_3", true, true}}, "locked by a talent");
