@@ -67,6 +67,8 @@ public:
     bool IsPlanetLocked(const std::string& id) const { return _metaData->IsPlanetLocked(id); }
     void AddCompletedPlanet(const std::string& id) { _metaData->AddCompletedPlanet(id); }
     bool IsPlanetCompleted(const std::string& id) const { return _metaData->IsPlanetCompleted(id); }
+    void AddDestroyedPlanet(const std::string& id) { _metaData->AddDestroyedPlanet(id); }
+    bool IsPlanetDestroyed(const std::string& id) const { return _metaData->IsPlanetDestroyed(id); }
     int32_t GetPlanetSessionCount(const std::string& id) const { return _metaData->GetPlanetSessionCount(id); }
     void IncreasePlanetSessionCount(const std::string& id) { _metaData->IncreasePlanetSession(id); }
     int32_t GameSessionCount() const override { return _metaData->GameSessionCount(); }

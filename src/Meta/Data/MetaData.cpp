@@ -66,6 +66,7 @@ void MetaData::DescribeMembers(SaveSystem::MemberTable<MetaData>& m) {
         .Add("sessionStartQuestsProgressValue", &MetaData::_sessionStartQuestsProgressValue)
         .Add("lockButtonSaveData", &MetaData::_lockButtonSaveData)
         .Add("ableToSellResources", &MetaData::_ableToSellResources)
+        .Add("destroyedPlanets", &MetaData::_destroyedPlanetIds)
         .Inherit<userprofile::ExtendedSaveable>();
 }
 
@@ -85,9 +86,15 @@ void MetaData::RemoveOpenedPlanet(const std::string& id) {
 bool MetaData::IsOpenedPlanet(const std::string& id) const { return Holds(_openedPlanetIds, id); }
 
 void MetaData::AddLockedPlanet(const std::string& id) {
-    if (Holds(_lockedPlanets, id) || Holds(_openedPlanetIds, id)) return;
+    if (Holds(_lockedPlanets, id) || Holds(_openedPlanetIds, id) || Holds(_destroyedPlanetIds, id)) return;
     _lockedPlanets.push_back(id);
 }
+
+void MetaData::AddDestroyedPlanet(const std::string& id) {
+    if (!Holds(_destroyedPlanetIds, id)) _destroyedPlanetIds.push_back(id);
+}
+
+bool MetaData::IsPlanetDestroyed(const std::string& id) const { return Holds(_destroyedPlanetIds, id); }
 
 bool MetaData::IsPlanetLocked(const std::string& id) const { return Holds(_lockedPlanets, id); }
 

@@ -62,8 +62,12 @@ public:
     /// (first occurrence) and loses every idle-mining entry.
     void RemoveOpenedPlanet(const std::string& id);
     bool IsOpenedPlanet(const std::string& id) const;
-    /// Locks the planet unless it is locked or opened already.
+    /// Locks the planet unless it is locked, opened or destroyed already.
     void AddLockedPlanet(const std::string& id);
+    /// Remembers a destroyed planet for good: planet talents, which lock their planets again
+    /// at every lobby start, must not bring it back to be bought and destroyed again.
+    void AddDestroyedPlanet(const std::string& id);
+    bool IsPlanetDestroyed(const std::string& id) const;
     bool IsPlanetLocked(const std::string& id) const;
     /// Appends without a check for duplicates.
     void AddCompletedPlanet(const std::string& id) { _completedPlanetIds.push_back(id); }
@@ -264,6 +268,7 @@ private:
     int32_t _sessionStartQuestsProgressValue = 0;
     LockButton::Data::LockButtonSaveData _lockButtonSaveData;
     std::vector<std::string> _ableToSellResources;
+    std::vector<std::string> _destroyedPlanetIds;
 };
 
 }  // namespace Meta::Data

@@ -40,6 +40,12 @@ void PlayerPlanetsProvider::AddOpenedPlanet(const std::string& planetId) {
 
 void PlayerPlanetsProvider::RemoveOpenedPlanet(const std::string& planetId) { _profile->RemoveOpenedPlanet(planetId); }
 
+void PlayerPlanetsProvider::AddDestroyedPlanet(const std::string& planetId) { _profile->AddDestroyedPlanet(planetId); }
+
+bool PlayerPlanetsProvider::IsPlanetDestroyed(const std::string& planetId) const {
+    return _profile->IsPlanetDestroyed(planetId);
+}
+
 bool PlayerPlanetsProvider::IsOpenedPlanet(const std::string& planetId) const {
     return _profile->IsOpenedPlanet(planetId);
 }

@@ -38,6 +38,9 @@ public:
     void AddOpenedPlanet(const std::string& planetId);
     /// Raises nothing.
     void RemoveOpenedPlanet(const std::string& planetId);
+    /// A destroyed planet is never locked again.
+    void AddDestroyedPlanet(const std::string& planetId);
+    bool IsPlanetDestroyed(const std::string& planetId) const;
 
     bool IsOpenedPlanet(const std::string& planetId) const;
     bool IsPlanetLocked(const std::string& planetId) const;

@@ -1,0 +1,39 @@
+#include "Meta/LobbyPlanetPopup/Commands/ShowLobbyPlanetPopupCommand.h"
+
+// The popup's presenter and view are built from these.
+#include "Meta/LobbyPlanetPopup/Presenters/LobbyPlanetPopupPresenter.h"
+#include "Meta/LobbyPlanetPopup/View/LobbyPlanetPopupView.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Meta::LobbyPlanetPopup::Commands {
+
+ShowLobbyPlanetPopupCommand::ShowLobbyPlanetPopupCommand(
+    std::shared_ptr<Windows::IWindowService> windowService, std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets,
+    std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase> mining,
+    std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
+    std::shared_ptr<Game::Items::Configs::ItemsDatabase> items,
+    std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencies,
+    std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig,
+    std::shared_ptr<Talents::Services::EngineeringTalentsService> engineering,
+    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources)
+    : _windowService(windowService), _planets(std::move(planets)), _mining(std::move(mining)),
+      _profile(std::move(profile)), _items(std::move(items)), _currencies(std::move(currencies)),
+      _destroyConfig(std::move(destroyConfig)), _engineering(std::move(engineering)), _resources(std::move(resources)) {
+    if (!windowService) throw std::invalid_argument("ShowLobbyPlanetPopupCommand needs the window service");
+}
+
+tasks::Task<> ShowLobbyPlanetPopupCommand::AsyncExecute() { return tasks::Task<>::Completed(); }
+
+tasks::Task<> ShowLobbyPlanetPopupCommand::AsyncExecute(const std::string& planetId) {
+    auto windows = _windowService.lock();
+    if (!windows) return tasks::Task<>::Completed();
+    auto model = std::make_shared<Models::LobbyPlanetPopupModel>(_planets, _mining, _profile, _items, _currencies,
+                                                                 _destroyConfig, _engineering, _resources);
+    model->PlanetId = planetId;
+    return windows->Show<View::LobbyPlanetPopupView, Models::LobbyPlanetPopupModel,
+                         Presenters::LobbyPlanetPopupPresenter>(std::move(model), Windows::WindowMode::Popup);
+}
+
+}  // namespace Meta::LobbyPlanetPopup::Commands
