@@ -14,6 +14,7 @@
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
+#include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
@@ -48,6 +49,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyActionTransmitter>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
+    container.BindInterfacesTo<Meta::Modules::Services::ModulesFeatureWindowRegistration>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The lobby's wallet counters are where flying coins land.
