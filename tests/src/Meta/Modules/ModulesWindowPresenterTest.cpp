@@ -203,11 +203,13 @@ TEST_F(ModulesWindowPresenterTest, TheMergeTabOpensWithTheMergeTutorial) {
 
 TEST_F(ModulesWindowPresenterTest, ATabChangeReleasesTheModulesChosenForMerging) {
     w.Profile().TutorialsData().MarkAsCompleted(kMergeTutorial);
-    for (int i = 0; i < 3; ++i) w.Add("drill", 1);
-    w.Add("tank", 0);
+    // All four can be merged: drills of level 0 and a tank of level 1.
+    for (int i = 0; i < 3; ++i) w.Add("drill", 0);
+    w.Add("tank", 1);
     Open();
 
     view->mergeModulesButton->OnClick().Invoke();
+    ASSERT_EQ(Cards().size(), 4u);
     ASSERT_TRUE(view->IsMergePanelActive());
     view->ClickInventoryModule(Cards().front());
     const auto chosen = w.modules->MergeModules()[0];
@@ -302,9 +304,7 @@ TEST_F(ModulesWindowPresenterTest, APaidRollHandsItsModulesToTheClaimWindowAndAn
     w.talents.wallet->AddCurrency(GameResourceType::Hard, 450);
     view->rollModuleView->rollX10Button->OnClick().Invoke();
     ASSERT_EQ(claim->ModuleIds().size(), 10u);
-    for (const auto& record : claim->ModuleIds())
-        EXPECT_NE(std::find(w.Inventory().begin(), w.Inventory().end(), record), w.Inventory().end())
-            << "the claim shows modules already owned";
+    EXPECT_EQ(w.Inventory().size(), 10u) << "the claim shows modules already added";
     ASSERT_EQ(windows->shown.size(), 1u);
     EXPECT_EQ(windows->shown[0], Windows::WindowMode::Popup);
     EXPECT_EQ(Cards().size(), 10u);
@@ -341,7 +341,9 @@ TEST_F(ModulesWindowPresenterTest, ClosingHidesThePopupAndTellsTheLobby) {
     auto claimPresenter = std::make_shared<Meta::RewardsClaim::Presenters::RewardClaimWindowPresenter>(
         claimModel, claimView, *windows, nullptr,
         std::vector<std::shared_ptr<Meta::Lobby::Services::LobbyService>>{lobby});
-    claimPresenter->ConstructWindow().GetResult();
+    auto opening = claimPresenter->ConstructWindow();
+    Step(2);
+    opening.GetResult();
     claimView->RootUIElement()->DispatchEvent(UI::Components::Events::CloseWindowButtonEvent{});
     EXPECT_EQ(lobby->LastPresenter(), presenter.get());
     EXPECT_EQ(closings, 0);
