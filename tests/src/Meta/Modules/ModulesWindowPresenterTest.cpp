@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,22 @@ TEST_F(ModulesWindowPresenterTest, RollInfoShowsTheChancesOfBothTables) {
     EXPECT_EQ(percents, (std::vector<std::string>{"25%", "25%", "50%"}));
     panel->okButton->OnClick().Invoke();
     EXPECT_FALSE(panel->root->ActiveSelf());
+}
+
+TEST_F(ModulesWindowPresenterTest, TutorialsLockCardsByTypeAndNeedACardToPointAt) {
+    Open();
+    EXPECT_THROW(presenter->Tutorial().GetFirstModuleInInventory(), std::runtime_error);
+    w.Add("tank", 0);
+    w.Add("drill", 0);
+    w.modules->ModulesUpdated().Raise();
+    presenter->Tutorial().MakeInventorySlotInteractive("drill", false);
+    for (auto* card : Cards())
+        EXPECT_EQ(card->Draggable()->interactable, card->BaseView()->Data()->ID != "drill")
+            << card->BaseView()->Data()->ID;
+    EXPECT_EQ(presenter->Tutorial().GetFirstModuleInInventory(), Cards().front());
+    presenter->Tutorial().MakeEquipmentButtonInteractive(false);
+    EXPECT_FALSE(view->moduleInfoPanel->equipButton->Interactable());
+    EXPECT_EQ(presenter->Tutorial().GetRoot(), view->GetTransform());
 }
 
 TEST_F(ModulesWindowPresenterTest, ClosingHidesThePopupAndTellsTheLobby) {
