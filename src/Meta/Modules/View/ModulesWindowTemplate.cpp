@@ -331,6 +331,14 @@ void ModulesWindowTemplate::Build(engine::GameObject& root) {
                                                      {470.f, 100.f}, kButton, "DRONE", 42);
     view->mergeModulesButton = TemplateParts::Button(root, "MergeModulesButton", {0.5f, 0.5f}, {245.f, 730.f},
                                                      {470.f, 100.f}, kButton, "MERGE", 42);
+    view->normalButton = engine::SpriteLibrary::Get("ui/modules_tab_normal");
+    view->selectedButton = engine::SpriteLibrary::Get("ui/modules_tab_selected");
+    // The tabs' sprites carry their colours.
+    for (auto* tab : {view->dronePreviewButton.Get(), view->mergeModulesButton.Get()})
+        if (auto* image = tab->GetComponent<engine::ui::Image>()) {
+            image->SetColor(engine::Color::White());
+            image->SetSprite(view->normalButton);
+        }
     tutorial->PreviewTab = view->dronePreviewButton;
     tutorial->MergeTab = view->mergeModulesButton;
     tutorial->MergeAnchor = engine::ui::RectTransform::Of(view->mergeModulesButton->GetGameObject());
