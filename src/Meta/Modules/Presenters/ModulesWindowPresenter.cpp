@@ -21,6 +21,11 @@ namespace Meta::Modules::Presenters {
 
 namespace {
 
+const Models::ModulesWindowModel& Required(const std::shared_ptr<Models::ModulesWindowModel>& model) {
+    if (!model) throw std::invalid_argument("ModulesWindowPresenter needs its model");
+    return *model;
+}
+
 Data::SetupModuleData Pair(const Services::ModulesService& service, const std::shared_ptr<Data::ModuleData>& data) {
     if (!data) return {};
     return {service.GetModule(data->ID), data};
@@ -39,7 +44,7 @@ ModulesWindowPresenter::ModulesWindowPresenter(
     : BasePresenter(std::move(model), window, windowService), _commands(std::move(commands)),
       _viewFactory(std::move(viewFactory)), _uiCamera(uiCameras.empty() ? nullptr : std::move(uiCameras.front())),
       _rewardsClaim(std::move(rewardsClaim)), _lobby(std::move(lobby)), _transmitter(std::move(transmitter)),
-      _tutorial(window, *Model) {
+      _tutorial(window, Required(Model)) {
     if (!Model || !_commands || !_viewFactory || !_rewardsClaim || !_transmitter)
         throw std::invalid_argument("ModulesWindowPresenter: a collaborator is missing");
     // Before the presenter's own listeners: tutorials hear of the window as soon as it exists.
