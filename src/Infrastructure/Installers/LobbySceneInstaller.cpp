@@ -12,6 +12,9 @@
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningGlobalMapInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningInstaller.h"
+#include "Meta/Shuttles/Installers/ShuttlesInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
@@ -53,6 +56,11 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
         container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
+    // After the talents, whose planet levels open slots; mining reads the shuttles' stars.
+    container.Install<Meta::Shuttles::Installers::ShuttlesInstaller>();
+    container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningInstaller>();
+    // The map's notifications; until the map shows them they are paced and dropped.
+    container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller>();
 }
 
 }  // namespace Infrastructure::Installers
