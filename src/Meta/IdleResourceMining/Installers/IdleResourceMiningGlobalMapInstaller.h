@@ -8,24 +8,25 @@ namespace Meta::IdleResourceMining::Configs {
 struct IdleResourceMiningGlobalMapConfig;
 }
 namespace Meta::IdleResourceMining::Services {
-class IIdleResourceMiningNotificationsMap;
+class IIdleResourceMiningMapRoot;
 }
 
 namespace Meta::IdleResourceMining::Installers {
 
-/// The mining notifications on the global map: their tuning, the map that shows them
-/// and the service that paces them. Without a map given, they are paced and dropped.
+/// The mining notifications on the global map: their tuning, the pool and factory of
+/// their views, the map side that shows them and the service that paces them. Without
+/// a map root given they are paced and dropped.
 class IdleResourceMiningGlobalMapInstaller : public di::Installer {
 public:
     IdleResourceMiningGlobalMapInstaller();
     IdleResourceMiningGlobalMapInstaller(std::shared_ptr<Configs::IdleResourceMiningGlobalMapConfig> config,
-                                         std::shared_ptr<Services::IIdleResourceMiningNotificationsMap> map);
+                                         std::shared_ptr<Services::IIdleResourceMiningMapRoot> mapRoot);
 
     void InstallBindings(di::Container& container) override;
 
 private:
     std::shared_ptr<Configs::IdleResourceMiningGlobalMapConfig> _config;
-    std::shared_ptr<Services::IIdleResourceMiningNotificationsMap> _map;
+    std::shared_ptr<Services::IIdleResourceMiningMapRoot> _mapRoot;
 };
 
 }  // namespace Meta::IdleResourceMining::Installers
