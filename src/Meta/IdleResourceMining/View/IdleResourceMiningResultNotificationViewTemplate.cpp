@@ -14,7 +14,6 @@ void IdleResourceMiningResultNotificationViewTemplate::Build(engine::GameObject&
     labelObject->GetTransform()->SetParent(root.GetTransform(), false);
     labelObject->GetTransform()->SetLocalPosition({0.6f, 0.f, 0.f});
     auto* label = labelObject->AddComponent<engine::TextRenderer>();
-    label->SetCharacterSize(0.4f);
     auto* view = root.AddComponent<IdleResourceMiningResultNotificationView>();
     view->iconRenderer = icon;
     view->countLabel = label;

@@ -30,7 +30,12 @@ std::string ShuttleSlotView::FormatMultiplier(const std::string& format, float m
     return text;
 }
 
-void ShuttleSlotView::OnEnable() {
+void ShuttleSlotView::OnEnable() { ListenToButton(); }
+
+// Templates set the parts after adding the view, so the first enable may come too early.
+void ShuttleSlotView::Start() { ListenToButton(); }
+
+void ShuttleSlotView::ListenToButton() {
     if (auto* button = selectButton.Get(); button && !_clickListener)
         _clickListener = button->OnClick().AddListener([this] { OnSelectButtonClick(); });
 }

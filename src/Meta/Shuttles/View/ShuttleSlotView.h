@@ -48,9 +48,11 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
+    void ListenToButton();
     void SetLooks(bool locked, bool withShuttle, bool withoutShuttle, bool interactable);
     void ShowShuttle();
     void OnSelectButtonClick();

@@ -21,7 +21,8 @@ TEST(IdleMiningContent, EveryPlanetIsMinedFromItsOwnResources) {
     const auto items = Game::Items::Configs::ItemsDatabaseReader::Load();
     EXPECT_EQ(database.SecondsOfWorkOutOfGame(), 60.f);
     Tests::LogCapture log;
-    for (const auto& id : Game::Planet::Configs::PlanetsDataBaseReader::Load().GetPlanetIds()) {
+    const auto planets = Game::Planet::Configs::PlanetsDataBaseReader::Load();
+    for (const auto& id : planets.GetPlanetIds()) {
         const auto* planet = database.GetPlanetData(id);
         ASSERT_NE(planet, nullptr) << id;
         EXPECT_GT(planet->miningDuration, 0) << id;

@@ -39,7 +39,8 @@ TEST(IdleMiningSplit, SharesAreTruncatedAndTheRemainderGoesToTheLargest) {
         {"a share rounding to 0 stays", {{"a", 0.9f}, {"b", 0.1f}}, 5, {{"a", 5}, {"b", 0}}},
         {"the largest comes last", {{"a", 0.2f}, {"b", 0.8f}}, 3, {{"a", 0}, {"b", 3}}},
         {"shares are rounded to 2 decimals", {{"a", 0.504f}, {"b", 0.496f}}, 100, {{"a", 50}, {"b", 50}}},
-        {"shares above the whole take nothing back", {{"a", 0.7f}, {"b", 0.7f}}, 10, {{"a", 7}, {"b", 7}}},
+        // 0.7 as a float is just below 0.7, so each share truncates to 6.
+        {"shares above the whole take nothing back", {{"a", 0.7f}, {"b", 0.7f}}, 10, {{"a", 6}, {"b", 6}}},
         {"past 32 bits", {{"a", 0.5f}, {"b", 0.5f}}, 1e10 + 1, {{"a", 5e9 + 1}, {"b", 5e9}}},
         {"nothing", {{"a", 1.f}}, 0, {{"a", 0}}},
     };

@@ -50,7 +50,7 @@ TEST_F(IdleMiningNotificationViewTest, ANotificationRisesFadesAndGoesBackToThePo
                      ->GetGameObject()
                      ->GetComponent<View::IdleResourceMiningResultNotificationView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->countLabel->GetText(), "12.5K");
+    EXPECT_EQ(view->countLabel->Text(), "12.5K");
     const auto start = view->GetTransform()->LocalPosition();
     EXPECT_NEAR(start.x, 1.f, 0.31f) << "inside the box around the start";
     EXPECT_NEAR(start.y, 2.f, 0.21f);

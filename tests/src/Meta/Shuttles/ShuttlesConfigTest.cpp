@@ -52,8 +52,8 @@ TEST(ShuttlesConfig, TheAuthoredConfigCoversEveryPlanetWithFiveStars) {
     EXPECT_EQ(config.HardCostForSlot(), 200);
     EXPECT_NE(config.ShuttleViewPrefab(), nullptr);
     Tests::LogCapture log;
-    for (const auto& id : Game::Planet::Configs::PlanetsDataBaseReader::Load().GetPlanetIds())
-        EXPECT_NE(config.GetShuttlePlanetMovementData(id), nullptr) << id;
+    const auto planets = Game::Planet::Configs::PlanetsDataBaseReader::Load();
+    for (const auto& id : planets.GetPlanetIds()) EXPECT_NE(config.GetShuttlePlanetMovementData(id), nullptr) << id;
     EXPECT_TRUE(log.Errors().empty());
 }
 
