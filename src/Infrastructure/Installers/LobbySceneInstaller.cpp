@@ -16,6 +16,9 @@
 #include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
 #include "Meta/MetaInput/Installers/MetaInputInstaller.h"
 #include "Meta/MotherShip/Installers/MotherShipInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningGlobalMapInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningInstaller.h"
+#include "Meta/Shuttles/Installers/ShuttlesInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
@@ -68,6 +71,13 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
         container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
+    // After the talents, whose planet levels open slots; mining reads the shuttles' stars.
+    container.Install<Meta::Shuttles::Installers::ShuttlesInstaller>();
+    container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningInstaller>();
+    // The mining notifications rise over the map's planets.
+    auto miningNotifications =
+        Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller::OnGlobalMap();
+    container.Install(miningNotifications);
 }
 
 }  // namespace Infrastructure::Installers
