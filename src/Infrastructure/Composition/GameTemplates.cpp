@@ -16,6 +16,8 @@
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
+#include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
+#include "Meta/Inventory/View/InventoryWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -32,6 +34,8 @@ void GameTemplates::Register() {
     Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
+    Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
+    Meta::Inventory::View::InventoryWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
