@@ -1,5 +1,7 @@
 #include "Meta/RecipeExecution/View/ChangeColorsInImageAnimationHandler.h"
 
+#include "platform/engine/GameObject.h"
+
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiTweens.h"
 

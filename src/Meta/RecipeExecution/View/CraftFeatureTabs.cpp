@@ -1,5 +1,7 @@
 #include "Meta/RecipeExecution/View/CraftFeatureTabs.h"
 
+#include "platform/engine/GameObject.h"
+
 #include "Meta/RecipeExecution/Events/CraftButtonCraftFeatureTabEvent.h"
 #include "Meta/RecipeExecution/Events/InventoryButtonCraftFeatureTabEvent.h"
 #include "Meta/RecipeExecution/Events/MeltButtonCraftFeatureTabEvent.h"

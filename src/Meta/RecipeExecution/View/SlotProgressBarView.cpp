@@ -1,5 +1,7 @@
 #include "Meta/RecipeExecution/View/SlotProgressBarView.h"
 
+#include "platform/engine/GameObject.h"
+
 namespace Meta::RecipeExecution::View {
 
 void SlotProgressBarView::Reset() {
