@@ -18,7 +18,7 @@ void InventoryResourceView::SetView(const Data::InventoryResourceData& data) {
     if (auto* cost = costValueLabel.Get())
         cost->SetText((_icons ? _icons->GetSoftIconText() : std::string()) +
                       ::Utils::AbbreviationUtility::AbbreviateNumber(data.Cost) +
-                      Extensions::ColorExtension::ToHexRichText(normalColor) + "/PER 1");
+                      Extensions::ColorExtension::ToHexRichText(normalColor) + "/PER 1</color>");
 }
 
 void InventoryResourceView::SetSelected(bool selected) {

@@ -30,6 +30,8 @@
 #include "Meta/Talents/Configs/TalentTreeDataReader.h"
 #include "Meta/Talents/Services/RecipeTalentsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "UI/IconsConverter/Configs/IconsTextConfig.h"
+#include "UI/IconsConverter/Providers/IconTextProvider.h"
 #include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/FileDataRepository.h"
 #include "packages/savesystem/IFileSystem.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextSpriteSet.h"
 
 #include <map>
 #include <memory>
@@ -129,6 +132,7 @@ struct DemoState {
     std::shared_ptr<Services::MeltingService> melting;
     std::shared_ptr<Services::CraftingService> crafting;
     DemoWindowService windows;
+    std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons;
     std::shared_ptr<Windows::Common::IPresenter> presenter;
 
     ~DemoState() {
@@ -154,6 +158,11 @@ protected:
 
 std::shared_ptr<DemoState> BuildState() {
     auto state = std::make_shared<DemoState>();
+    auto iconsConfig = std::make_shared<UI::IconsConverter::Configs::IconsTextConfig>(
+        UI::IconsConverter::Configs::IconsTextConfig::Load());
+    state->icons = std::make_shared<UI::IconsConverter::Providers::IconTextProvider>(iconsConfig);
+    state->icons->Initialize();
+    for (const auto& data : iconsConfig->datas) engine::ui::TextSpriteSet::Default()->Add(data.indexText, data.icon);
     auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
     auto repository =
         std::make_shared<SaveSystem::FileDataRepository>(settings, "demo", std::make_shared<MemoryFileSystem>());
@@ -260,7 +269,7 @@ void RecipeExecutionDemo::Register() {
                 state->meltingDatabase, state->craftingDatabase});
         auto presenter = std::make_shared<Presenters::RecipeExecutionWindowPresenter>(
             model, root->GetComponent<View::RecipeExecutionWindowView>(), state->windows, state->commands, nullptr,
-            state->melting, state->crafting, state->quests, nullptr, nullptr, nullptr);
+            state->melting, state->crafting, state->quests, nullptr, nullptr, state->icons);
         state->presenter = presenter;
         presenter->ConstructWindow().Forget();
         root->AddComponent<DemoTicker>()->state = state;
@@ -278,7 +287,7 @@ void RecipeExecutionDemo::Register() {
         auto presenter = std::make_shared<Inventory::Presenters::InventoryWindowPresenter>(
             model, root->GetComponent<Inventory::View::InventoryWindowView>(), state->windows, state->commands,
             state->quests, nullptr,
-            std::make_shared<Analytics::Services::GameAnalytics>(state->profile, state->analytics), nullptr,
+            std::make_shared<Analytics::Services::GameAnalytics>(state->profile, state->analytics), state->icons,
             state->melting, state->crafting, std::make_shared<Inventory::Services::InventoryActionTransmitter>());
         state->presenter = presenter;
         presenter->ConstructWindow().Forget();
