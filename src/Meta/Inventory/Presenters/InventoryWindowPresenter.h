@@ -6,6 +6,7 @@
 #include "Meta/RecipeExecution/RecipeExecutionType.h"
 #include "packages/windows/Common/BasePresenter.h"
 #include "platform/core/Event.h"
+#include "platform/di/All.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ public:
         di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
                  std::shared_ptr<Quests::Services::QuestsWrapper>, std::shared_ptr<Lobby::Services::LobbyService>,
                  std::shared_ptr<Analytics::Services::IGameAnalytics>,
-                 std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>,
+                 // Not every scene binds the icon texts; labels then go without icons.
+                 di::All<UI::IconsConverter::Providers::IconTextProvider>,
                  std::shared_ptr<RecipeExecution::Services::MeltingService>,
                  std::shared_ptr<RecipeExecution::Services::CraftingService>,
                  std::shared_ptr<Services::InventoryActionTransmitter>>;
@@ -62,6 +64,20 @@ public:
                              std::shared_ptr<RecipeExecution::Services::MeltingService> melting,
                              std::shared_ptr<RecipeExecution::Services::CraftingService> crafting,
                              std::shared_ptr<Services::InventoryActionTransmitter> transmitter);
+    using IconsList = std::vector<std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>>;
+    /// As the window service builds it: the first icon-text provider bound, if any.
+    InventoryWindowPresenter(std::shared_ptr<Models::InventoryWindowModel> model, View::InventoryWindowView* window,
+                             Windows::IWindowService& windowService,
+                             std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
+                             std::shared_ptr<Quests::Services::QuestsWrapper> quests,
+                             std::shared_ptr<Lobby::Services::LobbyService> lobby,
+                             std::shared_ptr<Analytics::Services::IGameAnalytics> analytics, const IconsList& icons,
+                             std::shared_ptr<RecipeExecution::Services::MeltingService> melting,
+                             std::shared_ptr<RecipeExecution::Services::CraftingService> crafting,
+                             std::shared_ptr<Services::InventoryActionTransmitter> transmitter)
+        : InventoryWindowPresenter(std::move(model), window, windowService, std::move(commands), std::move(quests),
+                                   std::move(lobby), std::move(analytics), icons.empty() ? nullptr : icons.front(),
+                                   std::move(melting), std::move(crafting), std::move(transmitter)) {}
     ~InventoryWindowPresenter() override;
 
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;

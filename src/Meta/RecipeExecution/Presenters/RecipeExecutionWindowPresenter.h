@@ -5,6 +5,7 @@
 #include "Meta/RecipeExecution/View/RecipeExecutionWindowView.h"
 #include "packages/windows/Common/BasePresenter.h"
 #include "platform/core/Event.h"
+#include "platform/di/All.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -49,7 +50,9 @@ public:
                  std::shared_ptr<Services::CraftingService>, std::shared_ptr<Quests::Services::QuestsWrapper>,
                  std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
                  std::shared_ptr<Lobby::Services::LobbyService>,
-                 std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>>;
+                 // Not every scene binds the icon texts; labels then go without icons.
+                 di::All<UI::IconsConverter::Providers::IconTextProvider>>;
+    using IconsList = std::vector<std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>>;
 
     /// The commands and both services are needed; ads, quests, haptics, the lobby and the
     /// icon texts may be missing (a window shown outside the lobby).
@@ -63,6 +66,20 @@ public:
                                    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
                                    std::shared_ptr<Lobby::Services::LobbyService> lobby,
                                    std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons);
+    /// As the window service builds it: the first icon-text provider bound, if any.
+    RecipeExecutionWindowPresenter(std::shared_ptr<Models::RecipeExecutionWindowModel> model,
+                                   View::RecipeExecutionWindowView* window, Windows::IWindowService& windowService,
+                                   std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
+                                   std::shared_ptr<Ads::IAdsService> ads,
+                                   std::shared_ptr<Services::MeltingService> melting,
+                                   std::shared_ptr<Services::CraftingService> crafting,
+                                   std::shared_ptr<Quests::Services::QuestsWrapper> quests,
+                                   std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
+                                   std::shared_ptr<Lobby::Services::LobbyService> lobby, const IconsList& icons)
+        : RecipeExecutionWindowPresenter(std::move(model), window, windowService, std::move(commands), std::move(ads),
+                                         std::move(melting), std::move(crafting), std::move(quests),
+                                         std::move(vibration), std::move(lobby),
+                                         icons.empty() ? nullptr : icons.front()) {}
     ~RecipeExecutionWindowPresenter() override;
 
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
