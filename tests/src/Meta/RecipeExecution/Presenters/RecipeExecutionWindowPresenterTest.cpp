@@ -129,12 +129,17 @@ TEST_F(RecipeWindowTest, SlotPricesTakeTheDiscountUntilTheListEnds) {
     EXPECT_EQ(TextOf(view->MeltingView()->SlotsHandler->statesWidget->statesLabel.Get()), "PLACEMENTS 5/6");
 }
 
-TEST_F(RecipeWindowTest, AnAddSlotClickWithoutTheCoinsOpensNothing) {
+TEST_F(RecipeWindowTest, AnAddSlotClickWithoutTheCoinsOrWithoutPricesOpensNothing) {
     Open(RecipeExecutionType::Melting);
     talents->wallet->AddCoins(299);
     presenter->AddSlotButtonListener();
     EXPECT_EQ(Profile()->GetRecipeExecutionOpenedSlotsCount(RecipeExecutionType::Melting), 2);
     EXPECT_EQ(talents->wallet->GetCoinsCount(), 299);
+
+    // No prices at all: there is no slot to sell, not a free one.
+    melting->newRecipeSlotCosts.clear();
+    presenter->AddSlotButtonListener();
+    EXPECT_EQ(Profile()->GetRecipeExecutionOpenedSlotsCount(RecipeExecutionType::Melting), 2);
 }
 
 // 45 s left inside the 30–60 s video range: the video skips for nothing once watched.
