@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,27 @@ TEST_F(InventoryWindowTest, TheFeatureTabsLeaveForTheCraftingWindowAndTellTheTut
     EXPECT_EQ(melt, 1);
     EXPECT_EQ(windows.hiddenPopups, 1);
     EXPECT_TRUE(commands->WasAskedFor<Meta::RecipeExecution::Commands::ShowRecipeExecutionWindowCommand>());
+}
+
+// A panel shows at most its own number of slots; the tutorial can lock single tabs but
+// knows no fourth one.
+TEST_F(InventoryWindowTest, APanelShowsNoMoreThanItsSlotsAndTheTutorialKnowsThreeTabs) {
+    auto& listed = config->categoryViewConfigs[0].ItemIds;
+    for (int i = 0; i < 12; ++i) {
+        const std::string id = "extra_" + std::to_string(i);
+        listed.push_back(id);
+        Resources().AddResource(id, 1);
+    }
+    Open();
+    const auto* panel = view->panels[0].Get();
+    ASSERT_EQ(panel->views.size(), 9u);
+    for (const auto& slot : panel->views) EXPECT_TRUE(slot->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(panel->views[8]->ItemId(), "extra_8");
+
+    auto* tutorial = presenter->Tutorial();
+    tutorial->MakeTabInteractable(InventoryCategory::Crafting, false);
+    EXPECT_FALSE(view->tutorial->CraftingTab->Interactable());
+    EXPECT_THROW(tutorial->MakeTabInteractable(static_cast<InventoryCategory>(3), true), std::out_of_range);
 }
 
 }  // namespace
