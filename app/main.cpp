@@ -15,6 +15,7 @@
 #include "Meta/Talents/Demo/TalentsDemo.h"
 #include "Meta/RewardsClaim/RewardClaimDemo.h"
 #include "Meta/Modules/Demo/ModulesDemo.h"
+#include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -66,8 +67,11 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "talents") return Meta::Talents::Demo::TalentsDemo::SceneName;
         if (line.demo == "claim") return Meta::RewardsClaim::RewardClaimDemo::SceneName;
         if (line.demo == "modules") return Meta::Modules::Demo::ModulesDemo::SceneName;
+        if (line.demo == "recipes") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::SceneName;
+        if (line.demo == "inventory") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::InventorySceneName;
         throw StartError{
-            2, "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx, talents, claim, modules)"};
+            2, "unknown demo: " + line.demo +
+                   " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, inventory)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -186,6 +190,7 @@ int main(int argc, char** argv) {
         Meta::Talents::Demo::TalentsDemo::Register();
         Meta::RewardsClaim::RewardClaimDemo::Register();
         Meta::Modules::Demo::ModulesDemo::Register();
+        Meta::RecipeExecution::Demo::RecipeExecutionDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

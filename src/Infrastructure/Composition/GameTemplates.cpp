@@ -18,6 +18,8 @@
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "Meta/Modules/View/ModulesWindowTemplate.h"
+#include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
+#include "Meta/Inventory/View/InventoryWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -35,6 +37,8 @@ void GameTemplates::Register() {
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
     Meta::Modules::View::ModulesWindowTemplate::Register();
+    Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
+    Meta::Inventory::View::InventoryWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

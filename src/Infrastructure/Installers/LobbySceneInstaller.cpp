@@ -11,6 +11,7 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Inventory/Installers/InventoryInstaller.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
 #include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
@@ -57,6 +58,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
     container.BindInterfacesTo<Meta::Modules::Services::ModulesFeatureWindowRegistration>().NonLazy();
+    // The craft button opens the inventory, which leads to the crafting window.
+    container.Install<Meta::Inventory::Installers::InventoryInstaller>();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The map behind the lobby window: its pointer, the mothership, the planets and cameras.
