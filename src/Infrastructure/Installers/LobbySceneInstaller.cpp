@@ -9,6 +9,8 @@
 #include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
+#include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
@@ -53,6 +55,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
         container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
+    // Chests grant modules; asteroids read the engineering talents and add resources.
+    container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
 }
 
 }  // namespace Infrastructure::Installers
