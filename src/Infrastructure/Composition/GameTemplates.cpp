@@ -16,6 +16,7 @@
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
+#include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -32,6 +33,7 @@ void GameTemplates::Register() {
     Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
+    Meta::Asteroids::View::AsteroidWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

@@ -18,8 +18,9 @@ std::string Times(float multiplier) {
 }  // namespace
 
 AsteroidWindowModel::AsteroidWindowModel(std::shared_ptr<Services::AsteroidService> service,
-                                         std::shared_ptr<Ads::IAdsService> ads)
-    : _service(std::move(service)), _ads(std::move(ads)) {
+                                         std::shared_ptr<Ads::IAdsService> ads,
+                                         std::shared_ptr<Game::Items::Configs::ItemsDatabase> items)
+    : _service(std::move(service)), _ads(std::move(ads)), _items(std::move(items)) {
     if (!_service) throw std::invalid_argument("AsteroidWindowModel needs the asteroid service");
 }
 
