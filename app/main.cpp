@@ -16,6 +16,7 @@
 #include "Meta/RewardsClaim/RewardClaimDemo.h"
 #include "Meta/Modules/Demo/ModulesDemo.h"
 #include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
+#include "Meta/Asteroids/AsteroidWindowDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -69,9 +70,11 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "modules") return Meta::Modules::Demo::ModulesDemo::SceneName;
         if (line.demo == "recipes") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::SceneName;
         if (line.demo == "inventory") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::InventorySceneName;
+        if (line.demo == "asteroid") return Meta::Asteroids::AsteroidWindowDemo::SceneName;
         throw StartError{
-            2, "unknown demo: " + line.demo +
-                   " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, inventory)"};
+            2,
+            "unknown demo: " + line.demo +
+                " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, inventory, asteroid)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -191,6 +194,7 @@ int main(int argc, char** argv) {
         Meta::RewardsClaim::RewardClaimDemo::Register();
         Meta::Modules::Demo::ModulesDemo::Register();
         Meta::RecipeExecution::Demo::RecipeExecutionDemo::Register();
+        Meta::Asteroids::AsteroidWindowDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

@@ -20,6 +20,7 @@
 #include "Meta/Modules/View/ModulesWindowTemplate.h"
 #include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
 #include "Meta/Inventory/View/InventoryWindowTemplate.h"
+#include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -39,6 +40,7 @@ void GameTemplates::Register() {
     Meta::Modules::View::ModulesWindowTemplate::Register();
     Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
     Meta::Inventory::View::InventoryWindowTemplate::Register();
+    Meta::Asteroids::View::AsteroidWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

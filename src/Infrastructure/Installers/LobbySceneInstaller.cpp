@@ -9,6 +9,8 @@
 #include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
+#include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Inventory/Installers/InventoryInstaller.h"
@@ -81,6 +83,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     auto miningNotifications =
         Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller::OnGlobalMap();
     container.Install(miningNotifications);
+    // Chests grant modules; asteroids read the engineering talents and add resources.
+    container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
 }
 
 }  // namespace Infrastructure::Installers
