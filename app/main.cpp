@@ -14,6 +14,9 @@
 #include "UI/WidgetsDemo.h"
 #include "Meta/Talents/Demo/TalentsDemo.h"
 #include "Meta/RewardsClaim/RewardClaimDemo.h"
+#include "Meta/Modules/Demo/ModulesDemo.h"
+#include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
+#include "Meta/Asteroids/AsteroidWindowDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -64,8 +67,14 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "vfx") return Game::FX::VfxDemo::SceneName;
         if (line.demo == "talents") return Meta::Talents::Demo::TalentsDemo::SceneName;
         if (line.demo == "claim") return Meta::RewardsClaim::RewardClaimDemo::SceneName;
-        throw StartError{2,
-                         "unknown demo: " + line.demo + " (known: engine, ui, windows, widgets, vfx, talents, claim)"};
+        if (line.demo == "modules") return Meta::Modules::Demo::ModulesDemo::SceneName;
+        if (line.demo == "recipes") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::SceneName;
+        if (line.demo == "inventory") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::InventorySceneName;
+        if (line.demo == "asteroid") return Meta::Asteroids::AsteroidWindowDemo::SceneName;
+        throw StartError{
+            2,
+            "unknown demo: " + line.demo +
+                " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, inventory, asteroid)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -183,6 +192,9 @@ int main(int argc, char** argv) {
         Game::FX::VfxDemo::Register();
         Meta::Talents::Demo::TalentsDemo::Register();
         Meta::RewardsClaim::RewardClaimDemo::Register();
+        Meta::Modules::Demo::ModulesDemo::Register();
+        Meta::RecipeExecution::Demo::RecipeExecutionDemo::Register();
+        Meta::Asteroids::AsteroidWindowDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

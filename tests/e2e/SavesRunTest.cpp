@@ -47,6 +47,8 @@ Json WithoutPlaytime(Json playerData) {
 // Every start counts a session, which also advances the quests' session progress.
 Json WithoutSessionProgress(Json metaData) {
     metaData.erase("sessionStartQuestsProgressValue");
+    // Every lobby start restarts the asteroid interval at the current second.
+    if (metaData.contains("asteroidsData")) metaData["asteroidsData"].erase("startAsteroidsSessionTime");
     return metaData;
 }
 

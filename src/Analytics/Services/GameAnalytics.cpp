@@ -66,4 +66,11 @@ void GameAnalytics::SendPlanetPurchaseEvent(const std::string& planetId) {
     _service->Track(event);
 }
 
+void GameAnalytics::SendResourceSellEvent(const std::string& resourceId, double countToSale) {
+    AnalyticsEvent event{"resource_sell", nlohmann::ordered_json::object(), false};
+    event.Parameters["id"] = resourceId;
+    event.Parameters["count"] = countToSale;
+    _service->Track(event);
+}
+
 }  // namespace Analytics::Services

@@ -26,6 +26,7 @@ public:
     void SendFinishLevelEvent(const std::string& result, float progress, bool multiply, bool autoEvent) override;
     void SendStartLevelEvent(const std::string& startPoint) override;
     void SendPlanetPurchaseEvent(const std::string& planetId) override;
+    void SendResourceSellEvent(const std::string& resourceId, double countToSale) override;
 
 private:
     std::shared_ptr<IAnalyticsProfile> _profile;

@@ -24,6 +24,8 @@ public:
     virtual void SendStartLevelEvent(const std::string& startPoint) = 0;
     /// "planet_purchase" with "id".
     virtual void SendPlanetPurchaseEvent(const std::string& planetId) = 0;
+    /// "resource_sell" with "id" and "count" (the amount sold).
+    virtual void SendResourceSellEvent(const std::string& resourceId, double countToSale) = 0;
 };
 
 }  // namespace Analytics::Services

@@ -17,6 +17,10 @@
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
+#include "Meta/Modules/View/ModulesWindowTemplate.h"
+#include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
+#include "Meta/Inventory/View/InventoryWindowTemplate.h"
+#include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -33,6 +37,10 @@ void GameTemplates::Register() {
     Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
+    Meta::Modules::View::ModulesWindowTemplate::Register();
+    Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
+    Meta::Inventory::View::InventoryWindowTemplate::Register();
+    Meta::Asteroids::View::AsteroidWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

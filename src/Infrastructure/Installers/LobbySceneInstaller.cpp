@@ -9,15 +9,22 @@
 #include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
+#include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
+#include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Inventory/Installers/InventoryInstaller.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
 #include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
 #include "Meta/MetaInput/Installers/MetaInputInstaller.h"
 #include "Meta/MotherShip/Installers/MotherShipInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningGlobalMapInstaller.h"
+#include "Meta/IdleResourceMining/Installers/IdleResourceMiningInstaller.h"
+#include "Meta/Shuttles/Installers/ShuttlesInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
+#include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
@@ -52,6 +59,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyActionTransmitter>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
+    container.BindInterfacesTo<Meta::Modules::Services::ModulesFeatureWindowRegistration>().NonLazy();
+    // The craft button opens the inventory, which leads to the crafting window.
+    container.Install<Meta::Inventory::Installers::InventoryInstaller>();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The map behind the lobby window: its pointer, the mothership, the planets and cameras.
@@ -66,6 +76,16 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
         container.Resolve<Game::FlyCoins::Configs::FlyResourceConfig>());
+    // After the talents, whose planet levels open slots; mining reads the shuttles' stars.
+    container.Install<Meta::Shuttles::Installers::ShuttlesInstaller>();
+    container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningInstaller>();
+    // The mining notifications rise over the map's planets.
+    auto miningNotifications =
+        Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller::OnGlobalMap();
+    container.Install(miningNotifications);
+    // Chests grant modules; asteroids read the engineering talents and add resources.
+    container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
 }
 
 }  // namespace Infrastructure::Installers

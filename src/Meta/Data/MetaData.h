@@ -145,6 +145,8 @@ public:
     void AddAsteroidsPlanetsPicked(const std::string& planetId) { _asteroidsData.AddPlanetPicked(planetId); }
     void ResetAsteroidsPlanetsPicked() { _asteroidsData.ResetPlanetsPicked(); }
     void SetNeedSpawnAsteroid(bool need) { _asteroidsData.SetNeedSpawnAsteroid(need); }
+    Asteroids::Data::AsteroidSaveData& AsteroidsData() { return _asteroidsData; }
+    const Asteroids::Data::AsteroidSaveData& AsteroidsData() const { return _asteroidsData; }
 
     // Chests, shop, trophies, tutorials, last run.
     Chests::Data::ChestSaveData& ChestData() { return _chestData; }

@@ -4,6 +4,7 @@
 #include "packages/savesystem/OrderedDictionary.h"
 #include "packages/savesystem/Serializable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,7 +32,35 @@ public:
     Cooldowns& RVCooldowns() { return _rvCooldowns; }
     const Cooldowns& RVCooldowns() const { return _rvCooldowns; }
 
+    /// Creates the entry at 0 when missing, then adds `count`.
+    void AddCollectedChest(const std::string& id, int32_t count) { _collectedChests[id] += count; }
+    /// Only an owned chest is taken; the count never goes below 0. True when one was taken.
+    bool RemoveCollectedChest(const std::string& id, int32_t count) {
+        auto it = _collectedChests.find(id);
+        if (it == _collectedChests.end() || it->second <= 0) return false;
+        it->second = std::max(0, it->second - count);
+        return true;
+    }
+    int32_t GetChests(const std::string& id) const { return CountOf(_collectedChests, id); }
+    int32_t GetOpenings(const std::string& id) const { return CountOf(_openings, id); }
+    /// The new count.
+    int32_t AddOpening(const std::string& id, int32_t count) { return _openings[id] += count; }
+    void ClearOpenings(const std::string& id) { _openings[id] = 0; }
+    /// Seconds left; 0 for a chest that never had a cooldown.
+    double GetRVCooldown(const std::string& id) const {
+        auto it = _rvCooldowns.find(id);
+        return it == _rvCooldowns.end() ? 0 : it->second.LeftTime;
+    }
+    void AddRVCooldown(const std::string& id, double startDate, double duration) {
+        _rvCooldowns[id].Run(startDate, duration);
+    }
+
 private:
+    static int32_t CountOf(const Counts& counts, const std::string& id) {
+        auto it = counts.find(id);
+        return it == counts.end() ? 0 : it->second;
+    }
+
     Counts _collectedChests;
     Counts _openings;
     Cooldowns _rvCooldowns;

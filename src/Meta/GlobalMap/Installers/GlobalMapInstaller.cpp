@@ -10,6 +10,7 @@
 #include "Meta/GlobalMap/Services/GlobalMapBoundariesService.h"
 #include "Meta/GlobalMap/Services/GlobalMapCameraService.h"
 #include "Meta/GlobalMap/Services/GlobalMapService.h"
+#include "Meta/GlobalMap/Services/GlobalMapUiCameraProvider.h"
 #include "Meta/GlobalMap/Services/GlobalMapUiCameraService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
@@ -59,6 +60,7 @@ void GlobalMapInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesTo<Services::GlobalMapService>().NonLazy();
     container.BindInterfacesTo<Services::GlobalMapCameraService>();
     container.BindInterfacesTo<Services::GlobalMapUiCameraService>();
+    container.BindInterfacesTo<Services::GlobalMapUiCameraProvider>();
     container.BindInterfacesTo<Services::GlobalMapBoundariesService>();
 
     container.Bind<Configs::GlobalMapServiceConfig>().FromInstance(globalMapGeneratorConfig);

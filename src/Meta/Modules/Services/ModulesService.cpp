@@ -322,7 +322,9 @@ void ModulesService::SyncSlotsCount() {
     }
 }
 
-void ModulesService::SwitchActiveModules(int32_t category, const ModulePtr& module) {
+void ModulesService::SwitchActiveModules(int32_t category, const ModulePtr& moduleRef) {
+    // A copy: the caller may hand an element of the inventory, which this call reorders.
+    const ModulePtr module = moduleRef;
     auto& slots = _profile->ActiveModules();
     if (module && module->category == category && slots.contains(category)) {
         auto& slot = slots.at(category);

@@ -14,13 +14,7 @@ namespace Meta::Modules::View {
 
 using UI::Templates::TemplateParts;
 
-void ModuleViewTemplate::BuildDraggable(engine::GameObject& go) {
-    auto* rect = engine::ui::RectTransform::Of(&go);
-    rect->SetSizeDelta({CardSize, CardSize});
-    // The card's own image takes the pointer; the parts drawn over it do not.
-    auto* hit = go.AddComponent<engine::ui::Image>();
-    hit->SetColor(engine::Color(1.f, 1.f, 1.f, 0.01f));
-
+BaseModuleView* ModuleViewTemplate::BuildView(engine::GameObject& go, engine::ui::Image* hit) {
     auto* viewRoot = TemplateParts::Fill(go, "ViewRoot");
     auto* back = TemplateParts::Panel(*viewRoot, engine::Color::FromBytes(32, 44, 78));
     back->SetRaycastTarget(false);
@@ -53,6 +47,21 @@ void ModuleViewTemplate::BuildDraggable(engine::GameObject& go) {
     view->selectedForMergeRoot = markerRect->GetGameObject();
     view->levelView = level;
     outlineRect->GetGameObject()->SetActive(false);
+    return view;
+}
+
+BaseModuleView* ModuleViewTemplate::BuildStatic(engine::GameObject& go) {
+    // Drawn only: the pointer goes to whatever holds the view (a slot's button).
+    return BuildView(go, nullptr);
+}
+
+void ModuleViewTemplate::BuildDraggable(engine::GameObject& go) {
+    auto* rect = engine::ui::RectTransform::Of(&go);
+    rect->SetSizeDelta({CardSize, CardSize});
+    // The card's own image takes the pointer; the parts drawn over it do not.
+    auto* hit = go.AddComponent<engine::ui::Image>();
+    hit->SetColor(engine::Color(1.f, 1.f, 1.f, 0.01f));
+    auto* view = BuildView(go, hit);
 
     auto* card = go.AddComponent<DraggableModuleView>();
     auto* draggable = go.AddComponent<DraggableModuleComponent>();

@@ -6,6 +6,7 @@
 #include "UI/Components/Events/CloseWindowButtonEvent.h"
 #include "UI/Components/Events/EndDragEvent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 namespace Meta::Modules::View {
@@ -78,6 +79,20 @@ void ModulesWindowView::SubscribeWidgets() {
         _subscriptions.push_back(
             merge->OnClickModule.Subscribe([this](ModuleSlot* s) { OnClickMergeModule.Raise(s); }));
     }
+    if (auto* roll = rollModuleView.Get()) {
+        _subscriptions.push_back(roll->RollOneClick.Subscribe([this] { RollOneClick.Raise(); }));
+        _subscriptions.push_back(roll->RollX10Click.Subscribe([this] { RollX10Click.Raise(); }));
+        _subscriptions.push_back(roll->InfoButtonClick.Subscribe([this] { RollInfoButtonClick.Raise(); }));
+    }
+    if (auto* panel = breakModulePanel.Get())
+        _subscriptions.push_back(
+            panel->BreakModuleClick.Subscribe([this](DraggableModuleView* v) { BreakModuleFromPanel.Raise(v); }));
+    if (auto* panel = moduleInfoPanel.Get()) {
+        _subscriptions.push_back(
+            panel->EquipButtonClick.Subscribe([this](BaseModuleView* v) { EquipButtonClick.Raise(v); }));
+        _subscriptions.push_back(
+            panel->UnEquipButtonClick.Subscribe([this](ModuleSlot* s) { UnEquipButtonClick.Raise(s); }));
+    }
     if (auto* b = mergeModulesButton.Get()) _mergeTab = b->OnClick().AddListener([this] { SelectMergeTab(); });
     if (auto* b = dronePreviewButton.Get()) _previewTab = b->OnClick().AddListener([this] { SelectDronePreviewTab(); });
     if (auto* exit = exitButton.Get())
@@ -92,6 +107,94 @@ void ModulesWindowView::UnsubscribeWidgets() {
     if (auto* b = dronePreviewButton.Get()) b->OnClick().RemoveListener(_previewTab);
     if (auto* exit = exitButton.Get())
         if (auto* b = exit->closeButton.Get()) b->OnClick().RemoveListener(_exit);
+}
+
+ModuleSlot* ModulesWindowView::LastDropModuleOnSlotSlot() const {
+    return inventoryPanel ? inventoryPanel->LastDropModuleOnSlotSlot() : nullptr;
+}
+
+MergeModuleSlot* ModulesWindowView::LastDropMergeModuleSlot() const {
+    return inventoryPanel ? inventoryPanel->LastDropMergeModuleSlot() : nullptr;
+}
+
+BreakModuleView* ModulesWindowView::LastDropBreakModuleView() const {
+    return inventoryPanel ? inventoryPanel->LastDropBreakModuleView() : nullptr;
+}
+
+void ModulesWindowView::SetupAllModules(std::vector<Data::SetupModuleData> pairs) {
+    if (auto* panel = inventoryPanel.Get()) panel->Setup(std::move(pairs));
+}
+
+void ModulesWindowView::SetupActiveModules(const std::vector<Data::SetupModuleData>& pairs) {
+    if (auto* panel = dronePreviewPanel.Get()) panel->SetupSlots(pairs);
+}
+
+void ModulesWindowView::SetupMergeModules(const std::vector<Data::SetupModuleData>& pairs) {
+    if (auto* panel = mergeModulesPanel.Get()) panel->SetupSlots(pairs);
+}
+
+void ModulesWindowView::SetMergeState(bool state) {
+    if (auto* panel = mergeModulesPanel.Get()) panel->SetMergeButtonState(state);
+}
+
+void ModulesWindowView::SetupDroneParameters(const std::vector<Data::DroneParameterUiData>& rows) {
+    if (auto* panel = dronePreviewPanel.Get()) panel->SetupParameters(rows);
+}
+
+void ModulesWindowView::SetDroneLevelView(int32_t level) {
+    if (auto* panel = dronePreviewPanel.Get()) panel->SetDroneLevelView(level);
+}
+
+void ModulesWindowView::SetupRollPrices(double single, double ten) {
+    if (auto* roll = rollModuleView.Get()) roll->SetupPrices(single, ten);
+}
+
+void ModulesWindowView::ShowRollInfoPanel(const Configs::RollModuleConfig& single,
+                                          const Configs::RollModuleConfig& ten) {
+    if (auto* roll = rollModuleView.Get()) roll->ShowRollInfoPanel(single, ten);
+}
+
+void ModulesWindowView::ShowBreakPanel(DraggableModuleView* view, const Data::WalletUpdateData& payout) {
+    if (auto* panel = breakModulePanel.Get()) panel->ShowPanel(view, payout);
+}
+
+void ModulesWindowView::ShowModuleInfoPanelWithEquip(BaseModuleView* view) {
+    if (auto* panel = moduleInfoPanel.Get()) {
+        panel->ShowPanel(view);
+        panel->SetEquipType();
+    }
+}
+
+void ModulesWindowView::ShowModuleInfoPanelWithUnEquip(ModuleSlot* slot) {
+    if (auto* panel = moduleInfoPanel.Get()) {
+        panel->ShowPanel(slot ? slot->ModuleView() : nullptr);
+        panel->SetUnEquipType(slot);
+    }
+}
+
+void ModulesWindowView::MakeInteractive(bool state) {
+    if (auto* exit = exitButton.Get()) {
+        if (auto* b = exit->closeButton.Get()) b->SetInteractable(state);
+        exit->GetGameObject()->SetActive(state);
+    }
+    if (auto* b = mergeModulesButton.Get()) b->SetInteractable(state);
+    if (auto* b = dronePreviewButton.Get()) b->SetInteractable(state);
+    // Only shown widgets: a hidden panel keeps what it had.
+    for (auto* widget : GetGameObject()->GetComponentsInChildren<UI::Components::DraggableViews::IInteractable>(false))
+        if (widget != this) widget->MakeInteractive(state);
+}
+
+tasks::Task<void> ModulesWindowView::Construct() {
+    // The drag copy follows the finger in canvas units.
+    if (auto* inventory = inventoryPanel.Get(); inventory && !inventory->canvas)
+        inventory->canvas = GetGameObject()->GetComponentInParent<engine::ui::Canvas>();
+    SubscribeWidgets();
+    return BaseWindow::Construct();
+}
+
+tasks::Task<void> ModulesWindowView::Deconstruct() {
+    UnsubscribeWidgets();
+    return BaseWindow::Deconstruct();
 }
 
 }  // namespace Meta::Modules::View

@@ -1,5 +1,7 @@
 #include "Meta/RecipeExecution/Utils/RecipeExecutionUtils.h"
 
+#include "Meta/RecipeExecution/Data/RecipeProgressData.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +24,12 @@ std::string RecipeExecutionUtils::GetTimeText(double seconds) {
     else
         std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, secs);
     return text;
+}
+
+int RecipeExecutionUtils::CompareRecipeProgressDataByRemainingTime(const Data::RecipeProgressData& a,
+                                                                   const Data::RecipeProgressData& b) {
+    const double difference = a.RemainingTimeInSeconds() - b.RemainingTimeInSeconds();
+    return (difference > 0) - (difference < 0);
 }
 
 }  // namespace Meta::RecipeExecution::Utils

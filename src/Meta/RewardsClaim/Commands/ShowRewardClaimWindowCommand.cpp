@@ -2,6 +2,7 @@
 
 // The window's model and presenter are built from these.
 #include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Modules/Configs/ModulesDatabase.h"
 #include "Meta/RewardsClaim/Models/RewardClaimWindowModel.h"
 #include "Meta/RewardsClaim/Presenters/RewardClaimWindowPresenter.h"
@@ -22,7 +23,8 @@ ShowRewardClaimWindowCommand::ShowRewardClaimWindowCommand(std::shared_ptr<Windo
 
 tasks::Task<> ShowRewardClaimWindowCommand::AsyncExecute() {
     // An empty popup would only say "NEW CARD" over nothing (a chest without modules).
-    if (_provider->IsEmpty()) return tasks::Task<>::Completed();
+    // The window draws modules only, so shuttles alone leave nothing to show either.
+    if (_provider->ModuleIds().empty()) return tasks::Task<>::Completed();
     auto windows = _windowService.lock();
     if (!windows) return tasks::Task<>::Completed();
     return windows

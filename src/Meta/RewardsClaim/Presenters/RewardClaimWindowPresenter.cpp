@@ -1,6 +1,7 @@
 #include "Meta/RewardsClaim/Presenters/RewardClaimWindowPresenter.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/RewardsClaim/Commands/HideRewardClaimWindowCommand.h"
 #include "packages/windows/IWindowService.h"
 
@@ -11,8 +12,10 @@ namespace Meta::RewardsClaim::Presenters {
 
 RewardClaimWindowPresenter::RewardClaimWindowPresenter(
     std::shared_ptr<Models::RewardClaimWindowModel> model, View::RewardClaimWindowView* window,
-    Windows::IWindowService& windowService, std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService)
-    : BasePresenter(std::move(model), window, windowService), _commandsService(std::move(commandsService)) {}
+    Windows::IWindowService& windowService, std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
+    std::vector<std::shared_ptr<Lobby::Services::LobbyService>> lobby)
+    : BasePresenter(std::move(model), window, windowService), _commandsService(std::move(commandsService)),
+      _lobby(lobby.empty() ? nullptr : std::move(lobby.front())) {}
 
 tasks::Task<Windows::Common::IPresenter*> RewardClaimWindowPresenter::ConstructWindow() {
     if (View::RewardClaimWindowView* view = WindowInstance.Get()) {
@@ -37,9 +40,16 @@ void RewardClaimWindowPresenter::OnClose(UI::Components::Events::CloseWindowButt
     // The button and the background can both fire before the popup is gone.
     if (_closing) return;
     _closing = true;
+    // Hiding the popup may dispose this presenter: after it only copies are used, and
+    // `this` only as the closing window's identity.
+    auto lobby = _lobby;
+    auto commands = _commandsService;
     WindowService.HidePopupWindow(*this).Forget();
-    if (_commandsService)
-        if (auto hide = _commandsService->GetAsyncCommand<Commands::HideRewardClaimWindowCommand>())
+    // Only when the claim window itself is the tracked one: opened over the modules window,
+    // closing it must not forget the window still open under it.
+    if (lobby) lobby->ManualClosingWindow(*this);
+    if (commands)
+        if (auto hide = commands->GetAsyncCommand<Commands::HideRewardClaimWindowCommand>())
             hide->AsyncExecute().Forget();
 }
 

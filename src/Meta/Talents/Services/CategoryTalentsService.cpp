@@ -18,6 +18,10 @@ void CategoryTalentsService::Initialize() {
     for (const Level& level : _talents->GetOpenedEcsTalentsData(_category)) ApplyLevel(level);
 }
 
+std::vector<CategoryTalentsService::Level> CategoryTalentsService::GetOpenedLevels() const {
+    return _talents->GetOpenedEcsTalentsData(_category);
+}
+
 void CategoryTalentsService::Dispose() { _unlockListener.Reset(); }
 
 void CategoryTalentsService::OnTalentsServiceUnlocked(const std::string& id, const Level& level) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Meta::Talents::Services {
 
@@ -25,6 +26,8 @@ public:
     void Dispose() override;
 
     core::Event<const std::string&, const Level&>& OnTalentUnlocked() { return _onTalentUnlocked; }
+    /// The category's opened levels that carry components, in order.
+    std::vector<Level> GetOpenedLevels() const;
 
 protected:
     CategoryTalentsService(std::shared_ptr<TalentsService> talents, TalentsCategory category);

@@ -6,6 +6,8 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Modules/Services/ModulesDuplicateProvider.h"
+#include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Modules/Presenters/ModulesWindowPresenter.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "platform/engine/Application.h"
 #include "tests/support/FrameLoop.h"
@@ -80,6 +82,17 @@ TEST_F(ModulesAcrossScenes, AModuleEquippedInTheLobbyArmsTheNextRun) {
     EXPECT_EQ(Aspect().LaserRayParametersContainerIt.Count(), 1u);
     EXPECT_EQ(laser->sessions, 1);
     EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("\"module_gone\" is not in the database")));
+}
+
+TEST_F(ModulesAcrossScenes, TheLobbyOpensTheModulesWindowAsItsModulesFeature) {
+    ASSERT_TRUE(project.LoadScene(Scenes::Lobby));
+    auto lobby = project.SceneContainer(Scenes::Lobby)->Resolve<Meta::Lobby::Services::LobbyService>();
+    ASSERT_TRUE(lobby->HasFeatureWindow(Meta::LockButton::FeatureType::Modules));
+    auto opening = lobby->ShowFeatureWindow(Meta::LockButton::FeatureType::Modules);
+    loop.StepUntil([&] { return opening.IsCompleted(); }, 600);
+    ASSERT_TRUE(opening.IsCompleted());
+    opening.GetResult();
+    EXPECT_NE(dynamic_cast<Meta::Modules::Presenters::ModulesWindowPresenter*>(lobby->LastPresenter()), nullptr);
 }
 
 }  // namespace

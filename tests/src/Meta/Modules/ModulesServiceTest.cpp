@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <random>
@@ -202,6 +204,23 @@ TEST(ModulesService, BreakingPaysTheEntryOfTheLevelClampedToTheLast) {
         w.modules->BreakModule(module);
         EXPECT_EQ(w.talents.wallet->GetCoinsCount(), c.payout) << "a record no longer owned pays nothing";
     }
+}
+
+TEST(ModulesService, EquippingAnInventoryElementItselfOverAnOccupiedSlot) {
+    // The record is handed as the inventory's own element, which the swap reorders.
+    ModulesWorld w;
+    w.modules->SyncSlotsCount();
+    const auto first = w.Add("drill", 1);
+    w.modules->TryAddActiveModuleToFreeSlot(first);
+    for (int i = 0; i < 8; ++i) w.Add("tank", 0);
+    const auto second = w.Add("drill", 0);
+    w.Inventory().shrink_to_fit();  // the old module's return must grow the list
+
+    w.modules->TryAddActiveModuleToFreeSlot(w.Inventory().back());
+    EXPECT_EQ(w.Profile().ActiveModules().at(0), second);
+    ASSERT_EQ(w.Inventory().size(), 9u);
+    EXPECT_EQ(w.Inventory().back(), first);
+    EXPECT_EQ(std::count(w.Inventory().begin(), w.Inventory().end(), second), 0);
 }
 
 TEST(ModulesService, EquippingOverAnOccupiedSlotReportsReplaceThenDeployThenQuest) {

@@ -33,8 +33,8 @@ inline std::shared_ptr<const RecipeConfig> Recipe(std::string id, std::vector<Re
     return recipe;
 }
 
-/// Free craft talents: full double chances, a 15 % melting discount, and two melting
-/// speed levels of x2.
+/// Free craft talents: full double chances, a 15 % melting discount, a 25 % melting slot
+/// discount, a 25 % crafting sell boost, and two melting speed levels of x2.
 inline std::shared_ptr<TalentsTests::TalentTreeData> RecipeTree() {
     using namespace TalentsTests;
     auto tree = std::make_shared<TalentTreeData>();
@@ -44,6 +44,9 @@ inline std::shared_ptr<TalentsTests::TalentTreeData> RecipeTree() {
                                                   {"type": "AddCraftingDoubleChance", "value": {"Value": 1}}])"))}),
         Node("thrift",
              {Level(0, {}, Components(R"([{"type": "AddMeltingResourceDiscount", "value": {"Value": 0.15}}])"))}),
+        Node("workshop",
+             {Level(0, {}, Components(R"([{"type": "AddMeltingSlotDiscount", "value": {"Value": 0.25}}])"))}),
+        Node("trade", {Level(0, {}, Components(R"([{"type": "AddCraftingSellBoost", "value": {"Value": 0.25}}])"))}),
         Node("furnace",
              {Level(0, {}, Components(R"([{"type": "AddMeltingSpeedBoost", "value": {"SpeedBoost": 2}}])")),
               Level(0, {}, Components(R"([{"type": "AddMeltingSpeedBoost", "value": {"SpeedBoost": 2}}])"))}),

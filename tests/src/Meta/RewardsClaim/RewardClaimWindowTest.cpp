@@ -125,6 +125,11 @@ TEST(RewardClaimWindowTest, ShowCommandOpensAPopupOnlyWithSomethingToShow) {
     world.provider->ClearAllData();
     show.AsyncExecute().GetResult();
     EXPECT_EQ(world.windows->shown.size(), 1u);
+
+    // The window draws modules only: shuttles alone would open it empty.
+    world.provider->SetShuttlesClaimIds({"shuttle_1"});
+    show.AsyncExecute().GetResult();
+    EXPECT_EQ(world.windows->shown.size(), 1u);
 }
 
 TEST(RewardsClaimProviderTest, SetAddAndClear) {

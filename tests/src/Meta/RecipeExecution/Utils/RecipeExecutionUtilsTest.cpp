@@ -1,5 +1,7 @@
 #include "Meta/RecipeExecution/Utils/RecipeExecutionUtils.h"
 
+#include "Meta/RecipeExecution/Data/RecipeProgressData.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -21,6 +23,14 @@ TEST(RecipeExecutionUtils, TimeTextShowsMinutesHoursAndFromADayOnTheDays) {
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(RecipeExecutionUtils::GetTimeText(seconds), text) << seconds;
     EXPECT_FALSE(RecipeExecutionUtils::GetTimeText(std::numeric_limits<double>::infinity()).empty());
+}
+
+TEST(RecipeExecutionUtils, ComparesEntriesByTheSignOfTheirTimeLeft) {
+    using Meta::RecipeExecution::Data::RecipeProgressData;
+    const RecipeProgressData shortOne("glass", 30, 0), longOne("iron_ingot", 60, 0), again("alloy", 30, 0);
+    EXPECT_EQ(RecipeExecutionUtils::CompareRecipeProgressDataByRemainingTime(shortOne, longOne), -1);
+    EXPECT_EQ(RecipeExecutionUtils::CompareRecipeProgressDataByRemainingTime(longOne, shortOne), 1);
+    EXPECT_EQ(RecipeExecutionUtils::CompareRecipeProgressDataByRemainingTime(shortOne, again), 0);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "Meta/Chests/Installers/ChestsInstaller.h"
+
+#include "Analytics/Services/IAnalyticsService.h"
+#include "GameTime/Services/TimeService.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Chests/Configs/ChestDatabaseReader.h"
+#include "Meta/Chests/Services/ChestConditionProvider.h"
+#include "Meta/Chests/Services/ChestContentProcessor.h"
+#include "Meta/Chests/Services/ChestService.h"
+#include "Meta/Chests/Services/ChestTimeManager.h"
+#include "Meta/Chests/Services/ChestWindowContext.h"
+#include "Meta/Chests/Services/MissingShuttlesReceiver.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Modules/Services/ModulesService.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "platform/di/Container.h"
+
+#include <memory>
+
+namespace Meta::Chests::Installers {
+
+void ChestsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<Configs::ChestDatabase>().FromInstance(
+        std::make_shared<Configs::ChestDatabase>(Configs::ChestDatabaseReader::Load()));
+    container.BindInterfacesAndSelfTo<Services::ChestService>();
+    container.BindInterfacesAndSelfTo<Services::ChestConditionProvider>();
+    // Until the shuttles' owner is bound here under IChestShuttlesReceiver.
+    container.BindInterfacesTo<Services::MissingShuttlesReceiver>();
+    container.BindInterfacesAndSelfTo<Services::ChestContentProcessor>();
+    container.BindInterfacesAndSelfTo<Services::ChestWindowContext>();
+    container.BindInterfacesAndSelfTo<Services::ChestTimeManager>().NonLazy();
+}
+
+}  // namespace Meta::Chests::Installers
