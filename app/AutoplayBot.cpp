@@ -61,9 +61,11 @@ bool OverlayUp() {
 AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
     : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
 
-// The lobby's play button, then the ways out of the result screen that take no video.
+// The planet popup's buy and start buttons (a completed planet is replayed for hard
+// currency), the lobby's play button, then the ways out of the result screen that take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
-    return {"playButton", "nextButton", "claimButton", "collectButton", "continueButton", "lobbyButton"};
+    return {"openPlanetButton", "startGameplayButton", "hardStartButton", PopupCloseButton, "playButton",
+            "nextButton",       "claimButton",         "collectButton",   "continueButton", "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {
@@ -141,7 +143,39 @@ void AutoplayBot::Step() {
         return;
     }
     Release();
-    if (_frame - _lastTap >= TapInterval) TapButton();
+    if (_frame - _lastTap < TapInterval) return;
+    if (!TapPlanetToBuy()) TapButton();
+}
+
+bool AutoplayBot::TapPlanetToBuy() {
+    if (!_planetToBuy) return false;
+    const std::optional<engine::Vector2> at = _planetToBuy();
+    if (!at) return false;
+    engine::ui::Button* close = nullptr;
+    for (auto* button : engine::LiveComponents<engine::ui::Button>::Find()) {
+        const std::string& name = button->GetGameObject()->Name();
+        // The popup already offers the purchase: its buy button is next.
+        if (SameName(name, "openPlanetButton") && button->IsInteractable()) return false;
+        if (SameName(name, PopupCloseButton) && button->IsInteractable()) close = button;
+    }
+    if (OverlayUp()) return false;
+    if (close) {
+        // Another planet's popup (a replay offer): out of it first, the planet is tapped next.
+        TapAt(engine::ui::RectTransform::Of(close->GetGameObject())->ScreenRect().Center());
+        core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + std::string(PopupCloseButton) + "\"");
+        return true;
+    }
+    TapAt(*at);
+    ++_planetTaps;
+    core::Log(core::LogLevel::Info, LogChannel, "Tapped a planet to buy");
+    return true;
+}
+
+void AutoplayBot::TapAt(engine::Vector2 at) {
+    _tapAt = at;
+    engine::Input::PointerDown(kFinger, _tapAt);
+    _tapPending = true;
+    _lastTap = _frame;
 }
 
 void AutoplayBot::Steer(const Sight& sight) {
@@ -199,10 +233,7 @@ void AutoplayBot::TapButton() {
             if (area.width <= 0.f || area.height <= 0.f) continue;
             // Looked for only when there is something to tap: it walks the whole scene.
             if (OverlayUp()) return;
-            _tapAt = area.Center();
-            engine::Input::PointerDown(kFinger, _tapAt);
-            _tapPending = true;
-            _lastTap = _frame;
+            TapAt(area.Center());
             ++_taps;
             core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + name + "\"");
             return;

@@ -38,9 +38,18 @@ public:
     /// The run world of the loaded "Game" scene, or null when there is none.
     using AspectSource = std::function<Ecs::MainAspect*()>;
 
+    /// Where on the screen to tap to open a planet the player can buy now (its view on the
+    /// lobby's map), or none.
+    using PlanetToBuySource = std::function<std::optional<engine::Vector2>()>;
+    /// The object holding the planet popup's close button: while it is live, a popup is open.
+    static constexpr const char* PopupCloseButton = "closePlanetPopupButton";
+
     /// `buttons`: names of the objects holding buttons to tap when no run is on (any
     /// case), the first found wins.
     AutoplayBot(AspectSource aspect, std::vector<std::string> buttons = DefaultButtons());
+    /// Before any button, a planet that can be bought is tapped on the map, so that its
+    /// popup opens and the bot buys it there and plays it.
+    void SetPlanetToBuySource(PlanetToBuySource source) { _planetToBuy = std::move(source); }
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
@@ -54,6 +63,7 @@ public:
     int RunsStarted() const { return _runsStarted; }
     int RunsEnded() const { return _runsEnded; }
     int Taps() const { return _taps; }
+    int PlanetTaps() const { return _planetTaps; }
     int Detours() const { return _detours; }
     bool FingerDown() const { return _fingerDown; }
     /// Wall time of the longest frame so far, in milliseconds (measured between steps).
@@ -77,6 +87,8 @@ private:
     void TrackProgress(const Sight& sight);
     void Release();
     void TapButton();
+    bool TapPlanetToBuy();
+    void TapAt(engine::Vector2 at);
 
     AspectSource _aspect;
     std::vector<std::string> _buttons;
@@ -91,6 +103,8 @@ private:
     int _runsStarted = 0;
     int _runsEnded = 0;
     int _taps = 0;
+    int _planetTaps = 0;
+    PlanetToBuySource _planetToBuy;
     // Progress toward the core in this run, for the way round when the ship is stuck.
     std::optional<float> _bestDistance;
     int _framesWithoutProgress = 0;

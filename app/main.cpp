@@ -1,6 +1,7 @@
 #include "AutoplayBot.h"
 #include "CommandLine.h"
 #include "FrameServices.h"
+#include "PlanetToBuy.h"
 #include "RandomSeeds.h"
 
 #include "Game/Planet/Data/LevelLayoutReader.h"
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
             auto provider = game->TryResolve<Ecs::MainAspectProvider>();
             return provider ? provider->GetMainAspect() : nullptr;
         });
+        bot.SetPlanetToBuySource(
+            [&project] { return app::PlanetToBuy::Find(project.SceneContainer(Infrastructure::Scenes::Lobby)); });
         if (line.autoplay) bot.Attach();
         // The generated sprites are made over the first frames, and the chosen planet's
         // level is read aside, so that the run's scene does neither in its first frame.

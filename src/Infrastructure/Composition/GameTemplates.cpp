@@ -2,6 +2,7 @@
 
 #include "Game/Background/View/StarFieldTemplates.h"
 #include "Game/Camera/View/CameraTemplates.h"
+#include "Meta/LobbyPlanetPopup/View/LobbyPlanetPopupTemplate.h"
 #include "Meta/GlobalMap/View/GlobalMapTemplates.h"
 #include "Game/FlyCoins/View/FlyResourceViewTemplate.h"
 #include "Game/Hud/View/GameWindowTemplate.h"
@@ -50,6 +51,7 @@ void GameTemplates::Register() {
     Game::Rockets::View::RocketViewTemplate::Register();
     Game::Orbs::View::OrbViewTemplate::Register();
     Meta::GlobalMap::View::GlobalMapTemplates::Register();
+    Meta::LobbyPlanetPopup::View::LobbyPlanetPopupTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

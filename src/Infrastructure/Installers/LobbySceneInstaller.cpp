@@ -13,6 +13,8 @@
 #include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/LobbyPlanetPopup/Installers/LobbyPlanetPopupInstaller.h"
+#include "Meta/PlanetDestruction/Installers/PlanetDestroyInstaller.h"
 #include "Meta/Inventory/Installers/InventoryInstaller.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
@@ -86,6 +88,10 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
     container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
+    // Destruction fades planets off the map; the planet popup opens from the map and from Play.
+    auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();
+    container.Install(planetDestroy);
+    container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
 }
 
 }  // namespace Infrastructure::Installers

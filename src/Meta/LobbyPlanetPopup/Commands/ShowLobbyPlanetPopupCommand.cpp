@@ -1,6 +1,20 @@
 #include "Meta/LobbyPlanetPopup/Commands/ShowLobbyPlanetPopupCommand.h"
 
 // The popup's presenter and view are built from these.
+#include "Analytics/Services/IGameAnalytics.h"
+#include "Game/Items/Configs/ItemsDatabase.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/SceneTransition/ISceneTransition.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabase.h"
+#include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
+#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Talents/Services/EngineeringTalentsService.h"
+#include "UI/IconsConverter/Providers/IconTextProvider.h"
+#include "packages/ads/IAdsService.h"
 #include "Meta/LobbyPlanetPopup/Presenters/LobbyPlanetPopupPresenter.h"
 #include "Meta/LobbyPlanetPopup/View/LobbyPlanetPopupView.h"
 
@@ -10,7 +24,8 @@
 namespace Meta::LobbyPlanetPopup::Commands {
 
 ShowLobbyPlanetPopupCommand::ShowLobbyPlanetPopupCommand(
-    std::shared_ptr<Windows::IWindowService> windowService, std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets,
+    std::shared_ptr<Windows::IWindowService> windowService,
+    std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets,
     std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase> mining,
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
     std::shared_ptr<Game::Items::Configs::ItemsDatabase> items,
@@ -32,8 +47,9 @@ tasks::Task<> ShowLobbyPlanetPopupCommand::AsyncExecute(const std::string& plane
     auto model = std::make_shared<Models::LobbyPlanetPopupModel>(_planets, _mining, _profile, _items, _currencies,
                                                                  _destroyConfig, _engineering, _resources);
     model->PlanetId = planetId;
-    return windows->Show<View::LobbyPlanetPopupView, Models::LobbyPlanetPopupModel,
-                         Presenters::LobbyPlanetPopupPresenter>(std::move(model), Windows::WindowMode::Popup);
+    return windows
+        ->Show<View::LobbyPlanetPopupView, Models::LobbyPlanetPopupModel, Presenters::LobbyPlanetPopupPresenter>(
+            std::move(model), Windows::WindowMode::Popup);
 }
 
 }  // namespace Meta::LobbyPlanetPopup::Commands

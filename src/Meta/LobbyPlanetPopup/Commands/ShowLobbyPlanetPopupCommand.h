@@ -1,6 +1,14 @@
 #pragma once
 
+#include "Game/Items/Configs/ItemsDatabase.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/IAsyncCommand.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabase.h"
+#include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
+#include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "Meta/LobbyPlanetPopup/Models/LobbyPlanetPopupModel.h"
 #include "packages/windows/IWindowService.h"
 #include "platform/di/Args.h"
@@ -13,15 +21,15 @@ namespace Meta::LobbyPlanetPopup::Commands {
 /// Shows the planet popup for one planet over the lobby.
 class ShowLobbyPlanetPopupCommand final : public Infrastructure::Commands::IAsyncCommand {
 public:
-    using Inject = di::Args<std::shared_ptr<Windows::IWindowService>,
-                            std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>,
-                            std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase>,
-                            std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
-                            std::shared_ptr<Game::Items::Configs::ItemsDatabase>,
-                            std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
-                            std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig>,
-                            std::shared_ptr<Talents::Services::EngineeringTalentsService>,
-                            std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>>;
+    using Inject =
+        di::Args<std::shared_ptr<Windows::IWindowService>, std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>,
+                 std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase>,
+                 std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
+                 std::shared_ptr<Game::Items::Configs::ItemsDatabase>,
+                 std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
+                 std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig>,
+                 std::shared_ptr<Talents::Services::EngineeringTalentsService>,
+                 std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>>;
     ShowLobbyPlanetPopupCommand(std::shared_ptr<Windows::IWindowService> windowService,
                                 std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets,
                                 std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase> mining,

@@ -16,6 +16,8 @@
 #include "Meta/PlanetDestruction/Commands/StartPlanetDestroyCommand.h"
 #include "Meta/PlanetDestruction/Commands/StartPlanetViewDestroyCommand.h"
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
+#include "Meta/PlanetDestruction/Services/DestroyPlanetViewService.h"
+#include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/Planets/Commands/AddOpenedPlanetCommand.h"
 #include "Meta/Quests/QuestType.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"

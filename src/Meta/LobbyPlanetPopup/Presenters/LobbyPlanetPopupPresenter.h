@@ -39,12 +39,11 @@ class LobbyPlanetPopupPresenter
 public:
     static constexpr const char* StartPoint = "popup";
 
-    using Inject = di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-                            std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition>,
-                            std::shared_ptr<Analytics::Services::IGameAnalytics>,
-                            std::shared_ptr<Quests::Services::QuestsWrapper>,
-                            std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>,
-                            std::shared_ptr<Ads::IAdsService>>;
+    using Inject =
+        di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
+                 std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition>,
+                 std::shared_ptr<Analytics::Services::IGameAnalytics>, std::shared_ptr<Quests::Services::QuestsWrapper>,
+                 std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>, std::shared_ptr<Ads::IAdsService>>;
     LobbyPlanetPopupPresenter(std::shared_ptr<Models::LobbyPlanetPopupModel> model, View::LobbyPlanetPopupView* window,
                               Windows::IWindowService& windowService,
                               std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,

@@ -33,7 +33,8 @@ engine::GameObject& Node(engine::GameObject& parent, const char* name, engine::V
 }
 
 engine::ui::Text* Label(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                        int font, const std::string& text, engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
+                        int font, const std::string& text,
+                        engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
     auto* label = TemplateParts::Label(parent, name, size, font, text, color);
     engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
     return label;
@@ -59,9 +60,9 @@ void BuildHeader(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     widget->planetRoot = &planetRoot;
     widget->planetImage = TemplateParts::Panel(*engine::ui::RectTransform::Of(&planetRoot), engine::Color::White());
     widget->previousButton = EventButton<Events::PreviousPlanetButtonEvent>(header, "previousPlanetButton",
-                                                                             {-330.f, -60.f}, {120.f, 120.f}, kRow, "<");
-    widget->nextButton =
-        EventButton<Events::NextPlanetButtonEvent>(header, "nextPlanetButton", {330.f, -60.f}, {120.f, 120.f}, kRow, ">");
+                                                                            {-330.f, -60.f}, {120.f, 120.f}, kRow, "<");
+    widget->nextButton = EventButton<Events::NextPlanetButtonEvent>(header, "nextPlanetButton", {330.f, -60.f},
+                                                                    {120.f, 120.f}, kRow, ">");
     auto& available = Node(header, "AvailableRoot", {0.f, -200.f}, {400.f, 40.f});
     widget->availableRoot = &available;
     auto& locked = Node(header, "LockedRoot", {0.f, -200.f}, {400.f, 50.f});
@@ -124,8 +125,8 @@ void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     auto& destroyRoot = Node(completed, "StartDestroyPlanetButton", {280.f, 0.f}, {260.f, 120.f});
     auto* destroyButton = destroyRoot.AddComponent<StartDestroyPlanetButton>();
     engine::ui::Text* destroyLabel = nullptr;
-    destroyButton->button = EventButton<Events::StartDestroyButtonEvent>(destroyRoot, "startDestroyButton", {0.f, 0.f},
-                                                                         {260.f, 120.f}, kDestroy, "DESTROY", &destroyLabel);
+    destroyButton->button = EventButton<Events::StartDestroyButtonEvent>(
+        destroyRoot, "startDestroyButton", {0.f, 0.f}, {260.f, 120.f}, kDestroy, "DESTROY", &destroyLabel);
     destroyButton->buttonImage = destroyButton->button->GetGameObject()->GetComponent<engine::ui::Image>();
     destroyButton->iconLabel = destroyLabel;
     completedView->destroyButton = destroyButton;
@@ -134,15 +135,15 @@ void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     auto& locked = Node(panel, "LockedPlanetInfoView", at, {860.f, 140.f});
     auto* lockedView = locked.AddComponent<LockedPlanetInfoView>();
     engine::ui::Text* costLabel = nullptr;
-    lockedView->buyButton =
-        EventButton<Events::OpenPlanetButtonEvent>(locked, "openPlanetButton", {0.f, 0.f}, wide, kBuy, "UNLOCK", &costLabel);
+    lockedView->buyButton = EventButton<Events::OpenPlanetButtonEvent>(locked, "openPlanetButton", {0.f, 0.f}, wide,
+                                                                       kBuy, "UNLOCK", &costLabel);
     lockedView->costLabel = costLabel;
     view.lockedInfoView = lockedView;
 
     auto& destroy = Node(panel, "DestroyPlanetInfoView", at, {860.f, 140.f});
     auto* destroyView = destroy.AddComponent<DestroyPlanetInfoView>();
-    destroyView->backButton =
-        EventButton<Events::StopDestroyButtonEvent>(destroy, "stopDestroyButton", {-220.f, 0.f}, {340.f, 120.f}, kGrey, "BACK");
+    destroyView->backButton = EventButton<Events::StopDestroyButtonEvent>(destroy, "stopDestroyButton", {-220.f, 0.f},
+                                                                          {340.f, 120.f}, kGrey, "BACK");
     engine::ui::Text* destroyCost = nullptr;
     destroyView->destroyForHardButton = EventButton<Events::DestroyForHardButtonEvent>(
         destroy, "destroyForHardButton", {200.f, 0.f}, {380.f, 120.f}, kDestroy, "0", &destroyCost);
@@ -169,9 +170,7 @@ void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
 
 }  // namespace
 
-void LobbyPlanetPopupTemplate::Register() {
-    engine::Resources::RegisterPrefab(Path, &LobbyPlanetPopupTemplate::Build);
-}
+void LobbyPlanetPopupTemplate::Register() { engine::Resources::RegisterPrefab(Path, &LobbyPlanetPopupTemplate::Build); }
 
 void LobbyPlanetPopupTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<LobbyPlanetPopupView>(root);

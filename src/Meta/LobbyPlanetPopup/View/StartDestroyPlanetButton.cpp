@@ -12,8 +12,10 @@ void StartDestroyPlanetButton::SetState(bool visible, bool interactable) {
     if (auto* label = iconLabel.Get()) label->SetColor(color);
     if (auto* image = buttonImage.Get()) {
         const auto& sprite = interactable ? interactableSprite : notInteractableSprite;
-        if (sprite) image->SetSprite(sprite);
-        else image->SetColor(interactable ? engine::Color::FromBytes(200, 64, 52) : notInteractableColor);
+        if (sprite)
+            image->SetSprite(sprite);
+        else
+            image->SetColor(interactable ? engine::Color::FromBytes(200, 64, 52) : notInteractableColor);
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace Meta::PlanetDestruction::Commands {
 
-StartPlanetViewDestroyCommand::StartPlanetViewDestroyCommand(std::shared_ptr<Services::DestroyPlanetViewService> service)
+StartPlanetViewDestroyCommand::StartPlanetViewDestroyCommand(
+    std::shared_ptr<Services::DestroyPlanetViewService> service)
     : _service(std::move(service)) {
     if (!_service) throw std::invalid_argument("StartPlanetViewDestroyCommand needs the destroy service");
 }

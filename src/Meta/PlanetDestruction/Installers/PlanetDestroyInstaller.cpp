@@ -1,7 +1,12 @@
 #include "Meta/PlanetDestruction/Installers/PlanetDestroyInstaller.h"
 
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfigReader.h"
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "Meta/GlobalMap/Services/IGlobalMapService.h"
 #include "Meta/PlanetDestruction/Services/DestroyPlanetViewService.h"
+#include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
+#include "Meta/Trophies/Services/TrophyService.h"
 #include "platform/di/Container.h"
 
 #include <stdexcept>

@@ -16,7 +16,8 @@
 namespace Meta::PlanetDestruction::Services {
 
 DestroyPlanetViewService::DestroyPlanetViewService(
-    std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap, std::shared_ptr<Configs::PlanetDestroyConfig> config,
+    std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap,
+    std::shared_ptr<Configs::PlanetDestroyConfig> config,
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
     std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
     std::shared_ptr<Trophies::Services::TrophyService> trophies,

@@ -31,12 +31,12 @@ namespace Meta::PlanetDestruction::Services {
 /// off the map. One destruction at a time: the planet is kept from the start to the fade's end.
 class DestroyPlanetViewService final : public di::IDisposable {
 public:
-    using Inject = di::Args<std::shared_ptr<GlobalMap::Services::IGlobalMapService>,
-                            std::shared_ptr<Configs::PlanetDestroyConfig>,
-                            std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-                            std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
-                            std::shared_ptr<Trophies::Services::TrophyService>,
-                            std::shared_ptr<Planets::Providers::PlayerPlanetsProvider>>;
+    using Inject =
+        di::Args<std::shared_ptr<GlobalMap::Services::IGlobalMapService>, std::shared_ptr<Configs::PlanetDestroyConfig>,
+                 std::shared_ptr<Infrastructure::Commands::ICommandsService>,
+                 std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
+                 std::shared_ptr<Trophies::Services::TrophyService>,
+                 std::shared_ptr<Planets::Providers::PlayerPlanetsProvider>>;
     DestroyPlanetViewService(std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap,
                              std::shared_ptr<Configs::PlanetDestroyConfig> config,
                              std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
