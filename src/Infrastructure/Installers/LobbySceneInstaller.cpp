@@ -19,6 +19,8 @@
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
 #include "Meta/RewardsClaim/Installers/RewardClaimInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
+#include "Meta/Talents/Services/TalentsLobbyRegistration.h"
+#include "Meta/Talents/Services/TalentsService.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
@@ -48,6 +50,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyActionTransmitter>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
+    container.BindInterfacesTo<Meta::Talents::Services::TalentsLobbyRegistration>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The lobby's wallet counters are where flying coins land.
