@@ -83,6 +83,8 @@ struct FlowWorld {
         auto opening = presenter->ConstructWindow();
         loop.StepUntil([&] { return opening.IsCompleted(); }, 60);
         opening.GetResult();
+        lobby->RegisterFeatureWindow<Meta::Talents::Presenters::TalentsWindowPresenter>(
+            Meta::LockButton::FeatureType::Talents, [] { return tasks::Task<void>::Completed(); });
         lobby->TryShowBackLobbyWindow();
         windows->OpenPopup(presenter);
     }

@@ -112,7 +112,10 @@ TEST(TalentsWindowView, TheBoardIsCentredOnceTheViewportHasItsSize) {
     WindowWorld world;
     auto* container = world.view->treeContainer.Get();
     auto* viewport = container->ParentRect();
-    ASSERT_EQ(viewport->Size(), (engine::Vector2{0, 0})) << "built before the window has its size";
+    // Built before the window has its size, as a popup is on its first frame.
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({0, 0});
+    world.view->BuildTree(world.talents.talents);
+    ASSERT_EQ(viewport->Size(), (engine::Vector2{0, 0}));
     world.view->CenterOnNode("fuel", {0, 0});
     EXPECT_FLOAT_EQ(container->AnchoredPosition().y, 50) << "centred on a viewport of no height";
 
