@@ -223,6 +223,7 @@ void TalentsWindowView::ApplyCentring() {
         _layout.CenterOn(rect->AnchoredPosition(), nodeSize, viewport ? viewport->Size() : engine::Vector2{});
     position = _layout.Clamp({position.x + _focusOffset.x, position.y + _focusOffset.y});
     container->SetAnchoredPosition(position);
+    _centredPosition = position;
     if (auto* area = scroll.Get()) area->StopMovement();
 }
 
@@ -242,7 +243,12 @@ void TalentsWindowView::KeepInLimits() {
     auto* container = treeContainer.Get();
     if (!container) return;
     const auto position = container->AnchoredPosition();
-    const auto clamped = _layout.Clamp(position);
+    auto clamped = _layout.Clamp(position);
+    // A board smaller than its viewport has crossed limits on that axis, between which
+    // the clamp would flip every frame: it stays where the centring put it.
+    const auto again = _layout.Clamp(clamped);
+    if (again.x != clamped.x) clamped.x = _centredPosition.x;
+    if (again.y != clamped.y) clamped.y = _centredPosition.y;
     if (clamped == position) return;
     container->SetAnchoredPosition(clamped);
     // Drop the fling along the axis that hit its limit.

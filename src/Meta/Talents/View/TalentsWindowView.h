@@ -88,6 +88,7 @@ private:
     engine::Vector2 _laidOutViewport{0, 0};
     std::string _focusId;
     engine::Vector2 _focusOffset{0, 0};
+    engine::Vector2 _centredPosition{0, 0};
     std::vector<core::Subscription> _subscriptions;
     engine::ui::UiEvent<>::ListenerId _exitListener{};
 };

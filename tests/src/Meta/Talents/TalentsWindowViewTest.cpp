@@ -134,6 +134,17 @@ TEST(TalentsWindowView, TheBoardIsCentredOnceTheViewportHasItsSize) {
     EXPECT_FLOAT_EQ(container->AnchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(container->AnchoredPosition().y, 110);
     EXPECT_EQ(world.view->scroll->Velocity(), (engine::Vector2{0, 0}));
+
+    // Taller than the board: limits -510 (top) and -690 (bottom) cross, and the centring's
+    // two clamps give -550 → -510 → -690. The board stays there instead of jumping
+    // between the two limits every frame.
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 1200});
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
 }
 
 TEST(TalentsWindowView, TutorialHooks) {
