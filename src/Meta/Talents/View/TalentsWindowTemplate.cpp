@@ -12,6 +12,7 @@
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -27,6 +28,8 @@ const engine::Color kBoard = engine::Color::FromBytes(14, 18, 34);
 const engine::Color kButton = engine::Color::FromBytes(40, 62, 104);
 const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
 const engine::Color kVideo = engine::Color::FromBytes(70, 150, 90);
+// The info panel sits at the bottom, 330 up and 560 high.
+constexpr float kInfoPanelTop = 330.f + 560.f / 2;
 
 engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
                           int fontSize) {
@@ -104,9 +107,12 @@ void TalentsWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path,
 
 void TalentsWindowTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<TalentsWindowView>(root);
-    TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), engine::Color(0.f, 0.f, 0.f, 0.6f));
+    TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), kBoard);
+    // The board ends above the info panel, so a centred node is never under it.
     auto* viewport = TemplateParts::Fill(root, "Viewport");
+    viewport->SetOffsetMin({0.f, kInfoPanelTop});
     TemplateParts::Panel(*viewport, kBoard);
+    viewport->GetGameObject()->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
     auto* tutorial = root.AddComponent<TalentsTutorialElements>();
     tutorial->View = view;
     view->tutorial = tutorial;

@@ -112,14 +112,16 @@ TEST(TalentsWindowView, TheBoardIsCentredOnceTheViewportHasItsSize) {
     WindowWorld world;
     auto* container = world.view->treeContainer.Get();
     auto* viewport = container->ParentRect();
+    // The viewport ends above the info panel's place.
+    const float below = viewport->OffsetMin().y;
     // Built before the window has its size, as a popup is on its first frame.
-    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({0, 0});
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({0, below});
     world.view->BuildTree(world.talents.talents);
     ASSERT_EQ(viewport->Size(), (engine::Vector2{0, 0}));
     world.view->CenterOnNode("fuel", {0, 0});
     EXPECT_FLOAT_EQ(container->AnchoredPosition().y, 50) << "centred on a viewport of no height";
 
-    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 400});
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 400 + below});
     ASSERT_EQ(viewport->Size(), (engine::Vector2{600, 400}));
     world.loop.Step();
     EXPECT_FLOAT_EQ(world.view->Layout().Bottom(), 110);
@@ -138,7 +140,7 @@ TEST(TalentsWindowView, TheBoardIsCentredOnceTheViewportHasItsSize) {
     // Taller than the board: limits -510 (top) and -690 (bottom) cross, and the centring's
     // two clamps give -550 → -510 → -690. The board stays there instead of jumping
     // between the two limits every frame.
-    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 1200});
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 1200 + below});
     world.loop.Step();
     EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
     world.loop.Step();
