@@ -1,3 +1,4 @@
+#include "Game/Items/Configs/ItemsDatabase.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Shop/Commands/ShowShopWindowForcedCommand.h"
 #include "Meta/Talents/Models/TalentsWindowModel.h"
@@ -49,7 +50,7 @@ public:
 };
 
 // "target": 3 gears (24 hard: a hard skip) and 50 coins, then a free level; "other": 2
-// gears (16 hard: a video); "locked" waits behind "target".
+// gears (16 hard: a video); "locked" waits behind "target"; "core" asks for the core.
 std::shared_ptr<TalentTreeData> Tree() {
     auto tree = std::make_shared<TalentTreeData>();
     tree->startNode = Node("base_talent", {Level(0)});
@@ -59,7 +60,9 @@ std::shared_ptr<TalentTreeData> Tree() {
     other->position = {300, 0};
     auto locked = Node("locked", {Level(0)}, {"target"});
     locked->position = {0, 600};
-    tree->droneTalents = {target, other, locked};
+    auto core = Node("core", {Level(0, {{"core_crystal", 1}})}, {"base_talent"});
+    core->position = {600, 0};
+    tree->droneTalents = {target, other, locked, core};
     tree->SetupAllTalentsList();
     return tree;
 }
@@ -78,7 +81,7 @@ struct FlowWorld {
         view = root->GetComponent<Meta::Talents::View::TalentsWindowView>();
         presenter = std::make_shared<Meta::Talents::Presenters::TalentsWindowPresenter>(
             std::make_shared<Meta::Talents::Models::TalentsWindowModel>(skip.talents.talents), view, *windows, commands,
-            transmitter, (skip.Service(), skip.service), skip.talents.wallet, skip.talents.resources, nullptr, nullptr,
+            transmitter, (skip.Service(), skip.service), skip.talents.wallet, skip.talents.resources, nullptr, items,
             lobby);
         auto opening = presenter->ConstructWindow();
         loop.StepUntil([&] { return opening.IsCompleted(); }, 60);
@@ -105,6 +108,8 @@ struct FlowWorld {
     std::shared_ptr<Meta::Lobby::Services::LobbyService> lobby =
         std::make_shared<Meta::Lobby::Services::LobbyService>(windows);
     std::shared_ptr<NotingCommands> commands = std::make_shared<NotingCommands>();
+    std::shared_ptr<Game::Items::Configs::ItemsDatabase> items = std::make_shared<Game::Items::Configs::ItemsDatabase>(
+        "items", "core_crystal", std::vector<std::shared_ptr<const Game::Items::Configs::ResourceConfig>>{});
     std::shared_ptr<Meta::Talents::Services::TalentsActionTransmitter> transmitter =
         std::make_shared<Meta::Talents::Services::TalentsActionTransmitter>();
     engine::GameObject* root = nullptr;
@@ -214,6 +219,17 @@ TEST(TalentsWindowFlow, LockedNodesLookLocked) {
     world.view->SelectNode("target");
     EXPECT_FALSE(panel.lineImage->IsGrayscale());
     EXPECT_EQ(panel.talentIconBack->GetSprite(), engine::SpriteLibrary::Get(node.DefaultBackIcon));
+}
+
+TEST(TalentsWindowFlow, TheBuyButtonTakesItsCoreLookForCorePrices) {
+    FlowWorld world;
+    auto& panel = world.Panel();
+    auto* look = panel.buyButton->GetGameObject()->GetComponent<engine::ui::Image>();
+    world.view->SelectNode("core");
+    EXPECT_EQ(look->GetSprite(), panel.purchaseForCoreSprite);
+    EXPECT_NE(panel.coinsText->GetText().find("0/"), std::string::npos) << "the core as owned/price";
+    world.view->SelectNode("target");
+    EXPECT_EQ(look->GetSprite(), panel.purchaseNormalSprite);
 }
 
 }  // namespace
