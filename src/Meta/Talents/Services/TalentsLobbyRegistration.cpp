@@ -36,6 +36,8 @@ void TalentsLobbyRegistration::Initialize() {
     });
     _badge = _talents->HasTalentsToPurchaseChange().Subscribe(
         [lobby = _lobby.get()] { lobby->RefreshFeatureBadge(FeatureType::Talents); });
+    // A lobby window built before this registration draws the badge now.
+    _lobby->RefreshFeatureBadge(FeatureType::Talents);
 }
 
 void TalentsLobbyRegistration::Dispose() { _badge.Reset(); }

@@ -27,15 +27,17 @@ TEST(TalentsLobbyRegistration, TheWindowAndTheBadgeJoinTheLobby) {
     auto windows = std::make_shared<LobbyTests::LobbyTestWindowService>();
     auto lobby = std::make_shared<Meta::Lobby::Services::LobbyService>(windows);
     Meta::Talents::Services::TalentsLobbyRegistration registration(lobby, talents.commands, talents.talents);
+    std::vector<FeatureType> refreshed;
+    auto heard = lobby->OnFeatureBadgeChange().Subscribe([&](FeatureType type) { refreshed.push_back(type); });
     registration.Initialize();
+    EXPECT_EQ(refreshed, std::vector<FeatureType>{FeatureType::Talents}) << "drawn once it has a source";
+    refreshed.clear();
 
     EXPECT_TRUE(lobby->HasFeatureWindow(FeatureType::Talents));
     auto opening = lobby->ShowFeatureWindow(FeatureType::Talents);
     EXPECT_TRUE(opening.IsCompleted()) << "a scene without the window's command opens nothing";
     EXPECT_FALSE(lobby->IsFeatureBadgeShown(FeatureType::Talents));
 
-    std::vector<FeatureType> refreshed;
-    auto heard = lobby->OnFeatureBadgeChange().Subscribe([&](FeatureType type) { refreshed.push_back(type); });
     talents.resources->AddResource("gear", 5);
     EXPECT_TRUE(lobby->IsFeatureBadgeShown(FeatureType::Talents));
     ASSERT_FALSE(refreshed.empty());
