@@ -62,6 +62,9 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
             Model->SetSelectedFeatureType(FeatureType::Lobby);
             UpdateFeatureButtons();
         }));
+        UpdateFeatureBadges(std::nullopt);
+        _subscriptions.push_back(
+            _lobbyService->OnFeatureBadgeChange().Subscribe([this](FeatureType type) { UpdateFeatureBadges(type); }));
         // The start-bundle gift needs the offers; it stays hidden until they exist.
         view->SetGiftVisible(false);
     }
@@ -78,6 +81,16 @@ tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
 
 void LobbyWindowPresenter::UpdateFeatureButtons() {
     if (auto* view = WindowInstance.Get()) view->UpdateFeatureButtons(Model->GetFeatureButtonViewDatas());
+}
+
+void LobbyWindowPresenter::UpdateFeatureBadges(std::optional<FeatureType> only) {
+    auto* view = WindowInstance.Get();
+    if (!view) return;
+    for (auto* button : view->FeatureButtons()) {
+        const auto type = button->featureType;
+        if ((only && *only != type) || !_lobbyService->HasFeatureBadgeSource(type)) continue;
+        button->SetAnnouncement(_lobbyService->IsFeatureBadgeShown(type));
+    }
 }
 
 void LobbyWindowPresenter::DrawCurrencies() {

@@ -17,6 +17,7 @@
 #include "platform/di/Args.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Meta::Lobby::Presenters {
@@ -69,6 +70,8 @@ private:
     tasks::Task<void> PlayAsync();
     tasks::Task<void> ShowPlanetPopupAsync(std::string planetId);
     void UpdateFeatureButtons();
+    /// The badges that features report through the lobby service; all of them, or one.
+    void UpdateFeatureBadges(std::optional<LockButton::FeatureType> only);
     void DrawCurrencies();
 
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;

@@ -36,6 +36,16 @@ tasks::Task<void> LobbyService::ShowFeatureWindow(LockButton::FeatureType type) 
     return it->second.open();
 }
 
+void LobbyService::RegisterFeatureBadge(LockButton::FeatureType type, std::function<bool()> isShown) {
+    if (!isShown) throw std::invalid_argument("A feature badge needs its source");
+    _featureBadges[type] = std::move(isShown);
+}
+
+bool LobbyService::IsFeatureBadgeShown(LockButton::FeatureType type) const {
+    const auto it = _featureBadges.find(type);
+    return it != _featureBadges.end() && it->second();
+}
+
 tasks::Task<void> LobbyService::ShowPlanetPopup(const std::string& planetId) {
     if (!_planetPopup) return tasks::Task<void>::Completed();
     return _planetPopup(planetId);

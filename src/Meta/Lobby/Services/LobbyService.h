@@ -46,6 +46,15 @@ public:
     /// Shows the registered window; completes at once, opening nothing, for a type with none.
     tasks::Task<void> ShowFeatureWindow(LockButton::FeatureType type);
 
+    /// A feature's badge on its lobby button, as its feature reports it; RefreshFeatureBadge
+    /// tells the lobby window to draw it again.
+    void RegisterFeatureBadge(LockButton::FeatureType type, std::function<bool()> isShown);
+    bool HasFeatureBadgeSource(LockButton::FeatureType type) const { return _featureBadges.contains(type); }
+    /// False for a feature without a badge source.
+    bool IsFeatureBadgeShown(LockButton::FeatureType type) const;
+    void RefreshFeatureBadge(LockButton::FeatureType type) { _onFeatureBadgeChange.Raise(type); }
+    core::Event<LockButton::FeatureType>& OnFeatureBadgeChange() { return _onFeatureBadgeChange; }
+
     /// The planet popup, opened by Play on a completed planet; registered by the popup's feature.
     using PlanetPopupOpener = std::function<tasks::Task<void>(const std::string& planetId)>;
     void RegisterPlanetPopup(PlanetPopupOpener open) { _planetPopup = std::move(open); }
@@ -78,6 +87,8 @@ private:
 
     std::shared_ptr<Windows::IWindowService> _windowService;
     std::map<LockButton::FeatureType, FeatureWindow> _featureWindows;
+    std::map<LockButton::FeatureType, std::function<bool()>> _featureBadges;
+    core::Event<LockButton::FeatureType> _onFeatureBadgeChange;
     PlanetPopupOpener _planetPopup;
     std::shared_ptr<Windows::Common::IPresenter> _lastPresenter;
     std::shared_ptr<Windows::Common::IPresenter> _backLobbyPresenter;

@@ -342,4 +342,20 @@ TEST(LobbyWindow, TheTutorialsHearUnlockedMechanicClicksAndPlay) {
     EXPECT_EQ(plays, 1);
 }
 
+TEST(LobbyWindow, FeatureBadgesFollowTheirSource) {
+    LobbyWorld world;
+    bool canBuy = true;
+    world.lobby->RegisterFeatureBadge(FeatureType::Talents, [&canBuy] { return canBuy; });
+    world.Open();
+    const auto badge = [](Meta::Lobby::View::FeatureLobbyButton& button) {
+        return button.announcementImage->GetGameObject()->ActiveSelf();
+    };
+    EXPECT_TRUE(badge(world.view->talentsButton));
+    EXPECT_FALSE(badge(world.view->modulesButton)) << "a feature without a source keeps its badge as it is";
+    canBuy = false;
+    EXPECT_TRUE(badge(world.view->talentsButton)) << "drawn again only when the feature says so";
+    world.lobby->RefreshFeatureBadge(FeatureType::Talents);
+    EXPECT_FALSE(badge(world.view->talentsButton));
+}
+
 }  // namespace
