@@ -15,6 +15,7 @@
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
+#include "Meta/LockButton/View/LockButtonNotificationViewTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
@@ -30,6 +31,7 @@ void GameTemplates::Register() {
     Meta::Lobby::View::LobbyWindowTemplate::Register();
     Meta::Lobby::View::BackLobbyWindowTemplate::Register();
     Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
+    Meta::LockButton::View::LockButtonNotificationViewTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();

@@ -11,6 +11,7 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Lobby/Services/CraftBadgeProvider.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
@@ -48,6 +49,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyActionTransmitter>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::LobbyService>();
+    container.BindInterfacesAndSelfTo<Meta::Lobby::Services::CraftBadgeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The lobby's wallet counters are where flying coins land.

@@ -53,6 +53,16 @@ public:
     /// Completes at once, opening nothing, when no popup is registered.
     tasks::Task<void> ShowPlanetPopup(const std::string& planetId);
 
+    /// A feature button's badge: `isShown` is asked on every refresh. The feature that owns
+    /// the rule calls RefreshFeatureBadge when its answer may have changed. A second
+    /// registration for a type replaces the first.
+    using BadgeCheck = std::function<bool()>;
+    void RegisterFeatureBadge(LockButton::FeatureType type, BadgeCheck isShown);
+    /// False for a feature without a badge rule.
+    bool IsFeatureBadgeShown(LockButton::FeatureType type) const;
+    void RefreshFeatureBadge(LockButton::FeatureType type) { _onFeatureBadgeChanged.Raise(type); }
+    core::Event<LockButton::FeatureType>& OnFeatureBadgeChanged() { return _onFeatureBadgeChanged; }
+
     void TryShowBackLobbyWindow();
     void TryHideBackLobbyWindow();
     /// Hides the tracked feature window, if any, and forgets it.
@@ -79,6 +89,8 @@ private:
     std::shared_ptr<Windows::IWindowService> _windowService;
     std::map<LockButton::FeatureType, FeatureWindow> _featureWindows;
     PlanetPopupOpener _planetPopup;
+    std::map<LockButton::FeatureType, BadgeCheck> _badges;
+    core::Event<LockButton::FeatureType> _onFeatureBadgeChanged;
     std::shared_ptr<Windows::Common::IPresenter> _lastPresenter;
     std::shared_ptr<Windows::Common::IPresenter> _backLobbyPresenter;
     core::Subscription _popupOpen;
