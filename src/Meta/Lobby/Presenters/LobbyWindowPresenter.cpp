@@ -89,6 +89,7 @@ tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
 
 void LobbyWindowPresenter::UpdateFeatureButtons() {
     if (auto* view = WindowInstance.Get()) view->UpdateFeatureButtons(Model->GetFeatureButtonViewDatas());
+    UpdateBadge(FeatureType::Missions);
 }
 
 void LobbyWindowPresenter::UpdateBadge(FeatureType type) {

@@ -454,4 +454,31 @@ TEST(LobbyWindow, TutorialHooksReachTheirButtonsAndMeltingIsTheCraftButton) {
     EXPECT_NE(tutorial->GetPlayButtonClickAnchor(), nullptr);
 }
 
+TEST(LobbyWindow, UnlocksRefreshTheButtonsAndTheShopLeavesTheLobbySelected) {
+    LobbyWorld world;
+    world.Open();
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsLocked);
+
+    // The developer tools unlock every feature, then the profile says so.
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    world.profile->SetUnlockButtonFeature(FeatureType::Shop);
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsLocked) << "not before the event";
+    world.profile->FireUnlockAllFeatures();
+    EXPECT_FALSE(world.view->talentsButton.ViewData().IsLocked);
+
+    world.profile->SetUnlockButtonFeature(FeatureType::Modules);
+    world.presentations->LockButtonPresentationFinished();
+    EXPECT_FALSE(world.view->modulesButton.ViewData().IsLocked);
+
+    int shops = 0;
+    world.lobby->RegisterFeatureWindow<FeaturePresenter<2>>(FeatureType::Shop, [&shops] {
+        ++shops;
+        return tasks::Task<void>::Completed();
+    });
+    world.view->shopButton.Click();
+    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(world.view->lobbyButton.ViewData().IsSelected);
+    EXPECT_FALSE(world.view->shopButton.ViewData().IsSelected);
+}
+
 }  // namespace
