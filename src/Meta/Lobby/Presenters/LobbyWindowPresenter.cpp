@@ -72,14 +72,28 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
             Model->SetSelectedFeatureType(FeatureType::Lobby);
             UpdateFeatureButtons();
         }));
-        // The start-bundle gift needs the offers; it stays hidden until they exist.
-        view->SetGiftVisible(false);
+        if (auto* gift = _lobbyService->GiftOffer()) {
+            _subscriptions.push_back(gift->OnShowGift().Subscribe([this] {
+                if (auto* v = WindowInstance.Get()) v->SetGiftVisible(true);
+                if (auto* g = _lobbyService->GiftOffer(); g && !_giftCounting) {
+                    g->StartCountdown(g->StartBundleDuration());
+                    _giftCounting = true;
+                }
+            }));
+            _subscriptions.push_back(gift->OnHideGift().Subscribe([this] { HideGift(); }));
+            _subscriptions.push_back(view->GiftButtonListener().Subscribe([this] {
+                if (auto* g = _lobbyService->GiftOffer()) g->ShowOfferWindow().Forget();
+            }));
+        }
+        TryShowOfferButton();
     }
     return BasePresenter::ConstructWindow();
 }
 
 tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
     _subscriptions.clear();
+    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
+    _giftCounting = false;
     _actionTransmitter->Clear();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
@@ -90,6 +104,27 @@ tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
 void LobbyWindowPresenter::UpdateFeatureButtons() {
     if (auto* view = WindowInstance.Get()) view->UpdateFeatureButtons(Model->GetFeatureButtonViewDatas());
     UpdateBadge(FeatureType::Missions);
+}
+
+void LobbyWindowPresenter::TryShowOfferButton() {
+    auto* view = WindowInstance.Get();
+    auto* gift = _lobbyService->GiftOffer();
+    const bool show = gift && _profile->IsCanShowOfferButton() && _profile->IsBundleOffersStarted() &&
+                      !gift->IsStartBundlePurchased() && gift->StartBundleDuration() > 0;
+    if (view) view->SetGiftVisible(show);
+    if (!show) return;
+    gift->StartCountdown(gift->StartBundleDuration());
+    _giftCounting = true;
+    if (_profile->GetPlanetSessionCount(ForcedOfferPlanet) > 2 && !_profile->IsForcedWindow()) {
+        gift->ShowOfferWindow().Forget();
+        _profile->SetForceWindowState();
+    }
+}
+
+void LobbyWindowPresenter::HideGift() {
+    if (auto* view = WindowInstance.Get()) view->SetGiftVisible(false);
+    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
+    _giftCounting = false;
 }
 
 void LobbyWindowPresenter::UpdateBadge(FeatureType type) {

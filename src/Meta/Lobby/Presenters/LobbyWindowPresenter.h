@@ -29,6 +29,8 @@ namespace Meta::Lobby::Presenters {
 class LobbyWindowPresenter : public Windows::Common::BasePresenter<Models::LobbyWindowModel, View::LobbyWindowView> {
 public:
     static constexpr const char* StartPoint = "play";
+    /// The planet whose sessions decide the forced offer window.
+    static constexpr const char* ForcedOfferPlanet = "p_2";
 
     using Inject =
         di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
@@ -79,6 +81,10 @@ private:
     void UpdateFeatureButtons();
     void DrawCurrencies();
     void UpdateBadge(LockButton::FeatureType type);
+    /// Shows the start-bundle gift when the offers allow it, with its countdown; may open
+    /// the offer window once for a player past two sessions on the second planet.
+    void TryShowOfferButton();
+    void HideGift();
 
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> _sceneTransition;
@@ -92,6 +98,7 @@ private:
     std::shared_ptr<Services::LobbyActionTransmitter> _actionTransmitter;
     std::shared_ptr<LockButton::Configs::LockButtonNotificationConfig> _notificationConfig;
     std::optional<LobbyTutorialPresenter> _tutorial;
+    bool _giftCounting = false;
     std::vector<core::Subscription> _subscriptions;
     // Outlives the presenter in the coroutines, which stop touching it once it is false.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -34,6 +34,26 @@ using LobbyTests::FeaturePresenter;
 using Meta::Lobby::Data::FeatureLobbyButtonViewData;
 using Meta::LockButton::FeatureType;
 
+// The offers as far as the gift sees them.
+struct FakeGiftOffer : Meta::Lobby::Services::ILobbyGiftOffer {
+    bool purchased = false;
+    double duration = 3600;
+    std::vector<double> countdowns;
+    int stops = 0;
+    int windows = 0;
+    core::Event<> show, hide;
+    bool IsStartBundlePurchased() const override { return purchased; }
+    double StartBundleDuration() const override { return duration; }
+    void StartCountdown(double d) override { countdowns.push_back(d); }
+    void StopCountdown() override { ++stops; }
+    tasks::Task<void> ShowOfferWindow() override {
+        ++windows;
+        return tasks::Task<void>::Completed();
+    }
+    core::Event<>& OnShowGift() override { return show; }
+    core::Event<>& OnHideGift() override { return hide; }
+};
+
 // The lobby window over a fresh profile, with windows, statistics and scene changes recorded.
 struct LobbyWorld {
     Tests::FrameLoop loop;
@@ -479,6 +499,62 @@ TEST(LobbyWindow, UnlocksRefreshTheButtonsAndTheShopLeavesTheLobbySelected) {
     EXPECT_EQ(shops, 1);
     EXPECT_TRUE(world.view->lobbyButton.ViewData().IsSelected);
     EXPECT_FALSE(world.view->shopButton.ViewData().IsSelected);
+}
+
+TEST(LobbyWindow, TheGiftShowsOnlyWhenTheOffersAllowItAndForcesTheOfferWindowOnce) {
+    struct Case {
+        const char* name;
+        bool registered, canShow, started, purchased;
+        double duration;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"all hold", true, true, true, false, 3600, true},
+        {"no offers feature", false, true, true, false, 3600, false},
+        {"button not allowed", true, false, true, false, 3600, false},
+        {"bundles not started", true, true, false, false, 3600, false},
+        {"bought", true, true, true, true, 3600, false},
+        {"no duration", true, true, true, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        LobbyWorld world;
+        auto offer = std::make_shared<FakeGiftOffer>();
+        offer->purchased = c.purchased;
+        offer->duration = c.duration;
+        if (c.registered) world.lobby->RegisterGiftOffer(offer);
+        if (c.canShow) world.profile->AcceptShowOfferButton();
+        if (c.started) world.profile->StartBundleOffers();
+        world.Open();
+        EXPECT_EQ(world.view->giftButton->GetGameObject()->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(offer->countdowns.size(), c.shown ? 1u : 0u) << c.name;
+        EXPECT_EQ(offer->windows, 0) << c.name << ": too few sessions on the second planet";
+    }
+
+    // Three sessions on the second planet: the first lobby forces the offer window, later ones do not.
+    LobbyWorld world;
+    auto offer = std::make_shared<FakeGiftOffer>();
+    world.lobby->RegisterGiftOffer(offer);
+    world.profile->AcceptShowOfferButton();
+    world.profile->StartBundleOffers();
+    for (int i = 0; i < 3; ++i) world.profile->IncreasePlanetSessionCount("p_2");
+    world.Open();
+    EXPECT_EQ(offer->windows, 1);
+    EXPECT_TRUE(world.profile->IsForcedWindow());
+    auto closing = world.presenter->DeconstructWindow();
+    world.loop.Step(2);
+    EXPECT_EQ(offer->stops, 1) << "the countdown leaves with the window";
+    world.Open();
+    EXPECT_EQ(offer->windows, 1);
+
+    // A tap opens the offer window; a purchase hides the gift and stops its countdown.
+    world.view->CallGiftButtonEvent();
+    EXPECT_EQ(offer->windows, 2);
+    offer->hide.Raise();
+    EXPECT_FALSE(world.view->giftButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(offer->stops, 2);
+    offer->show.Raise();
+    EXPECT_TRUE(world.view->giftButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(offer->countdowns.size(), 3u);
 }
 
 }  // namespace
