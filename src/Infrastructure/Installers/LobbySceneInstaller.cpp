@@ -14,6 +14,7 @@
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Inventory/Installers/InventoryInstaller.h"
+#include "Meta/Lobby/Services/CraftBadgeProvider.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
 #include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
@@ -65,6 +66,7 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The craft button opens the inventory, which leads to the crafting window.
     container.Install<Meta::Inventory::Installers::InventoryInstaller>();
     container.BindInterfacesTo<Meta::Talents::Services::TalentsLobbyRegistration>().NonLazy();
+    container.BindInterfacesAndSelfTo<Meta::Lobby::Services::CraftBadgeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The map behind the lobby window: its pointer, the mothership, the planets and cameras.

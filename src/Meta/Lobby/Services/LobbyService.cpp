@@ -36,19 +36,20 @@ tasks::Task<void> LobbyService::ShowFeatureWindow(LockButton::FeatureType type) 
     return it->second.open();
 }
 
-void LobbyService::RegisterFeatureBadge(LockButton::FeatureType type, std::function<bool()> isShown) {
-    if (!isShown) throw std::invalid_argument("A feature badge needs its source");
-    _featureBadges[type] = std::move(isShown);
-}
-
-bool LobbyService::IsFeatureBadgeShown(LockButton::FeatureType type) const {
-    const auto it = _featureBadges.find(type);
-    return it != _featureBadges.end() && it->second();
-}
-
 tasks::Task<void> LobbyService::ShowPlanetPopup(const std::string& planetId) {
     if (!_planetPopup) return tasks::Task<void>::Completed();
     return _planetPopup(planetId);
+}
+
+void LobbyService::RegisterFeatureBadge(LockButton::FeatureType type, BadgeCheck isShown) {
+    if (!isShown) throw std::invalid_argument("A feature badge needs its rule");
+    _badges[type] = std::move(isShown);
+    _onFeatureBadgeChanged.Raise(type);
+}
+
+bool LobbyService::IsFeatureBadgeShown(LockButton::FeatureType type) const {
+    const auto it = _badges.find(type);
+    return it != _badges.end() && it->second();
 }
 
 void LobbyService::TryShowBackLobbyWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Meta/Lobby/Services/ILobbyGiftOffer.h"
 #include "Meta/LockButton/FeatureType.h"
 #include "packages/windows/Common/IPresenter.h"
 #include "packages/windows/IWindowService.h"
@@ -46,21 +47,26 @@ public:
     /// Shows the registered window; completes at once, opening nothing, for a type with none.
     tasks::Task<void> ShowFeatureWindow(LockButton::FeatureType type);
 
-    /// A feature's badge on its lobby button, as its feature reports it; RefreshFeatureBadge
-    /// tells the lobby window to draw it again.
-    void RegisterFeatureBadge(LockButton::FeatureType type, std::function<bool()> isShown);
-    bool HasFeatureBadgeSource(LockButton::FeatureType type) const { return _featureBadges.contains(type); }
-    /// False for a feature without a badge source.
-    bool IsFeatureBadgeShown(LockButton::FeatureType type) const;
-    void RefreshFeatureBadge(LockButton::FeatureType type) { _onFeatureBadgeChange.Raise(type); }
-    core::Event<LockButton::FeatureType>& OnFeatureBadgeChange() { return _onFeatureBadgeChange; }
-
     /// The planet popup, opened by Play on a completed planet; registered by the popup's feature.
     using PlanetPopupOpener = std::function<tasks::Task<void>(const std::string& planetId)>;
     void RegisterPlanetPopup(PlanetPopupOpener open) { _planetPopup = std::move(open); }
     bool HasPlanetPopup() const { return static_cast<bool>(_planetPopup); }
     /// Completes at once, opening nothing, when no popup is registered.
     tasks::Task<void> ShowPlanetPopup(const std::string& planetId);
+
+    /// The start-bundle gift's offers; the lobby hides the gift without them.
+    void RegisterGiftOffer(std::shared_ptr<ILobbyGiftOffer> offer) { _giftOffer = std::move(offer); }
+    ILobbyGiftOffer* GiftOffer() const { return _giftOffer.get(); }
+
+    /// A feature button's badge: `isShown` is asked on every refresh. The feature that owns
+    /// the rule calls RefreshFeatureBadge when its answer may have changed. A second
+    /// registration for a type replaces the first.
+    using BadgeCheck = std::function<bool()>;
+    void RegisterFeatureBadge(LockButton::FeatureType type, BadgeCheck isShown);
+    /// False for a feature without a badge rule.
+    bool IsFeatureBadgeShown(LockButton::FeatureType type) const;
+    void RefreshFeatureBadge(LockButton::FeatureType type) { _onFeatureBadgeChanged.Raise(type); }
+    core::Event<LockButton::FeatureType>& OnFeatureBadgeChanged() { return _onFeatureBadgeChanged; }
 
     void TryShowBackLobbyWindow();
     void TryHideBackLobbyWindow();
@@ -87,9 +93,10 @@ private:
 
     std::shared_ptr<Windows::IWindowService> _windowService;
     std::map<LockButton::FeatureType, FeatureWindow> _featureWindows;
-    std::map<LockButton::FeatureType, std::function<bool()>> _featureBadges;
-    core::Event<LockButton::FeatureType> _onFeatureBadgeChange;
     PlanetPopupOpener _planetPopup;
+    std::shared_ptr<ILobbyGiftOffer> _giftOffer;
+    std::map<LockButton::FeatureType, BadgeCheck> _badges;
+    core::Event<LockButton::FeatureType> _onFeatureBadgeChanged;
     std::shared_ptr<Windows::Common::IPresenter> _lastPresenter;
     std::shared_ptr<Windows::Common::IPresenter> _backLobbyPresenter;
     core::Subscription _popupOpen;

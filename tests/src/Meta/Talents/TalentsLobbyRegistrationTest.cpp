@@ -28,7 +28,7 @@ TEST(TalentsLobbyRegistration, TheWindowAndTheBadgeJoinTheLobby) {
     auto lobby = std::make_shared<Meta::Lobby::Services::LobbyService>(windows);
     Meta::Talents::Services::TalentsLobbyRegistration registration(lobby, talents.commands, talents.talents);
     std::vector<FeatureType> refreshed;
-    auto heard = lobby->OnFeatureBadgeChange().Subscribe([&](FeatureType type) { refreshed.push_back(type); });
+    auto heard = lobby->OnFeatureBadgeChanged().Subscribe([&](FeatureType type) { refreshed.push_back(type); });
     registration.Initialize();
     EXPECT_EQ(refreshed, std::vector<FeatureType>{FeatureType::Talents}) << "drawn once it has a source";
     refreshed.clear();
