@@ -30,14 +30,13 @@ void TalentsLobbyRegistration::Initialize() {
             return command->AsyncExecute();
         });
     std::weak_ptr<TalentsService> talents = _talents;
+    // Registering redraws the badge on a lobby window built before it.
     _lobby->RegisterFeatureBadge(FeatureType::Talents, [talents] {
         const auto service = talents.lock();
         return service && service->HasTalentsToPurchase();
     });
     _badge = _talents->HasTalentsToPurchaseChange().Subscribe(
         [lobby = _lobby.get()] { lobby->RefreshFeatureBadge(FeatureType::Talents); });
-    // A lobby window built before this registration draws the badge now.
-    _lobby->RefreshFeatureBadge(FeatureType::Talents);
 }
 
 void TalentsLobbyRegistration::Dispose() { _badge.Reset(); }
