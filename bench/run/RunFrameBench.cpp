@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "PhysicsTape.h"
 #include "RunWorld.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -51,7 +53,9 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
     Counts counts;
     auto contacts = run.Physics().OnContactBegin([&](const engine::Contact2D&) { ++counts.contacts; });
     const auto [blocksBefore, healthBefore] = run.Blocks();
+    const engine::Physics2D& physics = run.Physics();
     int frame = 0;
+    int64_t pairs = 0;
     for (auto _ : state) {
         if (frame++ % RunBench::kVisitFrames == 0) {
             state.PauseTiming();
@@ -60,10 +64,13 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
         }
         run.Frame();
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
+        pairs += static_cast<int64_t>(physics.ContactCount());
     }
     if (run.Ended()) state.SkipWithError("the run ended while measured");
     Report(state, counts, run.Physics().ColliderCount());
     const auto [blocksAfter, healthAfter] = run.Blocks();
+    state.counters["pairs_per_frame"] =
+        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
     state.counters["blocks_destroyed"] = static_cast<double>(blocksBefore - blocksAfter);
     state.counters["damage_per_frame"] =
         benchmark::Counter(healthBefore - healthAfter, benchmark::Counter::kAvgIterations);
@@ -86,20 +93,15 @@ struct PlainSprite {
     std::shared_ptr<engine::MaterialPropertyBlock> block;
 };
 
-/// Every sprite of the run's scene as it stood, and the camera's view around the ship.
+/// Every sprite of the run's scene as it stood, and the size of the camera's view.
 struct PlainScene {
     std::vector<PlainSprite> sprites;
-    engine::Vector2 cameraOffset;
     float halfWidth = 0.f, halfHeight = 0.f;
     engine::NullRenderer renderer;
     std::vector<const PlainSprite*> visible;
 
-    explicit PlainScene(RunBench::RunWorld& run) {
-        const engine::Camera* camera = engine::Camera::Main();
-        const engine::Vector2 ship = run.Ship().Position();
-        if (camera) {
-            const engine::Vector3 at = camera->GetTransform()->Position();
-            cameraOffset = engine::Vector2{at.x, at.y} - ship;
+    explicit PlainScene(RunBench::RunWorld&) {
+        if (const engine::Camera* camera = engine::Camera::Main()) {
             halfHeight = camera->OrthographicSize();
             halfWidth = halfHeight * camera->Aspect();
         }
@@ -132,8 +134,7 @@ struct PlainScene {
     }
 
     // The sprites in view, sorted and batched as the batcher does, into the null renderer.
-    std::size_t Draw(engine::Vector2 ship) {
-        const engine::Vector2 c = ship + cameraOffset;
+    std::size_t Draw(engine::Vector2 c) {
         visible.clear();
         for (const PlainSprite& s : sprites)
             if (s.maxX >= c.x - halfWidth && s.minX <= c.x + halfWidth && s.maxY >= c.y - halfHeight &&
@@ -163,87 +164,113 @@ struct PlainScene {
     }
 };
 
-/// The run's physics world rebuilt in a world of its own: the planet's scenery fixtures
-/// (blocks and core) on shared static bodies, and the ship's body with its hull and drill.
+/// A plain world stepped through a run's tape: before each step it takes the colliders that
+/// came and went and the bodies' poses, velocities and forces the run's systems left, so it
+/// solves the contacts the run solved, without the run's layers around the step.
 struct ReferenceWorld {
-    Physics2D world{{0.f, 0.f}};
-    Rigidbody2D ship;
-    Vector2 core;
-    float planetRadius = 0.f;
-    float speed = 0.f;
+    Physics2D world;
+    std::unordered_map<uint64_t, Rigidbody2D> bodies;
+    std::unordered_map<uint64_t, Collider2D> colliders;
+    std::vector<uint64_t> gone;
 
-    explicit ReferenceWorld(RunBench::RunWorld& run) {
-        Physics2D& from = run.Physics();
-        const Rigidbody2D runShip = run.Ship();
-        core = *run.Core();
-        planetRadius = run.PlanetRadius();
-        speed = run.ShipSpeed();
-        for (const Collider2D& c : from.OverlapCircleAll(core, planetRadius + 5.f, Ecs::Utils::Layers::PlanetLayerMask))
-            if (c.IsScenery()) world.CreateSceneryCollider(Plain(c));
-
-        engine::Rigidbody2DDef body;
-        body.type = runShip.Type();
-        body.position = runShip.Position();
-        body.rotation = runShip.Rotation();
-        body.gravityScale = runShip.GravityScale();
-        body.linearDamping = runShip.LinearDamping();
-        body.angularDamping = runShip.AngularDamping();
-        body.fixedRotation = runShip.FixedRotation();
-        body.bullet = runShip.Bullet();
-        body.sleepingAllowed = runShip.SleepingAllowed();
-        ship = world.CreateBody(body);
-        for (const Collider2D& c : from.OverlapCircleAll(runShip.Position(), 2.f))
-            if (c.Body() == runShip) world.CreateCollider(ship, Plain(c));
+    explicit ReferenceWorld(const Physics2D& from) : world(from.Gravity()) {
+        for (int a = 0; a < engine::kPhysicsLayerCount; ++a)
+            for (int b = a; b < engine::kPhysicsLayerCount; ++b)
+                world.SetLayerCollision(a, b, from.LayerCollision(a, b));
     }
 
-    // Its definition without the run's owners, which stay behind.
-    static engine::Collider2DDef Plain(const Collider2D& c) {
-        engine::Collider2DDef def = c.Def();
-        def.userPointer = nullptr;
-        def.userId = 0;
-        return def;
-    }
-
-    void StartVisit(int visit) {
-        ship.SetPosition(RunBench::VisitStart(world, core, planetRadius, visit, RunBench::RunWorld::kShipClearance));
-        ship.SetLinearVelocity({});
-    }
-
-    // As the run's movement steers it with full input toward the core: the velocity
-    // blends toward the planet speed, 5% a step.
-    void Steer() {
-        const Vector2 toward = (core - ship.Position()).Normalized();
-        const Vector2 v = ship.LinearVelocity();
-        ship.SetLinearVelocity(v + (toward * speed - v) * 0.05f);
+    void Play(const RunBench::PhysicsTape::Step& step) {
+        for (uint64_t key : step.removed) {
+            const auto it = colliders.find(key);
+            if (it == colliders.end()) continue;
+            world.DestroyCollider(it->second);
+            colliders.erase(it);
+        }
+        // A body no longer on the tape has lost its last collider or is gone.
+        gone.clear();
+        for (const auto& [key, body] : bodies)
+            if (std::none_of(step.bodies.begin(), step.bodies.end(),
+                             [key = key](const auto& b) { return b.key == key; }))
+                gone.push_back(key);
+        for (uint64_t key : gone) {
+            world.DestroyBody(bodies[key]);
+            bodies.erase(key);
+        }
+        for (const auto& b : step.bodies)
+            if (!bodies.count(b.key)) bodies.emplace(b.key, world.CreateBody(b.def));
+        for (const auto& c : step.added)
+            colliders.emplace(
+                c.key, c.body ? world.CreateCollider(bodies.at(c.body), c.def) : world.CreateSceneryCollider(c.def));
+        for (const auto& b : step.bodies) {
+            Rigidbody2D body = bodies.at(b.key);
+            if (body.Type() != b.def.type) body.SetType(b.def.type);
+            if (body.Simulated() != b.def.simulated) body.SetSimulated(b.def.simulated);
+            if (body.Mass() != b.mass) body.SetMass(b.mass);
+            body.SetPosition(b.def.position);
+            body.SetRotation(b.def.rotation);
+            body.SetLinearVelocity(b.def.linearVelocity);
+            body.SetAngularVelocity(b.def.angularVelocity);
+            body.SetTotalForce(b.force);
+            body.SetTotalTorque(b.torque);
+        }
     }
 };
 
+// The plain frame: the tape's changes into the world, one Box2D step, the visible sprites
+// into the batcher. The run recorded here is the same run as BM_RunFrame's, with the same
+// visits, so both step the same contacts.
 void BM_RunFrame_Reference(benchmark::State& state, const std::string& planet) {
     std::unique_ptr<ReferenceWorld> w;
     std::unique_ptr<PlainScene> scene;
+    RunBench::PhysicsTape tape;
     {
         RunBench::RunWorld run(planet);
         if (!run.StepUntilSteering()) {
             state.SkipWithError("the ship never took input");
             return;
         }
-        w = std::make_unique<ReferenceWorld>(run);
+        w = std::make_unique<ReferenceWorld>(run.Physics());
         scene = std::make_unique<PlainScene>(run);
+        const auto recording = tape.Attach(run.Physics());
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame % RunBench::kVisitFrames == 0) run.StartVisit();
+            run.Frame();
+            if (const engine::Camera* camera = engine::Camera::Main()) {
+                const engine::Vector3 at = camera->GetTransform()->Position();
+                tape.SetCamera({at.x, at.y});
+            }
+        }
+        if (run.Ended()) {
+            state.SkipWithError("the recorded run ended");
+            return;
+        }
+    }
+    const auto& steps = tape.Steps();
+    if (steps.size() < static_cast<std::size_t>(kFrames)) {
+        state.SkipWithError("the run took fewer physics steps than frames");
+        return;
     }
     Counts counts;
     auto contacts = w->world.OnContactBegin([&](const engine::Contact2D&) { ++counts.contacts; });
-    int frame = 0, visit = 0;
+    std::size_t frame = 0;
+    int64_t pairs = 0;
     for (auto _ : state) {
-        if (frame++ % RunBench::kVisitFrames == 0) {
+        const RunBench::PhysicsTape::Step& step = steps[frame++];
+        if (frame == 1) {
+            // The whole world at once: the run built it before the measurement.
             state.PauseTiming();
-            w->StartVisit(visit++);
+            w->Play(step);
             state.ResumeTiming();
+        } else {
+            w->Play(step);
         }
-        w->Steer();
         w->world.Step(engine::Time::FixedDeltaTime());
-        counts.quads += static_cast<int64_t>(scene->Draw(w->ship.Position()));
+        pairs += static_cast<int64_t>(w->world.ContactCount());
+        counts.quads += static_cast<int64_t>(scene->Draw(step.camera));
     }
     Report(state, counts, w->world.ColliderCount());
+    state.counters["pairs_per_frame"] =
+        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_RunFrame_Reference, p_10, std::string(RunBench::kLargestPlanet))
     ->Iterations(kFrames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,13 +87,13 @@ private:
         std::vector<std::shared_ptr<Slot>> slots;
         uint64_t nextId = 1;
         void Remove(uint64_t id) {
-            for (auto it = slots.begin(); it != slots.end(); ++it) {
-                if ((*it)->id == id) {
-                    (*it)->alive = false;
-                    slots.erase(it);
-                    return;
-                }
-            }
+            // Slots stay in subscription order, so their ids rise: a token with thousands of
+            // waits registered finds each one without walking them all.
+            const auto it = std::lower_bound(slots.begin(), slots.end(), id,
+                                             [](const std::shared_ptr<Slot>& s, uint64_t v) { return s->id < v; });
+            if (it == slots.end() || (*it)->id != id) return;
+            (*it)->alive = false;
+            slots.erase(it);
         }
     };
     std::shared_ptr<State> _state;

@@ -6,9 +6,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: colliders of the world torn down at exit unregister after every
+// other static is gone.
 std::vector<BoxCollider*>& Registry() {
-    static std::vector<BoxCollider*> all;
-    return all;
+    static auto* all = new std::vector<BoxCollider*>;
+    return *all;
 }
 
 }  // namespace

@@ -68,13 +68,27 @@ void RendererRegistry::BoundsChanged(Renderer* r) {
 }
 
 void RendererRegistry::Place(Renderer* r) {
-    Unplace(r);
     Rect box;
     const bool boxed = r->WorldBounds(box);
     // Moves of the transforms above are heard only while their world values are kept.
     if (Transform* t = r->GetTransform()) (void)t->LocalToWorldMatrix();
-    if (boxed && box.width <= CellSize && box.height <= CellSize && std::isfinite(box.x) && std::isfinite(box.y)) {
-        r->_cell = CellKey(CellOf(box.x), CellOf(box.y));
+    const bool fits =
+        boxed && box.width <= CellSize && box.height <= CellSize && std::isfinite(box.x) && std::isfinite(box.y);
+    const int64_t key = fits ? CellKey(CellOf(box.x), CellOf(box.y)) : LooseCell;
+    if (r->_cellSlot >= 0 && r->_cell == key) {
+        // Still in its cell (a sprite drifting with the camera): only the box changes.
+        if (fits) {
+            auto& cell = _cells.find(key)->second;
+            const int layer = r->GetGameObject()->Layer();
+            if (layer >= 0 && layer <= 31) cell.layers |= 1u << layer;
+            cell.entries[static_cast<size_t>(r->_cellSlot)] = {r,     r->GetGameObject(), box.x,
+                                                               box.y, box.x + box.width,  box.y + box.height};
+        }
+        return;
+    }
+    Unplace(r);
+    if (fits) {
+        r->_cell = key;
         auto& cell = _cells[r->_cell];
         const int layer = r->GetGameObject()->Layer();
         if (layer >= 0 && layer <= 31) cell.layers |= 1u << layer;

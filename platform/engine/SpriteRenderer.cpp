@@ -31,20 +31,26 @@ void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
 }
 
 bool SpriteRenderer::WorldBounds(Rect& out) {
-    // The very corners CollectQuads makes, so the box holds them to the last bit.
-    std::vector<RenderQuad> quads;
-    CollectQuads(quads);
-    if (quads.empty()) {
+    // The very corners CollectQuads makes, so the box holds them to the last bit; worked
+    // out here without building the quad, as scans over many sprites ask for it.
+    if (!_sprite || !_sprite->GetTexture()) {
         const Vector3 at = GetTransform()->Position();
         out = {at.x, at.y, 0.f, 0.f};
         return true;
     }
-    float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
-    for (const Vertex& v : quads[0].corners) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
+    const Vector2 size = _sprite->Size();
+    const Vector2 pivot = _sprite->Pivot();
+    const float l = -pivot.x * size.x, b = -pivot.y * size.y;
+    const Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
+    const Vector3 local[4] = {{l, b, 0}, {l + size.x, b, 0}, {l + size.x, b + size.y, 0}, {l, b + size.y, 0}};
+    const Vector3 first = m.MultiplyPoint(local[0]);
+    float minX = first.x, maxX = minX, minY = first.y, maxY = minY;
+    for (const Vector3& corner : local) {
+        const Vector3 p = m.MultiplyPoint(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
     out = {minX, minY, maxX - minX, maxY - minY};
     return true;

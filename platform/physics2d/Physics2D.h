@@ -69,6 +69,8 @@ public:
 
     std::size_t BodyCount() const { return _liveBodies; }
     std::size_t ColliderCount() const { return _liveColliders; }
+    /// Pairs of colliders whose bounding boxes overlap, touching or not: what a step solves or tests.
+    std::size_t ContactCount() const;
     /// Shared static bodies holding scenery fixtures.
     std::size_t SceneryBodyCount() const { return _scenery.size(); }
 

@@ -52,12 +52,15 @@ void GameAnalytics::SendFinishLevelEvent(const std::string& result, float progre
 }
 
 void GameAnalytics::SendStartLevelEvent(const std::string& startPoint) {
+    // A run left with the application closed never got its finish; it goes out first.
+    if (!_profile->LevelFinishIsSent()) SendFinishLevelEvent("game_closed", 0.f, false, true);
+    _profile->SetLevelFinishEventState(false);
+    _profile->SetAnalyticsStartLevelTime();
     AnalyticsEvent event{"level_start", nlohmann::ordered_json::object(), true};
     event.Parameters["level_count"] = _profile->GameSessionCount();
     event.Parameters["start_point"] = startPoint;
     event.Parameters["mode"] = "normal";
     _service->Track(event);
-    _profile->SetLevelFinishEventState(false);
 }
 
 void GameAnalytics::SendPlanetPurchaseEvent(const std::string& planetId) {

@@ -35,6 +35,9 @@ public:
     virtual void SetLastLevelResultAndProgress(const std::string& result, float progress) = 0;
     /// Whether the last run's finish event went out.
     virtual void SetLevelFinishEventState(bool sent) = 0;
+    virtual bool LevelFinishIsSent() const = 0;
+    /// Stores now as the start time of the run that is starting.
+    virtual void SetAnalyticsStartLevelTime() = 0;
 };
 
 }  // namespace Analytics::Services

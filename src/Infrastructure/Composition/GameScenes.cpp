@@ -23,6 +23,7 @@
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
+#include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "packages/ads/StandInAdsService.h"
 #include "platform/di/Container.h"
 #include "platform/sdk/Haptics/SilentHaptics.h"
@@ -42,6 +43,10 @@ void InstallApplication(di::Container& container,
     container.Install<SaveSystemInstaller>(savedTypes);
     container.Install<TimeServiceInstaller>();
     container.Install<ConfigsInstaller>();
+    // Inline currency and resource icons in texts (the talents window's prices).
+    container.Install<UI::IconsConverter::Installers::IconsTextInstaller>(
+        std::make_shared<UI::IconsConverter::Configs::IconsTextConfig>(
+            UI::IconsConverter::Configs::IconsTextConfig::Load()));
     container.Install<Game::Planet::Installers::PlanetsDataBaseInstaller>();
     container.Install<Meta::StartData::Installers::MetaStartDataInstaller>();
     container.Install<SceneTransitionInstaller>();

@@ -17,6 +17,7 @@
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/LockButton/View/LockButtonPresentationWindowTemplate.h"
+#include "Meta/LockButton/View/LockButtonNotificationViewTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "Meta/Modules/View/ModulesWindowTemplate.h"
 #include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
@@ -36,6 +37,7 @@ void GameTemplates::Register() {
     Meta::Lobby::View::LobbyWindowTemplate::Register();
     Meta::Lobby::View::BackLobbyWindowTemplate::Register();
     Meta::LockButton::View::LockButtonPresentationWindowTemplate::Register();
+    Meta::LockButton::View::LockButtonNotificationViewTemplate::Register();
     Meta::Talents::View::TalentsWindowTemplate::Register();
     Meta::RewardsClaim::View::RewardClaimWindowTemplate::Register();
     Meta::Modules::View::ModulesWindowTemplate::Register();

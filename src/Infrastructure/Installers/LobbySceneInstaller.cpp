@@ -16,6 +16,7 @@
 #include "Meta/LobbyPlanetPopup/Installers/LobbyPlanetPopupInstaller.h"
 #include "Meta/PlanetDestruction/Installers/PlanetDestroyInstaller.h"
 #include "Meta/Inventory/Installers/InventoryInstaller.h"
+#include "Meta/Lobby/Services/CraftBadgeProvider.h"
 #include "Meta/LockButton/Installers/LockButtonInstaller.h"
 #include "Meta/GlobalMap/Installers/GlobalMapInstaller.h"
 #include "Meta/MetaInput/Configs/MetaInputServiceConfigReader.h"
@@ -32,6 +33,8 @@
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
 #include "Meta/RewardsClaim/Installers/RewardClaimInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
+#include "Meta/Talents/Services/TalentsLobbyRegistration.h"
+#include "Meta/Talents/Services/TalentsService.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
@@ -64,6 +67,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesTo<Meta::Modules::Services::ModulesFeatureWindowRegistration>().NonLazy();
     // The craft button opens the inventory, which leads to the crafting window.
     container.Install<Meta::Inventory::Installers::InventoryInstaller>();
+    container.BindInterfacesTo<Meta::Talents::Services::TalentsLobbyRegistration>().NonLazy();
+    container.BindInterfacesAndSelfTo<Meta::Lobby::Services::CraftBadgeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();
     // The map behind the lobby window: its pointer, the mothership, the planets and cameras.

@@ -47,7 +47,7 @@ public:
     Meta::Data::MetaData& MetaData() { return *_metaData; }
     /// True at the first read in the life of the stored player record only.
     bool IsFirstLaunch() { return GetPlayerData().IsFirstLaunch(); }
-    bool LevelFinishIsSent() const { return _levelFinishIsSent->Value(); }
+    bool LevelFinishIsSent() const override { return _levelFinishIsSent->Value(); }
     /// Sets "levelFinishIsSent"; the field raises its change event.
     void SetLevelFinishEventState(bool sent) override { _levelFinishIsSent->SetValue(sent); }
     core::Event<>& OnIncreaseSessionStartQuestsProgressValue() { return _onIncreaseSessionStartQuestsProgressValue; }
@@ -260,7 +260,7 @@ public:
     void AddTmpAnalyticsResource(const std::string& id, double amount) { _analyticsData->AddResource(id, amount); }
     void FlushAnalyticsResources() override { _analyticsData->FlushData(); }
     /// The run's start and end in the profile's (trusted) clock.
-    void SetAnalyticsStartLevelTime() { _analyticsData->SetStartLevelTime(GetTimeNow()); }
+    void SetAnalyticsStartLevelTime() override { _analyticsData->SetStartLevelTime(GetTimeNow()); }
     void UpdateAnalyticsEndLevelTime() { _analyticsData->UpdateEndLevelTime(GetTimeNow()); }
     int32_t GetAnalyticsLevelPlaytime() const override { return _analyticsData->PlayTime(); }
     std::string GetAnalyticsResources() const override { return _analyticsData->GetResourcesList(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,34 @@ TEST(Event, HandlerAddedDuringRaiseRunsFromTheNextRaise) {
     EXPECT_EQ(added, 0);
     e.Raise();
     EXPECT_EQ(added, 1);
+}
+
+TEST(Event, UnsubscribingInAnyOrderRemovesThatHandlerOnly) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 0, 4}, {3}, {1, 3, 0, 4, 2}};
+    for (const auto& order : orders) {
+        core::Event<> e;
+        std::vector<int> calls;
+        std::vector<core::Subscription> subs;
+        for (int i = 0; i < 5; ++i) subs.push_back(e.Subscribe([&calls, i] { calls.push_back(i); }));
+        std::vector<int> left = {0, 1, 2, 3, 4};
+        for (int i : order) {
+            subs[static_cast<size_t>(i)].Reset();
+            subs[static_cast<size_t>(i)].Reset();  // a second reset does nothing
+            left.erase(std::find(left.begin(), left.end(), i));
+            calls.clear();
+            e.Raise();
+            EXPECT_EQ(calls, left);
+            EXPECT_EQ(e.Count(), left.size());
+        }
+        // Cleared and subscribed again: the new ones are found by their own ids.
+        e.Clear();
+        auto again = e.Subscribe([&calls] { calls.push_back(9); });
+        auto other = e.Subscribe([&calls] { calls.push_back(8); });
+        again.Reset();
+        calls.clear();
+        e.Raise();
+        EXPECT_EQ(calls, (std::vector<int>{8}));
+    }
 }
 
 TEST(Event, SubscriptionOutlivingEventIsSafe) {

@@ -147,6 +147,27 @@ TEST_F(RenderCullingTest, ManySpritesDrawOnlyThoseInViewInHierarchyOrder) {
     EXPECT_EQ(right, expected);
 }
 
+TEST_F(RenderCullingTest, ASpriteDriftingInsideItsGridCellCrossesTheViewEdge) {
+    // The view's right edge, with the culling's rounding room, put in the middle of a cell,
+    // so the sprite's box starts in that same cell on both sides of the edge.
+    const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+    const float edge = 2.f * 1.5f + 0.75f;
+    camera->GetTransform()->SetPosition({edge - halfWidth * 1.02f - 0.001f, 0, -10});
+    auto* r = MakeSprite("s", {0, 0, 0});
+    const auto sprite = r->GetSprite();
+    ASSERT_TRUE(sprite);
+    const float left = sprite->Pivot().x * sprite->Size().x;  // from its place to its left side
+    const auto placeLeftSideAt = [&](float x) { r->GetTransform()->SetPosition({x + left, 0, 0}); };
+    placeLeftSideAt(edge + 0.3f);
+    EXPECT_EQ(Drawn(), 0u);
+    placeLeftSideAt(edge - 0.3f);
+    EXPECT_EQ(Drawn(), 1u);
+    EXPECT_TRUE(r->IsVisible());
+    placeLeftSideAt(edge + 0.2f);
+    EXPECT_EQ(Drawn(), 0u);
+    EXPECT_FALSE(r->IsVisible());
+}
+
 /// Counts the checks it is asked for and what it saw each time.
 class Watcher : public Component {
 public:

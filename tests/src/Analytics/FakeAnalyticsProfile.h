@@ -53,6 +53,9 @@ public:
         lastProgress = progress;
     }
     void SetLevelFinishEventState(bool sent) override { finishSent = sent; }
+    bool LevelFinishIsSent() const override { return finishSent; }
+    int32_t startLevelTime = 0;
+    void SetAnalyticsStartLevelTime() override { startLevelTime = now; }
 };
 
 }  // namespace AnalyticsTests

@@ -45,5 +45,39 @@ TEST(GameAnalytics, EventsCarryTheirParametersInTheCatalogueOrder) {
     EXPECT_EQ(events->Names(), (std::vector<std::string>{"planet_complete", "planet_destroyed", "session_start"}));
 }
 
+TEST(GameAnalytics, AStartAfterARunLeftUnfinishedSendsTheGameClosedFinishFirst) {
+    struct Case {
+        bool finishSent;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {true, {"level_start"}},
+        {false, {"level_finish", "level_start"}},
+    };
+    for (const auto& c : cases) {
+        auto profile = std::make_shared<FakeAnalyticsProfile>();
+        auto events = std::make_shared<RecordingAnalyticsService>();
+        GameAnalytics analytics(profile, events);
+        profile->finishSent = c.finishSent;
+        profile->gameSessionCount = 5;
+        profile->resources = "coal_3";
+        analytics.SendStartLevelEvent("play");
+
+        ASSERT_EQ(events->Names(), c.names) << c.finishSent;
+        const auto& start = events->Events().back();
+        EXPECT_EQ(start.Parameters.dump(), R"({"level_count":5,"start_point":"play","mode":"normal"})");
+        EXPECT_FALSE(profile->finishSent);
+        EXPECT_EQ(profile->startLevelTime, profile->now);
+        if (c.finishSent) continue;
+        const auto& finish = events->Events().front();
+        EXPECT_EQ(finish.Parameters["result"], "game_closed");
+        EXPECT_EQ(finish.Parameters["level_count"], 4);
+        EXPECT_EQ(finish.Parameters["progress"], 0.0);
+        EXPECT_EQ(finish.Parameters["multiply"], 0);
+        // The automatic finish keeps the tally for the next real finish.
+        EXPECT_EQ(profile->resources, "coal_3");
+    }
+}
+
 }  // namespace
 }  // namespace AnalyticsTests

@@ -181,21 +181,10 @@ engine::Rect BlockPart::GetBounds() const {
         const engine::Vector3 at = GetTransform()->Position();
         return {at.x, at.y, 0.f, 0.f};
     }
-    std::vector<engine::RenderQuad> quads;
-    sprite->CollectQuads(quads);
-    if (quads.empty()) {
-        const engine::Vector3 at = sprite->GetTransform()->Position();
-        return {at.x, at.y, 0.f, 0.f};
-    }
-    float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
-    for (const engine::RenderQuad& quad : quads)
-        for (const engine::Vertex& corner : quad.corners) {
-            minX = std::min(minX, corner.x);
-            maxX = std::max(maxX, corner.x);
-            minY = std::min(minY, corner.y);
-            maxY = std::max(maxY, corner.y);
-        }
-    return {minX, minY, maxX - minX, maxY - minY};
+    // The box of the sprite's quad, or its place when it draws nothing.
+    engine::Rect box;
+    sprite->WorldBounds(box);
+    return box;
 }
 
 // Asked for when this part is enabled and whenever its sprite's visibility changes with a

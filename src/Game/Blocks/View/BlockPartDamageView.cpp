@@ -52,7 +52,13 @@ std::shared_ptr<engine::Sprite> BlockPartDamageView::GetMainSprite() const {
 }
 
 void BlockPartDamageView::ReadValues() {
-    if (engine::SpriteRenderer* sprite = mainSprite.Get()) sprite->GetPropertyBlock(_materialPropertyBlock);
+    engine::SpriteRenderer* sprite = mainSprite.Get();
+    if (!sprite) return;
+    // Assigned over the values held, which reuses their storage: a glint reads every frame.
+    if (const engine::MaterialPropertyBlock* block = sprite->PropertyBlock())
+        _materialPropertyBlock = *block;
+    else
+        _materialPropertyBlock = engine::MaterialPropertyBlock{};
 }
 
 void BlockPartDamageView::WriteValues() {

@@ -29,6 +29,20 @@ std::optional<std::string> LobbyWindowModel::NewestCompletedPlanet() const {
     return completed.back();
 }
 
+std::optional<std::string> LobbyWindowModel::NewestUncompletedPlanet() const {
+    const auto& opened = _userProfile->OpenedPlanets();
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+        if (!_userProfile->IsPlanetCompleted(*it)) return *it;
+    return std::nullopt;
+}
+
+std::optional<std::string> LobbyWindowModel::PlanetToPlayWithoutPopup() const {
+    if (auto planet = NewestUncompletedPlanet()) return planet;
+    if (auto completed = NewestCompletedPlanet(); completed && _userProfile->IsOpenedPlanet(*completed))
+        return completed;
+    return NewestOpenedPlanet();
+}
+
 bool LobbyWindowModel::TrySetPlanetIdToLoad() {
     const auto newest = NewestOpenedPlanet();
     if (!newest || _userProfile->IsPlanetCompleted(*newest)) return false;

@@ -33,6 +33,11 @@ public:
     std::optional<std::string> NewestOpenedPlanet() const;
     /// The newest completed planet, if any.
     std::optional<std::string> NewestCompletedPlanet() const;
+    /// The newest opened planet that is not completed, if any.
+    std::optional<std::string> NewestUncompletedPlanet() const;
+    /// The planet Play runs when there is no planet popup to choose in: the newest owned
+    /// planet still to complete, else the newest completed one.
+    std::optional<std::string> PlanetToPlayWithoutPopup() const;
 
     LockButton::FeatureType SelectedFeatureType() const { return _selectedFeatureType; }
     void SetSelectedFeatureType(LockButton::FeatureType type) { _selectedFeatureType = type; }

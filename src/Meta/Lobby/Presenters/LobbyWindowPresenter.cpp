@@ -26,19 +26,22 @@ LobbyWindowPresenter::LobbyWindowPresenter(
     std::shared_ptr<LockButton::Providers::ILockButtonPresentationProvider> lockButtons,
     std::shared_ptr<LockButton::Services::LockButtonPresentationService> presentations,
     std::shared_ptr<Game::FlyCoins::Providers::CurrenciesTransformProvider> currenciesTransform,
-    std::shared_ptr<Services::LobbyActionTransmitter> actionTransmitter)
+    std::shared_ptr<Services::LobbyActionTransmitter> actionTransmitter,
+    std::shared_ptr<LockButton::Configs::LockButtonNotificationConfig> notificationConfig)
     : BasePresenter(std::move(model), window, windowService), _commandsService(std::move(commandsService)),
       _sceneTransition(std::move(sceneTransition)), _analytics(std::move(analytics)),
       _lobbyService(std::move(lobbyService)), _currencies(std::move(currencies)), _profile(std::move(profile)),
       _lockButtons(std::move(lockButtons)), _presentations(std::move(presentations)),
-      _currenciesTransform(std::move(currenciesTransform)), _actionTransmitter(std::move(actionTransmitter)) {
+      _currenciesTransform(std::move(currenciesTransform)), _actionTransmitter(std::move(actionTransmitter)),
+      _notificationConfig(std::move(notificationConfig)) {
     if (!_commandsService || !_sceneTransition || !_analytics || !_lobbyService || !_currencies || !_profile ||
-        !_lockButtons || !_presentations || !_currenciesTransform || !_actionTransmitter)
+        !_lockButtons || !_presentations || !_currenciesTransform || !_actionTransmitter || !_notificationConfig)
         throw std::invalid_argument("LobbyWindowPresenter is missing a collaborator");
 }
 
 tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow() {
     if (auto* view = WindowInstance.Get()) {
+        _tutorial.emplace(*view);
         _currenciesTransform->SetupSoftTarget(view->softRoot);
         _currenciesTransform->SetupResourcesTarget(view->softRoot);
         _currenciesTransform->SetupHardTarget(view->hardRoot);
@@ -48,6 +51,13 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
         view->SetPlayInteractable(!_playStarted);
         UpdateFeatureButtons();
         for (auto* button : view->PresentationButtons()) _lockButtons->RegisteringViews(*button);
+        for (auto* button : view->FeatureButtons())
+            if (auto* note = button->lockNotification.Get())
+                note->SetDescription(_notificationConfig->GetDescription(button->featureType));
+        for (auto type : {FeatureType::Missions, FeatureType::Craft, FeatureType::Talents, FeatureType::Shop})
+            UpdateBadge(type);
+        _subscriptions.push_back(
+            _lobbyService->OnFeatureBadgeChanged().Subscribe([this](FeatureType type) { UpdateBadge(type); }));
 
         _subscriptions.push_back(view->PlayButtonListener().Subscribe([this] { Play(); }));
         _actionTransmitter->Configure(*view);
@@ -62,22 +72,63 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
             Model->SetSelectedFeatureType(FeatureType::Lobby);
             UpdateFeatureButtons();
         }));
-        // The start-bundle gift needs the offers; it stays hidden until they exist.
-        view->SetGiftVisible(false);
+        if (auto* gift = _lobbyService->GiftOffer()) {
+            _subscriptions.push_back(gift->OnShowGift().Subscribe([this] {
+                if (auto* v = WindowInstance.Get()) v->SetGiftVisible(true);
+                if (auto* g = _lobbyService->GiftOffer(); g && !_giftCounting) {
+                    g->StartCountdown(g->StartBundleDuration());
+                    _giftCounting = true;
+                }
+            }));
+            _subscriptions.push_back(gift->OnHideGift().Subscribe([this] { HideGift(); }));
+            _subscriptions.push_back(view->GiftButtonListener().Subscribe([this] {
+                if (auto* g = _lobbyService->GiftOffer()) g->ShowOfferWindow().Forget();
+            }));
+        }
+        TryShowOfferButton();
     }
     return BasePresenter::ConstructWindow();
 }
 
 tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
     _subscriptions.clear();
+    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
+    _giftCounting = false;
     _actionTransmitter->Clear();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
+    _tutorial.reset();
     return BasePresenter::DeconstructWindow();
 }
 
 void LobbyWindowPresenter::UpdateFeatureButtons() {
     if (auto* view = WindowInstance.Get()) view->UpdateFeatureButtons(Model->GetFeatureButtonViewDatas());
+    UpdateBadge(FeatureType::Missions);
+}
+
+void LobbyWindowPresenter::TryShowOfferButton() {
+    auto* view = WindowInstance.Get();
+    auto* gift = _lobbyService->GiftOffer();
+    const bool show = gift && _profile->IsCanShowOfferButton() && _profile->IsBundleOffersStarted() &&
+                      !gift->IsStartBundlePurchased() && gift->StartBundleDuration() > 0;
+    if (view) view->SetGiftVisible(show);
+    if (!show) return;
+    gift->StartCountdown(gift->StartBundleDuration());
+    _giftCounting = true;
+    if (_profile->GetPlanetSessionCount(ForcedOfferPlanet) > 2 && !_profile->IsForcedWindow()) {
+        gift->ShowOfferWindow().Forget();
+        _profile->SetForceWindowState();
+    }
+}
+
+void LobbyWindowPresenter::HideGift() {
+    if (auto* view = WindowInstance.Get()) view->SetGiftVisible(false);
+    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
+    _giftCounting = false;
+}
+
+void LobbyWindowPresenter::UpdateBadge(FeatureType type) {
+    if (auto* view = WindowInstance.Get()) view->SetFeatureBadge(type, _lobbyService->IsFeatureBadgeShown(type));
 }
 
 void LobbyWindowPresenter::DrawCurrencies() {
@@ -97,16 +148,17 @@ void LobbyWindowPresenter::Play() {
         PlayAsync().Forget();
         return;
     }
-    const std::string completed = Model->NewestCompletedPlanet().value_or(*Model->NewestOpenedPlanet());
     if (!_lobbyService->HasPlanetPopup()) {
-        // Until the planet popup is part of the lobby, a completed planet is replayed
-        // directly, so the game stays playable.
-        GameLogs::GameDebug::LogWarning<GameLogs::BaseLogs>("[Lobby] No planet popup; replaying " + completed);
-        Model->SetPlanetIdToLoad(completed);
+        // No popup to choose in: an owned planet still to complete is played first, so a
+        // completed one is replayed only when every owned planet is completed.
+        const std::string planet = *Model->PlanetToPlayWithoutPopup();
+        GameLogs::GameDebug::LogWarning<GameLogs::BaseLogs>("[Lobby] No planet popup; playing " + planet);
+        Model->SetPlanetIdToLoad(planet);
         _playStarted = true;
         PlayAsync().Forget();
         return;
     }
+    const std::string completed = Model->NewestCompletedPlanet().value_or(*Model->NewestOpenedPlanet());
     ShowPlanetPopupAsync(completed).Forget();
 }
 

@@ -7,9 +7,11 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Lobby/Models/LobbyWindowModel.h"
+#include "Meta/Lobby/Presenters/LobbyTutorialPresenter.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Lobby/View/LobbyWindowView.h"
+#include "Meta/LockButton/Configs/LockButtonNotificationConfig.h"
 #include "Meta/LockButton/Providers/ILockButtonPresentationProvider.h"
 #include "Meta/LockButton/Services/LockButtonPresentationService.h"
 #include "packages/windows/Common/BasePresenter.h"
@@ -17,6 +19,7 @@
 #include "platform/di/Args.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Meta::Lobby::Presenters {
@@ -26,6 +29,8 @@ namespace Meta::Lobby::Presenters {
 class LobbyWindowPresenter : public Windows::Common::BasePresenter<Models::LobbyWindowModel, View::LobbyWindowView> {
 public:
     static constexpr const char* StartPoint = "play";
+    /// The planet whose sessions decide the forced offer window.
+    static constexpr const char* ForcedOfferPlanet = "p_2";
 
     using Inject =
         di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
@@ -36,7 +41,8 @@ public:
                  std::shared_ptr<LockButton::Providers::ILockButtonPresentationProvider>,
                  std::shared_ptr<LockButton::Services::LockButtonPresentationService>,
                  std::shared_ptr<Game::FlyCoins::Providers::CurrenciesTransformProvider>,
-                 std::shared_ptr<Services::LobbyActionTransmitter>>;
+                 std::shared_ptr<Services::LobbyActionTransmitter>,
+                 std::shared_ptr<LockButton::Configs::LockButtonNotificationConfig>>;
     LobbyWindowPresenter(std::shared_ptr<Models::LobbyWindowModel> model, View::LobbyWindowView* window,
                          Windows::IWindowService& windowService,
                          std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
@@ -48,7 +54,8 @@ public:
                          std::shared_ptr<LockButton::Providers::ILockButtonPresentationProvider> lockButtons,
                          std::shared_ptr<LockButton::Services::LockButtonPresentationService> presentations,
                          std::shared_ptr<Game::FlyCoins::Providers::CurrenciesTransformProvider> currenciesTransform,
-                         std::shared_ptr<Services::LobbyActionTransmitter> actionTransmitter);
+                         std::shared_ptr<Services::LobbyActionTransmitter> actionTransmitter,
+                         std::shared_ptr<LockButton::Configs::LockButtonNotificationConfig> notificationConfig);
 
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
     tasks::Task<void> DeconstructWindow() override;
@@ -62,6 +69,9 @@ public:
     tasks::Task<void> OpenFeatureTab(LockButton::FeatureType type);
     void ReturnToLobby();
 
+    /// The tutorials' hooks; none before the window is built.
+    LobbyTutorialPresenter* Tutorial() { return _tutorial ? &*_tutorial : nullptr; }
+
     bool IsPlayStarted() const { return _playStarted; }
     bool IsWindowSwitching() const { return _isWindowSwitching; }
 
@@ -69,7 +79,13 @@ private:
     tasks::Task<void> PlayAsync();
     tasks::Task<void> ShowPlanetPopupAsync(std::string planetId);
     void UpdateFeatureButtons();
+    /// The badges that features report through the lobby service; all of them, or one.
     void DrawCurrencies();
+    void UpdateBadge(LockButton::FeatureType type);
+    /// Shows the start-bundle gift when the offers allow it, with its countdown; may open
+    /// the offer window once for a player past two sessions on the second planet.
+    void TryShowOfferButton();
+    void HideGift();
 
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> _sceneTransition;
@@ -81,6 +97,9 @@ private:
     std::shared_ptr<LockButton::Services::LockButtonPresentationService> _presentations;
     std::shared_ptr<Game::FlyCoins::Providers::CurrenciesTransformProvider> _currenciesTransform;
     std::shared_ptr<Services::LobbyActionTransmitter> _actionTransmitter;
+    std::shared_ptr<LockButton::Configs::LockButtonNotificationConfig> _notificationConfig;
+    std::optional<LobbyTutorialPresenter> _tutorial;
+    bool _giftCounting = false;
     std::vector<core::Subscription> _subscriptions;
     // Outlives the presenter in the coroutines, which stop touching it once it is false.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

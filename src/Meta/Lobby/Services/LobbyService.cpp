@@ -41,6 +41,17 @@ tasks::Task<void> LobbyService::ShowPlanetPopup(const std::string& planetId) {
     return _planetPopup(planetId);
 }
 
+void LobbyService::RegisterFeatureBadge(LockButton::FeatureType type, BadgeCheck isShown) {
+    if (!isShown) throw std::invalid_argument("A feature badge needs its rule");
+    _badges[type] = std::move(isShown);
+    _onFeatureBadgeChanged.Raise(type);
+}
+
+bool LobbyService::IsFeatureBadgeShown(LockButton::FeatureType type) const {
+    const auto it = _badges.find(type);
+    return it != _badges.end() && it->second();
+}
+
 void LobbyService::TryShowBackLobbyWindow() {
     if (_backLobbyPresenter) return;
     _windowService

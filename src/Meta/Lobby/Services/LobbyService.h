@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Meta/Lobby/Services/ILobbyGiftOffer.h"
 #include "Meta/LockButton/FeatureType.h"
 #include "packages/windows/Common/IPresenter.h"
 #include "packages/windows/IWindowService.h"
@@ -53,6 +54,20 @@ public:
     /// Completes at once, opening nothing, when no popup is registered.
     tasks::Task<void> ShowPlanetPopup(const std::string& planetId);
 
+    /// The start-bundle gift's offers; the lobby hides the gift without them.
+    void RegisterGiftOffer(std::shared_ptr<ILobbyGiftOffer> offer) { _giftOffer = std::move(offer); }
+    ILobbyGiftOffer* GiftOffer() const { return _giftOffer.get(); }
+
+    /// A feature button's badge: `isShown` is asked on every refresh. The feature that owns
+    /// the rule calls RefreshFeatureBadge when its answer may have changed. A second
+    /// registration for a type replaces the first.
+    using BadgeCheck = std::function<bool()>;
+    void RegisterFeatureBadge(LockButton::FeatureType type, BadgeCheck isShown);
+    /// False for a feature without a badge rule.
+    bool IsFeatureBadgeShown(LockButton::FeatureType type) const;
+    void RefreshFeatureBadge(LockButton::FeatureType type) { _onFeatureBadgeChanged.Raise(type); }
+    core::Event<LockButton::FeatureType>& OnFeatureBadgeChanged() { return _onFeatureBadgeChanged; }
+
     void TryShowBackLobbyWindow();
     void TryHideBackLobbyWindow();
     /// Hides the tracked feature window, if any, and forgets it.
@@ -79,6 +94,9 @@ private:
     std::shared_ptr<Windows::IWindowService> _windowService;
     std::map<LockButton::FeatureType, FeatureWindow> _featureWindows;
     PlanetPopupOpener _planetPopup;
+    std::shared_ptr<ILobbyGiftOffer> _giftOffer;
+    std::map<LockButton::FeatureType, BadgeCheck> _badges;
+    core::Event<LockButton::FeatureType> _onFeatureBadgeChanged;
     std::shared_ptr<Windows::Common::IPresenter> _lastPresenter;
     std::shared_ptr<Windows::Common::IPresenter> _backLobbyPresenter;
     core::Subscription _popupOpen;

@@ -33,9 +33,19 @@ void FeatureLobbyButton::Click() { _onClick.Raise(featureType, !_data.IsEnabled 
 
 void FeatureLobbyButton::SetAnnouncement(bool active) { SetObjectActive(announcementImage.Get(), active); }
 
+void FeatureLobbyButton::ShowLockNotification() {
+    if (!hasLockNotification) return;
+    if (auto* notification = lockNotification.Get()) notification->Show();
+}
+
 engine::Transform* FeatureLobbyButton::GetTransform() const {
     auto* icon = iconImage.Get();
     return icon ? icon->GetGameObject()->GetTransform() : nullptr;
+}
+
+engine::Transform* FeatureLobbyButton::GetRootTransform() const {
+    auto* b = button.Get();
+    return b ? b->GetGameObject()->GetTransform() : nullptr;
 }
 
 void FeatureLobbyButton::SetInteractable(bool interactable) {

@@ -3,6 +3,7 @@
 #include "Meta/Lobby/Data/FeatureLobbyButtonViewData.h"
 #include "Meta/LockButton/FeatureType.h"
 #include "Meta/LockButton/Providers/IFeatureButtonViewInfo.h"
+#include "Meta/LockButton/View/LockButtonNotificationView.h"
 #include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Color.h"
@@ -28,14 +29,20 @@ public:
     engine::Color enabledColor = engine::Color::FromBytes(80, 150, 220);
     engine::Color disabledColor = engine::Color::FromBytes(110, 110, 120);
     bool disableImagesOnLock = false;
+    bool hasLockNotification = false;
+    engine::Handle<LockButton::View::LockButtonNotificationView> lockNotification;
 
     void UpdateView(const Data::FeatureLobbyButtonViewData& data);
     /// Raises OnClick with the locked flag: not enabled, or locked.
     void Click();
     void SetAnnouncement(bool active);
+    /// Shows the lock notification, when the button has one.
+    void ShowLockNotification();
     const Data::FeatureLobbyButtonViewData& ViewData() const { return _data; }
     LockButton::FeatureType GetFeatureType() const override { return featureType; }
     engine::Transform* GetTransform() const override;
+    /// The button object's transform, or none.
+    engine::Transform* GetRootTransform() const;
     void SetInteractable(bool interactable);
 
     core::Event<LockButton::FeatureType, bool>& OnClick() { return _onClick; }

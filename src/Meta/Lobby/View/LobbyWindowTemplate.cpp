@@ -1,10 +1,12 @@
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 
 #include "Meta/Lobby/View/LobbyWindowView.h"
+#include "Meta/LockButton/View/LockButtonNotificationViewTemplate.h"
 #include "UI/Templates/TemplateParts.h"
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -41,9 +43,39 @@ void FeatureButton(engine::GameObject& root, LobbyWindowView* view, FeatureLobby
     target.announcementImage = TemplateParts::Panel(*badge, engine::Color::FromBytes(230, 60, 50));
     badge->GetGameObject()->SetActive(false);
 
+    // The features that start locked say so when pressed.
+    if (type == FeatureType::Shuttles || type == FeatureType::Boosters || type == FeatureType::Modules ||
+        type == FeatureType::Talents || type == FeatureType::Shop) {
+        target.hasLockNotification = true;
+        target.lockNotification =
+            LockButton::View::LockButtonNotificationViewTemplate::BuildUnder(*button->GetGameObject());
+    }
+
     FeatureLobbyButton* clicked = &target;
     button->OnClick().AddPersistentListener([clicked] { clicked->Click(); });
     (void)view;
+}
+
+engine::Transform* TutorialAnchor(engine::GameObject& parent) {
+    return TemplateParts::Child(parent, "TutorialAnchor", {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f})
+        ->GetGameObject()
+        ->GetTransform();
+}
+
+struct MechanicHooks {
+    engine::Transform* anchor;
+    engine::ui::Image* highlight;
+    LobbyButtonPulsation* pulsation;
+};
+
+// What a tutorial needs of a mechanic button: a place to point at, a light behind it and a pulse.
+MechanicHooks TutorialHooks(FeatureLobbyButton& button) {
+    auto* object = button.button->GetGameObject();
+    auto* light = TemplateParts::Child(*object, "TutorialHighlight", {0.5f, 0.5f}, {0.f, 0.f},
+                                       {FeatureSize.x + 40.f, FeatureSize.y + 40.f});
+    auto* highlight = TemplateParts::Panel(*light, engine::Color{1.f, 0.95f, 0.6f, 0.3f});
+    light->GetGameObject()->SetActive(false);
+    return {TutorialAnchor(*object), highlight, object->AddComponent<LobbyButtonPulsation>()};
 }
 
 }  // namespace
@@ -91,9 +123,11 @@ void LobbyWindowTemplate::Build(engine::GameObject& root) {
     play->OnClick().AddPersistentListener([view] { view->CallPlayButtonEvent(); });
     view->playButton = play;
 
-    view->lockNotificationText = TemplateParts::Label(root, "LockNotification", {900.f, 80.f}, 44, "");
-    engine::ui::RectTransform::Of(view->lockNotificationText->GetGameObject())->SetAnchoredPosition({0.f, -420.f});
-    view->lockNotificationText->GetGameObject()->SetActive(false);
+    // The play button's tutorial shine and pointing place.
+    auto* shine = TemplateParts::Child(*play->GetGameObject(), "Shine", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 200.f});
+    view->tutorialElements.PlayButtonShine = TemplateParts::Panel(*shine, engine::Color{1.f, 1.f, 0.8f, 0.35f});
+    shine->GetGameObject()->SetActive(false);
+    view->tutorialElements.PlayAnchor = TutorialAnchor(*play->GetGameObject());
 
     // Bottom panel, left to right.
     FeatureButton(root, view, view->talentsButton, FeatureType::Talents, "talentsButton", "TALENT", {0.5f, 0.f},
@@ -105,6 +139,27 @@ void LobbyWindowTemplate::Build(engine::GameObject& root) {
                   {210.f, 120.f});
     FeatureButton(root, view, view->inventoryButton, FeatureType::Craft, "inventoryButton", "CRAFT", {0.5f, 0.f},
                   {420.f, 120.f});
+
+    auto& e = view->tutorialElements;
+    const auto talents = TutorialHooks(view->talentsButton);
+    e.TalentsButton = &view->talentsButton;
+    e.TalentsAnchor = talents.anchor;
+    e.TalentHighlight = talents.highlight;
+    e.TalentsPulsation = talents.pulsation;
+    const auto modules = TutorialHooks(view->modulesButton);
+    e.ModulesButton = &view->modulesButton;
+    e.ModulesAnchor = modules.anchor;
+    e.ModulesHighlight = modules.highlight;
+    e.ModulesPulsation = modules.pulsation;
+    const auto craft = TutorialHooks(view->inventoryButton);
+    e.CraftButton = &view->inventoryButton;
+    e.CraftAnchor = craft.anchor;
+    e.CraftHighlight = craft.highlight;
+    e.CraftPulsation = craft.pulsation;
+    const auto shop = TutorialHooks(view->shopButton);
+    e.ShopButton = &view->shopButton;
+    e.ShopAnchor = shop.anchor;
+    e.ShopHighlight = shop.highlight;
 }
 
 }  // namespace Meta::Lobby::View

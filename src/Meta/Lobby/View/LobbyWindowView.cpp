@@ -1,6 +1,5 @@
 #include "Meta/Lobby/View/LobbyWindowView.h"
 
-#include "Utils/EnumTable.h"
 #include "platform/engine/GameObject.h"
 
 #include <cmath>
@@ -37,11 +36,13 @@ void LobbyWindowView::SetGiftVisible(bool visible) {
 }
 
 void LobbyWindowView::ShowLockNotification(LockButton::FeatureType type) {
-    if (auto* label = lockNotificationText.Get()) {
-        const auto* name = Utils::EnumTable<LockButton::FeatureType>::Get().Find(type);
-        label->SetText((name ? std::string(*name) : std::string("Feature")) + " is locked");
-        label->GetGameObject()->SetActive(true);
-    }
+    for (auto* button : FeatureButtons())
+        if (button->featureType == type) button->ShowLockNotification();
+}
+
+void LobbyWindowView::SetFeatureBadge(LockButton::FeatureType type, bool active) {
+    for (auto* button : FeatureButtons())
+        if (button->featureType == type) button->SetAnnouncement(active);
 }
 
 }  // namespace Meta::Lobby::View

@@ -2,6 +2,7 @@
 
 #include "Meta/Lobby/Data/FeatureLobbyButtonViewData.h"
 #include "Meta/Lobby/View/FeatureLobbyButton.h"
+#include "Meta/Lobby/View/LobbyTutorialElements.h"
 #include "packages/windows/Common/BaseWindow.h"
 #include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
@@ -25,7 +26,6 @@ public:
     engine::Handle<engine::ui::Text> planetText;
     engine::Handle<engine::ui::Text> softText;
     engine::Handle<engine::ui::Text> hardText;
-    engine::Handle<engine::ui::Text> lockNotificationText;
     engine::Transform* softRoot = nullptr;
     engine::Transform* hardRoot = nullptr;
 
@@ -33,6 +33,8 @@ public:
     FeatureLobbyButton boostersButton, missionsButton;
     FeatureLobbyButton talentsButton, shuttlesButton, lobbyButton, modulesButton, inventoryButton;
     FeatureLobbyButton shopButton, settingsButton;
+
+    LobbyTutorialElements tutorialElements;
 
     std::array<FeatureLobbyButton*, 9> FeatureButtons() {
         return {&boostersButton, &missionsButton,  &talentsButton, &shuttlesButton, &lobbyButton,
@@ -48,8 +50,10 @@ public:
     void SetPlanetText(const std::string& text);
     void SetPlayInteractable(bool interactable);
     void SetGiftVisible(bool visible);
-    /// Shows the lock notification of a feature's buttons for a short while.
+    /// Shows the lock notification of every button of the feature that has one.
     void ShowLockNotification(LockButton::FeatureType type);
+    /// The badge of every button of the feature.
+    void SetFeatureBadge(LockButton::FeatureType type, bool active);
 
     /// Raised on every tap of the Play button.
     core::Event<>& PlayButtonListener() { return _playButtonListener; }

@@ -17,7 +17,10 @@ LockButtonPresentationWindowPresenter::LockButtonPresentationWindowPresenter(
 }
 
 tasks::Task<Windows::Common::IPresenter*> LockButtonPresentationWindowPresenter::ConstructWindow() {
+    Model->BuildInfos();
     if (auto* view = WindowInstance.Get()) {
+        view->SetIcon(Model->GetIcon());
+        view->SetDescription(Model->GetDescription());
         view->SetTitle(Model->FeatureName());
         view->PlayAnimationSequence(Model->GetTargetTransform(), [this] { EndPresentation(); });
     } else {
@@ -30,6 +33,7 @@ tasks::Task<Windows::Common::IPresenter*> LockButtonPresentationWindowPresenter:
 tasks::Task<void> LockButtonPresentationWindowPresenter::DeconstructWindow() {
     // A popup taken down early still ends its presentation (once).
     if (auto* view = WindowInstance.Get()) view->KillSequence();
+    Model->ClearInfos();
     return BasePresenter::DeconstructWindow();
 }
 

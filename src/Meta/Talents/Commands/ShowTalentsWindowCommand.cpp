@@ -5,6 +5,7 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Lobby/Services/LobbyService.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
 #include "Meta/Talents/Models/TalentsWindowModel.h"
 #include "Meta/Talents/Presenters/TalentsWindowPresenter.h"

@@ -85,13 +85,6 @@ struct DemoState {
 class StateHolder final : public engine::Component {
 public:
     std::shared_ptr<DemoState> state;
-    std::string focus;
-
-protected:
-    // The canvas has its size from the first frame on: centre the board then.
-    void Start() override {
-        if (auto* view = GetGameObject()->GetComponent<View::TalentsWindowView>()) view->CenterOnNode(focus, {0, 0});
-    }
 };
 
 }  // namespace
@@ -160,10 +153,12 @@ void TalentsDemo::Register() {
             panel->Construct(std::move(services));
         }
         view->BuildTree(state->talents);
-        if (!selected.empty()) view->SelectNode(selected);
-        auto* holder = root->AddComponent<StateHolder>();
-        holder->state = state;
-        holder->focus = selected.empty() ? "base_talent" : selected;
+        if (!selected.empty()) {
+            view->SelectNode(selected);
+            // Laid out again by the view once the canvas has its size.
+            view->CenterOnNode(selected, {0, 0});
+        }
+        root->AddComponent<StateHolder>()->state = state;
     });
 }
 

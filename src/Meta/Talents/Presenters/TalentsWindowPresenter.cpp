@@ -4,12 +4,14 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Shop/Commands/ShowShopWindowForcedCommand.h"
 #include "Meta/Talents/Commands/HideTalentsWindowCommand.h"
 #include "Meta/Talents/Services/SkipTalentsService.h"
 #include "Meta/Talents/Services/TalentsActionTransmitter.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
+#include "Meta/Talents/View/TalentsTutorialElements.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
 #include "packages/windows/IWindowService.h"
 #include "platform/engine/SpriteLibrary.h"
@@ -26,11 +28,12 @@ TalentsWindowPresenter::TalentsWindowPresenter(
     std::shared_ptr<Data::Providers::PlayerCurrencyProvider> wallet,
     std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
     std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons,
-    std::shared_ptr<Game::Items::Configs::ItemsDatabase> items)
+    std::shared_ptr<Game::Items::Configs::ItemsDatabase> items, std::shared_ptr<Lobby::Services::LobbyService> lobby)
     : BasePresenter(std::move(model), window, windowService), _commands(std::move(commands)),
       _transmitter(std::move(transmitter)), _skip(std::move(skip)), _wallet(std::move(wallet)),
-      _resources(std::move(resources)), _icons(std::move(icons)), _items(std::move(items)) {
-    if (!Model || !Model->Talents() || !_commands || !_transmitter || !_skip || !_wallet || !_resources)
+      _resources(std::move(resources)), _icons(std::move(icons)), _items(std::move(items)), _lobby(std::move(lobby)),
+      _tutorial(window ? window->tutorial.Get() : nullptr) {
+    if (!Model || !Model->Talents() || !_commands || !_transmitter || !_skip || !_wallet || !_resources || !_lobby)
         throw std::invalid_argument("TalentsWindowPresenter: a collaborator is missing");
     // Before the presenter's own listeners: tutorials hear of a buy click before the purchase.
     if (window) _transmitter->Configure(*window);
@@ -88,6 +91,8 @@ void TalentsWindowPresenter::OnBuyTalentClick(const std::string& id, const std::
 void TalentsWindowPresenter::OnExitClick() {
     // Held here: hiding the popup disposes this presenter.
     auto commands = _commands;
+    auto lobby = _lobby;
+    lobby->ManualClosingWindow(*this);
     WindowService.HidePopupWindow(*this).Forget();
     if (auto command = commands->GetAsyncCommand<Commands::HideTalentsWindowCommand>())
         command->AsyncExecute().Forget();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meta/Talents/Models/TalentsWindowModel.h"
+#include "Meta/Talents/Presenters/TalentsTutorialPresenter.h"
 #include "Meta/Talents/View/TalentsWindowView.h"
 #include "packages/windows/Common/BasePresenter.h"
 #include "platform/core/Event.h"
@@ -24,6 +25,9 @@ class PlayerCurrencyProvider;
 namespace UI::IconsConverter::Providers {
 class IconTextProvider;
 }
+namespace Meta::Lobby::Services {
+class LobbyService;
+}
 namespace Meta::Talents::Services {
 class SkipTalentsService;
 class TalentsActionTransmitter;
@@ -32,7 +36,7 @@ class TalentsActionTransmitter;
 namespace Meta::Talents::Presenters {
 
 /// Fills the talents window and buys the levels its info panel asks for; the exit
-/// button hides the popup.
+/// button hides the popup and tells the lobby it was closed by hand.
 class TalentsWindowPresenter
     : public Windows::Common::BasePresenter<Models::TalentsWindowModel, View::TalentsWindowView> {
 public:
@@ -42,7 +46,7 @@ public:
                  std::shared_ptr<Data::Providers::PlayerCurrencyProvider>,
                  std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>,
                  std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>,
-                 std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;
+                 std::shared_ptr<Game::Items::Configs::ItemsDatabase>, std::shared_ptr<Lobby::Services::LobbyService>>;
 
     TalentsWindowPresenter(std::shared_ptr<Models::TalentsWindowModel> model, View::TalentsWindowView* window,
                            Windows::IWindowService& windowService,
@@ -52,13 +56,17 @@ public:
                            std::shared_ptr<Data::Providers::PlayerCurrencyProvider> wallet,
                            std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
                            std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons,
-                           std::shared_ptr<Game::Items::Configs::ItemsDatabase> items);
+                           std::shared_ptr<Game::Items::Configs::ItemsDatabase> items,
+                           std::shared_ptr<Lobby::Services::LobbyService> lobby);
 
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
     tasks::Task<void> DeconstructWindow() override;
 
     void OnBuyTalentClick(const std::string& id, const std::string& method);
     void OnExitClick();
+
+    /// The window's hooks for the talents tutorial.
+    TalentsTutorialPresenter& Tutorial() { return _tutorial; }
 
 private:
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
@@ -68,6 +76,8 @@ private:
     std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> _resources;
     std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> _icons;
     std::shared_ptr<Game::Items::Configs::ItemsDatabase> _items;
+    std::shared_ptr<Lobby::Services::LobbyService> _lobby;
+    TalentsTutorialPresenter _tutorial;
     core::Subscription _buy;
     core::Subscription _exit;
 };

@@ -2,13 +2,18 @@
 
 #include "Meta/Talents/Services/SkipTalentsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/TalentInfoTexts.h"
 #include "Meta/Talents/View/TalentLevelEffects.h"
+#include "Meta/Talents/View/TalentNode.h"
 #include "Utils/AbbreviationUtility.h"
+#include "platform/engine/SpriteLibrary.h"
 
 namespace Meta::Talents::View {
 
 namespace {
+
+constexpr const char* kDefaultLockIcon = "talents/lock";
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -61,6 +66,10 @@ void TalentInfoPanel::SetupNodeInfo(const std::string& id) {
     SetActive(openRoot.Get(), available);
     SetActive(lockedRoot.Get(), !available);
     if (auto* name = talentNameText.Get()) name->SetColor(available ? normalNameColor : lockedNameColor);
+    if (auto* text = talentDescription.Get())
+        text->SetColor(available ? normalDescriptionColor : lockedDescriptionColor);
+    if (auto* line = lineImage.Get()) line->SetGrayscale(!available);
+    SetNodeSprites(id, available);
 
     const size_t levels = node.talentData.size();
     if (levels > 0) {
@@ -94,8 +103,24 @@ void TalentInfoPanel::SetupNodeInfo(const std::string& id) {
     context.available = available;
     context.colors = priceColors;
     const auto price = TalentPriceText::Build(node.talentData[TalentInfoTexts::ShownLevel(talents, id)], context);
+    if (auto* image = buyButton.Get() ? buyButton->GetGameObject()->GetComponent<engine::ui::Image>() : nullptr) {
+        const auto& sprite = price.forCore ? purchaseForCoreSprite : purchaseNormalSprite;
+        if (sprite) image->SetSprite(sprite);
+    }
     SetText(coinsText, price.text);
     SetText(coinsTextLock, price.text);
+}
+
+void TalentInfoPanel::SetNodeSprites(const std::string& id, bool available) {
+    const auto& node = _services.talents->GetTalent(id);
+    const auto pick = [](const std::string& name, const char* fallback) {
+        return engine::SpriteLibrary::Get(name.empty() ? std::string(fallback) : name);
+    };
+    if (auto* icon = talentIcon.Get())
+        icon->SetSprite(available ? pick(node.icon, kDefaultLockIcon) : pick(node.lockIcon, kDefaultLockIcon));
+    if (auto* back = talentIconBack.Get())
+        back->SetSprite(available ? pick(node.backIcon, TalentNode::DefaultBackIcon)
+                                  : pick(node.lockedBackIcon, TalentNode::DefaultLockedBackIcon));
 }
 
 void TalentInfoPanel::SetSkipButton(const std::string& id) {
@@ -125,6 +150,13 @@ void TalentInfoPanel::SetSkipButton(const std::string& id) {
 void TalentInfoPanel::MakeInteractive(bool interactive) {
     for (auto* button : {buyButton.Get(), closeButton.Get(), rewardVideoSkipButton.Get(), hardCurrencySkipButton.Get()})
         if (button) button->SetInteractable(interactive);
+    // The close button disappears while a tutorial holds the panel.
+    if (auto* close = closeButton.Get())
+        if (auto* image = close->GetGameObject()->GetComponent<engine::ui::Image>()) {
+            auto color = image->GetColor();
+            color.a = interactive ? 1.f : 0.f;
+            image->SetColor(color);
+        }
 }
 
 void TalentInfoPanel::MakeBuyButtonInteractable(bool interactable) {

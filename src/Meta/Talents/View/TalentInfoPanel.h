@@ -22,6 +22,8 @@ class SkipTalentsService;
 
 namespace Meta::Talents::View {
 
+class GrayscaleImage;
+
 /// The selected node of the talents window: name, description, the next level's effects,
 /// level counter and price, buying and the offer to skip missing resources.
 class TalentInfoPanel : public engine::Component {
@@ -42,8 +44,12 @@ public:
         hardCurrencySkipText, coinsText, coinsTextLock, effectsText;
     std::array<engine::Handle<engine::ui::Text>, 4> parameterTexts;
     engine::Handle<engine::ui::Button> buyButton, closeButton, rewardVideoSkipButton, hardCurrencySkipButton;
-    engine::Handle<engine::ui::Image> talentIcon;
+    engine::Handle<engine::ui::Image> talentIcon, talentIconBack;
+    engine::Handle<GrayscaleImage> lineImage;
     engine::Color lockedNameColor{0.6f, 0.6f, 0.6f, 1}, normalNameColor{1, 1, 1, 1};
+    engine::Color lockedDescriptionColor{0.55f, 0.55f, 0.55f, 1}, normalDescriptionColor{0.85f, 0.88f, 0.95f, 1};
+    /// The buy button's looks: plain, or for a level that asks for the core resource.
+    std::shared_ptr<engine::Sprite> purchaseNormalSprite, purchaseForCoreSprite;
     TalentPriceText::Colors priceColors;
 
     void Construct(Services services) { _services = std::move(services); }
@@ -69,6 +75,7 @@ protected:
 private:
     void SetupNodeInfo(const std::string& id);
     void SetSkipButton(const std::string& id);
+    void SetNodeSprites(const std::string& id, bool available);
 
     Services _services;
     std::string _selected;

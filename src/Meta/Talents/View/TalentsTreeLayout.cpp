@@ -26,8 +26,10 @@ void TalentsTreeLayout::Fit(const std::vector<engine::Vector2>& nodes, float w, 
     _left = _size.x / 2;
     _right = 0;
     _top = -_size.y / 2;
-    _bottom = _size.y / 2 - viewportHeight;
+    SetViewportHeight(viewportHeight);
 }
+
+void TalentsTreeLayout::SetViewportHeight(float viewportHeight) { _bottom = _size.y / 2 - viewportHeight; }
 
 engine::Vector2 TalentsTreeLayout::Clamp(engine::Vector2 p) const {
     if (p.x < _right)

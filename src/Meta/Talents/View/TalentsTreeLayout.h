@@ -21,6 +21,10 @@ public:
     void Fit(const std::vector<engine::Vector2>& nodePositions, float nodeWidth, const Margins& margins,
              float viewportHeight);
 
+    /// The scroll limit that depends on the viewport, for a viewport whose size became
+    /// known (or changed) after the fit.
+    void SetViewportHeight(float viewportHeight);
+
     engine::Vector2 ContainerSize() const { return _size; }
     /// What every node is moved by so that the nodes, anchored at the container's top-left
     /// corner, sit inside it with the margins around them.

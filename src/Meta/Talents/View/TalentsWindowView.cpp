@@ -2,10 +2,12 @@
 
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Talents/TalentsConstants.h"
+#include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/LineBetweenObjects.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
 #include "Meta/Talents/View/TalentInfoTexts.h"
 #include "Meta/Talents/View/TalentNode.h"
+#include "Meta/Talents/View/TalentsTutorialElements.h"
 #include "UI/Templates/TemplateParts.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -18,10 +20,23 @@ namespace {
 
 using UI::Templates::TemplateParts;
 
+// Back tints over the back sprites, in TalentNodeState order.
 const std::array<engine::Color, 6> kStateColors{
-    engine::Color::FromBytes(60, 64, 78),   engine::Color::FromBytes(70, 150, 90),
-    engine::Color::FromBytes(150, 120, 50), engine::Color::FromBytes(60, 120, 200),
-    engine::Color::FromBytes(50, 90, 150),  engine::Color::FromBytes(226, 150, 48)};
+    engine::Color::FromBytes(200, 200, 200), engine::Color::FromBytes(170, 255, 190),
+    engine::Color::FromBytes(255, 225, 170), engine::Color::FromBytes(200, 225, 255),
+    engine::Color::FromBytes(170, 190, 230), engine::Color::FromBytes(255, 220, 150)};
+
+std::vector<TalentNodeStateData> StateLooks() {
+    using S = TalentNodeState;
+    const auto green = engine::Color::FromBytes(120, 230, 120), amber = engine::Color::FromBytes(240, 170, 60);
+    const auto blue = engine::Color::FromBytes(110, 170, 255), gold = engine::Color::FromBytes(255, 215, 90);
+    return {{S::Closed, true, true, true, false, {}},
+            {S::AvailableEnoughResources, false, true, false, true, green},
+            {S::AvailableNotEnoughResources, false, true, false, true, amber},
+            {S::OpenedEnoughResources, false, true, false, true, green},
+            {S::OpenedNotEnoughResources, false, true, false, true, blue},
+            {S::MaxLevel, false, true, false, true, gold}};
+}
 
 void DestroyChildren(engine::GameObject* root) {
     if (!root) return;
@@ -40,18 +55,30 @@ TalentNode* CreateNode(engine::GameObject& parent, const std::string& name, engi
     outline->SetRaycastTarget(false);
     auto* button = TemplateParts::Button(object, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {size.x - 12, size.y - 12},
                                          engine::Color::White(), "", 20);
+    auto* iconRect =
+        TemplateParts::Child(*button->GetGameObject(), "Icon", {0.5f, 0.5f}, {0.f, 12.f}, {size.x - 50, size.y - 50});
+    auto* icon = TemplateParts::Panel(*iconRect, engine::Color::White());
+    icon->SetRaycastTarget(false);
+    auto* grey = iconRect->GetGameObject()->AddComponent<GrayscaleImage>();
+    grey->image = icon;
     auto* selected =
         TemplateParts::Panel(*TemplateParts::Child(object, "Selected", {0.5f, 0.f}, {0.f, -14.f}, {size.x, 10.f}),
                              engine::Color::FromBytes(255, 255, 255));
     selected->SetRaycastTarget(false);
-    auto* badge = TemplateParts::Label(object, "Level", {size.x, 40.f}, 30, "");
-    engine::ui::RectTransform::Of(badge->GetGameObject())->SetAnchoredPosition({0.f, 0.f});
+    // Under the icon, inside the node.
+    auto* badge = TemplateParts::Label(object, "Level", {size.x, 30.f}, 24, "");
+    engine::ui::RectTransform::Of(badge->GetGameObject())->SetAnchoredPosition({0.f, -size.y / 2 + 20});
     auto* node = object.AddComponent<TalentNode>();
     node->button = button;
     node->backImage = button->GetGameObject()->GetComponent<engine::ui::Image>();
     node->outlineImage = outline;
     node->selectedImage = selected;
     node->levelText = badge;
+    node->talentIcon = icon;
+    node->iconGrayscale = grey;
+    node->tutorialClick = rect;
+    node->tutorialHighlight = outlineRect;
+    node->stateData = StateLooks();
     node->stateColors = kStateColors;
     node->SetSelected(false);
     // The node woke up on AddComponent, before its button was set.
@@ -67,6 +94,7 @@ void TalentsWindowView::Awake() {
     if (auto* panel = talentInfoPanel.Get()) {
         _subscriptions.push_back(panel->OnBuyTalentClick().Subscribe(
             [this](const std::string& id, const std::string& method) { _onBuyClick.Raise(id, method); }));
+        _subscriptions.push_back(panel->OnCloseTalentInfo().Subscribe([this] { _onCloseInfo.Raise(); }));
     }
 }
 
@@ -82,6 +110,7 @@ void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> tale
     _talentNodes.clear();
     _order.clear();
     _lastNodeClicked = nullptr;
+    _focusId.clear();
     if (!_service || !nodesRoot.Get()) return;
 
     std::vector<engine::Vector2> positions;
@@ -89,6 +118,7 @@ void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> tale
         if (!data || _talentNodes.count(data->id)) continue;
         const engine::Vector2 position{data->position.x, -data->position.y};
         auto* node = CreateNode(*nodesRoot.Get(), data->id, position, nodeSize);
+        node->SetData(data);
         SetupNode(*node, data->id);
         _subscriptions.push_back(node->OnClick().Subscribe([this](const std::string& id) {
             _onNodeClick.Raise(id);
@@ -99,9 +129,12 @@ void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> tale
         positions.push_back(position);
     }
 
+    if (auto* elements = tutorial.Get()) elements->Nodes = &_talentNodes;
     auto* container = treeContainer.Get();
-    const auto* viewport = container ? container->ParentRect() : nullptr;
-    _layout.Fit(positions, nodeSize.x, freeBorderZone, viewport ? viewport->Size().y : 0.f);
+    // Before the first frame the viewport may have no size yet; LateUpdate lays out again.
+    const auto* viewport = Viewport();
+    _laidOutViewport = viewport ? viewport->Size() : engine::Vector2{};
+    _layout.Fit(positions, nodeSize.x, freeBorderZone, _laidOutViewport.y);
     if (container) {
         container->SetSizeDelta(_layout.ContainerSize());
         container->SetAnchoredPosition({0, 0});
@@ -168,16 +201,63 @@ void TalentsWindowView::ShowInfo(const std::string& id) {
     if (auto* panel = talentInfoPanel.Get()) panel->Show(id);
 }
 
-void TalentsWindowView::CenterOnNode(const std::string& id, engine::Vector2 offset) {
+engine::ui::RectTransform* TalentsWindowView::Viewport() const {
     auto* container = treeContainer.Get();
-    const auto it = _talentNodes.find(id);
+    return container ? container->ParentRect() : nullptr;
+}
+
+void TalentsWindowView::CenterOnNode(const std::string& id, engine::Vector2 offset) {
+    if (!_talentNodes.count(id)) return;
+    _focusId = id;
+    _focusOffset = offset;
+    ApplyCentring();
+}
+
+void TalentsWindowView::ApplyCentring() {
+    auto* container = treeContainer.Get();
+    const auto it = _talentNodes.find(_focusId);
     if (!container || it == _talentNodes.end()) return;
-    const auto* viewport = container->ParentRect();
+    const auto* viewport = Viewport();
     auto* rect = engine::ui::RectTransform::Of(it->second->GetGameObject());
     auto position =
         _layout.CenterOn(rect->AnchoredPosition(), nodeSize, viewport ? viewport->Size() : engine::Vector2{});
-    position = _layout.Clamp({position.x + offset.x, position.y + offset.y});
+    position = _layout.Clamp({position.x + _focusOffset.x, position.y + _focusOffset.y});
     container->SetAnchoredPosition(position);
+    _centredPosition = position;
+    if (auto* area = scroll.Get()) area->StopMovement();
+}
+
+void TalentsWindowView::LateUpdate() {
+    if (_talentNodes.empty()) return;
+    const auto* viewport = Viewport();
+    const engine::Vector2 size = viewport ? viewport->Size() : engine::Vector2{};
+    if (size != _laidOutViewport) {
+        _laidOutViewport = size;
+        _layout.SetViewportHeight(size.y);
+        ApplyCentring();
+    }
+    KeepInLimits();
+}
+
+void TalentsWindowView::KeepInLimits() {
+    auto* container = treeContainer.Get();
+    if (!container) return;
+    const auto position = container->AnchoredPosition();
+    auto clamped = _layout.Clamp(position);
+    // A board smaller than its viewport has crossed limits on that axis, between which
+    // the clamp would flip every frame: it stays where the centring put it.
+    const auto again = _layout.Clamp(clamped);
+    if (again.x != clamped.x) clamped.x = _centredPosition.x;
+    if (again.y != clamped.y) clamped.y = _centredPosition.y;
+    if (clamped == position) return;
+    container->SetAnchoredPosition(clamped);
+    // Drop the fling along the axis that hit its limit.
+    if (auto* area = scroll.Get()) {
+        auto velocity = area->Velocity();
+        if (clamped.x != position.x) velocity.x = 0;
+        if (clamped.y != position.y) velocity.y = 0;
+        area->SetVelocity(velocity);
+    }
 }
 
 void TalentsWindowView::MakeInteractive(bool interactive) {

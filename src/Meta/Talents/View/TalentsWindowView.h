@@ -8,6 +8,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiEvent.h"
 
 #include <map>
@@ -24,6 +25,7 @@ namespace Meta::Talents::View {
 class TalentNode;
 class TalentInfoPanel;
 class LineBetweenObjects;
+class TalentsTutorialElements;
 
 /// The talents popup: the whole tree as a scrollable board of nodes joined by
 /// right-angled lines, and the info panel of the selected node.
@@ -34,6 +36,8 @@ public:
     engine::Handle<engine::ui::RectTransform> treeContainer;
     engine::Handle<engine::GameObject> nodesRoot, linesRoot;
     engine::Handle<TalentInfoPanel> talentInfoPanel;
+    engine::Handle<engine::ui::ScrollRect> scroll;
+    engine::Handle<TalentsTutorialElements> tutorial;
     TalentsTreeLayout::Margins freeBorderZone = TalentsTreeLayout::DefaultMargins;
     engine::Vector2 nodeSize{120, 120};
 
@@ -41,6 +45,8 @@ public:
     /// Raised by the info panel with the id and the get-method.
     core::Event<const std::string&, const std::string&>& OnBuyTalentClick() { return _onBuyClick; }
     core::Event<>& OnExitClick() { return _onExit; }
+    /// The info panel's close button.
+    core::Event<>& OnCloseTalentInfo() { return _onCloseInfo; }
 
     /// Rebuilds the board from the service's tree and centres it on the focus node.
     void BuildTree(std::shared_ptr<Services::TalentsService> talents);
@@ -48,6 +54,7 @@ public:
     void UpdateUi();
     void SelectNode(const std::string& id);
     void ShowInfo(const std::string& id);
+    /// Kept as the board's focus: done again once the viewport has its size, or a new one.
     void CenterOnNode(const std::string& id, engine::Vector2 offset);
     void MakeInteractive(bool interactive);
 
@@ -57,8 +64,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    /// Lays the board out again when the viewport's size is new, and keeps it in its limits.
+    void LateUpdate() override;
 
 private:
+    engine::ui::RectTransform* Viewport() const;
+    void ApplyCentring();
+    void KeepInLimits();
+
     void SetupNode(TalentNode& node, const std::string& id);
     void RenderLines();
     engine::Color LineColor(const TalentNode& node) const;
@@ -71,6 +84,11 @@ private:
     core::Event<const std::string&> _onNodeClick;
     core::Event<const std::string&, const std::string&> _onBuyClick;
     core::Event<> _onExit;
+    core::Event<> _onCloseInfo;
+    engine::Vector2 _laidOutViewport{0, 0};
+    std::string _focusId;
+    engine::Vector2 _focusOffset{0, 0};
+    engine::Vector2 _centredPosition{0, 0};
     std::vector<core::Subscription> _subscriptions;
     engine::ui::UiEvent<>::ListenerId _exitListener{};
 };

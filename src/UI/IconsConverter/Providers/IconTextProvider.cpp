@@ -2,6 +2,7 @@
 
 #include "GameLogs/BaseLogs.h"
 #include "GameLogs/GameDebug.h"
+#include "platform/ui/TextSpriteSet.h"
 
 #include <stdexcept>
 
@@ -38,6 +39,8 @@ void IconTextProvider::Initialize() {
             continue;
         _textToSpriteData.emplace(data.indexText, data.icon);
         _spriteToTextData.emplace(data.icon.get(), data.indexText);
+        // Texts draw a tag from the default set: the tag this provider writes must be there.
+        engine::ui::TextSpriteSet::Default()->Add(data.indexText, data.icon);
     }
 }
 

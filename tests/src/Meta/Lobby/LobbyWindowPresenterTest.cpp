@@ -7,8 +7,10 @@
 #include "Meta/Lobby/Presenters/LobbyWindowPresenter.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Lobby/View/LobbyButtonPulsation.h"
 #include "Meta/Lobby/View/LobbyWindowTemplate.h"
 #include "Meta/Lobby/View/LobbyWindowView.h"
+#include "Meta/LockButton/Configs/LockButtonNotificationConfig.h"
 #include "Meta/LockButton/Providers/LockButtonPresentationProvider.h"
 #include "Meta/LockButton/Services/LockButtonPresentationService.h"
 #include "platform/di/Container.h"
@@ -32,6 +34,26 @@ using LobbyTests::FeaturePresenter;
 using Meta::Lobby::Data::FeatureLobbyButtonViewData;
 using Meta::LockButton::FeatureType;
 
+// The offers as far as the gift sees them.
+struct FakeGiftOffer : Meta::Lobby::Services::ILobbyGiftOffer {
+    bool purchased = false;
+    double duration = 3600;
+    std::vector<double> countdowns;
+    int stops = 0;
+    int windows = 0;
+    core::Event<> show, hide;
+    bool IsStartBundlePurchased() const override { return purchased; }
+    double StartBundleDuration() const override { return duration; }
+    void StartCountdown(double d) override { countdowns.push_back(d); }
+    void StopCountdown() override { ++stops; }
+    tasks::Task<void> ShowOfferWindow() override {
+        ++windows;
+        return tasks::Task<void>::Completed();
+    }
+    core::Event<>& OnShowGift() override { return show; }
+    core::Event<>& OnHideGift() override { return hide; }
+};
+
 // The lobby window over a fresh profile, with windows, statistics and scene changes recorded.
 struct LobbyWorld {
     Tests::FrameLoop loop;
@@ -53,6 +75,10 @@ struct LobbyWorld {
         std::make_shared<Game::FlyCoins::Providers::CurrenciesTransformProvider>();
     std::shared_ptr<Meta::Lobby::Services::LobbyActionTransmitter> transmitter =
         std::make_shared<Meta::Lobby::Services::LobbyActionTransmitter>();
+    std::shared_ptr<Meta::LockButton::Configs::LockButtonNotificationConfig> notes =
+        std::make_shared<Meta::LockButton::Configs::LockButtonNotificationConfig>(
+            Meta::LockButton::Configs::LockButtonNotificationConfig{
+                "", {{FeatureType::Talents, "Talents later"}, {FeatureType::Talents, "second"}}});
     di::Container scene;
     std::shared_ptr<Meta::Lobby::Models::LobbyWindowModel> model;
     std::shared_ptr<Meta::Lobby::Presenters::LobbyWindowPresenter> presenter;
@@ -79,7 +105,7 @@ struct LobbyWorld {
         presenter = std::make_shared<Meta::Lobby::Presenters::LobbyWindowPresenter>(
             model, view, *windows, scene.Resolve<Infrastructure::Commands::ICommandsService>(), transition,
             std::make_shared<Analytics::Services::GameAnalytics>(profile, statistics), lobby, wallet, profile,
-            lockButtons, presentations, targets, transmitter);
+            lockButtons, presentations, targets, transmitter, notes);
         auto opening = presenter->ConstructWindow();
         loop.StepUntil([&] { return opening.IsCompleted(); }, 60);
         opening.GetResult();
@@ -178,7 +204,7 @@ TEST(LobbyWindow, FeatureButtonStatesFollowTheUnlocksAndTheSelection) {
     }
 }
 
-TEST(LobbyWindow, LockedClicksOnlyShowTheNotification) {
+TEST(LobbyWindow, LockedClicksOnlyShowTheNotificationWhichRunsItsCourseOnce) {
     LobbyWorld world;
     int opened = 0;
     world.lobby->RegisterFeatureWindow<FeaturePresenter<0>>(FeatureType::Talents, [&opened] {
@@ -186,11 +212,29 @@ TEST(LobbyWindow, LockedClicksOnlyShowTheNotification) {
         return tasks::Task<void>::Completed();
     });
     world.Open();
+    auto* note = world.view->talentsButton.lockNotification.Get();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->descriptionText->GetText(), "Talents later") << "the first entry of the config";
+    auto* group = note->Group.Get();
+    EXPECT_EQ(group->Alpha(), 0.f);
+
     world.view->talentsButton.Click();
     world.view->shuttlesButton.Click();
     EXPECT_EQ(opened, 0);
-    EXPECT_TRUE(world.view->lockNotificationText->GetGameObject()->ActiveSelf());
     EXPECT_EQ(world.windows->BackLobbyShows(), 0);
+    EXPECT_TRUE(world.view->shuttlesButton.lockNotification->IsShowing()) << "never enabled: always the lock path";
+    EXPECT_FALSE(world.view->modulesButton.lockNotification->IsShowing());
+    EXPECT_FALSE(world.view->settingsButton.hasLockNotification);
+
+    // Half-way through the stay a second press does not restart it: it still ends on time.
+    world.loop.Step(90);  // 1.5 s
+    EXPECT_NEAR(group->Alpha(), 1.f, 1e-4f);
+    world.view->talentsButton.Click();
+    world.loop.Step(96);  // 3.1 s: over, where a restart would still be staying
+    EXPECT_FALSE(note->IsShowing());
+    EXPECT_NEAR(group->Alpha(), 0.f, 1e-4f);
+    world.view->talentsButton.Click();
+    EXPECT_TRUE(note->IsShowing()) << "once over, it shows again";
 }
 
 TEST(LobbyWindow, PlayOnAnUncompletedPlanetWaitsThenStartsTheRunOnce) {
@@ -238,16 +282,30 @@ TEST(LobbyWindow, PlayOnACompletedPlanetOpensThePlanetPopupAndFreesTheButtonAfte
     EXPECT_TRUE(world.statistics->Events().empty());
 }
 
-TEST(LobbyWindow, WithoutAPlanetPopupACompletedPlanetIsReplayed) {
-    LobbyWorld world;
-    world.profile->OpenedPlanets() = {"p_1"};
-    world.profile->CompletedPlanetIds() = {"p_1"};
-    world.profile->SetPlanetIdToLoad("p_0");
-    world.Open();
-    world.presenter->Play();
-    world.loop.StepUntil([&] { return !world.transition->loads.empty(); }, 120);
-    EXPECT_EQ(world.transition->loads.size(), 1u);
-    EXPECT_EQ(world.profile->PlanetIdToLoad().value_or(""), "p_1");
+TEST(LobbyWindow, WithoutAPlanetPopupPlayPrefersAnOwnedPlanetStillToComplete) {
+    struct Case {
+        std::vector<std::string> opened;
+        std::vector<std::string> completed;
+        const char* played;
+    };
+    const Case cases[] = {
+        {{"p_1", "p_2"}, {"p_2"}, "p_1"},
+        {{"p_1", "p_2", "p_3"}, {"p_3", "p_1"}, "p_2"},
+        // Every owned planet done: the newest completed one is run again.
+        {{"p_1", "p_2"}, {"p_2", "p_1"}, "p_1"},
+        {{"p_1"}, {"p_1"}, "p_1"},
+    };
+    for (const auto& c : cases) {
+        LobbyWorld world;
+        world.profile->OpenedPlanets() = c.opened;
+        world.profile->CompletedPlanetIds() = c.completed;
+        world.profile->SetPlanetIdToLoad("p_0");
+        world.Open();
+        world.presenter->Play();
+        world.loop.StepUntil([&] { return !world.transition->loads.empty(); }, 120);
+        EXPECT_EQ(world.transition->loads.size(), 1u) << c.played;
+        EXPECT_EQ(world.profile->PlanetIdToLoad().value_or(""), c.played);
+    }
 }
 
 TEST(LobbyWindow, PlayWithNoOpenedPlanetDoesNothing) {
@@ -340,6 +398,163 @@ TEST(LobbyWindow, TheTutorialsHearUnlockedMechanicClicksAndPlay) {
     world.view->CallPlayButtonEvent();
     EXPECT_EQ(clicks, (std::vector<FeatureType>{FeatureType::Talents, FeatureType::Craft}));
     EXPECT_EQ(plays, 1);
+}
+
+TEST(LobbyWindow, BadgesFollowTheirRulesAndFeaturesWithoutARuleShowNone) {
+    LobbyWorld world;
+    bool craft = true;
+    world.lobby->RegisterFeatureBadge(FeatureType::Craft, [&craft] { return craft; });
+    world.Open();
+    auto shown = [&](Meta::Lobby::View::FeatureLobbyButton& b) {
+        return b.announcementImage->GetGameObject()->ActiveSelf();
+    };
+    EXPECT_TRUE(shown(world.view->inventoryButton));
+    EXPECT_FALSE(shown(world.view->talentsButton));
+    EXPECT_FALSE(shown(world.view->missionsButton));
+    EXPECT_FALSE(shown(world.view->shopButton));
+
+    craft = false;
+    EXPECT_TRUE(shown(world.view->inventoryButton)) << "until its owner says it changed";
+    world.lobby->RefreshFeatureBadge(FeatureType::Craft);
+    EXPECT_FALSE(shown(world.view->inventoryButton));
+
+    // A rule registered while the window is open shows at once.
+    world.lobby->RegisterFeatureBadge(FeatureType::Talents, [] { return true; });
+    EXPECT_TRUE(shown(world.view->talentsButton));
+}
+
+TEST(LobbyWindow, TutorialHooksReachTheirButtonsAndMeltingIsTheCraftButton) {
+    LobbyWorld world;
+    for (auto type : {FeatureType::Talents, FeatureType::Modules, FeatureType::Shop})
+        world.profile->SetUnlockButtonFeature(type);
+    world.Open();
+    auto* tutorial = world.presenter->Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    auto& v = *world.view;
+    struct Case {
+        FeatureType type;
+        Meta::Lobby::View::FeatureLobbyButton* button;  // interactable hook
+        bool pulses;
+        bool anchored;  // anchor, root and highlight
+    };
+    const Case cases[] = {
+        {FeatureType::Craft, &v.inventoryButton, true, true}, {FeatureType::Melting, &v.inventoryButton, true, false},
+        {FeatureType::Modules, &v.modulesButton, true, true}, {FeatureType::Talents, &v.talentsButton, true, true},
+        {FeatureType::Shop, &v.shopButton, false, true},      {FeatureType::Missions, nullptr, false, false},
+        {FeatureType::Settings, nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        const int type = static_cast<int>(c.type);
+        if (c.button) {
+            tutorial->MakeInteractiveMechanic(c.type, false);
+            EXPECT_FALSE(c.button->button->Interactable()) << type;
+            tutorial->MakeInteractiveMechanic(c.type, true);
+            EXPECT_TRUE(c.button->button->Interactable()) << type;
+        }
+        tutorial->RunPulsationOnMechanic(c.type, true);
+        auto* pulse = c.button
+                          ? c.button->button->GetGameObject()->GetComponent<Meta::Lobby::View::LobbyButtonPulsation>()
+                          : nullptr;
+        EXPECT_EQ(pulse && pulse->IsPlaying(), c.pulses) << type;
+        tutorial->RunPulsationOnMechanic(c.type, false);
+        if (pulse) EXPECT_FALSE(pulse->IsPlaying()) << type;
+
+        EXPECT_EQ(tutorial->GetMechanicButtonClickAnchor(c.type) != nullptr, c.anchored) << type;
+        EXPECT_EQ(tutorial->GetMechanicButtonHighlight(c.type) != nullptr, c.anchored) << type;
+        EXPECT_EQ(tutorial->GetMechanicButtonRoot(c.type),
+                  c.anchored ? c.button->button->GetGameObject()->GetTransform() : nullptr)
+            << type;
+    }
+
+    tutorial->MakeInteractive(false);
+    for (auto* button : v.FeatureButtons()) EXPECT_FALSE(button->button->Interactable());
+    EXPECT_FALSE(v.playButton->Interactable());
+    tutorial->RunPlayButtonShine(true);
+    EXPECT_TRUE(v.tutorialElements.PlayButtonShine->GetGameObject()->ActiveSelf());
+    EXPECT_NE(tutorial->GetPlayButtonClickAnchor(), nullptr);
+}
+
+TEST(LobbyWindow, UnlocksRefreshTheButtonsAndTheShopLeavesTheLobbySelected) {
+    LobbyWorld world;
+    world.Open();
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsLocked);
+
+    // The developer tools unlock every feature, then the profile says so.
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    world.profile->SetUnlockButtonFeature(FeatureType::Shop);
+    EXPECT_TRUE(world.view->talentsButton.ViewData().IsLocked) << "not before the event";
+    world.profile->FireUnlockAllFeatures();
+    EXPECT_FALSE(world.view->talentsButton.ViewData().IsLocked);
+
+    world.profile->SetUnlockButtonFeature(FeatureType::Modules);
+    world.presentations->LockButtonPresentationFinished();
+    EXPECT_FALSE(world.view->modulesButton.ViewData().IsLocked);
+
+    int shops = 0;
+    world.lobby->RegisterFeatureWindow<FeaturePresenter<2>>(FeatureType::Shop, [&shops] {
+        ++shops;
+        return tasks::Task<void>::Completed();
+    });
+    world.view->shopButton.Click();
+    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(world.view->lobbyButton.ViewData().IsSelected);
+    EXPECT_FALSE(world.view->shopButton.ViewData().IsSelected);
+}
+
+TEST(LobbyWindow, TheGiftShowsOnlyWhenTheOffersAllowItAndForcesTheOfferWindowOnce) {
+    struct Case {
+        const char* name;
+        bool registered, canShow, started, purchased;
+        double duration;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"all hold", true, true, true, false, 3600, true},
+        {"no offers feature", false, true, true, false, 3600, false},
+        {"button not allowed", true, false, true, false, 3600, false},
+        {"bundles not started", true, true, false, false, 3600, false},
+        {"bought", true, true, true, true, 3600, false},
+        {"no duration", true, true, true, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        LobbyWorld world;
+        auto offer = std::make_shared<FakeGiftOffer>();
+        offer->purchased = c.purchased;
+        offer->duration = c.duration;
+        if (c.registered) world.lobby->RegisterGiftOffer(offer);
+        if (c.canShow) world.profile->AcceptShowOfferButton();
+        if (c.started) world.profile->StartBundleOffers();
+        world.Open();
+        EXPECT_EQ(world.view->giftButton->GetGameObject()->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(offer->countdowns.size(), c.shown ? 1u : 0u) << c.name;
+        EXPECT_EQ(offer->windows, 0) << c.name << ": too few sessions on the second planet";
+    }
+
+    // Three sessions on the second planet: the first lobby forces the offer window, later ones do not.
+    LobbyWorld world;
+    auto offer = std::make_shared<FakeGiftOffer>();
+    world.lobby->RegisterGiftOffer(offer);
+    world.profile->AcceptShowOfferButton();
+    world.profile->StartBundleOffers();
+    for (int i = 0; i < 3; ++i) world.profile->IncreasePlanetSessionCount("p_2");
+    world.Open();
+    EXPECT_EQ(offer->windows, 1);
+    EXPECT_TRUE(world.profile->IsForcedWindow());
+    auto closing = world.presenter->DeconstructWindow();
+    world.loop.Step(2);
+    EXPECT_EQ(offer->stops, 1) << "the countdown leaves with the window";
+    world.Open();
+    EXPECT_EQ(offer->windows, 1);
+
+    // A tap opens the offer window; a purchase hides the gift and stops its countdown.
+    world.view->CallGiftButtonEvent();
+    EXPECT_EQ(offer->windows, 2);
+    offer->hide.Raise();
+    EXPECT_FALSE(world.view->giftButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(offer->stops, 2);
+    offer->show.Raise();
+    EXPECT_TRUE(world.view->giftButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(offer->countdowns.size(), 3u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Lobby/View/FeatureLobbyButton.h"
+#include "Infrastructure/Configs/ConfigError.h"
+#include "Meta/LockButton/Configs/LockButtonConfigsReader.h"
 #include "Meta/LockButton/Data/LockButtonSaveData.h"
 #include "Meta/LockButton/Models/LockButtonPresentationWindowModel.h"
 #include "Meta/LockButton/Presenters/LockButtonPresentationWindowPresenter.h"
@@ -62,6 +64,8 @@ struct Presentation {
         std::make_shared<Meta::LockButton::Providers::LockButtonPresentationProvider>();
     std::shared_ptr<Meta::Lobby::Services::LobbyService> lobby =
         std::make_shared<Meta::Lobby::Services::LobbyService>(windows);
+    std::shared_ptr<Meta::LockButton::Configs::LockButtonPresentationConfig> config =
+        std::make_shared<Meta::LockButton::Configs::LockButtonPresentationConfig>();
     int finished = 0;
     core::Subscription onFinished = service->OnLockButtonPresentationFinished().Subscribe([this] { ++finished; });
 
@@ -73,7 +77,8 @@ struct Presentation {
         auto* object = engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(
             Meta::LockButton::View::LockButtonPresentationWindowTemplate::Path));
         auto* view = object->GetComponent<Meta::LockButton::View::LockButtonPresentationWindowView>();
-        auto model = std::make_shared<Meta::LockButton::Models::LockButtonPresentationWindowModel>(service, provider);
+        auto model =
+            std::make_shared<Meta::LockButton::Models::LockButtonPresentationWindowModel>(service, provider, config);
         auto presenter = std::make_shared<Meta::LockButton::Presenters::LockButtonPresentationWindowPresenter>(
             model, view, *windows, service, profileWorld.profile, lobby);
         auto opening = presenter->ConstructWindow();
@@ -142,6 +147,54 @@ TEST(LockButtons, APopupTakenDownOrDisposedEarlyStillEndsItsPresentationOnce) {
         p.loop.Step(600);
         EXPECT_EQ(p.finished, 1) << dispose;
     }
+}
+
+TEST(LockButtons, ThePopupNamesItsFeatureFromTheFirstInfoAndShowsNothingWithoutOne) {
+    struct Case {
+        FeatureType type;
+        const char* icon;
+        const char* title;
+        const char* description;
+    };
+    const Case cases[] = {
+        {FeatureType::Modules, "ui/coin", "Drones", "Now <color=#FF8000>Drones</color>!"},
+        {FeatureType::Shop, "", "Shop", ""},
+    };
+    for (const auto& c : cases) {
+        Presentation p;
+        *p.config = Meta::LockButton::Configs::LockButtonConfigsReader::ReadPresentation(
+            Infrastructure::Configs::ConfigNode::Parse("test.json", R"({
+              "descriptionFormat": "Now {0}!",
+              "descriptionColor": [1.0, 0.5, 0.0, 1.0],
+              "lockButtonPresentationInfos": [
+                {"featureType": "Modules", "icon": "ui/coin", "featureName": "Drones"},
+                {"featureType": "Modules", "icon": "ui/hard", "featureName": "Second"}
+              ]})"));
+        auto waiting = p.service->ShowPresentation(c.type);
+        auto presenter = p.Open();
+        auto* view = dynamic_cast<Meta::LockButton::View::LockButtonPresentationWindowView*>(presenter->Window());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->titleText->GetText(), c.title);
+        EXPECT_EQ(view->descriptionText->GetText(), c.description);
+        EXPECT_EQ(view->icon->GetGameObject()->ActiveSelf(), *c.icon != '\0');
+        // Without a button to fly to it still ends and records the unlock.
+        p.loop.StepUntil([&] { return waiting.IsCompleted(); }, 600);
+        EXPECT_TRUE(waiting.IsCompleted());
+        EXPECT_TRUE(p.profileWorld.profile->IsUnlockButtonFeature(c.type));
+    }
+}
+
+TEST(LockButtons, TheAuthoredAssetsReadAndAnUnknownFeatureIsRejected) {
+    const auto presentation = Meta::LockButton::Configs::LockButtonConfigsReader::LoadPresentation();
+    EXPECT_FALSE(presentation.lockButtonPresentationInfos.empty());
+    const auto notes = Meta::LockButton::Configs::LockButtonConfigsReader::LoadNotification();
+    for (auto type :
+         {FeatureType::Talents, FeatureType::Modules, FeatureType::Shop, FeatureType::Shuttles, FeatureType::Boosters})
+        EXPECT_FALSE(notes.GetDescription(type).empty()) << static_cast<int>(type);
+    EXPECT_THROW(
+        Meta::LockButton::Configs::LockButtonConfigsReader::ReadNotification(Infrastructure::Configs::ConfigNode::Parse(
+            "bad.json", R"({"lockButtonNotificationInfos": [{"featureType": "Rockets"}]})")),
+        Infrastructure::Configs::ConfigError);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Talents/Commands/DebugOpenTalentCommand.h"
+#include "Meta/Talents/Presenters/TalentsWindowPresenter.h"
 #include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "Meta/Talents/Services/PlanetTalentsService.h"
 #include "Meta/Talents/Services/RecipeTalentsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Talents/View/TalentNode.h"
+#include "Meta/Talents/View/TalentsWindowView.h"
 #include "platform/engine/Application.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/TempDir.h"
@@ -89,6 +93,35 @@ TEST_F(TalentsAcrossScenes, ALevelBoughtInTheLobbyReachesTheNextRun) {
     EXPECT_EQ(runTalents->GetTalentIndex("fuel_talent"), 0);
     EXPECT_EQ(runTalents->GetDroneLevel(), 1);
     EXPECT_FLOAT_EQ(ShipFuel(), baseFuel + 25 + 10) << "the fuel level and the drone level's fuel";
+}
+
+// The lobby opens the talents window as its feature window, built by the scene's container,
+// and forgets it when its own close button hides it.
+TEST_F(TalentsAcrossScenes, TheLobbyOpensAndClosesTheTalentsWindow) {
+    ASSERT_TRUE(project.LoadScene(Scenes::Lobby));
+    di::Container& scene = *project.SceneContainer(Scenes::Lobby);
+    auto lobby = scene.Resolve<Meta::Lobby::Services::LobbyService>();
+    ASSERT_TRUE(lobby->HasFeatureWindow(Meta::LockButton::FeatureType::Talents));
+    auto opening = lobby->ShowFeatureWindow(Meta::LockButton::FeatureType::Talents);
+    loop.StepUntil([&] { return opening.IsCompleted(); }, 300);
+    opening.GetResult();
+    auto* presenter = dynamic_cast<Meta::Talents::Presenters::TalentsWindowPresenter*>(lobby->LastPresenter());
+    ASSERT_NE(presenter, nullptr);
+    auto* view = dynamic_cast<Meta::Talents::View::TalentsWindowView*>(presenter->Window());
+    ASSERT_NE(view, nullptr);
+    const auto talents = scene.Resolve<Meta::Talents::Services::TalentsService>();
+    EXPECT_EQ(view->Nodes().size(), talents->GetAllTalents().size());
+    loop.Step(3);
+    // Laid out on the screen's viewport: the scroll limits are those of a sized viewport.
+    EXPECT_LT(view->Layout().Bottom(), view->Layout().ContainerSize().y / 2);
+
+    int closings = 0;
+    auto closed = lobby->OnManualClosingWindow().Subscribe([&] { ++closings; });
+    view->exitButton->Press();
+    loop.Step(60);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(lobby->LastPresenter(), nullptr);
+    project.UnloadScene(Scenes::Lobby);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "Meta/Talents/View/TalentsWindowView.h"
 
+#include "Meta/Talents/Presenters/TalentsTutorialPresenter.h"
 #include "Meta/Talents/Services/TalentsActionTransmitter.h"
+#include "Meta/Talents/View/ButtonShine.h"
 #include "Meta/Talents/View/LineBetweenObjects.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
 #include "Meta/Talents/View/TalentNode.h"
+#include "Meta/Talents/View/TalentsTutorialElements.h"
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/src/Meta/Talents/TalentsWorld.h"
 #include "tests/support/FrameLoop.h"
 
@@ -99,6 +104,95 @@ TEST(TalentsWindowView, LinesKeepTheirOrderWhenRecolouredAlike) {
     EXPECT_EQ(parent->Children().back(), fuelBar->GetTransform());
     line->SetColor({1, 0, 0, 1}, true);
     EXPECT_EQ(parent->Children().back(), bar->GetTransform());
+}
+
+// Board: x from -200 to 620 (820 wide), y from -820 to 200 (1020 high); "fuel" sits at
+// (200, -500) in it. Viewport 600 × 400: limits x 0..410, y -510..110.
+TEST(TalentsWindowView, TheBoardIsCentredOnceTheViewportHasItsSize) {
+    WindowWorld world;
+    auto* container = world.view->treeContainer.Get();
+    auto* viewport = container->ParentRect();
+    // The viewport ends above the info panel's place.
+    const float below = viewport->OffsetMin().y;
+    // Built before the window has its size, as a popup is on its first frame.
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({0, below});
+    world.view->BuildTree(world.talents.talents);
+    ASSERT_EQ(viewport->Size(), (engine::Vector2{0, 0}));
+    world.view->CenterOnNode("fuel", {0, 0});
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, 50) << "centred on a viewport of no height";
+
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 400 + below});
+    ASSERT_EQ(viewport->Size(), (engine::Vector2{600, 400}));
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(world.view->Layout().Bottom(), 110);
+    // 300 + 410 - 200 - 60 is past the left limit; 60 - 510 + 500 - 200 is centred.
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().x, 410);
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -150);
+
+    // A drag or fling past the limits is held at them.
+    world.view->scroll->SetVelocity({900, 900});
+    container->SetAnchoredPosition({-50, 500});
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, 110);
+    EXPECT_EQ(world.view->scroll->Velocity(), (engine::Vector2{0, 0}));
+
+    // Taller than the board: limits -510 (top) and -690 (bottom) cross, and the centring's
+    // two clamps give -550 → -510 → -690. The board stays there instead of jumping
+    // between the two limits every frame.
+    engine::ui::RectTransform::Of(world.root)->SetSizeDelta({600, 1200 + below});
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
+    world.loop.Step();
+    EXPECT_FLOAT_EQ(container->AnchoredPosition().y, -690);
+}
+
+TEST(TalentsWindowView, TutorialHooks) {
+    WindowWorld world;
+    Meta::Talents::Presenters::TalentsTutorialPresenter tutorial(world.view->tutorial.Get());
+    EXPECT_EQ(tutorial.GetNode("fuel"), &world.NodeOf("fuel"));
+    EXPECT_EQ(tutorial.GetNode("nothing"), nullptr);
+    EXPECT_EQ(tutorial.GetInfoPanel(), world.view->talentInfoPanel.Get());
+    ASSERT_NE(tutorial.GetBuyButtonTutorialClickAnchor(), nullptr);
+    ASSERT_NE(tutorial.GetExitButtonTutorialClickAnchor(), nullptr);
+    ASSERT_NE(tutorial.GetInfoPanelHighlight(), nullptr);
+
+    tutorial.MakeScrollable(false);
+    EXPECT_FALSE(world.view->scroll->Horizontal());
+    EXPECT_FALSE(world.view->scroll->Vertical());
+    tutorial.MakeScrollable(true);
+    EXPECT_TRUE(world.view->scroll->Vertical());
+
+    tutorial.ZoomTalentsTree(0.5f, 0.2f);
+    world.loop.Step(30);
+    EXPECT_FLOAT_EQ(world.view->treeContainer->GetTransform()->LocalScale().x, 0.5f);
+
+    auto& shine = *world.view->tutorial->BuyButtonShine;
+    tutorial.PlayInfoPanelBuyButtonShine(true);
+    EXPECT_TRUE(shine.stripe->GetGameObject()->ActiveSelf());
+    tutorial.PlayInfoPanelBuyButtonShine(false);
+    EXPECT_FALSE(shine.stripe->GetGameObject()->ActiveSelf());
+
+    auto& panel = *world.view->talentInfoPanel;
+    tutorial.MakeInteractable(false);
+    EXPECT_FALSE(world.view->exitButton->Interactable());
+    EXPECT_FALSE(panel.buyButton->Interactable());
+    EXPECT_FALSE(world.NodeOf("fuel").IsInteractive());
+    tutorial.MakeInteractable(true);
+    tutorial.MakeBuyButtonInteractable(false);
+    EXPECT_FALSE(panel.buyButton->Interactable());
+    EXPECT_TRUE(panel.closeButton->Interactable());
+
+    auto& node = world.NodeOf("fuel");
+    node.Pulsate(true);
+    world.loop.Step(10);
+    EXPECT_GT(node.GetTransform()->LocalScale().x, 1.f);
+    node.Pulsate(false);
+    EXPECT_FLOAT_EQ(node.GetTransform()->LocalScale().x, 1.f);
+    world.loop.Step(10);
+    EXPECT_FLOAT_EQ(node.GetTransform()->LocalScale().x, 1.f) << "the pulse is stopped, not only reset";
 }
 
 }  // namespace

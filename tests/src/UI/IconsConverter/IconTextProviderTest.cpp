@@ -1,15 +1,20 @@
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
 
+#include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "tests/support/LogCapture.h"
 
 #include "platform/di/Container.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteLibrary.h"
+#include "platform/ui/TextSpriteSet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +107,28 @@ TEST_F(IconTextProviderTest, InstallerBindsOneInitialisedProvider) {
     EXPECT_EQ(provider, container.Resolve<IconTextProvider>());
     EXPECT_EQ(container.Resolve<IconsTextConfig>(), _config);
     EXPECT_EQ(provider->GetSoftIconText(), "<sprite=0>");
+}
+
+}  // namespace
+
+namespace {
+
+// Prices name every resource with its icon tag and the wallet's currencies: the shipped
+// configuration must know all of them, and texts must be able to draw what it writes.
+TEST(IconsTextAsset, EveryItemAndCurrencyHasADrawableTag) {
+    auto config = std::make_shared<IconsTextConfig>(IconsTextConfig::Load());
+    IconTextProvider provider(config);
+    Tests::LogCapture log;
+    provider.Initialize();
+    std::vector<std::string> tags{provider.GetSoftIconText(), provider.GetHardIconText()};
+    for (const auto& item : Game::Items::Configs::ItemsDatabaseReader::Load().items)
+        tags.push_back(provider.GetIconText(engine::SpriteLibrary::Get(item->icon)));
+    EXPECT_EQ(Count(log, "Not find icon"), 0);
+    for (const auto& tag : tags) {
+        ASSERT_EQ(tag.rfind("<sprite=", 0), 0u) << tag;
+        const std::string index = tag.substr(8, tag.size() - 9);
+        EXPECT_NE(engine::ui::TextSpriteSet::Default()->Find(index), nullptr) << tag;
+    }
 }
 
 }  // namespace
