@@ -276,7 +276,7 @@ TEST(LobbyPlanetPopup, TheDestroyButtonFollowsTheUnlockTheSourcesAndTheData) {
         bool visible, interactable;
     };
     const std::vector<Case> cases = {
-        {"locked feature: hidden", "p_1", false, {"p_1", "p_3", "p_4"}, false, false},
+        {"locked feature: hidden", "p_1", false, {"p_1", "p_3", "p_4"}, false, true},
         {"sole iron source: shown, disabled", "p_1", true, {"p_1", "p_3"}, true, false},
         {"all sources elsewhere", "p_1", true, {"p_1", "p_3", "p_4"}, true, true},
         {"no destruction data: disabled", "p_4", true, {"p_1", "p_4"}, true, false},
@@ -292,10 +292,11 @@ TEST(LobbyPlanetPopup, TheDestroyButtonFollowsTheUnlockTheSourcesAndTheData) {
         auto* destroy = w.view->completedInfoView->destroyButton.Get();
         EXPECT_EQ(destroy->GetGameObject()->ActiveSelf(), c.visible) << c.name;
         EXPECT_EQ(destroy->button->Interactable(), c.interactable) << c.name;
+        const bool offered = c.visible && c.interactable;
         w.presenter->OnStartDestroy();
-        EXPECT_EQ(w.view->ActiveInfoView(), c.interactable ? InfoView::Destroy : InfoView::Completed) << c.name;
+        EXPECT_EQ(w.view->ActiveInfoView(), offered ? InfoView::Destroy : InfoView::Completed) << c.name;
         w.presenter->OnDestroyForHard();
-        EXPECT_EQ(w.profile->IsOpenedPlanet(c.planet), !c.interactable) << c.name;
+        EXPECT_EQ(w.profile->IsOpenedPlanet(c.planet), !offered) << c.name;
     }
 }
 
