@@ -49,9 +49,9 @@ void ChestWindowTemplate::Build(engine::GameObject& root) {
 
     auto* drop = TemplateParts::Child(panel, "Drop", {0.5f, 0.5f}, {0.f, -210.f}, {880.f, 140.f});
     view->dropRoot = drop->GetGameObject();
-    auto* icon = TemplateParts::Child(*drop->GetGameObject(), "Icon", {0.5f, 0.5f}, {-300.f, 0.f}, {110.f, 110.f});
+    auto* icon = TemplateParts::Child(*drop->GetGameObject(), "Icon", {0.5f, 0.5f}, {-360.f, 0.f}, {110.f, 110.f});
     view->dropIcon = TemplateParts::Panel(*icon, engine::Color::White());
-    view->dropText = TemplateParts::Label(*drop->GetGameObject(), "DropText", {600.f, 110.f}, 56, "");
+    view->dropText = TemplateParts::Label(*drop->GetGameObject(), "DropText", {700.f, 110.f}, 44, "");
     engine::ui::RectTransform::Of(view->dropText->GetGameObject())->SetAnchoredPosition({60.f, 0.f});
     drop->GetGameObject()->SetActive(false);
 
