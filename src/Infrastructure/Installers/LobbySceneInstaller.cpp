@@ -11,6 +11,8 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
 #include "Meta/Chests/Installers/ChestsInstaller.h"
+#include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
+#include "Meta/ResourceAddingNotifications/Installers/ResourceAddingNotificationViewInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Inventory/Installers/InventoryInstaller.h"
@@ -77,6 +79,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::MotherShip::Installers::MotherShipInstaller>(
         std::make_shared<Meta::MotherShip::Configs::MotherShipServiceConfig>());
     auto globalMap = Meta::GlobalMap::Installers::GlobalMapInstaller::FromAssets();
+    globalMap.globalMapGeneratorConfig->asteroidGlobalMapController =
+        Meta::Asteroids::View::AsteroidGlobalMapTemplate::Path;
     container.Install(globalMap);
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
@@ -90,6 +94,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install(miningNotifications);
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    // Amounts added on the map rise there; the asteroid's break-up shows them.
+    container.Install<Meta::ResourceAddingNotifications::Installers::ResourceAddingNotificationViewInstaller>();
     container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
 }
 
