@@ -22,6 +22,8 @@
 #include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
 #include "Meta/Inventory/View/InventoryWindowTemplate.h"
 #include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -43,6 +45,8 @@ void GameTemplates::Register() {
     Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
     Meta::Inventory::View::InventoryWindowTemplate::Register();
     Meta::Asteroids::View::AsteroidWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttlesWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttleSlotsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();
