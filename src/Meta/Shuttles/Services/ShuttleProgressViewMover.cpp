@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/tasks/Waits.h"
 
 #include <stdexcept>
 #include <utility>
@@ -39,16 +38,13 @@ ShuttleProgressViewMover::ShuttleProgressViewMover(
         throw std::invalid_argument("ShuttleProgressViewMover is missing a dependency");
 }
 
-// The wait must not outlive the mover.
-ShuttleProgressViewMover::~ShuttleProgressViewMover() { _cts.Cancel(); }
+ShuttleProgressViewMover::~ShuttleProgressViewMover() = default;
 
-void ShuttleProgressViewMover::Initialize() { AsyncInitialize().Forget(); }
+// The wait for the map's planet views is the per-frame check in Tick: no task outlives the mover.
 
-tasks::Task<void> ShuttleProgressViewMover::AsyncInitialize() {
-    auto token = _cts.Token();
-    auto globalMap = _globalMap;
-    co_await tasks::WaitUntil([globalMap] { return globalMap->IsPlanetViewsCreated(); }, token);
-    if (token.IsCancellationRequested()) co_return;
+bool ShuttleProgressViewMover::TryCreateRoot() {
+    if (_root.Get()) return true;
+    if (!_globalMap->IsPlanetViewsCreated()) return false;
     auto* map = _globalMap->GetGlobalMap();
     auto* parent = map ? map->RootTransform() : nullptr;
     auto* root = engine::GameObject::Create(GlobalMapRootName)->GetTransform();
@@ -57,10 +53,12 @@ tasks::Task<void> ShuttleProgressViewMover::AsyncInitialize() {
     root->SetLocalScale({1.f, 1.f, 1.f});
     root->SetLocalPosition(engine::Vector3());
     _root = root;
+    return false;
 }
 
 void ShuttleProgressViewMover::Tick() {
-    if (!_globalMap->IsPlanetViewsCreated() || !_root.Get()) return;
+    // Markers start on the frame after the root appears, as after a wait of one frame.
+    if (!TryCreateRoot() || !_globalMap->IsPlanetViewsCreated()) return;
     UpdateMiningProgressViews();
     UpdateProgressViewsActivity();
 }

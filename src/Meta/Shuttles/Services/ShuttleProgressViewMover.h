@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/di/Args.h"
-#include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Interfaces.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/tasks/CancellationSource.h"
-#include "platform/tasks/Task.h"
 
 #include <memory>
 
@@ -32,11 +29,11 @@ namespace Meta::Shuttles::Services {
 
 /// Flies a marker between the mothership and every mined planet, placed each frame from
 /// the trip's saved progress: out until P, back after; turning around between S and E.
-class ShuttleProgressViewMover final : public di::IInitializable, public di::ITickable {
+class ShuttleProgressViewMover final : public di::ITickable {
 public:
     static constexpr const char* GlobalMapRootName = "[ShuttleProgressViews_Root]";
 
-    using Interfaces = di::Interfaces<di::IInitializable, di::ITickable>;
+    using Interfaces = di::Interfaces<di::ITickable>;
     using Inject =
         di::Args<std::shared_ptr<Configs::ShuttlesConfig>, std::shared_ptr<Factories::ShuttleProgressViewFactory>,
                  std::shared_ptr<GlobalMap::Services::IGlobalMapService>,
@@ -47,9 +44,8 @@ public:
                              std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile);
     ~ShuttleProgressViewMover() override;
 
-    /// Starts waiting for the map's planet views without blocking.
-    void Initialize() override;
-    tasks::Task<void> AsyncInitialize();
+    /// Once the map's planet views exist: makes the markers' root under the map's root
+    /// (on the first such frame) and then places every mined planet's marker.
     void Tick() override;
 
     engine::Transform* Root() const { return _root.Get(); }
@@ -64,6 +60,8 @@ public:
                                    float progress, float startTurn, float endTurn);
 
 private:
+    /// True when the root existed before this call.
+    bool TryCreateRoot();
     void UpdateMiningProgressViews();
     void UpdateProgressViewsActivity();
 
@@ -72,7 +70,6 @@ private:
     std::shared_ptr<GlobalMap::Services::IGlobalMapService> _globalMap;
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _profile;
     engine::Handle<engine::Transform> _root;
-    tasks::CancellationSource _cts;
 };
 
 }  // namespace Meta::Shuttles::Services

@@ -118,7 +118,6 @@ protected:
         pool->SetCancellationToken(tasks::CancellationSource());
         pool->SetParent(engine::GameObject::Create("[ShuttleProgressViewPool_Root]")->GetTransform());
         mover = std::make_shared<ShuttleProgressViewMover>(w.config, factory, map, w.Profile());
-        mover->Initialize();
     }
     void TearDown() override { mover.reset(); }
     void Step(int frames) { loop.Step(frames); }
@@ -152,7 +151,7 @@ TEST_F(ShuttleProgressMarkersTest, NothingIsDrawnBeforeTheMapsPlanetViewsExist) 
     EXPECT_EQ(factory->ActiveCount(), 0u);
 
     map->created = true;
-    Step(2);
+    mover->Tick();
     ASSERT_NE(mover->Root(), nullptr);
     EXPECT_EQ(mover->Root()->GetGameObject()->Name(), "[ShuttleProgressViews_Root]");
     mover->Tick();
@@ -164,7 +163,7 @@ TEST_F(ShuttleProgressMarkersTest, NothingIsDrawnBeforeTheMapsPlanetViewsExist) 
 
 TEST_F(ShuttleProgressMarkersTest, ASecondMinedPlanetGetsItsMarkerAndLosesItWhenItStops) {
     map->created = true;
-    Step(2);
+    mover->Tick();
     Mine("p_1");
     mover->Tick();
     EXPECT_EQ(factory->ActiveCount(), 1u);
