@@ -329,3 +329,19 @@ TEST_F(ShuttlesWindowPresenterTest, AFailedHardPurchaseChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShuttlesWindowPresenterTest, ADropOnALockedSlotViewChangesNothingAndShowsTheItemAgain) {
+    AddSlot();
+    const auto a = AddShuttle(1);
+    w.Profile()->SetShuttleSlotForHardHasBought();
+    Open();
+    auto* item = Item(a);
+    item->ShuttleView()->Hide();  // as while its copy follows the finger
+    EXPECT_TRUE(Drop(item, SlotView(2)->GetGameObject()));
+    EXPECT_EQ(SlotOf(a), "");
+    EXPECT_TRUE(item->ShuttleView()->viewRoot->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
