@@ -18,6 +18,7 @@
 #include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
 #include "Meta/Chests/Demo/ChestWindowDemo.h"
+#include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -73,9 +74,11 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "inventory") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::InventorySceneName;
         if (line.demo == "asteroid") return Meta::Asteroids::AsteroidWindowDemo::SceneName;
         if (line.demo == "chest") return Meta::Chests::Demo::ChestWindowDemo::SceneName;
+        if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
+        if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
-                                "inventory, asteroid, chest)"};
+                                "inventory, asteroid, chest, shuttles, shuttle_slots)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -197,6 +200,7 @@ int main(int argc, char** argv) {
         Meta::RecipeExecution::Demo::RecipeExecutionDemo::Register();
         Meta::Asteroids::AsteroidWindowDemo::Register();
         Meta::Chests::Demo::ChestWindowDemo::Register();
+        Meta::Shuttles::Demo::ShuttlesDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

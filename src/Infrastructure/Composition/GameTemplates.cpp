@@ -24,6 +24,8 @@
 #include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
 #include "Meta/Chests/View/ChestWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -47,6 +49,8 @@ void GameTemplates::Register() {
     Meta::Asteroids::View::AsteroidWindowTemplate::Register();
     Meta::Asteroids::View::AsteroidGlobalMapTemplate::Register();
     Meta::Chests::View::ChestWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttlesWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttleSlotsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

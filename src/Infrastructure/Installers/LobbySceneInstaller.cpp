@@ -24,7 +24,9 @@
 #include "Meta/MotherShip/Installers/MotherShipInstaller.h"
 #include "Meta/IdleResourceMining/Installers/IdleResourceMiningGlobalMapInstaller.h"
 #include "Meta/IdleResourceMining/Installers/IdleResourceMiningInstaller.h"
+#include "Meta/Shuttles/Installers/GlobalMapShuttlesInstaller.h"
 #include "Meta/Shuttles/Installers/ShuttlesInstaller.h"
+#include "Meta/Shuttles/Services/ShuttlesFeatureWindowRegistration.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
@@ -88,6 +90,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // After the talents, whose planet levels open slots; mining reads the shuttles' stars.
     container.Install<Meta::Shuttles::Installers::ShuttlesInstaller>();
     container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningInstaller>();
+    // The shuttles' markers fly over the map; the hangar is the shuttles feature's window.
+    container.Install<Meta::Shuttles::Installers::GlobalMapShuttlesInstaller>();
+    container.BindInterfacesTo<Meta::Shuttles::Services::ShuttlesFeatureWindowRegistration>().NonLazy();
     // The mining notifications rise over the map's planets.
     auto miningNotifications =
         Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller::OnGlobalMap();
