@@ -49,6 +49,7 @@ TEST(ShuttlesFeatureWindowRegistration, TheLobbyTracksTheShuttlesWindowAndForget
     lobby->ManualClosingWindow(*presenter);
     EXPECT_EQ(lobby->LastPresenter(), nullptr);
     lobby->Dispose();
+    windows->Dispose();
 }
 
 }  // namespace
