@@ -18,6 +18,8 @@
 #include "Meta/Modules/Demo/ModulesDemo.h"
 #include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
+#include "Meta/Chests/Demo/ChestWindowDemo.h"
+#include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
 #include "platform/core/Log.h"
@@ -72,10 +74,12 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "recipes") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::SceneName;
         if (line.demo == "inventory") return Meta::RecipeExecution::Demo::RecipeExecutionDemo::InventorySceneName;
         if (line.demo == "asteroid") return Meta::Asteroids::AsteroidWindowDemo::SceneName;
-        throw StartError{
-            2,
-            "unknown demo: " + line.demo +
-                " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, inventory, asteroid)"};
+        if (line.demo == "chest") return Meta::Chests::Demo::ChestWindowDemo::SceneName;
+        if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
+        if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
+        throw StartError{2, "unknown demo: " + line.demo +
+                                " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
+                                "inventory, asteroid, chest, shuttles, shuttle_slots)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -196,6 +200,8 @@ int main(int argc, char** argv) {
         Meta::Modules::Demo::ModulesDemo::Register();
         Meta::RecipeExecution::Demo::RecipeExecutionDemo::Register();
         Meta::Asteroids::AsteroidWindowDemo::Register();
+        Meta::Chests::Demo::ChestWindowDemo::Register();
+        Meta::Shuttles::Demo::ShuttlesDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

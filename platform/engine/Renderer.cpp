@@ -30,6 +30,11 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
         _block = block;
 }
 
+void Renderer::SetPropertyFloat(const std::string& name, float v) {
+    if (!_block) _block.emplace();
+    _block->SetFloat(name, v);
+}
+
 }  // namespace engine
 
 namespace engine {

@@ -23,6 +23,10 @@
 #include "Meta/RecipeExecution/View/RecipeExecutionWindowTemplate.h"
 #include "Meta/Inventory/View/InventoryWindowTemplate.h"
 #include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
+#include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
+#include "Meta/Chests/View/ChestWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
+#include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 
@@ -44,6 +48,10 @@ void GameTemplates::Register() {
     Meta::RecipeExecution::View::RecipeExecutionWindowTemplate::Register();
     Meta::Inventory::View::InventoryWindowTemplate::Register();
     Meta::Asteroids::View::AsteroidWindowTemplate::Register();
+    Meta::Asteroids::View::AsteroidGlobalMapTemplate::Register();
+    Meta::Chests::View::ChestWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttlesWindowTemplate::Register();
+    Meta::Shuttles::View::ShuttleSlotsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();
     Game::Background::View::StarFieldTemplates::Register();
     Game::Player::View::PlayerViewTemplate::Register();

@@ -11,6 +11,8 @@
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
 #include "Meta/Chests/Installers/ChestsInstaller.h"
+#include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
+#include "Meta/ResourceAddingNotifications/Installers/ResourceAddingNotificationViewInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LobbyPlanetPopup/Installers/LobbyPlanetPopupInstaller.h"
@@ -24,7 +26,9 @@
 #include "Meta/MotherShip/Installers/MotherShipInstaller.h"
 #include "Meta/IdleResourceMining/Installers/IdleResourceMiningGlobalMapInstaller.h"
 #include "Meta/IdleResourceMining/Installers/IdleResourceMiningInstaller.h"
+#include "Meta/Shuttles/Installers/GlobalMapShuttlesInstaller.h"
 #include "Meta/Shuttles/Installers/ShuttlesInstaller.h"
+#include "Meta/Shuttles/Services/ShuttlesFeatureWindowRegistration.h"
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
@@ -79,6 +83,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::MotherShip::Installers::MotherShipInstaller>(
         std::make_shared<Meta::MotherShip::Configs::MotherShipServiceConfig>());
     auto globalMap = Meta::GlobalMap::Installers::GlobalMapInstaller::FromAssets();
+    globalMap.globalMapGeneratorConfig->asteroidGlobalMapController =
+        Meta::Asteroids::View::AsteroidGlobalMapTemplate::Path;
     container.Install(globalMap);
     // The lobby's wallet counters are where flying coins land.
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(
@@ -86,12 +92,17 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // After the talents, whose planet levels open slots; mining reads the shuttles' stars.
     container.Install<Meta::Shuttles::Installers::ShuttlesInstaller>();
     container.Install<Meta::IdleResourceMining::Installers::IdleResourceMiningInstaller>();
+    // The shuttles' markers fly over the map; the hangar is the shuttles feature's window.
+    container.Install<Meta::Shuttles::Installers::GlobalMapShuttlesInstaller>();
+    container.BindInterfacesTo<Meta::Shuttles::Services::ShuttlesFeatureWindowRegistration>().NonLazy();
     // The mining notifications rise over the map's planets.
     auto miningNotifications =
         Meta::IdleResourceMining::Installers::IdleResourceMiningGlobalMapInstaller::OnGlobalMap();
     container.Install(miningNotifications);
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    // Amounts added on the map rise there; the asteroid's break-up shows them.
+    container.Install<Meta::ResourceAddingNotifications::Installers::ResourceAddingNotificationViewInstaller>();
     container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();
     // Destruction fades planets off the map; the planet popup opens from the map and from Play.
     auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();

@@ -62,7 +62,9 @@ void BlockPartDamageView::ReadValues() {
 }
 
 void BlockPartDamageView::WriteValues() {
-    if (engine::SpriteRenderer* sprite = mainSprite.Get()) sprite->SetPropertyBlock(_materialPropertyBlock);
+    engine::SpriteRenderer* sprite = mainSprite.Get();
+    if (sprite) sprite->SetPropertyBlock(_materialPropertyBlock);
+    _writtenTo = sprite;
 }
 
 void BlockPartDamageView::SetFlag(const char* name) {
@@ -152,10 +154,18 @@ void BlockPartDamageView::UpdateMaterialPropertyView(float /*hpPart*/, int stage
 }
 
 void BlockPartDamageView::SetGlintProgress(float progress) {
-    if (!mainSprite) return;
-    ReadValues();
+    engine::SpriteRenderer* sprite = mainSprite.Get();
+    if (!sprite) return;
+    if (sprite != _writtenTo) {
+        ReadValues();
+        _materialPropertyBlock.SetFloat(GlintAmount, progress);
+        WriteValues();
+        return;
+    }
+    // Runs every frame of a glint: the sprite holds what this view last wrote to it, so the
+    // value is set in place on both instead of copying the sprite's values out and back.
+    sprite->SetPropertyFloat(GlintAmount, progress);
     _materialPropertyBlock.SetFloat(GlintAmount, progress);
-    WriteValues();
 }
 
 void BlockPartDamageView::EnableSprite() {

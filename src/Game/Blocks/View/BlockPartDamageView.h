@@ -127,6 +127,7 @@ private:
 
     std::shared_ptr<const Configs::BlockDamageEffectsConfig> _effectsConfig;
     engine::MaterialPropertyBlock _materialPropertyBlock;
+    const engine::SpriteRenderer* _writtenTo = nullptr;  // the sprite holding our values as last written
     engine::Vector3 _restPosition;
     engine::Vector3 _restScale = engine::Vector3::One();
     std::optional<tasks::CancellationSource> _shake;

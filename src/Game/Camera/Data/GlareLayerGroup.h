@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Camera/Data/GlarePartGrid.h"
 #include "platform/engine/Handle.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ struct GlareLayerGroup {
     std::vector<engine::Handle<Blocks::View::BlockPart>> Parts;
     std::shared_ptr<const Blocks::Configs::BlockConfig> Config;
     std::vector<std::shared_ptr<engine::Material>> LayerMaterials;
+    /// Parts by place, made on the first pass that has a view.
+    mutable GlarePartGrid Grid;
 };
 
 }  // namespace Game::Camera::Data

@@ -27,10 +27,6 @@ using Blocks::View::BlockPartDamageView;
 
 float Range(float min, float max) { return min + (max - min) * ::Ecs::Utils::Randomizer::GetChance(); }
 
-void SetGlintProgress(BlockPart* part, float progress) {
-    if (BlockPartDamageView* view = part ? part->DamageView() : nullptr) view->SetGlintProgress(progress);
-}
-
 }  // namespace
 
 GlareMaterialService::GlareMaterialService(std::shared_ptr<Providers::CamerasProvider> camerasProvider)
@@ -133,14 +129,13 @@ tasks::Task<void> GlareMaterialService::GlareAnimationLoop(tasks::CancellationTo
 void GlareMaterialService::CollectAvailable(const Data::GlareLayerGroup& group, std::vector<BlockPart*>& out) const {
     out.clear();
     if (!_hasFrustum) return;
-    for (const auto& handle : group.Parts) {
-        BlockPart* part = handle.Get();
+    if (!group.Grid.IsBuiltFor(group.Parts)) group.Grid.Build(group.Parts);
+    group.Grid.Candidates(_frustumPlanes, _candidates);
+    for (const std::size_t index : _candidates) {
+        BlockPart* part = group.Parts[index].Get();
         if (!part || part->IsAnimating) continue;
-        const engine::Rect r = part->GetBounds();
-        const float z = part->PartTransform()->Position().z;
-        const engine::Bounds box{{r.x + r.width * 0.5f, r.y + r.height * 0.5f, z},
-                                 {r.width * 0.5f, r.height * 0.5f, 0.f}};
-        if (engine::GeometryUtility::TestPlanesAABB(_frustumPlanes, box)) out.push_back(part);
+        if (engine::GeometryUtility::TestPlanesAABB(_frustumPlanes, Data::GlarePartGrid::BoxOf(*part)))
+            out.push_back(part);
     }
 }
 
@@ -203,25 +198,7 @@ tasks::Task<float> GlareMaterialService::AnimatePart(engine::Handle<BlockPart> p
         const auto at = static_cast<std::size_t>(::Ecs::Utils::Randomizer::GetChance() * static_cast<float>(count));
         curve = &effect.amountCurves[std::min(at, count - 1)];
     }
-    const double start = engine::Time::TimeSinceStart();
-    while (true) {
-        const float elapsed = static_cast<float>(engine::Time::TimeSinceStart() - start);
-        if (elapsed >= duration) {
-            SetGlintProgress(part.Get(), 1.f);
-            co_return duration;
-        }
-        if (token.IsCancellationRequested()) co_return 0.f;
-        const float fraction = elapsed / duration;
-        // Without a curve the glint runs straight across.
-        const float progress = curve ? curve->Evaluate(fraction) : fraction;
-        try {
-            co_await tasks::NextFrame(tasks::FramePhase::LateUpdate, token);
-        } catch (const tasks::OperationCanceled&) {
-            co_return 0.f;
-        }
-        if (!part) co_return 0.f;
-        SetGlintProgress(part.Get(), progress);
-    }
+    return _glints.Play(part, duration, curve, token);
 }
 
 }  // namespace Game::Camera::Services

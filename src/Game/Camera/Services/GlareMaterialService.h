@@ -2,6 +2,7 @@
 
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Camera/Data/GlareLayerGroup.h"
+#include "Game/Camera/Services/GlintAnimator.h"
 #include "Game/Planet/View/PlanetCreator.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
@@ -70,13 +71,14 @@ private:
                                             std::shared_ptr<const Blocks::Configs::BlockConfig> config,
                                             tasks::CancellationToken token);
     /// One glint; its duration, or 0 when cancelled.
-    static tasks::Task<float> AnimatePart(engine::Handle<Blocks::View::BlockPart> part,
-                                          const Blocks::Configs::BlockEffectConfig& effect,
-                                          tasks::CancellationToken token);
+    tasks::Task<float> AnimatePart(engine::Handle<Blocks::View::BlockPart> part,
+                                   const Blocks::Configs::BlockEffectConfig& effect, tasks::CancellationToken token);
 
     std::shared_ptr<Providers::CamerasProvider> _camerasProvider;
     std::vector<Planet::View::LayerData> _planetLayers;
     std::vector<Data::GlareLayerGroup> _glareLayerGroups;
+    GlintAnimator _glints;
+    mutable std::vector<std::size_t> _candidates;
     tasks::CancellationSource _cts;
     std::array<engine::Plane, 6> _frustumPlanes{};
     engine::Handle<View::GameCameraView> _gameCamera;

@@ -9,10 +9,11 @@
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Chests/Services/ChestTimeManager.h"
 #include "Meta/Chests/Services/ChestWindowContext.h"
-#include "Meta/Chests/Services/MissingShuttlesReceiver.h"
+#include "Meta/Chests/Services/ShuttlesChestReceiver.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Shuttles/Providers/ShuttlesProvider.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -24,8 +25,7 @@ void ChestsInstaller::InstallBindings(di::Container& container) {
         std::make_shared<Configs::ChestDatabase>(Configs::ChestDatabaseReader::Load()));
     container.BindInterfacesAndSelfTo<Services::ChestService>();
     container.BindInterfacesAndSelfTo<Services::ChestConditionProvider>();
-    // Until the shuttles' owner is bound here under IChestShuttlesReceiver.
-    container.BindInterfacesTo<Services::MissingShuttlesReceiver>();
+    container.BindInterfacesTo<Services::ShuttlesChestReceiver>();
     container.BindInterfacesAndSelfTo<Services::ChestContentProcessor>();
     container.BindInterfacesAndSelfTo<Services::ChestWindowContext>();
     container.BindInterfacesAndSelfTo<Services::ChestTimeManager>().NonLazy();

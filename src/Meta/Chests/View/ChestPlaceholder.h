@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meta/Chests/Data/DropResult.h"
+#include "platform/core/Event.h"
 
 #include <cstdint>
 
@@ -16,14 +17,18 @@ public:
         _open = true;
         _shown = drop;
         ++_openings;
+        _onOpen.Raise(_shown);
     }
     const Data::DropResult& Shown() const { return _shown; }
     int32_t Openings() const { return _openings; }
+    /// After every opening, with the drop now shown.
+    core::Event<const Data::DropResult&>& OnOpen() { return _onOpen; }
 
 private:
     bool _open = false;
     Data::DropResult _shown;
     int32_t _openings = 0;
+    core::Event<const Data::DropResult&> _onOpen;
 };
 
 }  // namespace Meta::Chests::View

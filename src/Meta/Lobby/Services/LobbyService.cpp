@@ -21,7 +21,13 @@ void LobbyService::Initialize() {
         [this](const std::shared_ptr<Windows::Common::IPresenter>& presenter) { OnPopupOpenHandler(presenter); });
 }
 
-void LobbyService::Dispose() { _popupOpen.Reset(); }
+// Feature presenters hold this service; dropping them here ends that cycle when the
+// lobby goes with a window still open.
+void LobbyService::Dispose() {
+    _popupOpen.Reset();
+    _lastPresenter = nullptr;
+    _backLobbyPresenter = nullptr;
+}
 
 void LobbyService::RegisterFeatureWindow(LockButton::FeatureType type, Opener open, PresenterMatch isFeatureWindow) {
     if (!open || !isFeatureWindow) throw std::invalid_argument("A feature window needs its opener and its match");

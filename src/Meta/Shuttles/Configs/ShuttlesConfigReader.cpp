@@ -1,5 +1,6 @@
 #include "Meta/Shuttles/Configs/ShuttlesConfigReader.h"
 
+#include "Meta/Shuttles/View/ShuttleProgressViewTemplate.h"
 #include "Meta/Shuttles/View/ShuttleViewTemplate.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Prefab.h"
@@ -42,6 +43,8 @@ ShuttlesConfig ShuttlesConfigReader::Read(const engine::DataNode& root) {
     config.progressValueToEndTurnToStart = root.Float("progressValueToEndTurnToStart", 0.55f);
     config.shuttleViewPrefab = std::make_shared<engine::Prefab>(View::ShuttleViewTemplate::DraggablePath,
                                                                 &View::ShuttleViewTemplate::BuildDraggable);
+    config.shuttleProgressViewPrefab = std::make_shared<engine::Prefab>(View::ShuttleProgressViewTemplate::Path,
+                                                                        &View::ShuttleProgressViewTemplate::Build);
     return config;
 }
 

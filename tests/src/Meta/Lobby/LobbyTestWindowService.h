@@ -54,7 +54,8 @@ public:
     core::Event<PresenterPtr>& OnPopupOpen() override { return _popup; }
     core::Event<>& OnHideWindow() override { return _hide; }
     core::Event<>& OnHidePopup() override { return _hidePopup; }
-    void Dispose() override {}
+    /// Lets go of the presenters it opened (some hold the lobby, which holds this).
+    void Dispose() override { _presenters.clear(); }
 
 private:
     std::vector<std::shared_ptr<Windows::Common::IPresenter>> _presenters;

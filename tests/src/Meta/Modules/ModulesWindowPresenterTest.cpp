@@ -97,6 +97,7 @@ protected:
     void TearDown() override {
         presenter.reset();
         lobby->Dispose();
+        windows->Dispose();
         UiWidgetTest::TearDown();
     }
 

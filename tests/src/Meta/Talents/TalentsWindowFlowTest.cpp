@@ -93,6 +93,7 @@ struct FlowWorld {
     }
     ~FlowWorld() {
         lobby->Dispose();
+        windows->Dispose();
         engine::Object::DestroyImmediate(root);
     }
 

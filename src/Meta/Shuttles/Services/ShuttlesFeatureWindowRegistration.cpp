@@ -1,0 +1,32 @@
+#include "Meta/Shuttles/Services/ShuttlesFeatureWindowRegistration.h"
+
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Shuttles/Commands/ShowShuttlesWindowCommand.h"
+#include "Meta/Shuttles/Presenters/ShuttlesWindowPresenter.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Meta::Shuttles::Services {
+
+ShuttlesFeatureWindowRegistration::ShuttlesFeatureWindowRegistration(
+    std::shared_ptr<Lobby::Services::LobbyService> lobby,
+    std::shared_ptr<Infrastructure::Commands::ICommandsService> commands)
+    : _lobby(std::move(lobby)), _commands(commands) {
+    if (!_lobby || !commands)
+        throw std::invalid_argument("ShuttlesFeatureWindowRegistration needs the lobby and the commands");
+}
+
+void ShuttlesFeatureWindowRegistration::Initialize() {
+    // Weak: the lobby keeps the opener, and the commands hold services that hold the lobby.
+    _lobby->RegisterFeatureWindow<Presenters::ShuttlesWindowPresenter>(
+        LockButton::FeatureType::Shuttles, [commands = _commands]() -> tasks::Task<void> {
+            auto service = commands.lock();
+            if (!service) return tasks::Task<void>::Completed();
+            auto show = service->GetAsyncCommand<Commands::ShowShuttlesWindowCommand>();
+            return show ? show->AsyncExecute() : tasks::Task<void>::Completed();
+        });
+}
+
+}  // namespace Meta::Shuttles::Services
