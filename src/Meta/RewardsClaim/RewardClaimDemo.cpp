@@ -1,19 +1,13 @@
 #include "Meta/RewardsClaim/RewardClaimDemo.h"
 
+#include "Infrastructure/Demo/DemoStage.h"
 #include "Meta/Modules/Configs/ModulesDatabaseReader.h"
 #include "Meta/Modules/Configs/ModulesUiConfig.h"
 #include "Meta/Modules/Factories/DraggableModulesViewFactory.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowView.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
 
 #include <memory>
 #include <vector>
@@ -32,23 +26,10 @@ public:
 
 void RewardClaimDemo::Register() {
     engine::SceneManager::RegisterScene(SceneName, -1, [](engine::Scene&) {
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(14, 18, 34));
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        auto* canvasGo = engine::GameObject::Create("Canvas");
-        canvasGo->AddComponent<engine::ui::Canvas>();
-        canvasGo->AddComponent<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+        auto* canvasGo = Infrastructure::Demo::DemoStage::CreateCanvas();
 
-        if (!engine::Resources::FindPrefab(View::RewardClaimWindowTemplate::Path))
-            View::RewardClaimWindowTemplate::Register();
-        auto* window = engine::Object::Instantiate(
-            *engine::Resources::Load<engine::Prefab>(View::RewardClaimWindowTemplate::Path));
-        window->GetTransform()->SetParent(canvasGo->GetTransform(), false);
-        auto* rect = engine::ui::RectTransform::Of(window);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
+        auto* window = Infrastructure::Demo::DemoStage::OpenWindow(*canvasGo, View::RewardClaimWindowTemplate::Path,
+                                                                   &View::RewardClaimWindowTemplate::Register);
         auto* view = window->GetComponent<View::RewardClaimWindowView>();
 
         const auto database = Modules::Configs::ModulesDatabaseReader::LoadModules();

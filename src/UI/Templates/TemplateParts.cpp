@@ -1,6 +1,9 @@
 #include "UI/Templates/TemplateParts.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,6 +46,27 @@ engine::ui::Text* TemplateParts::Label(engine::GameObject& parent, const char* n
     label->SetText(text);
     label->SetRaycastTarget(false);
     return label;
+}
+
+engine::ui::Text* TemplateParts::LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                         engine::Vector2 size, int fontSize, const std::string& text,
+                                         engine::Color color) {
+    auto* label = Label(parent, name, size, fontSize, text, color);
+    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
+    return label;
+}
+
+// The copy under the finger sits in canvas units from the bottom-left corner.
+engine::GameObject* TemplateParts::DragCopy(engine::GameObject& root, const char* path) {
+    auto* layer = Fill(root, "DragLayer");
+    auto* copy = engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(path));
+    copy->GetTransform()->SetParent(layer->GetTransform(), false);
+    auto* rect = engine::ui::RectTransform::Of(copy);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({0.f, 0.f});
+    if (auto* hit = copy->GetComponent<engine::ui::Image>()) hit->SetRaycastTarget(false);
+    copy->SetActive(false);
+    return copy;
 }
 
 engine::ui::Button* TemplateParts::Button(engine::GameObject& parent, const char* name, engine::Vector2 anchor,

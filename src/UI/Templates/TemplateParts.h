@@ -30,6 +30,13 @@ public:
     static engine::ui::Text* Label(engine::GameObject& parent, const char* name, engine::Vector2 size, int fontSize,
                                    const std::string& text,
                                    engine::Color color = engine::Color::FromBytes(245, 240, 225));
+    /// A label placed at `position` from its parent's centre.
+    static engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                     engine::Vector2 size, int fontSize, const std::string& text = "",
+                                     engine::Color color = engine::Color::FromBytes(245, 240, 225));
+    /// A copy of the draggable prefab at `path` that follows the finger over `root`: anchored at the
+    /// bottom-left corner, hidden, and not catching touches itself.
+    static engine::GameObject* DragCopy(engine::GameObject& root, const char* path);
     /// A coloured button with a centred label.
     static engine::ui::Button* Button(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                                       engine::Vector2 position, engine::Vector2 size, engine::Color color,

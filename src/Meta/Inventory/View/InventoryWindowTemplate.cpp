@@ -28,13 +28,6 @@ const engine::Color kButton = engine::Color::FromBytes(40, 62, 104);
 const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
 const engine::Color kSelected = engine::Color::FromBytes(255, 200, 90);
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize, const std::string& text = "") {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, text);
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 template <class TView>
 InventoryResourceView* BuildSlot(engine::GameObject& parent) {
     auto* rect = TemplateParts::Child(parent, "ResourceSlot", {0.5f, 0.5f}, {0, 0}, {300, 250});
@@ -50,9 +43,9 @@ InventoryResourceView* BuildSlot(engine::GameObject& parent) {
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {-70, 45}, {110, 110});
     view->iconImage = icon->GetGameObject()->AddComponent<engine::ui::Image>();
     view->iconImage->SetRaycastTarget(false);
-    view->valueLabel = LabelAt(object, "Value", {70, 45}, {150, 60}, 44);
-    view->nameLabel = LabelAt(object, "Name", {0, -40}, {290, 44}, 30);
-    view->costValueLabel = LabelAt(object, "Cost", {0, -90}, {290, 44}, 28);
+    view->valueLabel = TemplateParts::LabelAt(object, "Value", {70, 45}, {150, 60}, 44);
+    view->nameLabel = TemplateParts::LabelAt(object, "Name", {0, -40}, {290, 44}, 30);
+    view->costValueLabel = TemplateParts::LabelAt(object, "Cost", {0, -90}, {290, 44}, 28);
     view->normalColor = engine::Color::FromBytes(245, 240, 225);
     view->selectedColor = kSelected;
     return view;
@@ -104,7 +97,7 @@ ResourceSaleWidget* BuildSaleWidget(engine::GameObject& root) {
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {-390, 60}, {120, 120});
     sliderView->resourceIconImage = icon->GetGameObject()->AddComponent<engine::ui::Image>();
     sliderView->resourceIconImage->SetRaycastTarget(false);
-    sliderView->resourceCountLabel = LabelAt(object, "Count", {-390, -50}, {180, 60}, 44);
+    sliderView->resourceCountLabel = TemplateParts::LabelAt(object, "Count", {-390, -50}, {180, 60}, 44);
     auto* track = TemplateParts::Child(object, "Slider", {0.5f, 0.5f}, {20, 60}, {560, 40});
     TemplateParts::Panel(*track, engine::Color::FromBytes(14, 18, 34));
     auto* slider = track->GetGameObject()->AddComponent<engine::ui::Slider>();
@@ -118,8 +111,8 @@ ResourceSaleWidget* BuildSaleWidget(engine::GameObject& root) {
     sliderView->handleImage->SetSprite(engine::SpriteLibrary::Get("ui/slot_opened"));
     slider->SetHandleRect(handle);
     sliderView->slider = slider;
-    sliderView->resourceCostLabel = LabelAt(object, "Cost", {20, -50}, {400, 60}, 44);
-    LabelAt(object, "CoinIcon", {-210, -50}, {60, 60}, 44, "");
+    sliderView->resourceCostLabel = TemplateParts::LabelAt(object, "Cost", {20, -50}, {400, 60}, 44);
+    TemplateParts::LabelAt(object, "CoinIcon", {-210, -50}, {60, 60}, 44, "");
     widget->slider = sliderView;
 
     auto* sale = TemplateParts::Button(object, "SaleButton", {0.5f, 0.5f}, {370, -50}, {200, 100},

@@ -51,14 +51,6 @@ const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
 const engine::Color kDanger = engine::Color::FromBytes(176, 60, 60);
 const engine::Color kTitle = engine::Color::FromBytes(255, 196, 72);
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize, const std::string& text = "",
-                          engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, text, color);
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 // A clickable place that draws one module.
 template <class TSlot>
 TSlot* Slot(engine::GameObject& parent, const char* name, engine::Vector2 position, float size,
@@ -95,7 +87,7 @@ void BuildDronePanel(engine::GameObject& area, ModulesWindowView& view, ModulesT
         const float x = -375.f + 250.f * static_cast<float>(i);
         panel->activeSlots.emplace_back(
             Slot<ModuleSlot>(*slots->GetGameObject(), names[i], {x, 10.f}, 190.f, categories[i]));
-        LabelAt(*slots->GetGameObject(), "SlotName", {x, -115.f}, {240.f, 40.f}, 26, names[i]);
+        TemplateParts::LabelAt(*slots->GetGameObject(), "SlotName", {x, -115.f}, {240.f, 40.f}, 26, names[i]);
     }
 
     auto* level = TemplateParts::Child(object, "DroneLevel", {0.5f, 0.5f}, {-300.f, -120.f}, {300.f, 260.f});
@@ -103,7 +95,7 @@ void BuildDronePanel(engine::GameObject& area, ModulesWindowView& view, ModulesT
     auto* droneRect = TemplateParts::Child(*level->GetGameObject(), "Drone", {0.5f, 0.5f}, {0.f, 30.f}, {180.f, 180.f});
     preview->droneImage = TemplateParts::Panel(*droneRect, engine::Color::White());
     preview->droneImage->SetSprite(engine::SpriteLibrary::Get("ship"));
-    preview->levelText = LabelAt(*level->GetGameObject(), "LevelText", {0.f, -100.f}, {300.f, 50.f}, 34);
+    preview->levelText = TemplateParts::LabelAt(*level->GetGameObject(), "LevelText", {0.f, -100.f}, {300.f, 50.f}, 34);
     panel->preview = preview;
 
     auto* parameters = TemplateParts::Child(object, "Parameters", {0.5f, 0.5f}, {180.f, -120.f}, {560.f, 260.f});
@@ -113,8 +105,9 @@ void BuildDronePanel(engine::GameObject& area, ModulesWindowView& view, ModulesT
         auto* row = TemplateParts::Child(*parameters->GetGameObject(), "Parameter", {0.5f, 1.f},
                                          {0.f, -35.f - 62.f * static_cast<float>(i)}, {520.f, 56.f});
         auto* parameter = row->GetGameObject()->AddComponent<DroneParameterView>();
-        parameter->nameText = LabelAt(*row->GetGameObject(), "Name", {-130.f, 0.f}, {260.f, 50.f}, 30);
-        parameter->valueText = LabelAt(*row->GetGameObject(), "Value", {150.f, 0.f}, {200.f, 50.f}, 30, "", kTitle);
+        parameter->nameText = TemplateParts::LabelAt(*row->GetGameObject(), "Name", {-130.f, 0.f}, {260.f, 50.f}, 30);
+        parameter->valueText =
+            TemplateParts::LabelAt(*row->GetGameObject(), "Value", {150.f, 0.f}, {200.f, 50.f}, 30, "", kTitle);
         container->parametersText.emplace_back(parameter);
     }
     panel->parametersContainer = container;
@@ -132,9 +125,9 @@ void BuildMergePanel(engine::GameObject& area, ModulesWindowView& view, ModulesT
         panel->slots.emplace_back(Slot<MergeModuleSlot>(*slots->GetGameObject(), "MergeSlot",
                                                         {-220.f + 220.f * static_cast<float>(i), 0.f}, 190.f,
                                                         Data::ModuleCategory::Damage));
-    LabelAt(object, "Arrow", {240.f, 120.f}, {80.f, 80.f}, 60, ">", kTitle);
+    TemplateParts::LabelAt(object, "Arrow", {240.f, 120.f}, {80.f, 80.f}, 60, ">", kTitle);
     panel->finalModule = StaticView(object, "FinalModule", {380.f, 120.f}, 190.f);
-    panel->mergeResultText = LabelAt(object, "MergeResultText", {0.f, -40.f}, {960.f, 60.f}, 32);
+    panel->mergeResultText = TemplateParts::LabelAt(object, "MergeResultText", {0.f, -40.f}, {960.f, 60.f}, 32);
     panel->tryMergeButton = TemplateParts::Button(object, "TryMergeButton", {0.5f, 0.5f}, {0.f, -160.f}, {420.f, 110.f},
                                                   kAccent, "MERGE", 48);
     panel->mergeText = panel->tryMergeButton->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
@@ -170,7 +163,7 @@ void BuildInventory(engine::GameObject& root, ModulesWindowView& view, ModulesTu
     scroll->SetHorizontal(false);
     panel->root = content->GetTransform();
 
-    LabelAt(object, "Title", {-230.f, 340.f}, {460.f, 60.f}, 38, "INVENTORY");
+    TemplateParts::LabelAt(object, "Title", {-230.f, 340.f}, {460.f, 60.f}, 38, "INVENTORY");
     panel->changeSortingButton = TemplateParts::Button(object, "ChangeSortingButton", {0.5f, 0.5f}, {370.f, 340.f},
                                                        {220.f, 64.f}, kButton, "SORT", 32);
     view.inventoryPanel = panel;
@@ -180,7 +173,7 @@ void BuildBreakSlot(engine::GameObject& root) {
     auto* rect = TemplateParts::Child(root, "BreakSlot", {0.5f, 0.5f}, {-390.f, 100.f}, {220.f, 110.f});
     TemplateParts::Panel(*rect, kDanger);
     rect->GetGameObject()->AddComponent<BreakModuleView>();
-    LabelAt(*rect->GetGameObject(), "Label", {0.f, 0.f}, {210.f, 100.f}, 30, "DROP TO\nBREAK");
+    TemplateParts::LabelAt(*rect->GetGameObject(), "Label", {0.f, 0.f}, {210.f, 100.f}, 30, "DROP TO\nBREAK");
 }
 
 void BuildRolls(engine::GameObject& root, ModulesWindowView& view) {
@@ -191,12 +184,12 @@ void BuildRolls(engine::GameObject& root, ModulesWindowView& view) {
         TemplateParts::Button(object, "RollOneButton", {0.5f, 0.5f}, {-230.f, 0.f}, {280.f, 100.f}, kAccent, "", 30);
     roll->rollOneText = roll->rollOneButton->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
     engine::ui::RectTransform::Of(roll->rollOneText->GetGameObject())->SetAnchoredPosition({0.f, -22.f});
-    LabelAt(*roll->rollOneButton->GetGameObject(), "Caption", {0.f, 20.f}, {260.f, 44.f}, 30, "ROLL 1");
+    TemplateParts::LabelAt(*roll->rollOneButton->GetGameObject(), "Caption", {0.f, 20.f}, {260.f, 44.f}, 30, "ROLL 1");
     roll->rollX10Button =
         TemplateParts::Button(object, "RollX10Button", {0.5f, 0.5f}, {80.f, 0.f}, {280.f, 100.f}, kAccent, "", 30);
     roll->rollX10Text = roll->rollX10Button->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
     engine::ui::RectTransform::Of(roll->rollX10Text->GetGameObject())->SetAnchoredPosition({0.f, -22.f});
-    LabelAt(*roll->rollX10Button->GetGameObject(), "Caption", {0.f, 20.f}, {260.f, 44.f}, 30, "ROLL 10");
+    TemplateParts::LabelAt(*roll->rollX10Button->GetGameObject(), "Caption", {0.f, 20.f}, {260.f, 44.f}, 30, "ROLL 10");
     roll->infoButton =
         TemplateParts::Button(object, "InfoButton", {0.5f, 0.5f}, {310.f, 0.f}, {100.f, 100.f}, kButton, "?", 50);
     view.rollModuleView = roll;
@@ -212,20 +205,20 @@ void BuildRollInfoPanel(engine::GameObject& root, ModulesWindowView& view) {
     auto* box = TemplateParts::Child(*rootRect->GetGameObject(), "Box", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 820.f});
     TemplateParts::Panel(*box, kPanel);
     auto& boxObject = *box->GetGameObject();
-    LabelAt(boxObject, "Title", {0.f, 340.f}, {800.f, 70.f}, 48, "ROLL CHANCES", kTitle);
+    TemplateParts::LabelAt(boxObject, "Title", {0.f, 340.f}, {800.f, 70.f}, 48, "ROLL CHANCES", kTitle);
     const char* columns[] = {"ROLL 1", "ROLL 10"};
     for (int column = 0; column < 2; ++column) {
         const float x = column == 0 ? -220.f : 220.f;
-        LabelAt(boxObject, "Column", {x, 250.f}, {400.f, 60.f}, 36, columns[column]);
+        TemplateParts::LabelAt(boxObject, "Column", {x, 250.f}, {400.f, 60.f}, 36, columns[column]);
         for (int i = 0; i < RollInfoPanel::RarityCount; ++i) {
             auto* row = TemplateParts::Child(boxObject, "RollInfoView", {0.5f, 0.5f},
                                              {x, 160.f - 90.f * static_cast<float>(i)}, {400.f, 80.f});
             auto* info = row->GetGameObject()->AddComponent<RollInfoView>();
             auto* icon = TemplateParts::Child(*row->GetGameObject(), "Icon", {0.5f, 0.5f}, {-160.f, 0.f}, {60.f, 60.f});
             info->rarityImage = TemplateParts::Panel(*icon, engine::Color::White());
-            info->rarityText = LabelAt(*row->GetGameObject(), "Rarity", {-10.f, 0.f}, {220.f, 60.f}, 28);
+            info->rarityText = TemplateParts::LabelAt(*row->GetGameObject(), "Rarity", {-10.f, 0.f}, {220.f, 60.f}, 28);
             info->rarityPercentText =
-                LabelAt(*row->GetGameObject(), "Percent", {140.f, 0.f}, {120.f, 60.f}, 32, "", kTitle);
+                TemplateParts::LabelAt(*row->GetGameObject(), "Percent", {140.f, 0.f}, {120.f, 60.f}, 32, "", kTitle);
             (column == 0 ? panel->rollX1Views : panel->rollX10Views).emplace_back(info);
         }
     }
@@ -246,10 +239,10 @@ void BuildBreakPanel(engine::GameObject& root, ModulesWindowView& view) {
     auto* box = TemplateParts::Child(*rootRect->GetGameObject(), "Box", {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 640.f});
     TemplateParts::Panel(*box, kPanel);
     auto& boxObject = *box->GetGameObject();
-    LabelAt(boxObject, "Title", {0.f, 250.f}, {700.f, 70.f}, 46, "BREAK MODULE?", kTitle);
+    TemplateParts::LabelAt(boxObject, "Title", {0.f, 250.f}, {700.f, 70.f}, 46, "BREAK MODULE?", kTitle);
     panel->view = StaticView(boxObject, "Module", {0.f, 80.f}, 200.f);
-    LabelAt(boxObject, "PriceCaption", {-90.f, -80.f}, {300.f, 60.f}, 34, "YOU GET");
-    panel->priceText = LabelAt(boxObject, "PriceText", {120.f, -80.f}, {240.f, 60.f}, 40, "", kTitle);
+    TemplateParts::LabelAt(boxObject, "PriceCaption", {-90.f, -80.f}, {300.f, 60.f}, 34, "YOU GET");
+    panel->priceText = TemplateParts::LabelAt(boxObject, "PriceText", {120.f, -80.f}, {240.f, 60.f}, 40, "", kTitle);
     panel->breakButton = TemplateParts::Button(boxObject, "BreakButton", {0.5f, 0.5f}, {0.f, -220.f}, {360.f, 110.f},
                                                kDanger, "BREAK", 46);
     panel->closeButton =
@@ -268,16 +261,16 @@ void BuildInfoPanel(engine::GameObject& root, ModulesWindowView& view, ModulesTu
     TemplateParts::Panel(*box, kPanel);
     auto& boxObject = *box->GetGameObject();
     panel->moduleView = StaticView(boxObject, "Module", {-300.f, 370.f}, 220.f);
-    panel->moduleNameText = LabelAt(boxObject, "Name", {140.f, 430.f}, {580.f, 70.f}, 44, "", kTitle);
-    panel->rarityText = LabelAt(boxObject, "Rarity", {140.f, 360.f}, {580.f, 50.f}, 32);
-    panel->moduleDescriptionText = LabelAt(boxObject, "Description", {140.f, 290.f}, {580.f, 80.f}, 28);
+    panel->moduleNameText = TemplateParts::LabelAt(boxObject, "Name", {140.f, 430.f}, {580.f, 70.f}, 44, "", kTitle);
+    panel->rarityText = TemplateParts::LabelAt(boxObject, "Rarity", {140.f, 360.f}, {580.f, 50.f}, 32);
+    panel->moduleDescriptionText = TemplateParts::LabelAt(boxObject, "Description", {140.f, 290.f}, {580.f, 80.f}, 28);
     for (int i = 0; i < 6; ++i) {
         auto* row = TemplateParts::Child(boxObject, "LevelInfo", {0.5f, 0.5f},
                                          {0.f, 170.f - 80.f * static_cast<float>(i)}, {880.f, 70.f});
         auto* info = row->GetGameObject()->AddComponent<ModuleLevelInfoView>();
         auto* state = TemplateParts::Child(*row->GetGameObject(), "State", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 50.f});
         info->stateImage = TemplateParts::Panel(*state, engine::Color::White());
-        info->levelDataText = LabelAt(*row->GetGameObject(), "Text", {40.f, 0.f}, {760.f, 64.f}, 28);
+        info->levelDataText = TemplateParts::LabelAt(*row->GetGameObject(), "Text", {40.f, 0.f}, {760.f, 64.f}, 28);
         panel->levelInfoViews.emplace_back(info);
     }
     panel->equipButton = TemplateParts::Button(boxObject, "EquipButton", {0.5f, 0.5f}, {0.f, -420.f}, {400.f, 110.f},
@@ -291,18 +284,9 @@ void BuildInfoPanel(engine::GameObject& root, ModulesWindowView& view, ModulesTu
     view.moduleInfoPanel = panel;
 }
 
-// The copy under the finger sits in canvas units from the bottom-left corner.
 void BuildDragCopy(engine::GameObject& root, ModulesWindowView& view) {
-    auto* layer = TemplateParts::Fill(root, "DragLayer");
-    auto* copy =
-        engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(ModuleViewTemplate::DraggablePath));
-    copy->GetTransform()->SetParent(layer->GetTransform(), false);
-    auto* rect = engine::ui::RectTransform::Of(copy);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({0.f, 0.f});
-    if (auto* hit = copy->GetComponent<engine::ui::Image>()) hit->SetRaycastTarget(false);
-    copy->SetActive(false);
-    view.inventoryPanel->copyDraggingView = copy->GetComponent<DraggableModuleComponent>();
+    view.inventoryPanel->copyDraggingView =
+        TemplateParts::DragCopy(root, ModuleViewTemplate::DraggablePath)->GetComponent<DraggableModuleComponent>();
 }
 
 }  // namespace
@@ -319,7 +303,7 @@ void ModulesWindowTemplate::Build(engine::GameObject& root) {
     auto* tutorial = root.AddComponent<ModulesTutorialElements>();
     view->tutorial = tutorial;
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), kBoard);
-    LabelAt(root, "Title", {0.f, 860.f}, {700.f, 90.f}, 64, "MODULES", kTitle);
+    TemplateParts::LabelAt(root, "Title", {0.f, 860.f}, {700.f, 90.f}, 64, "MODULES", kTitle);
 
     auto* exit =
         TemplateParts::Button(root, "ExitButton", {0.5f, 0.5f}, {450.f, 860.f}, {120.f, 120.f}, kButton, "X", 56);

@@ -9,7 +9,10 @@
 #include "Game/Items/Configs/ItemsDatabaseReader.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "GameTime/Services/TimeService.h"
-#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/Demo/DemoProfile.h"
+#include "Infrastructure/Demo/DemoStage.h"
+#include "Infrastructure/Demo/NoCommands.h"
+#include "Infrastructure/Demo/NoWindows.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Inventory/Configs/InventoryViewConfigReader.h"
@@ -32,21 +35,11 @@
 #include "Meta/Talents/Services/TalentsService.h"
 #include "UI/IconsConverter/Configs/IconsTextConfig.h"
 #include "UI/IconsConverter/Providers/IconTextProvider.h"
-#include "packages/savesystem/DataContainer.h"
-#include "packages/savesystem/FileDataRepository.h"
-#include "packages/savesystem/IFileSystem.h"
-#include "packages/savesystem/SerializerSettingsProvider.h"
-#include "packages/windows/IWindowService.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextSpriteSet.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -54,71 +47,9 @@ namespace Meta::RecipeExecution::Demo {
 
 namespace {
 
-// Saves go nowhere: the demo must not touch the player's files.
-class MemoryFileSystem final : public SaveSystem::IFileSystem {
-public:
-    bool Exists(const std::string& path) override { return _files.count(path) != 0; }
-    bool ReadAll(const std::string& path, std::string& out, std::string& error) override {
-        const auto it = _files.find(path);
-        if (it == _files.end()) {
-            error = "no file";
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-    bool WriteAtomic(const std::string& path, std::string_view bytes, std::string&) override {
-        _files[path] = std::string(bytes);
-        return true;
-    }
-    bool MoveAside(const std::string& from, const std::string& to, std::string&) override {
-        _files[to] = _files[from];
-        _files.erase(from);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> _files;
-};
-
-class NoCommands final : public Infrastructure::Commands::ICommandsService {
-public:
-    using ICommandsService::GetAsyncCommand;
-    using ICommandsService::GetCommand;
-    std::shared_ptr<Infrastructure::Commands::ICommand> GetCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::ICommand>&) override {
-        return nullptr;
-    }
-    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> GetAsyncCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>&) override {
-        return nullptr;
-    }
-};
-
-// The one window of the scene stays open: closing and switching do nothing here.
-class DemoWindowService final : public Windows::IWindowService {
-public:
-    tasks::Task<void> HideStackedWindow() override { return tasks::Task<void>::Completed(); }
-    tasks::Task<void> HidePopupWindow(Windows::Common::IPresenter&) override { return tasks::Task<void>::Completed(); }
-    std::int32_t OpenedWindowsCount() const override { return 0; }
-    std::int32_t OpenedPopupsCount() const override { return 1; }
-    core::Event<PresenterPtr>& OnWindowOpen() override { return _open; }
-    core::Event<PresenterPtr>& OnPopupOpen() override { return _open; }
-    core::Event<>& OnHideWindow() override { return _hide; }
-    core::Event<>& OnHidePopup() override { return _hide; }
-    tasks::Task<void> ShowBuilt(PresenterBuilder, Windows::WindowMode) override {
-        return tasks::Task<void>::Completed();
-    }
-    void Dispose() override {}
-
-private:
-    core::Event<PresenterPtr> _open;
-    core::Event<> _hide;
-};
-
 struct DemoState {
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
-    std::shared_ptr<NoCommands> commands = std::make_shared<NoCommands>();
+    std::shared_ptr<Infrastructure::Demo::NoCommands> commands = std::make_shared<Infrastructure::Demo::NoCommands>();
     std::shared_ptr<::Meta::Data::Providers::PlayerCurrencyProvider> wallet;
     std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources;
     std::shared_ptr<Game::Items::Configs::ItemsDatabase> items;
@@ -131,7 +62,8 @@ struct DemoState {
     std::shared_ptr<Talents::Services::RecipeTalentsService> recipeTalents;
     std::shared_ptr<Services::MeltingService> melting;
     std::shared_ptr<Services::CraftingService> crafting;
-    DemoWindowService windows;
+    // The one window of the scene stays open as a popup.
+    Infrastructure::Demo::NoWindows windows{1};
     std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons;
     std::shared_ptr<Windows::Common::IPresenter> presenter;
 
@@ -163,12 +95,7 @@ std::shared_ptr<DemoState> BuildState() {
     state->icons = std::make_shared<UI::IconsConverter::Providers::IconTextProvider>(iconsConfig);
     state->icons->Initialize();
     for (const auto& data : iconsConfig->datas) engine::ui::TextSpriteSet::Default()->Add(data.indexText, data.icon);
-    auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
-    auto repository =
-        std::make_shared<SaveSystem::FileDataRepository>(settings, "demo", std::make_shared<MemoryFileSystem>());
-    auto container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
-    state->profile = std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(
-        container, [] { return int32_t{1767000000}; });
+    state->profile = Infrastructure::Demo::DemoProfile::Create();
     state->wallet = std::make_shared<::Meta::Data::Providers::PlayerCurrencyProvider>(state->profile);
     state->resources =
         std::make_shared<Game::Resources::Providers::PlayerResourcesProvider>(state->profile, state->commands);
@@ -233,31 +160,16 @@ std::shared_ptr<DemoState> BuildState() {
     return state;
 }
 
-engine::GameObject* Canvas() {
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->GetTransform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(14, 18, 34));
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    auto* canvasGo = engine::GameObject::Create("Canvas");
-    canvasGo->AddComponent<engine::ui::Canvas>();
-    canvasGo->AddComponent<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    return canvasGo;
-}
-
 void Stretch(engine::GameObject& window, engine::GameObject& canvas) {
-    window.GetTransform()->SetParent(canvas.GetTransform(), false);
-    auto* rect = engine::ui::RectTransform::Of(&window);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
+    Infrastructure::Demo::DemoStage::Stretch(window, canvas);
+    engine::ui::RectTransform::Of(&window)->SetAnchoredPosition({0, 0});
 }
 
 }  // namespace
 
 void RecipeExecutionDemo::Register() {
     engine::SceneManager::RegisterScene(SceneName, -1, [](engine::Scene&) {
-        auto* canvas = Canvas();
+        auto* canvas = Infrastructure::Demo::DemoStage::CreateCanvas();
         auto state = BuildState();
         auto* root = engine::GameObject::Create("RecipeExecutionWindow");
         View::RecipeExecutionWindowTemplate::Build(*root, state->items, state->craftingDatabase,
@@ -275,7 +187,7 @@ void RecipeExecutionDemo::Register() {
         root->AddComponent<DemoTicker>()->state = state;
     });
     engine::SceneManager::RegisterScene(InventorySceneName, -1, [](engine::Scene&) {
-        auto* canvas = Canvas();
+        auto* canvas = Infrastructure::Demo::DemoStage::CreateCanvas();
         auto state = BuildState();
         auto* root = engine::GameObject::Create("InventoryWindow");
         Inventory::View::InventoryWindowTemplate::Build(*root);

@@ -39,14 +39,6 @@ const engine::Color kDim = engine::Color::FromBytes(160, 165, 180);
 constexpr engine::Vector2 kCardSize{310, 400};
 constexpr engine::Vector2 kSlotSize{310, 210};
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize, const std::string& text = "",
-                          engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, text, color);
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 ResourceWithValueView* ResourceAt(engine::GameObject& parent, const char* name, engine::Vector2 position, float size,
                                   bool withValue) {
     auto* rect = TemplateParts::Child(parent, name, {0.5f, 0.5f}, position, {size, size});
@@ -54,7 +46,8 @@ ResourceWithValueView* ResourceAt(engine::GameObject& parent, const char* name, 
     view->resourceImage = rect->GetGameObject()->AddComponent<engine::ui::Image>();
     view->resourceImage->SetRaycastTarget(false);
     if (withValue)
-        view->valueLabel = LabelAt(*rect->GetGameObject(), "Value", {size * 0.45f, -size * 0.4f}, {140, 44}, 30);
+        view->valueLabel =
+            TemplateParts::LabelAt(*rect->GetGameObject(), "Value", {size * 0.45f, -size * 0.4f}, {140, 44}, 30);
     return view;
 }
 
@@ -70,8 +63,8 @@ RecipeIngredientViews* IngredientLayout(engine::GameObject& parent, int count) {
         auto* icon = TemplateParts::Child(*cell->GetGameObject(), "Icon", {0.5f, 0.5f}, {0, 14}, {56, 56});
         view->resourceImage = icon->GetGameObject()->AddComponent<engine::ui::Image>();
         view->resourceImage->SetRaycastTarget(false);
-        view->ingredientCountLabel = LabelAt(*cell->GetGameObject(), "Count", {0, -34}, {step, 34}, 28);
-        view->inventoryCountLabel = LabelAt(*cell->GetGameObject(), "Held", {0, 44}, {step, 30}, 24);
+        view->ingredientCountLabel = TemplateParts::LabelAt(*cell->GetGameObject(), "Count", {0, -34}, {step, 34}, 28);
+        view->inventoryCountLabel = TemplateParts::LabelAt(*cell->GetGameObject(), "Held", {0, 44}, {step, 30}, 24);
         layout->views.emplace_back(view);
     }
     return layout;
@@ -88,7 +81,7 @@ engine::GameObject* BuildRecipeCard(engine::GameObject& parent) {
     auto* opened = openedRect->GetGameObject()->AddComponent<RecipeOpenedView>();
     auto& openedObject = *openedRect->GetGameObject();
     opened->resultView = ResourceAt(openedObject, "Result", {0, 110}, 120, true);
-    opened->durationLabel = LabelAt(openedObject, "Duration", {0, 25}, {300, 40}, 30);
+    opened->durationLabel = TemplateParts::LabelAt(openedObject, "Duration", {0, 25}, {300, 40}, 30);
     for (int count = 1; count <= 3; ++count) opened->recipeItems.emplace_back(IngredientLayout(openedObject, count));
     opened->startExecutionButton =
         TemplateParts::Button(openedObject, "StartButton", {0.5f, 0.f}, {0, 50}, {250, 80}, kAccent, "START", 36);
@@ -99,8 +92,8 @@ engine::GameObject* BuildRecipeCard(engine::GameObject& parent) {
     TemplateParts::Panel(*lockedRect, kLockedCard);
     auto* locked = lockedRect->GetGameObject()->AddComponent<RecipeLockedView>();
     auto& lockedObject = *lockedRect->GetGameObject();
-    LabelAt(lockedObject, "LockedTitle", {0, 110}, {300, 60}, 40, "LOCKED", kDim);
-    locked->durationLabel = LabelAt(lockedObject, "Duration", {0, 25}, {300, 40}, 30, "", kDim);
+    TemplateParts::LabelAt(lockedObject, "LockedTitle", {0, 110}, {300, 60}, 40, "LOCKED", kDim);
+    locked->durationLabel = TemplateParts::LabelAt(lockedObject, "Duration", {0, 25}, {300, 40}, 30, "", kDim);
     locked->openButton =
         TemplateParts::Button(lockedObject, "OpenButton", {0.5f, 0.f}, {0, 50}, {270, 80}, kButton, "", 32);
     locked->coinsLabel = locked->openButton->GetGameObject()->GetComponentInChildren<engine::ui::Text>(true);
@@ -121,7 +114,7 @@ engine::GameObject* BuildSlot(engine::GameObject& parent) {
     auto* progressRect = TemplateParts::Fill(busyObject, "Progress");
     auto* progress = progressRect->GetGameObject()->AddComponent<RecipeExecutionProgressView>();
     progress->remainingItem = ResourceAt(*progressRect->GetGameObject(), "Remaining", {-90, 40}, 90, true);
-    progress->timerLabel = LabelAt(*progressRect->GetGameObject(), "Timer", {60, 55}, {180, 44}, 34);
+    progress->timerLabel = TemplateParts::LabelAt(*progressRect->GetGameObject(), "Timer", {60, 55}, {180, 44}, 34);
     auto* barBack = TemplateParts::Child(*progressRect->GetGameObject(), "BarBack", {0.5f, 0.5f}, {60, 15}, {170, 22});
     TemplateParts::Panel(*barBack, kLockedCard);
     auto* barRect = TemplateParts::Fill(*barBack->GetGameObject(), "Bar");
@@ -147,13 +140,13 @@ engine::GameObject* BuildSlot(engine::GameObject& parent) {
 
     auto* freeRect = TemplateParts::Fill(object, "Free");
     TemplateParts::Panel(*freeRect, kPanel);
-    LabelAt(*freeRect->GetGameObject(), "FreeLabel", {0, 0}, {300, 60}, 34, "FREE SLOT", kDim);
+    TemplateParts::LabelAt(*freeRect->GetGameObject(), "FreeLabel", {0, 0}, {300, 60}, 34, "FREE SLOT", kDim);
     slot->freeView = freeRect->GetGameObject()->AddComponent<RecipeExecutionSlotFreeView>();
 
     auto* lockedRect = TemplateParts::Fill(object, "Locked");
     TemplateParts::Panel(*lockedRect, kLockedCard);
     auto* locked = lockedRect->GetGameObject()->AddComponent<RecipeExecutionSlotLockedView>();
-    LabelAt(*lockedRect->GetGameObject(), "LockedLabel", {0, 50}, {300, 50}, 32, "LOCKED", kDim);
+    TemplateParts::LabelAt(*lockedRect->GetGameObject(), "LockedLabel", {0, 50}, {300, 50}, 32, "LOCKED", kDim);
     auto* addButton = TemplateParts::Button(*lockedRect->GetGameObject(), "AddSlot", {0.5f, 0.f}, {0, 50}, {270, 70},
                                             kAccent, "", 30);
     auto* add = addButton->GetGameObject()->AddComponent<AddRecipeExecutionSlotButtonView>();
@@ -191,7 +184,7 @@ RecipeExecutionView* BuildTab(engine::GameObject& root, const char* name, Recipe
     auto* slots = slotsArea->GetGameObject()->AddComponent<RecipeExecutionSlotsHandlerView>();
     auto* widgetRect = TemplateParts::Child(*slotsArea->GetGameObject(), "States", {0.5f, 1.f}, {0, -30}, {1000, 60});
     auto* widget = widgetRect->GetGameObject()->AddComponent<RecipeExecutionSlotStatesWidget>();
-    widget->statesLabel = LabelAt(*widgetRect->GetGameObject(), "StatesLabel", {-200, 0}, {500, 60}, 36);
+    widget->statesLabel = TemplateParts::LabelAt(*widgetRect->GetGameObject(), "StatesLabel", {-200, 0}, {500, 60}, 36);
     widget->openedSprite = engine::SpriteLibrary::Get("ui/slot_opened");
     widget->lockedSprite = engine::SpriteLibrary::Get("ui/slot_locked");
     const auto* base = type == RecipeExecutionType::Crafting
@@ -269,8 +262,9 @@ void RecipeExecutionWindowTemplate::Build(engine::GameObject& root,
         auto* rect = TemplateParts::Child(root, kind == 0 ? "NotEnoughItemsBubble" : "NotEnoughSlotsBubble",
                                           {0.5f, 0.5f}, {0, 0}, {600, 100});
         TemplateParts::Panel(*rect, kAccent)->SetRaycastTarget(false);
-        LabelAt(*rect->GetGameObject(), "Text", {0, 0}, {600, 100}, 36,
-                kind == 0 ? "NOT ENOUGH RESOURCES" : "NO FREE SLOT", engine::Color::FromBytes(40, 30, 10));
+        TemplateParts::LabelAt(*rect->GetGameObject(), "Text", {0, 0}, {600, 100}, 36,
+                               kind == 0 ? "NOT ENOUGH RESOURCES" : "NO FREE SLOT",
+                               engine::Color::FromBytes(40, 30, 10));
         rect->GetGameObject()->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
         NotEnoughBubble* bubble = nullptr;
         if (kind == 0) {

@@ -6,7 +6,10 @@
 #include "Game/Planet/Configs/PlanetsDataBaseReader.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "GameTime/Services/TimeService.h"
-#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/Demo/DemoProfile.h"
+#include "Infrastructure/Demo/DemoStage.h"
+#include "Infrastructure/Demo/NoCommands.h"
+#include "Infrastructure/Demo/NoWindows.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabaseReader.h"
@@ -28,22 +31,9 @@
 #include "Meta/Talents/Configs/TalentTreeDataReader.h"
 #include "Meta/Talents/Services/PlanetTalentsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
-#include "packages/savesystem/DataContainer.h"
-#include "packages/savesystem/FileDataRepository.h"
-#include "packages/savesystem/IFileSystem.h"
-#include "packages/savesystem/SerializerSettingsProvider.h"
-#include "packages/windows/IWindowService.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -51,74 +41,10 @@ namespace Meta::Shuttles::Demo {
 
 namespace {
 
-// Saves go nowhere: the demo must not touch the player's files.
-class MemoryFileSystem final : public SaveSystem::IFileSystem {
-public:
-    bool Exists(const std::string& path) override { return _files.count(path) != 0; }
-    bool ReadAll(const std::string& path, std::string& out, std::string& error) override {
-        const auto it = _files.find(path);
-        if (it == _files.end()) {
-            error = "no file";
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-    bool WriteAtomic(const std::string& path, std::string_view bytes, std::string&) override {
-        _files[path] = std::string(bytes);
-        return true;
-    }
-    bool MoveAside(const std::string& from, const std::string& to, std::string&) override {
-        _files[to] = _files[from];
-        _files.erase(from);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> _files;
-};
-
-class NoCommands final : public Infrastructure::Commands::ICommandsService {
-public:
-    using ICommandsService::GetAsyncCommand;
-    using ICommandsService::GetCommand;
-    std::shared_ptr<Infrastructure::Commands::ICommand> GetCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::ICommand>&) override {
-        return nullptr;
-    }
-    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> GetAsyncCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>&) override {
-        return nullptr;
-    }
-};
-
-// The window is placed by the demo itself; closing it does nothing here.
-class NoWindows final : public Windows::IWindowService {
-public:
-    tasks::Task<void> ShowBuilt(PresenterBuilder, Windows::WindowMode) override {
-        return tasks::Task<void>::Completed();
-    }
-    tasks::Task<void> HideStackedWindow() override { return tasks::Task<void>::Completed(); }
-    tasks::Task<void> HidePopupWindow(Windows::Common::IPresenter&) override { return tasks::Task<void>::Completed(); }
-    std::int32_t OpenedWindowsCount() const override { return 0; }
-    std::int32_t OpenedPopupsCount() const override { return 0; }
-    core::Event<PresenterPtr>& OnWindowOpen() override { return _open; }
-    core::Event<PresenterPtr>& OnPopupOpen() override { return _popup; }
-    core::Event<>& OnHideWindow() override { return _hide; }
-    core::Event<>& OnHidePopup() override { return _hidePopup; }
-    void Dispose() override {}
-
-private:
-    core::Event<PresenterPtr> _open;
-    core::Event<PresenterPtr> _popup;
-    core::Event<> _hide;
-    core::Event<> _hidePopup;
-};
-
 struct DemoState {
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
-    std::shared_ptr<NoCommands> commands = std::make_shared<NoCommands>();
-    std::shared_ptr<NoWindows> windows = std::make_shared<NoWindows>();
+    std::shared_ptr<Infrastructure::Demo::NoCommands> commands = std::make_shared<Infrastructure::Demo::NoCommands>();
+    std::shared_ptr<Infrastructure::Demo::NoWindows> windows = std::make_shared<Infrastructure::Demo::NoWindows>();
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet;
     std::shared_ptr<Configs::ShuttlesConfig> config;
     std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets;
@@ -139,12 +65,7 @@ public:
 
 std::shared_ptr<DemoState> MakeState() {
     auto state = std::make_shared<DemoState>();
-    auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
-    auto repository =
-        std::make_shared<SaveSystem::FileDataRepository>(settings, "demo", std::make_shared<MemoryFileSystem>());
-    auto container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
-    state->profile = std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(
-        container, [] { return int32_t{1767000000}; });
+    state->profile = Infrastructure::Demo::DemoProfile::Create();
     auto& profile = state->profile;
     auto analytics = std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     state->wallet = std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profile);
@@ -186,23 +107,12 @@ std::shared_ptr<DemoState> MakeState() {
 }
 
 engine::GameObject* Stage(const char* path) {
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->GetTransform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(14, 18, 34));
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    auto* canvasGo = engine::GameObject::Create("Canvas");
-    canvasGo->AddComponent<engine::ui::Canvas>();
-    canvasGo->AddComponent<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    if (!engine::Resources::FindPrefab(View::ShuttlesWindowTemplate::Path)) View::ShuttlesWindowTemplate::Register();
-    if (!engine::Resources::FindPrefab(View::ShuttleSlotsWindowTemplate::Path))
-        View::ShuttleSlotsWindowTemplate::Register();
-    auto* window = engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(path));
-    window->GetTransform()->SetParent(canvasGo->GetTransform(), false);
-    auto* rect = engine::ui::RectTransform::Of(window);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return window;
+    auto* canvas = Infrastructure::Demo::DemoStage::CreateCanvas();
+    Infrastructure::Demo::DemoStage::RegisterTemplate(View::ShuttlesWindowTemplate::Path,
+                                                      &View::ShuttlesWindowTemplate::Register);
+    Infrastructure::Demo::DemoStage::RegisterTemplate(View::ShuttleSlotsWindowTemplate::Path,
+                                                      &View::ShuttleSlotsWindowTemplate::Register);
+    return Infrastructure::Demo::DemoStage::OpenWindow(*canvas, path, nullptr);
 }
 
 }  // namespace

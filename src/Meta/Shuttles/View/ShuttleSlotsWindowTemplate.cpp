@@ -30,14 +30,6 @@ const engine::Color kButton = engine::Color::FromBytes(40, 62, 104);
 const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
 const engine::Color kTitle = engine::Color::FromBytes(255, 196, 72);
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize, const std::string& text,
-                          engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, text, color);
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 void BuildPlanet(engine::GameObject& root, ShuttleSlotsWindowView& view) {
     auto* rect = TemplateParts::Child(root, "Planet", {0.5f, 0.5f}, {0.f, 420.f}, {1000.f, 720.f});
     TemplateParts::Panel(*rect, kPanel);
@@ -46,7 +38,7 @@ void BuildPlanet(engine::GameObject& root, ShuttleSlotsWindowView& view) {
     auto* imageRect = TemplateParts::Child(object, "PlanetImage", {0.5f, 0.5f}, {0.f, 160.f}, {300.f, 300.f});
     widget->planetImage = TemplateParts::Panel(*imageRect, engine::Color::White());
     widget->planetImage->SetRaycastTarget(false);
-    widget->planetNameLabel = LabelAt(object, "PlanetName", {0.f, -30.f}, {700.f, 60.f}, 44, "", kTitle);
+    widget->planetNameLabel = TemplateParts::LabelAt(object, "PlanetName", {0.f, -30.f}, {700.f, 60.f}, 44, "", kTitle);
     widget->previousButton = TemplateParts::Button(object, "PreviousButton", {0.5f, 0.5f}, {-390.f, 160.f},
                                                    {140.f, 140.f}, kButton, "<", 64);
     widget->nextButton =
@@ -63,7 +55,7 @@ void BuildPlanet(engine::GameObject& root, ShuttleSlotsWindowView& view) {
     place->slotView = ShuttleSlotViewTemplate::Build(*placeRect->GetGameObject(), size, false);
     // The place never looks locked: empty until a slot is bound.
     place->slotView->SetOpenedView(std::nullopt);
-    LabelAt(object, "PlaceHint", {-330.f, -220.f}, {300.f, 110.f}, 28, "DROP A SLOT\nON THE PLANET");
+    TemplateParts::LabelAt(object, "PlaceHint", {-330.f, -220.f}, {300.f, 110.f}, 28, "DROP A SLOT\nON THE PLANET");
     view.planetShuttleSlotView = place;
 }
 
@@ -72,7 +64,7 @@ void BuildPanel(engine::GameObject& root, ShuttleSlotsWindowView& view) {
     TemplateParts::Panel(*rect, kPanel);
     auto& object = *rect->GetGameObject();
     auto* panel = object.AddComponent<ShuttleSlotsToPlanetPanel>();
-    LabelAt(object, "Title", {0.f, 270.f}, {700.f, 60.f}, 36, "SHUTTLE SLOTS");
+    TemplateParts::LabelAt(object, "Title", {0.f, 270.f}, {700.f, 60.f}, 36, "SHUTTLE SLOTS");
     constexpr float size = 200.f;
     engine::Vector2 last;
     for (int i = 0; i < ShuttleSlotsWindowTemplate::SlotViews; ++i) {
@@ -119,7 +111,7 @@ void ShuttleSlotsWindowTemplate::Register() {
 void ShuttleSlotsWindowTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<ShuttleSlotsWindowView>(root);
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), kBoard);
-    LabelAt(root, "Title", {0.f, 860.f}, {800.f, 90.f}, 60, "SHUTTLE MINING", kTitle);
+    TemplateParts::LabelAt(root, "Title", {0.f, 860.f}, {800.f, 90.f}, 60, "SHUTTLE MINING", kTitle);
     view->exitButton =
         TemplateParts::Button(root, "ExitButton", {0.5f, 0.5f}, {450.f, 860.f}, {120.f, 120.f}, kButton, "X", 56);
     BuildPlanet(root, *view);

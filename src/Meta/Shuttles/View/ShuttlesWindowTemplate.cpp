@@ -42,14 +42,6 @@ const engine::Color kButton = engine::Color::FromBytes(40, 62, 104);
 const engine::Color kAccent = engine::Color::FromBytes(226, 150, 48);
 const engine::Color kTitle = engine::Color::FromBytes(255, 196, 72);
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize, const std::string& text,
-                          engine::Color color = engine::Color::FromBytes(245, 240, 225)) {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, text, color);
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 UI::Components::CurrencyWidget* Wallet(engine::GameObject& parent, const char* name, engine::Vector2 position,
                                        Currency::Data::GameResourceType type, const char* sprite) {
     auto* back = TemplateParts::Child(parent, name, {0.5f, 0.5f}, position, {360.f, 90.f});
@@ -61,7 +53,7 @@ UI::Components::CurrencyWidget* Wallet(engine::GameObject& parent, const char* n
     auto* widget = back->GetGameObject()->AddComponent<UI::Components::CurrencyWidget>();
     widget->resourceType = type;
     widget->targetPoint = iconRect;
-    widget->label = LabelAt(*back->GetGameObject(), "Amount", {50.f, 0.f}, {240.f, 80.f}, 44, "0");
+    widget->label = TemplateParts::LabelAt(*back->GetGameObject(), "Amount", {50.f, 0.f}, {240.f, 80.f}, 44, "0");
     return widget;
 }
 
@@ -70,8 +62,8 @@ void BuildSlots(engine::GameObject& root, ShuttlesWindowView& view) {
     TemplateParts::Panel(*rect, kPanel);
     auto& object = *rect->GetGameObject();
     auto* widget = object.AddComponent<ShuttleSlotsWidget>();
-    LabelAt(object, "Title", {-300.f, 135.f}, {360.f, 50.f}, 34, "SLOTS");
-    widget->slotsBusyLabel = LabelAt(object, "BusyLabel", {300.f, 135.f}, {360.f, 50.f}, 32, "", kTitle);
+    TemplateParts::LabelAt(object, "Title", {-300.f, 135.f}, {360.f, 50.f}, 34, "SLOTS");
+    widget->slotsBusyLabel = TemplateParts::LabelAt(object, "BusyLabel", {300.f, 135.f}, {360.f, 50.f}, 32, "", kTitle);
     constexpr float size = 200.f;
     for (int i = 0; i < ShuttlesWindowTemplate::SlotViews; ++i) {
         const float x = -345.f + 230.f * static_cast<float>(i);
@@ -122,11 +114,11 @@ void BuildMerge(engine::GameObject& root, ShuttlesWindowView& view) {
     TemplateParts::Panel(*rect, kPanel);
     auto& object = *rect->GetGameObject();
     auto* widget = object.AddComponent<ShuttleMergeWidget>();
-    LabelAt(object, "Title", {0.f, 135.f}, {900.f, 50.f}, 32, "MERGE SHUTTLES OF EQUAL STARS");
+    TemplateParts::LabelAt(object, "Title", {0.f, 135.f}, {900.f, 50.f}, 32, "MERGE SHUTTLES OF EQUAL STARS");
     for (int i = 0; i < ShuttlesWindowTemplate::MergeSlots; ++i)
         widget->views.emplace_back(
             MergeSlot(object, "MergeSlot", {-340.f + 240.f * static_cast<float>(i), -30.f}, false));
-    LabelAt(object, "Arrow", {130.f, -30.f}, {80.f, 80.f}, 60, ">", kTitle);
+    TemplateParts::LabelAt(object, "Arrow", {130.f, -30.f}, {80.f, 80.f}, 60, ">", kTitle);
     widget->resultView = MergeSlot(object, "ResultSlot", {320.f, -30.f}, true);
     object.SetActive(false);
     view.mergeWidget = widget;
@@ -137,7 +129,7 @@ void BuildInventory(engine::GameObject& root, ShuttlesWindowView& view) {
     TemplateParts::Panel(*rect, kPanel);
     auto& object = *rect->GetGameObject();
     auto* panel = object.AddComponent<ShuttlesInventoryViewPanel>();
-    LabelAt(object, "Title", {0.f, 455.f}, {600.f, 60.f}, 38, "HANGAR");
+    TemplateParts::LabelAt(object, "Title", {0.f, 455.f}, {600.f, 60.f}, 38, "HANGAR");
     auto* viewport = TemplateParts::Child(object, "Viewport", {0.5f, 0.5f}, {0.f, -35.f}, {960.f, 900.f});
     TemplateParts::Panel(*viewport, kBoard);
     viewport->GetGameObject()->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
@@ -161,18 +153,9 @@ void BuildInventory(engine::GameObject& root, ShuttlesWindowView& view) {
     view.inventoryViewPanel = panel;
 }
 
-// The copy under the finger sits in canvas units from the bottom-left corner.
 void BuildDragCopy(engine::GameObject& root, ShuttlesWindowView& view) {
-    auto* layer = TemplateParts::Fill(root, "DragLayer");
-    auto* copy =
-        engine::Object::Instantiate(*engine::Resources::Load<engine::Prefab>(ShuttleViewTemplate::DraggablePath));
-    copy->GetTransform()->SetParent(layer->GetTransform(), false);
-    auto* rect = engine::ui::RectTransform::Of(copy);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({0.f, 0.f});
-    if (auto* hit = copy->GetComponent<engine::ui::Image>()) hit->SetRaycastTarget(false);
-    copy->SetActive(false);
-    view.inventoryViewPanel->copyDraggingView = copy->GetComponent<DraggableShuttleComponent>();
+    view.inventoryViewPanel->copyDraggingView =
+        TemplateParts::DragCopy(root, ShuttleViewTemplate::DraggablePath)->GetComponent<DraggableShuttleComponent>();
 }
 
 }  // namespace
@@ -186,7 +169,7 @@ void ShuttlesWindowTemplate::Register() {
 void ShuttlesWindowTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<ShuttlesWindowView>(root);
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), kBoard);
-    LabelAt(root, "Title", {0.f, 860.f}, {700.f, 90.f}, 64, "SHUTTLES", kTitle);
+    TemplateParts::LabelAt(root, "Title", {0.f, 860.f}, {700.f, 90.f}, 64, "SHUTTLES", kTitle);
     view->exitButton =
         TemplateParts::Button(root, "ExitButton", {0.5f, 0.5f}, {450.f, 860.f}, {120.f, 120.f}, kButton, "X", 56);
     view->coinsWidget =

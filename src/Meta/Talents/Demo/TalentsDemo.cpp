@@ -3,7 +3,9 @@
 #include "Analytics/Commands/TalentUnlockedEvent.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
-#include "Infrastructure/Commands/ICommandsService.h"
+#include "Infrastructure/Demo/DemoProfile.h"
+#include "Infrastructure/Demo/DemoStage.h"
+#include "Infrastructure/Demo/NoCommands.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
@@ -13,66 +15,16 @@
 #include "Meta/Talents/View/TalentInfoPanel.h"
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
 #include "Meta/Talents/View/TalentsWindowView.h"
-#include "packages/savesystem/DataContainer.h"
-#include "packages/savesystem/FileDataRepository.h"
-#include "packages/savesystem/IFileSystem.h"
-#include "packages/savesystem/SerializerSettingsProvider.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 namespace Meta::Talents::Demo {
 
 namespace {
-
-// Saves go nowhere: the demo must not touch the player's files.
-class MemoryFileSystem final : public SaveSystem::IFileSystem {
-public:
-    bool Exists(const std::string& path) override { return _files.count(path) != 0; }
-    bool ReadAll(const std::string& path, std::string& out, std::string& error) override {
-        const auto it = _files.find(path);
-        if (it == _files.end()) {
-            error = "no file";
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-    bool WriteAtomic(const std::string& path, std::string_view bytes, std::string&) override {
-        _files[path] = std::string(bytes);
-        return true;
-    }
-    bool MoveAside(const std::string& from, const std::string& to, std::string&) override {
-        _files[to] = _files[from];
-        _files.erase(from);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> _files;
-};
-
-class NoCommands final : public Infrastructure::Commands::ICommandsService {
-public:
-    using ICommandsService::GetAsyncCommand;
-    using ICommandsService::GetCommand;
-    std::shared_ptr<Infrastructure::Commands::ICommand> GetCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::ICommand>&) override {
-        return nullptr;
-    }
-    std::shared_ptr<Infrastructure::Commands::IAsyncCommand> GetAsyncCommand(
-        const Infrastructure::Commands::CommandType<Infrastructure::Commands::IAsyncCommand>&) override {
-        return nullptr;
-    }
-};
 
 struct DemoState {
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
@@ -91,19 +43,9 @@ public:
 
 void TalentsDemo::Register() {
     engine::SceneManager::RegisterScene(SceneName, -1, [](engine::Scene&) {
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(14, 18, 34));
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-
         auto state = std::make_shared<DemoState>();
-        auto settings = std::make_shared<SaveSystem::SerializerSettingsProvider>();
-        auto repository =
-            std::make_shared<SaveSystem::FileDataRepository>(settings, "demo", std::make_shared<MemoryFileSystem>());
-        auto container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
-        state->profile = std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(
-            container, [] { return int32_t{1767000000}; });
-        auto commands = std::make_shared<NoCommands>();
+        state->profile = Infrastructure::Demo::DemoProfile::Create();
+        auto commands = std::make_shared<Infrastructure::Demo::NoCommands>();
         state->wallet = std::make_shared<Data::Providers::PlayerCurrencyProvider>(state->profile);
         state->resources =
             std::make_shared<Game::Resources::Providers::PlayerResourcesProvider>(state->profile, commands);
@@ -128,17 +70,12 @@ void TalentsDemo::Register() {
             }
         }
 
-        auto* canvasGo = engine::GameObject::Create("Canvas");
-        canvasGo->AddComponent<engine::ui::Canvas>();
-        canvasGo->AddComponent<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+        auto* canvasGo = Infrastructure::Demo::DemoStage::CreateCanvas();
         auto* root = engine::GameObject::Create("TalentsWindow");
         root->GetTransform()->SetParent(canvasGo->GetTransform(), false);
         View::TalentsWindowTemplate::Build(*root);
-        auto* rect = engine::ui::RectTransform::Of(root);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
+        Infrastructure::Demo::DemoStage::Stretch(*root, *canvasGo);
+        engine::ui::RectTransform::Of(root)->SetAnchoredPosition({0, 0});
         root->SetActive(true);
         auto* view = root->GetComponent<View::TalentsWindowView>();
         if (auto* panel = view->talentInfoPanel.Get()) {

@@ -31,13 +31,6 @@ const engine::Color kVideo = engine::Color::FromBytes(70, 150, 90);
 // The info panel sits at the bottom, 330 up and 560 high.
 constexpr float kInfoPanelTop = 330.f + 560.f / 2;
 
-engine::ui::Text* LabelAt(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                          int fontSize) {
-    auto* label = TemplateParts::Label(parent, name, size, fontSize, "");
-    engine::ui::RectTransform::Of(label->GetGameObject())->SetAnchoredPosition(position);
-    return label;
-}
-
 void BuildInfoPanel(engine::GameObject& root, TalentsWindowView& view, TalentsTutorialElements& tutorial) {
     auto* rect = TemplateParts::Child(root, "TalentInfoPanel", {0.5f, 0.f}, {0.f, 330.f}, {1000.f, 560.f});
     TemplateParts::Panel(*rect, kPanel);
@@ -54,20 +47,21 @@ void BuildInfoPanel(engine::GameObject& root, TalentsWindowView& view, TalentsTu
     panel->talentIcon = TemplateParts::Panel(
         *TemplateParts::Child(*backRect->GetGameObject(), "TalentIcon", {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}),
         engine::Color::White());
-    panel->talentNameText = LabelAt(object, "Name", {60.f, 220.f}, {780.f, 70.f}, 50);
-    panel->talentDescription = LabelAt(object, "Description", {60.f, 150.f}, {780.f, 60.f}, 26);
-    panel->effectsText = LabelAt(object, "FullText", {0.f, 80.f}, {900.f, 60.f}, 34);
+    panel->talentNameText = TemplateParts::LabelAt(object, "Name", {60.f, 220.f}, {780.f, 70.f}, 50);
+    panel->talentDescription = TemplateParts::LabelAt(object, "Description", {60.f, 150.f}, {780.f, 60.f}, 26);
+    panel->effectsText = TemplateParts::LabelAt(object, "FullText", {0.f, 80.f}, {900.f, 60.f}, 34);
     const char* rows[] = {"Damage", "Fuel", "Capacity", "Speed"};
     for (size_t k = 0; k < 4; ++k)
-        panel->parameterTexts[k] = LabelAt(object, rows[k], {-330.f + 220.f * k, 80.f}, {200.f, 60.f}, 36);
-    panel->levelText = LabelAt(object, "LevelText", {-260.f, 10.f}, {420.f, 60.f}, 34);
-    panel->upgradeToLevelText = LabelAt(object, "UpgradeText", {220.f, 10.f}, {480.f, 60.f}, 34);
-    panel->maxLevelText = LabelAt(object, "MaxLevelText", {0.f, 10.f}, {600.f, 60.f}, 40);
+        panel->parameterTexts[k] =
+            TemplateParts::LabelAt(object, rows[k], {-330.f + 220.f * k, 80.f}, {200.f, 60.f}, 36);
+    panel->levelText = TemplateParts::LabelAt(object, "LevelText", {-260.f, 10.f}, {420.f, 60.f}, 34);
+    panel->upgradeToLevelText = TemplateParts::LabelAt(object, "UpgradeText", {220.f, 10.f}, {480.f, 60.f}, 34);
+    panel->maxLevelText = TemplateParts::LabelAt(object, "MaxLevelText", {0.f, 10.f}, {600.f, 60.f}, 40);
     panel->maxLevelText->SetText("MAX LEVEL");
 
     auto* open = TemplateParts::Child(object, "OpenRoot", {0.5f, 0.5f}, {0.f, -150.f}, {1000.f, 240.f});
     panel->openRoot = open->GetGameObject();
-    panel->coinsText = LabelAt(*open->GetGameObject(), "CoinsText", {0.f, 80.f}, {900.f, 60.f}, 36);
+    panel->coinsText = TemplateParts::LabelAt(*open->GetGameObject(), "CoinsText", {0.f, 80.f}, {900.f, 60.f}, 36);
     panel->buyButton = TemplateParts::Button(*open->GetGameObject(), "BuyButton", {0.5f, 0.5f}, {-200.f, -40.f},
                                              {360.f, 110.f}, kAccent, "UPGRADE", 44);
     panel->purchaseNormalSprite = engine::SpriteLibrary::Get("talents/purchase_normal");
@@ -93,8 +87,9 @@ void BuildInfoPanel(engine::GameObject& root, TalentsWindowView& view, TalentsTu
 
     auto* locked = TemplateParts::Child(object, "LockedRoot", {0.5f, 0.5f}, {0.f, -150.f}, {1000.f, 240.f});
     panel->lockedRoot = locked->GetGameObject();
-    panel->coinsTextLock = LabelAt(*locked->GetGameObject(), "CoinsTextLock", {0.f, 80.f}, {900.f, 60.f}, 36);
-    LabelAt(*locked->GetGameObject(), "LockedHint", {0.f, -30.f}, {900.f, 60.f}, 34)
+    panel->coinsTextLock =
+        TemplateParts::LabelAt(*locked->GetGameObject(), "CoinsTextLock", {0.f, 80.f}, {900.f, 60.f}, 36);
+    TemplateParts::LabelAt(*locked->GetGameObject(), "LockedHint", {0.f, -30.f}, {900.f, 60.f}, 34)
         ->SetText("OPEN THE PREVIOUS TALENT FIRST");
     panel->closeButton =
         TemplateParts::Button(object, "CloseButton", {1.f, 1.f}, {-50.f, -50.f}, {80.f, 80.f}, kButton, "X", 40);
