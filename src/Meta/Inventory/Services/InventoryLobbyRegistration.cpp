@@ -3,6 +3,7 @@
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Meta/Inventory/Commands/ShowInventoryWindowCommand.h"
 #include "Meta/Inventory/Presenters/InventoryWindowPresenter.h"
+#include "Meta/Lobby/Services/CommandWindowOpener.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/RecipeExecution/Presenters/RecipeExecutionWindowPresenter.h"
 
@@ -22,12 +23,7 @@ InventoryLobbyRegistration::InventoryLobbyRegistration(
 void InventoryLobbyRegistration::Initialize() {
     _lobby->RegisterFeatureWindow(
         LockButton::FeatureType::Craft,
-        [commands = _commands]() -> tasks::Task<void> {
-            auto service = commands.lock();
-            auto command = service ? service->GetAsyncCommand<Commands::ShowInventoryWindowCommand>() : nullptr;
-            if (!command) return tasks::Task<void>::Completed();
-            return command->AsyncExecute();
-        },
+        Lobby::Services::CommandWindowOpener<Commands::ShowInventoryWindowCommand>(_commands),
         [](const Windows::Common::IPresenter& presenter) {
             return dynamic_cast<const Presenters::InventoryWindowPresenter*>(&presenter) != nullptr ||
                    dynamic_cast<const RecipeExecution::Presenters::RecipeExecutionWindowPresenter*>(&presenter) !=

@@ -1,6 +1,7 @@
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/CommandWindowOpener.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Modules/Commands/ShowModulesWindowCommand.h"
 #include "Meta/Modules/Presenters/ModulesWindowPresenter.h"
@@ -19,14 +20,9 @@ ModulesFeatureWindowRegistration::ModulesFeatureWindowRegistration(
 }
 
 void ModulesFeatureWindowRegistration::Initialize() {
-    // Weak: the lobby keeps the opener, and the commands hold services that hold the lobby.
     _lobby->RegisterFeatureWindow<Presenters::ModulesWindowPresenter>(
-        LockButton::FeatureType::Modules, [commands = _commands]() -> tasks::Task<void> {
-            auto service = commands.lock();
-            if (!service) return tasks::Task<void>::Completed();
-            auto show = service->GetAsyncCommand<Commands::ShowModulesWindowCommand>();
-            return show ? show->AsyncExecute() : tasks::Task<void>::Completed();
-        });
+        LockButton::FeatureType::Modules,
+        Lobby::Services::CommandWindowOpener<Commands::ShowModulesWindowCommand>(_commands));
 }
 
 }  // namespace Meta::Modules::Services

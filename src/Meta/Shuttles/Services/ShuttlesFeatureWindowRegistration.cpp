@@ -1,6 +1,7 @@
 #include "Meta/Shuttles/Services/ShuttlesFeatureWindowRegistration.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/CommandWindowOpener.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Shuttles/Commands/ShowShuttlesWindowCommand.h"
 #include "Meta/Shuttles/Presenters/ShuttlesWindowPresenter.h"
@@ -19,14 +20,9 @@ ShuttlesFeatureWindowRegistration::ShuttlesFeatureWindowRegistration(
 }
 
 void ShuttlesFeatureWindowRegistration::Initialize() {
-    // Weak: the lobby keeps the opener, and the commands hold services that hold the lobby.
     _lobby->RegisterFeatureWindow<Presenters::ShuttlesWindowPresenter>(
-        LockButton::FeatureType::Shuttles, [commands = _commands]() -> tasks::Task<void> {
-            auto service = commands.lock();
-            if (!service) return tasks::Task<void>::Completed();
-            auto show = service->GetAsyncCommand<Commands::ShowShuttlesWindowCommand>();
-            return show ? show->AsyncExecute() : tasks::Task<void>::Completed();
-        });
+        LockButton::FeatureType::Shuttles,
+        Lobby::Services::CommandWindowOpener<Commands::ShowShuttlesWindowCommand>(_commands));
 }
 
 }  // namespace Meta::Shuttles::Services

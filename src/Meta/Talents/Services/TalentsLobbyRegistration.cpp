@@ -1,6 +1,7 @@
 #include "Meta/Talents/Services/TalentsLobbyRegistration.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Lobby/Services/CommandWindowOpener.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Talents/Commands/ShowTalentsWindowCommand.h"
 #include "Meta/Talents/Presenters/TalentsWindowPresenter.h"
@@ -21,14 +22,8 @@ TalentsLobbyRegistration::TalentsLobbyRegistration(std::shared_ptr<Lobby::Servic
 }
 
 void TalentsLobbyRegistration::Initialize() {
-    // Weak: the lobby service keeps the opener, and the command service may go first.
     _lobby->RegisterFeatureWindow<Presenters::TalentsWindowPresenter>(
-        FeatureType::Talents, [commands = _commands]() -> tasks::Task<void> {
-            auto service = commands.lock();
-            auto command = service ? service->GetAsyncCommand<Commands::ShowTalentsWindowCommand>() : nullptr;
-            if (!command) return tasks::Task<void>::Completed();
-            return command->AsyncExecute();
-        });
+        FeatureType::Talents, Lobby::Services::CommandWindowOpener<Commands::ShowTalentsWindowCommand>(_commands));
     std::weak_ptr<TalentsService> talents = _talents;
     // Registering redraws the badge on a lobby window built before it.
     _lobby->RegisterFeatureBadge(FeatureType::Talents, [talents] {
