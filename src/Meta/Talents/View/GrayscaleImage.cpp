@@ -1,5 +1,7 @@
 #include "Meta/Talents/View/GrayscaleImage.h"
 
+#include "platform/engine/GameObject.h"
+
 namespace Meta::Talents::View {
 
 void GrayscaleImage::Awake() {
