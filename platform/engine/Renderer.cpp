@@ -2,6 +2,7 @@
 
 #include "platform/engine/RendererRegistry.h"
 #include "platform/engine/SortingLayers.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -39,7 +40,13 @@ void Renderer::SetPropertyFloat(const std::string& name, float v) {
 
 namespace engine {
 
+Vector3 Renderer::WorldPosition() const {
+    if (WorldQuadKept()) return _keptOrigin;
+    return GetTransform()->Position();
+}
+
 void Renderer::BoundsChanged() {
+    _worldQuadKept = false;
     if (_slot >= 0) World::Get().Renderers().BoundsChanged(this);
 }
 

@@ -59,12 +59,25 @@ public:
     /// renderer is tested by every camera).
     virtual bool WorldBounds(Rect& out) { return false; }
 
+    /// The transform's world position, from the kept quad's while it holds.
+    Vector3 WorldPosition() const;
+
     /// `watcher` gets RequestVisibilityCheck whenever IsVisible changes with a render.
     void SetVisibilityWatcher(Component* watcher) { _watcher = watcher; }
 
 protected:
     /// What WorldBounds gives changed without a move (a new sprite, a flip).
     void BoundsChanged();
+    /// Whether the world quad kept by a renderer still holds: only while it is registered,
+    /// as only then do the moves of the transforms above it reach it.
+    bool WorldQuadKept() const { return _worldQuadKept && _slot >= 0; }
+    /// `origin`: where the transform put the quad, its world position.
+    void KeepWorldQuad(Vector3 origin) {
+        _worldQuadKept = true;
+        _keptOrigin = origin;
+    }
+    /// A value the quad is made of changed without a move (a colour, a flip).
+    void ForgetWorldQuad() { _worldQuadKept = false; }
 
 private:
     friend class RendererRegistry;
@@ -72,6 +85,8 @@ private:
     int64_t _cell = 0;       // grid cell while _cellSlot >= 0
     int32_t _cellSlot = -1;  // place in that cell's list; -1 when not in the grid
     bool _boundsDirty = false;
+    bool _worldQuadKept = false;
+    Vector3 _keptOrigin;
     bool _wasVisible = false;  // IsVisible as of the previous render
     Handle<Component> _watcher;
     std::shared_ptr<Material> _material;

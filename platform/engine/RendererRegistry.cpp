@@ -24,6 +24,8 @@ int32_t CellOf(float v) {
 void RendererRegistry::Add(Renderer* r) {
     if (r->_slot >= 0) return;
     r->_slot = static_cast<int32_t>(_enabled.size());
+    // Moves made while it was away were not heard.
+    r->_worldQuadKept = false;
     _enabled.push_back(r);
     _inLoaded.push_back(-1);
     if (Transform* t = r->GetTransform()) ++t->_watchers;
@@ -62,12 +64,14 @@ void RendererRegistry::Moved(Transform* t) {
 }
 
 void RendererRegistry::BoundsChanged(Renderer* r) {
+    r->_worldQuadKept = false;
     if (r->_slot < 0 || r->_boundsDirty) return;
     r->_boundsDirty = true;
     _dirty.push_back(r);
 }
 
 void RendererRegistry::Place(Renderer* r) {
+    _inLoaded[static_cast<size_t>(r->_slot)] = -1;
     Rect box;
     const bool boxed = r->WorldBounds(box);
     // Moves of the transforms above are heard only while their world values are kept.
@@ -75,26 +79,31 @@ void RendererRegistry::Place(Renderer* r) {
     const bool fits =
         boxed && box.width <= CellSize && box.height <= CellSize && std::isfinite(box.x) && std::isfinite(box.y);
     const int64_t key = fits ? CellKey(CellOf(box.x), CellOf(box.y)) : LooseCell;
-    if (r->_cellSlot >= 0 && r->_cell == key) {
+    const int layer = r->GetGameObject()->Layer();
+    const RendererGrid::Entry entry{r, layer, box.x, box.y, box.x + box.width, box.y + box.height};
+    if (r->_cellSlot >= 0 && r->_cell == key && key != LooseCell) {
         // Still in its cell (a sprite drifting with the camera): only the box changes.
-        if (fits) {
-            auto& cell = _cells.find(key)->second;
-            const int layer = r->GetGameObject()->Layer();
-            if (layer >= 0 && layer <= 31) cell.layers |= 1u << layer;
-            cell.entries[static_cast<size_t>(r->_cellSlot)] = {r,     r->GetGameObject(), box.x,
-                                                               box.y, box.x + box.width,  box.y + box.height};
+        RendererGrid::Cell* cell = _grid.At(CellX(key), CellY(key));
+        RendererGrid::Entry& kept = cell->entries[static_cast<size_t>(r->_cellSlot)];
+        if (kept.layer != layer) {
+            _grid.Counted(kept.layer, -1);
+            _grid.Counted(layer, 1);
         }
+        if (layer >= 0 && layer <= 31) cell->layers |= 1u << layer;
+        kept = entry;
         return;
     }
+    if (r->_cellSlot >= 0 && r->_cell == key) return;  // loose, and stays so
     Unplace(r);
-    if (fits) {
+    RendererGrid::Cell* cell = fits ? _grid.Make(CellX(key), CellY(key)) : nullptr;
+    if (cell) {
         r->_cell = key;
-        auto& cell = _cells[r->_cell];
-        const int layer = r->GetGameObject()->Layer();
-        if (layer >= 0 && layer <= 31) cell.layers |= 1u << layer;
-        r->_cellSlot = static_cast<int32_t>(cell.entries.size());
-        cell.entries.push_back({r, r->GetGameObject(), box.x, box.y, box.x + box.width, box.y + box.height});
+        if (layer >= 0 && layer <= 31) cell->layers |= 1u << layer;
+        r->_cellSlot = static_cast<int32_t>(cell->entries.size());
+        cell->entries.push_back(entry);
+        _grid.Counted(layer, 1);
     } else {
+        // No box, a box larger than a cell, or too far out for the grid: every camera looks at it.
         r->_cell = LooseCell;
         r->_cellSlot = static_cast<int32_t>(_loose.size());
         _loose.push_back(r);
@@ -110,12 +119,13 @@ void RendererRegistry::Unplace(Renderer* r) {
         _loose[slot]->_cellSlot = static_cast<int32_t>(slot);
         _loose.pop_back();
     } else {
-        const auto cell = _cells.find(r->_cell);
-        auto& list = cell->second.entries;
+        RendererGrid::Cell* cell = _grid.At(CellX(r->_cell), CellY(r->_cell));
+        auto& list = cell->entries;
+        _grid.Counted(list[slot].layer, -1);
         list[slot] = list.back();
         list[slot].renderer->_cellSlot = static_cast<int32_t>(slot);
         list.pop_back();
-        if (list.empty()) _cells.erase(cell);
+        if (list.empty()) cell->layers = 0;
     }
     r->_cellSlot = -1;
 }
@@ -126,14 +136,14 @@ bool RendererRegistry::Wanted(const Renderer* r, int cullingMask) {
     return layer >= 0 && layer <= 31 && (cullingMask & (1 << layer));
 }
 
-void RendererRegistry::Take(const Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out) {
-    // A camera that draws none of the cell's layers skips it whole (a UI camera over the planet).
+void RendererRegistry::Take(const RendererGrid::Cell& cell, const Rect& view, int cullingMask,
+                            std::vector<Renderer*>& out) {
+    // A camera that draws none of the cell's layers skips it whole (the glow camera over the planet).
     if (!(cell.layers & static_cast<uint32_t>(cullingMask))) return;
     const float x1 = view.x + view.width, y1 = view.y + view.height;
-    for (const Entry& e : cell.entries) {
+    for (const RendererGrid::Entry& e : cell.entries) {
         if (e.maxX < view.x || e.minX > x1 || e.maxY < view.y || e.minY > y1) continue;
-        const int layer = e.object->Layer();
-        if (layer < 0 || layer > 31 || !(cullingMask & (1 << layer))) continue;
+        if (e.layer < 0 || e.layer > 31 || !(cullingMask & (1 << e.layer))) continue;
         if (Wanted(e.renderer, cullingMask)) out.push_back(e.renderer);
     }
 }
@@ -151,18 +161,13 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
     }
     for (Renderer* r : _loose)
         if (Wanted(r, cullingMask)) out.push_back(r);
+    // A camera drawing none of the grid's layers (the UI camera) is done.
+    if (!(_grid.Layers() & static_cast<uint32_t>(cullingMask))) return;
     // A box starts in its cell and is at most a cell wide, so cells one to the left and
     // below the view may still reach into it.
     const int32_t x0 = CellOf(view->x - CellSize), x1 = CellOf(view->x + view->width);
     const int32_t y0 = CellOf(view->y - CellSize), y1 = CellOf(view->y + view->height);
-    const int64_t span = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
-    if (span > static_cast<int64_t>(_cells.size())) {
-        for (const auto& [key, cell] : _cells) Take(cell, *view, cullingMask, out);
-        return;
-    }
-    for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t y = y0; y <= y1; ++y)
-            if (auto it = _cells.find(CellKey(x, y)); it != _cells.end()) Take(it->second, *view, cullingMask, out);
+    _grid.ForEach(x0, x1, y0, y1, [&](const RendererGrid::Cell& cell) { Take(cell, *view, cullingMask, out); });
 }
 
 bool RendererRegistry::InLoadedScene(Renderer* r) {
@@ -171,10 +176,11 @@ bool RendererRegistry::InLoadedScene(Renderer* r) {
         return scene && scene->IsLoaded();
     };
     if (r->_slot < 0) return lookUp();
-    // Roots, parents and scenes change only with the hierarchy.
-    if (_inLoadedGeneration != World::HierarchyGeneration()) {
+    // A new parent moves the renderer, which places it again and forgets this; a root
+    // changes its scene only with the scene generation.
+    if (_inLoadedGeneration != World::SceneGeneration()) {
         std::fill(_inLoaded.begin(), _inLoaded.end(), int8_t{-1});
-        _inLoadedGeneration = World::HierarchyGeneration();
+        _inLoadedGeneration = World::SceneGeneration();
     }
     int8_t& known = _inLoaded[static_cast<size_t>(r->_slot)];
     if (known < 0) known = lookUp() ? 1 : 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/RendererGrid.h"
 #include "platform/math/Rect.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,27 +50,20 @@ public:
 
 private:
     static constexpr int64_t LooseCell = INT64_MIN;
-    struct Entry {
-        Renderer* renderer;
-        const GameObject* object;  // the renderer's, read for its layer first
-        float minX, minY, maxX, maxY;
-    };
-    struct Cell {
-        uint32_t layers = 0;  // every layer placed here since the cell was made (may be more than now)
-        std::vector<Entry> entries;
-    };
     void Place(Renderer* r);
     void Unplace(Renderer* r);
     static bool Wanted(const Renderer* r, int cullingMask);
-    static void Take(const Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
+    static void Take(const RendererGrid::Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
     static int64_t CellKey(int32_t x, int32_t y) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y); }
+    static int32_t CellX(int64_t key) { return static_cast<int32_t>(key >> 32); }
+    static int32_t CellY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
 
     std::vector<Renderer*> _enabled;
     std::vector<int8_t> _inLoaded;  // by slot, as _enabled: -1 not known yet, else 0 or 1
     uint64_t _inLoadedGeneration = 0;
     std::vector<Renderer*> _dirty;  // boxes to compute again before the next query
     std::vector<Renderer*> _loose;
-    std::unordered_map<int64_t, Cell> _cells;
+    RendererGrid _grid;
     std::vector<Renderer*> _visible;          // watched and visible as of the last render
     std::vector<Renderer*> _drawn;            // watched and drawn since the last render ended
     std::vector<Handle<Component>> _leaving;  // watchers of visible renderers that left

@@ -92,7 +92,6 @@ const std::vector<uint64_t>& PathOf(DrawnRenderer& d) {
 struct Scratch {
     std::vector<Renderer*> renderers;
     std::vector<RenderQuad> quads;  // every visible quad, renderer by renderer
-    std::vector<RenderQuad> collected;
     std::vector<Key> keys;
     std::vector<DrawnRenderer> drawn;
     std::vector<Renderer*> newlyDrawn;
@@ -134,17 +133,22 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
     const bool boxed = ViewBox(pass.viewProjection, view);
     registry.Query(boxed ? &view : nullptr, camera.CullingMask(), s.renderers);
     for (Renderer* r : s.renderers) {
-        s.collected.clear();
-        r->CollectQuads(s.collected);
+        // Straight into the visible list; those out of view are dropped again.
         const size_t first = s.quads.size();
-        for (const RenderQuad& q : s.collected)
-            if (MayBeVisible(q, pass.viewProjection)) s.quads.push_back(q);
-        if (s.quads.size() == first) continue;
+        r->CollectQuads(s.quads);
+        size_t kept = first;
+        for (size_t i = first; i < s.quads.size(); ++i)
+            if (MayBeVisible(s.quads[i], pass.viewProjection)) {
+                if (kept != i) s.quads[kept] = s.quads[i];
+                ++kept;
+            }
+        s.quads.resize(kept);
+        if (kept == first) continue;
         if (!registry.InLoadedScene(r)) {
             s.quads.resize(first);
             continue;
         }
-        float dist = Vector3::Dot(r->GetTransform()->Position() - camPos, camFwd);
+        float dist = Vector3::Dot(r->WorldPosition() - camPos, camFwd);
         // The keys order every quad once this is a number.
         if (std::isnan(dist)) dist = 0.f;
         const Material* material = r->SharedMaterial().get();

@@ -7,11 +7,12 @@
 
 namespace engine {
 
-void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
-    if (!_sprite || !_sprite->GetTexture()) return;
+Vector2 SpriteRenderer::DrawnSize() const { return (_size.x != 0.f || _size.y != 0.f) ? _size : _sprite->Size(); }
+
+Vector3 SpriteRenderer::BuildQuad(RenderQuad& q) const {
     const Texture& tex = *_sprite->GetTexture();
     const Rect r = _sprite->TextureRect();
-    const Vector2 size = (_size.x != 0.f || _size.y != 0.f) ? _size : _sprite->Size();
+    const Vector2 size = DrawnSize();
     const Vector2 pivot = _sprite->Pivot();
     const float l = -pivot.x * size.x, b = -pivot.y * size.y;
     float u0 = r.x / tex.Width(), u1 = (r.x + r.width) / tex.Width();
@@ -21,36 +22,41 @@ void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
     const Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     const Vector3 local[4] = {{l, b, 0}, {l + size.x, b, 0}, {l + size.x, b + size.y, 0}, {l, b + size.y, 0}};
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    RenderQuad q;
     q.texture = &tex;
     for (int i = 0; i < 4; ++i) {
         const Vector3 p = m.MultiplyPoint(local[i]);
         q.corners[i] = {p.x, p.y, p.z, uv[i][0], uv[i][1], _color.r, _color.g, _color.b, _color.a};
     }
-    out.push_back(q);
+    // The matrix's own column, bit for bit what the transform's Position gives.
+    return {m.At(0, 3), m.At(1, 3), m.At(2, 3)};
+}
+
+void SpriteRenderer::CollectQuads(std::vector<RenderQuad>& out) {
+    if (!_sprite || !_sprite->GetTexture()) return;
+    // Most sprites stand still: their quad is made again only after a move or a change.
+    if (!WorldQuadKept()) {
+        KeepWorldQuad(BuildQuad(_quad));
+    }
+    out.push_back(_quad);
 }
 
 bool SpriteRenderer::WorldBounds(Rect& out) {
-    // The very corners CollectQuads makes, so the box holds them to the last bit; worked
-    // out here without building the quad, as scans over many sprites ask for it.
     if (!_sprite || !_sprite->GetTexture()) {
         const Vector3 at = GetTransform()->Position();
         out = {at.x, at.y, 0.f, 0.f};
         return true;
     }
-    const Vector2 size = _sprite->Size();
-    const Vector2 pivot = _sprite->Pivot();
-    const float l = -pivot.x * size.x, b = -pivot.y * size.y;
-    const Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
-    const Vector3 local[4] = {{l, b, 0}, {l + size.x, b, 0}, {l + size.x, b + size.y, 0}, {l, b + size.y, 0}};
-    const Vector3 first = m.MultiplyPoint(local[0]);
-    float minX = first.x, maxX = minX, minY = first.y, maxY = minY;
-    for (const Vector3& corner : local) {
-        const Vector3 p = m.MultiplyPoint(corner);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+    // The box of the very corners CollectQuads gives, so it holds them to the last bit.
+    if (!WorldQuadKept()) {
+        KeepWorldQuad(BuildQuad(_quad));
+    }
+    const Vertex* c = _quad.corners;
+    float minX = c[0].x, maxX = minX, minY = c[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
     }
     out = {minX, minY, maxX - minX, maxY - minY};
     return true;

@@ -17,11 +17,20 @@ public:
         BoundsChanged();
     }
     Color GetColor() const { return _color; }
-    void SetColor(Color c) { _color = c; }
+    void SetColor(Color c) {
+        _color = c;
+        ForgetWorldQuad();
+    }
     bool FlipX() const { return _flipX; }
-    void SetFlipX(bool f) { _flipX = f; }
+    void SetFlipX(bool f) {
+        _flipX = f;
+        ForgetWorldQuad();
+    }
     bool FlipY() const { return _flipY; }
-    void SetFlipY(bool f) { _flipY = f; }
+    void SetFlipY(bool f) {
+        _flipY = f;
+        ForgetWorldQuad();
+    }
     /// World size the sprite is stretched to; (0, 0), the default, draws its own size.
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size) {
@@ -33,6 +42,11 @@ public:
     bool WorldBounds(Rect& out) override;
 
 private:
+    // The quad as CollectQuads last gave it, in world space.
+    Vector3 BuildQuad(RenderQuad& q) const;
+    Vector2 DrawnSize() const;
+
+    RenderQuad _quad;
     std::shared_ptr<Sprite> _sprite;
     Color _color = Color::White();
     bool _flipX = false;

@@ -14,6 +14,7 @@
 namespace engine {
 
 uint64_t World::s_hierarchyGeneration = 0;
+uint64_t World::s_sceneGeneration = 0;
 
 namespace {
 
@@ -42,6 +43,7 @@ World& World::Get() {
 
 void World::Reset() {
     TouchHierarchy();
+    ++s_sceneGeneration;
     Instance() = std::make_unique<World>();
 }
 
@@ -129,6 +131,7 @@ Scene* World::CreateScene(std::string name, int buildIndex) {
 
 void World::UnloadScene(Scene* scene) {
     TouchHierarchy();
+    ++s_sceneGeneration;
     // Many roots go at once: free them all, then drop them from the root list in one pass.
     for (GameObject* root : RootsOf(scene))
         if (root->_life->alive) FreeObject(root, true);
@@ -145,6 +148,7 @@ void World::UnloadScene(Scene* scene) {
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
     TouchHierarchy();
+    ++s_sceneGeneration;
     if (root->_transform->_parent) return;
     root->_scene = scene;
 }

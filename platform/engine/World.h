@@ -78,6 +78,8 @@ public:
     /// repeats, not even across Reset, so a result kept with it is current while equal.
     static uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
     static void TouchHierarchy() { ++s_hierarchyGeneration; }
+    /// Changes whenever a root moves to another scene or a scene unloads.
+    static uint64_t SceneGeneration() { return s_sceneGeneration; }
 
     World();
     ~World();
@@ -119,6 +121,7 @@ private:
     Scene* _active = nullptr;
     Scene* _buildTarget = nullptr;
     static uint64_t s_hierarchyGeneration;
+    static uint64_t s_sceneGeneration;
     bool _needsCompact = false;
     int _iterating = 0;
     int _deferAwake = 0;

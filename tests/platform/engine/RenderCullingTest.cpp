@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NullRenderer.h"
 #include "platform/engine/RenderPipeline.h"
+#include "platform/engine/SpriteBatcher.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/SpriteRenderer.h"
 
@@ -104,6 +105,16 @@ TEST_F(RenderCullingTest, ChangesBetweenRendersShowInTheNextOne) {
          [](SpriteRenderer& r, Transform&) { r.GetGameObject()->SetLayer(0); }, false, true},
         {"object moved off the drawn layers", [this](SpriteRenderer&, Transform&) { camera->SetCullingMask(1); },
          [](SpriteRenderer& r, Transform&) { r.GetGameObject()->SetLayer(5); }, true, false},
+        // Out of view at its own size, reaching into it once stretched.
+        {"sprite stretched into view",
+         [this](SpriteRenderer& r, Transform&) {
+             const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+             r.GetTransform()->SetPosition({halfWidth + 2.f, 0, 0});
+         },
+         [](SpriteRenderer& r, Transform&) {
+             r.SetSize({8.f, 8.f});
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         Engine::Reset();
@@ -166,6 +177,42 @@ TEST_F(RenderCullingTest, ASpriteDriftingInsideItsGridCellCrossesTheViewEdge) {
     placeLeftSideAt(edge + 0.2f);
     EXPECT_EQ(Drawn(), 0u);
     EXPECT_FALSE(r->IsVisible());
+}
+
+TEST_F(RenderCullingTest, DrawnCornersFollowEveryChangeOfTheSpriteAndTheTransformsAboveIt) {
+    auto* parent = GameObject::Create("parent");
+    SpriteRenderer* r = MakeSprite("s", {1, 0, 0}, parent->GetTransform());
+    const auto first = [&] {
+        RenderPass pass;
+        SpriteBatcher::BuildPass(*camera, 0, pass);
+        return pass.vertices.empty() ? Vertex{} : pass.vertices.front();
+    };
+    const Vertex before = first();
+    parent->GetTransform()->SetPosition({2, 0, 0});
+    EXPECT_FLOAT_EQ(first().x, before.x + 2.f);
+    parent->GetTransform()->SetPosition({0, 0, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 1});
+    EXPECT_FLOAT_EQ(first().x, 2.f * before.x);
+    parent->GetTransform()->SetLocalScale({1, 1, 1});
+    r->SetColor({1, 0, 0, 0.5f});
+    EXPECT_FLOAT_EQ(first().g, 0.f);
+    EXPECT_FLOAT_EQ(first().a, 0.5f);
+    const float u = first().u;
+    r->SetFlipX(true);
+    EXPECT_NE(first().u, u);
+    r->SetFlipX(false);
+    EXPECT_FLOAT_EQ(first().u, u);
+    // Moved while switched off: drawn where it is once on again.
+    r->SetEnabled(false);
+    first();
+    parent->GetTransform()->SetPosition({-1, 0, 0});
+    r->SetEnabled(true);
+    EXPECT_FLOAT_EQ(first().x, before.x - 1.f);
+    parent->GetTransform()->SetPosition({0, 0, 0});
+    EXPECT_FLOAT_EQ(first().x, before.x);
+    const auto sprite = r->GetSprite();
+    r->SetSize(sprite->Size() * 2.f);
+    EXPECT_FLOAT_EQ(first().x, 1.f - 2.f * sprite->Pivot().x * sprite->Size().x);
 }
 
 /// Counts the checks it is asked for and what it saw each time.
