@@ -41,7 +41,18 @@ struct Matrix4x4 {
 
     static Matrix4x4 TRS(Vector3 t, Quaternion q, Vector3 s) {
         Matrix4x4 r;
-        Vector3 cx = q * Vector3{s.x, 0, 0}, cy = q * Vector3{0, s.y, 0}, cz = q * Vector3{0, 0, s.z};
+        Vector3 cx, cy, cz;
+        if (q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f) {
+            // Unrotated, as most objects are: what the rotation below gives for it, adding
+            // zero as it does, so a negative zero comes out positive there as well.
+            cx = {s.x + 0.f, 0.f, 0.f};
+            cy = {0.f, s.y + 0.f, 0.f};
+            cz = {0.f, 0.f, s.z + 0.f};
+        } else {
+            cx = q * Vector3{s.x, 0, 0};
+            cy = q * Vector3{0, s.y, 0};
+            cz = q * Vector3{0, 0, s.z};
+        }
         r.At(0, 0) = cx.x;
         r.At(1, 0) = cx.y;
         r.At(2, 0) = cx.z;

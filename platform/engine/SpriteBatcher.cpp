@@ -62,8 +62,7 @@ namespace {
 
 // What a visible quad sorts by, small enough to move around cheaply; the quad itself stays put.
 struct Key {
-    int layer;
-    int order;
+    uint64_t layerAndOrder;  // both signed, ordered as one number: see Rank
     float distance;
     uint64_t materialId;
     const Texture* texture;
@@ -80,6 +79,12 @@ struct DrawnRenderer {
     bool pathKnown = false;
     std::vector<uint64_t> path;
 };
+
+// The sorting layer, then the order within it, as one unsigned number in the same order.
+uint64_t Rank(int layer, int order) {
+    const auto flip = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+    return flip(layer) << 32 | flip(order);
+}
 
 const std::vector<uint64_t>& PathOf(DrawnRenderer& d) {
     if (d.pathKnown) return d.path;
@@ -155,7 +160,7 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
         const auto index = static_cast<uint32_t>(s.drawn.size());
         s.drawn.push_back({r, material, r->PropertyBlock(), false, {}});
         for (size_t i = first; i < s.quads.size(); ++i)
-            s.keys.push_back({r->SortingLayerValue(), r->SortingOrder(), dist, material->Id(), s.quads[i].texture,
+            s.keys.push_back({Rank(r->SortingLayerValue(), r->SortingOrder()), dist, material->Id(), s.quads[i].texture,
                               index, static_cast<uint32_t>(i)});
         r->MarkVisible(frame);
         if (registry.WantsDrawn(r)) s.newlyDrawn.push_back(r);
@@ -163,8 +168,7 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
     // Quads that sort equal keep the order a search by type finds their renderers in, and
     // within a renderer the order it gave them: no two keys are equal.
     std::sort(s.keys.begin(), s.keys.end(), [&s](const Key& a, const Key& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
         if (a.materialId != b.materialId) return a.materialId < b.materialId;
         if (a.texture != b.texture) return a.texture < b.texture;

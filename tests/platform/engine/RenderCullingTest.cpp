@@ -215,6 +215,34 @@ TEST_F(RenderCullingTest, DrawnCornersFollowEveryChangeOfTheSpriteAndTheTransfor
     EXPECT_FLOAT_EQ(first().x, 1.f - 2.f * sprite->Pivot().x * sprite->Size().x);
 }
 
+TEST_F(RenderCullingTest, ASpriteMovedEveryFrameIsDrawnJustWhileInViewAndStillAfterItStops) {
+    const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+    auto* parent = GameObject::Create("field");
+    SpriteRenderer* r = MakeSprite("star", {0, 0, 0}, parent->GetTransform());
+    // Back and forth over the right edge, a render each step, long enough to count as moving.
+    for (int i = 0; i < 60; ++i) {
+        const float x = halfWidth + (i % 10 < 5 ? -3.f : 3.f);
+        parent->GetTransform()->SetPosition({x, 0, 0});
+        EXPECT_EQ(Drawn(), x < halfWidth ? 1u : 0u) << i;
+    }
+    // Kept still out of view while others move, then brought in once.
+    auto* other = MakeSprite("other", {0, 0, 0});
+    for (int i = 0; i < 60; ++i) {
+        other->GetTransform()->SetPosition({0, i * 0.01f, 0});
+        EXPECT_EQ(Drawn(), 1u) << i;
+    }
+    parent->GetTransform()->SetPosition({0, 1, 0});
+    EXPECT_EQ(Drawn(), 2u);
+    EXPECT_TRUE(r->IsVisible());
+    // Moved off the drawn layers while it moves every frame.
+    camera->SetCullingMask(1);
+    for (int i = 0; i < 20; ++i) {
+        parent->GetTransform()->SetPosition({0, i * 0.01f, 0});
+        if (i == 10) r->GetGameObject()->SetLayer(5);
+        EXPECT_EQ(Drawn(), i < 10 ? 2u : 1u) << i;
+    }
+}
+
 /// Counts the checks it is asked for and what it saw each time.
 class Watcher : public Component {
 public:
