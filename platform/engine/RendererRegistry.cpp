@@ -28,7 +28,6 @@ void RendererRegistry::Add(Renderer* r) {
     r->_worldQuadKept = false;
     _enabled.push_back(r);
     _inLoaded.push_back(-1);
-    _moves.push_back({});
     if (Transform* t = r->GetTransform()) ++t->_watchers;
     Place(r);
 }
@@ -38,11 +37,9 @@ void RendererRegistry::Remove(Renderer* r) {
     Renderer* last = _enabled.back();
     _enabled[static_cast<size_t>(r->_slot)] = last;
     _inLoaded[static_cast<size_t>(r->_slot)] = _inLoaded.back();
-    _moves[static_cast<size_t>(r->_slot)] = _moves.back();
     last->_slot = r->_slot;
     _enabled.pop_back();
     _inLoaded.pop_back();
-    _moves.pop_back();
     r->_slot = -1;
     if (Transform* t = r->GetTransform(); t && t->_watchers > 0) --t->_watchers;
     Unplace(r);
@@ -121,10 +118,6 @@ void RendererRegistry::Unplace(Renderer* r) {
         _loose[slot] = _loose.back();
         _loose[slot]->_cellSlot = static_cast<int32_t>(slot);
         _loose.pop_back();
-    } else if (r->_cell == MoverCell) {
-        _movers[slot] = _movers.back();
-        _movers[slot].renderer->_cellSlot = static_cast<int32_t>(slot);
-        _movers.pop_back();
     } else {
         RendererGrid::Cell* cell = _grid.At(CellX(r->_cell), CellY(r->_cell));
         auto& list = cell->entries;
@@ -156,7 +149,11 @@ void RendererRegistry::Take(const RendererGrid::Cell& cell, const Rect& view, in
 }
 
 void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Renderer*>& out) {
-    PlaceMoved();
+    for (Renderer* r : _dirty) {
+        r->_boundsDirty = false;
+        Place(r);
+    }
+    _dirty.clear();
     if (!view) {
         for (Renderer* r : _enabled)
             if (Wanted(r, cullingMask)) out.push_back(r);
@@ -164,9 +161,6 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
     }
     for (Renderer* r : _loose)
         if (Wanted(r, cullingMask)) out.push_back(r);
-    for (const Mover& m : _movers)
-        if (m.layer >= 0 && m.layer <= 31 && (cullingMask & (1 << m.layer)) && Wanted(m.renderer, cullingMask))
-            out.push_back(m.renderer);
     // A camera drawing none of the grid's layers (the UI camera) is done.
     if (!(_grid.Layers() & static_cast<uint32_t>(cullingMask))) return;
     // A box starts in its cell and is at most a cell wide, so cells one to the left and
@@ -174,44 +168,6 @@ void RendererRegistry::Query(const Rect* view, int cullingMask, std::vector<Rend
     const int32_t x0 = CellOf(view->x - CellSize), x1 = CellOf(view->x + view->width);
     const int32_t y0 = CellOf(view->y - CellSize), y1 = CellOf(view->y + view->height);
     _grid.ForEach(x0, x1, y0, y1, [&](const RendererGrid::Cell& cell) { Take(cell, *view, cullingMask, out); });
-}
-
-void RendererRegistry::PlaceMoved() {
-    if (_dirty.empty()) return;
-    ++_flush;
-    for (Renderer* r : _dirty) {
-        r->_boundsDirty = false;
-        const auto slot = static_cast<size_t>(r->_slot);
-        Moves& moves = _moves[slot];
-        moves.run = moves.lastFlush + 1 == _flush ? moves.run + 1 : 1;
-        moves.lastFlush = _flush;
-        if (r->_cell == MoverCell) {
-            // Tested whole by every camera: no box to keep, only what may have changed with the move.
-            Mover& m = _movers[static_cast<size_t>(r->_cellSlot)];
-            m.layer = r->GetGameObject()->Layer();
-            m.lastMoved = _flush;
-            _inLoaded[slot] = -1;
-            continue;
-        }
-        if (moves.run < MoverAfter) {
-            Place(r);
-            continue;
-        }
-        Unplace(r);
-        _inLoaded[slot] = -1;
-        r->_cell = MoverCell;
-        r->_cellSlot = static_cast<int32_t>(_movers.size());
-        _movers.push_back({r, r->GetGameObject()->Layer(), _flush});
-    }
-    _dirty.clear();
-    // Those that stopped go back to the grid; the one swapped into a freed place is looked at next.
-    for (size_t i = 0; i < _movers.size();) {
-        if (_flush - _movers[i].lastMoved <= SettledAfter) {
-            ++i;
-            continue;
-        }
-        Place(_movers[i].renderer);
-    }
 }
 
 bool RendererRegistry::InLoadedScene(Renderer* r) {

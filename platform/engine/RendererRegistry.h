@@ -50,19 +50,7 @@ public:
 
 private:
     static constexpr int64_t LooseCell = INT64_MIN;
-    // A renderer moved at this many flushes in a row (a star of a parallax field) is kept
-    // out of the grid, so that it is not placed again every frame...
-    static constexpr uint32_t MoverAfter = 8;
-    // ...until it has stood still for this many.
-    static constexpr uint64_t SettledAfter = 30;
-    static constexpr int64_t MoverCell = INT64_MIN + 1;
-    struct Mover {
-        Renderer* renderer;
-        int layer;
-        uint64_t lastMoved;  // flush
-    };
     void Place(Renderer* r);
-    void PlaceMoved();
     void Unplace(Renderer* r);
     static bool Wanted(const Renderer* r, int cullingMask);
     static void Take(const RendererGrid::Cell& cell, const Rect& view, int cullingMask, std::vector<Renderer*>& out);
@@ -72,16 +60,9 @@ private:
 
     std::vector<Renderer*> _enabled;
     std::vector<int8_t> _inLoaded;  // by slot, as _enabled: -1 not known yet, else 0 or 1
-    struct Moves {
-        uint64_t lastFlush = 0;
-        uint32_t run = 0;  // flushes in a row it was moved at
-    };
-    std::vector<Moves> _moves;  // by slot, as _enabled
     uint64_t _inLoadedGeneration = 0;
     std::vector<Renderer*> _dirty;  // boxes to compute again before the next query
     std::vector<Renderer*> _loose;
-    std::vector<Mover> _movers;
-    uint64_t _flush = 0;  // queries that placed moved renderers
     RendererGrid _grid;
     std::vector<Renderer*> _visible;          // watched and visible as of the last render
     std::vector<Renderer*> _drawn;            // watched and drawn since the last render ended
