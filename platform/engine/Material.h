@@ -31,6 +31,8 @@ public:
     void SetName(std::string n) { _name = std::move(n); }
 
     void SetFloat(const std::string& n, float v) { _props.SetFloat(n, v); }
+    void SetFloat(PropertyId id, float v) { _props.SetFloat(id, v); }
+    void SetColor(PropertyId id, Color c) { _props.SetColor(id, c); }
     void SetColor(const std::string& n, Color c) { _props.SetColor(n, c); }
     void SetVector(const std::string& n, Vector4 v) { _props.SetVector(n, v); }
     void SetTexture(const std::string& n, std::shared_ptr<Texture> t) { _props.SetTexture(n, std::move(t)); }

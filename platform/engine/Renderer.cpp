@@ -31,9 +31,9 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
         _block = block;
 }
 
-void Renderer::SetPropertyFloat(const std::string& name, float v) {
+void Renderer::SetPropertyFloat(PropertyId id, float v) {
     if (!_block) _block.emplace();
-    _block->SetFloat(name, v);
+    _block->SetFloat(id, v);
 }
 
 }  // namespace engine

@@ -41,7 +41,8 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     /// One value of the block set in place, as copying the block out, setting it and
     /// setting the block back would, without the copies.
-    void SetPropertyFloat(const std::string& name, float v);
+    void SetPropertyFloat(const std::string& name, float v) { SetPropertyFloat(PropertyId(name), v); }
+    void SetPropertyFloat(PropertyId id, float v);
     /// Copies the current block into `out` (empty when none).
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = _block ? *_block : MaterialPropertyBlock{}; }
     bool HasPropertyBlock() const { return _block.has_value(); }

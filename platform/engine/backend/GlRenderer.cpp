@@ -180,18 +180,18 @@ void GlRenderer::BeginFrame(int width, int height) {
 }
 
 void GlRenderer::ApplyProperties(Program& p, const MaterialPropertyBlock& props, int& unit) {
-    for (const auto& [name, v] : props.Floats())
-        if (auto it = p.uniforms.find(name); it != p.uniforms.end() && it->second.type == GL_FLOAT)
+    for (const auto& [id, v] : props.Floats())
+        if (auto it = p.uniforms.find(id.Name()); it != p.uniforms.end() && it->second.type == GL_FLOAT)
             glUniform1f(it->second.location, v);
-    for (const auto& [name, c] : props.Colors())
-        if (auto it = p.uniforms.find(name); it != p.uniforms.end() && it->second.type == GL_FLOAT_VEC4)
+    for (const auto& [id, c] : props.Colors())
+        if (auto it = p.uniforms.find(id.Name()); it != p.uniforms.end() && it->second.type == GL_FLOAT_VEC4)
             glUniform4f(it->second.location, c.r, c.g, c.b, c.a);
-    for (const auto& [name, v] : props.Vectors())
-        if (auto it = p.uniforms.find(name); it != p.uniforms.end() && it->second.type == GL_FLOAT_VEC4)
+    for (const auto& [id, v] : props.Vectors())
+        if (auto it = p.uniforms.find(id.Name()); it != p.uniforms.end() && it->second.type == GL_FLOAT_VEC4)
             glUniform4f(it->second.location, v.x, v.y, v.z, v.w);
-    for (const auto& [name, t] : props.Textures()) {
-        if (name == "_MainTex" || !t) continue;
-        auto it = p.uniforms.find(name);
+    for (const auto& [id, t] : props.Textures()) {
+        if (id.Name() == "_MainTex" || !t) continue;
+        auto it = p.uniforms.find(id.Name());
         if (it == p.uniforms.end() || it->second.type != GL_SAMPLER_2D || unit >= 8) continue;
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, TextureFor(t.get()));

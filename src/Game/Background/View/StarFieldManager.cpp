@@ -47,8 +47,11 @@ void StarFieldManager::LateUpdate() {
     }
     const engine::Vector3 at = camera->GetTransform()->Position();
     engine::Transform* own = GetTransform();
-    own->SetPosition(own->Position() + engine::Vector3{(at.x - _lastCameraPosition.x) * parallaxEffect,
-                                                       (at.y - _lastCameraPosition.y) * parallaxEffect, 0.f});
+    const engine::Vector3 from = own->Position();
+    const engine::Vector3 to = from + engine::Vector3{(at.x - _lastCameraPosition.x) * parallaxEffect,
+                                                      (at.y - _lastCameraPosition.y) * parallaxEffect, 0.f};
+    // A still camera leaves the field in place: setting it anyway would re-place every star.
+    if (!(to == from)) own->SetPosition(to);
     _lastCameraPosition = at;
 }
 

@@ -32,6 +32,19 @@ float Range(float min, float max) {
 // Routines wait on the frame loop; without one (a bare unit of the view) they are skipped.
 bool CanRunRoutines() { return tasks::Scheduler::Current() != nullptr; }
 
+// The names as ids, made once: the flash and the glint set theirs on every frame.
+const engine::PropertyId StartUvId{BlockPartDamageView::StartUv};
+const engine::PropertyId UseLeftSideMaskId{BlockPartDamageView::UseLeftSideMask};
+const engine::PropertyId UseRightSideMaskId{BlockPartDamageView::UseRightSideMask};
+const engine::PropertyId UseTopSideMaskId{BlockPartDamageView::UseTopSideMask};
+const engine::PropertyId UseDownSideMaskId{BlockPartDamageView::UseDownSideMask};
+const engine::PropertyId FlashIntensityId{BlockPartDamageView::FlashIntensityID};
+const engine::PropertyId EnableSparkleId{BlockPartDamageView::EnableSparkle};
+const engine::PropertyId SparkleSpeedId{BlockPartDamageView::SparkleSpeed};
+const engine::PropertyId SparkleIntensityId{BlockPartDamageView::SparkleIntensity};
+const engine::PropertyId MainTexUvId{BlockPartDamageView::MainTexUv};
+const engine::PropertyId GlintAmountId{BlockPartDamageView::GlintAmount};
+
 }  // namespace
 
 void BlockPartDamageView::SetRandomSeed(std::uint32_t seed) { Random().seed(seed); }
@@ -67,11 +80,16 @@ void BlockPartDamageView::WriteValues() {
     _writtenTo = sprite;
 }
 
-void BlockPartDamageView::SetFlag(const char* name) {
+void BlockPartDamageView::SetFlag(engine::PropertyId id) {
     ReadValues();
-    _materialPropertyBlock.SetFloat(name, 1.f);
+    _materialPropertyBlock.SetFloat(id, 1.f);
     WriteValues();
 }
+
+void BlockPartDamageView::EnableLeftSideMask() { SetFlag(UseLeftSideMaskId); }
+void BlockPartDamageView::EnableRightSideMask() { SetFlag(UseRightSideMaskId); }
+void BlockPartDamageView::EnableTopSideMask() { SetFlag(UseTopSideMaskId); }
+void BlockPartDamageView::EnableBottomSideMask() { SetFlag(UseDownSideMaskId); }
 
 void BlockPartDamageView::SetMaterial(std::shared_ptr<engine::Material> material, const Configs::BlockConfig&) {
     _materialPropertyBlock = engine::MaterialPropertyBlock{};
@@ -80,9 +98,9 @@ void BlockPartDamageView::SetMaterial(std::shared_ptr<engine::Material> material
     if (!sprite) return;
     sprite->SetSharedMaterial(std::move(material));
     ReadValues();
-    for (const char* name :
-         {StartUv, UseLeftSideMask, UseRightSideMask, UseTopSideMask, UseDownSideMask, FlashIntensityID, GlintAmount})
-        _materialPropertyBlock.SetFloat(name, 0.f);
+    for (const engine::PropertyId& id : {StartUvId, UseLeftSideMaskId, UseRightSideMaskId, UseTopSideMaskId,
+                                         UseDownSideMaskId, FlashIntensityId, GlintAmountId})
+        _materialPropertyBlock.SetFloat(id, 0.f);
     WriteValues();
     _restPosition = sprite->GetTransform()->LocalPosition();
 }
@@ -95,10 +113,10 @@ void BlockPartDamageView::SetDamageEffectConfig(std::shared_ptr<const Configs::B
 void BlockPartDamageView::SetupSparkleParameters() {
     if (!_effectsConfig) return;
     ReadValues();
-    _materialPropertyBlock.SetFloat(EnableSparkle, _effectsConfig->activeSparkleEffect ? 1.f : 0.f);
+    _materialPropertyBlock.SetFloat(EnableSparkleId, _effectsConfig->activeSparkleEffect ? 1.f : 0.f);
     if (_effectsConfig->activeSparkleEffect) {
-        _materialPropertyBlock.SetFloat(SparkleSpeed, _effectsConfig->sparkleSpeed);
-        _materialPropertyBlock.SetFloat(SparkleIntensity, _effectsConfig->sparkleIntensity);
+        _materialPropertyBlock.SetFloat(SparkleSpeedId, _effectsConfig->sparkleSpeed);
+        _materialPropertyBlock.SetFloat(SparkleIntensityId, _effectsConfig->sparkleIntensity);
     }
     WriteValues();
 }
@@ -134,14 +152,14 @@ void BlockPartDamageView::SetBlockSprite(std::shared_ptr<engine::Sprite> sprite,
     if (!engine::Application::IsPlaying()) return;
     const int variant = std::uniform_int_distribution<int>(0, 3)(Random());
     ReadValues();
-    _materialPropertyBlock.SetFloat(MainTexUv, 0.25f * static_cast<float>(variant));
+    _materialPropertyBlock.SetFloat(MainTexUvId, 0.25f * static_cast<float>(variant));
     WriteValues();
 }
 
 void BlockPartDamageView::UpdateMaterialPropertyView(float /*hpPart*/, int stageIndex) {
     // The destruction mask holds the four stages side by side.
     ReadValues();
-    _materialPropertyBlock.SetFloat(StartUv, static_cast<float>(stageIndex) * 0.25f);
+    _materialPropertyBlock.SetFloat(StartUvId, static_cast<float>(stageIndex) * 0.25f);
     WriteValues();
     if (engine::ParticleSystem* particle = hitParticle.Get()) particle->Play();
     if (!_effectsConfig) return;
@@ -158,14 +176,14 @@ void BlockPartDamageView::SetGlintProgress(float progress) {
     if (!sprite) return;
     if (sprite != _writtenTo) {
         ReadValues();
-        _materialPropertyBlock.SetFloat(GlintAmount, progress);
+        _materialPropertyBlock.SetFloat(GlintAmountId, progress);
         WriteValues();
         return;
     }
     // Runs every frame of a glint: the sprite holds what this view last wrote to it, so the
     // value is set in place on both instead of copying the sprite's values out and back.
-    sprite->SetPropertyFloat(GlintAmount, progress);
-    _materialPropertyBlock.SetFloat(GlintAmount, progress);
+    sprite->SetPropertyFloat(GlintAmountId, progress);
+    _materialPropertyBlock.SetFloat(GlintAmountId, progress);
 }
 
 void BlockPartDamageView::EnableSprite() {
@@ -262,7 +280,7 @@ void BlockPartDamageView::StopFlash() {
 
 void BlockPartDamageView::SetFlashIntensity(float value) {
     ReadValues();
-    _materialPropertyBlock.SetFloat(FlashIntensityID, value);
+    _materialPropertyBlock.SetFloat(FlashIntensityId, value);
     WriteValues();
 }
 

@@ -79,10 +79,10 @@ public:
     void UpdateView(float hpPart, int stageIndex) { UpdateMaterialPropertyView(hpPart, stageIndex); }
     void UpdateMaterialPropertyView(float hpPart, int stageIndex);
 
-    void EnableLeftSideMask() { SetFlag(UseLeftSideMask); }
-    void EnableRightSideMask() { SetFlag(UseRightSideMask); }
-    void EnableTopSideMask() { SetFlag(UseTopSideMask); }
-    void EnableBottomSideMask() { SetFlag(UseDownSideMask); }
+    void EnableLeftSideMask();
+    void EnableRightSideMask();
+    void EnableTopSideMask();
+    void EnableBottomSideMask();
 
     void ShakeView();
     void BounceView();
@@ -116,7 +116,7 @@ protected:
 private:
     void ReadValues();
     void WriteValues();
-    void SetFlag(const char* name);
+    void SetFlag(engine::PropertyId id);
     void StartFlash();
     void StopFlash();
     void StopShake();

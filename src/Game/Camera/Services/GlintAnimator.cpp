@@ -55,14 +55,17 @@ void GlintAnimator::Step(const tasks::CancellationToken& token, std::vector<Ende
         bool over = true;
         float result = 0.f;
         if (Blocks::View::BlockPart* part = glint.part.Get()) {
-            SetGlintProgress(part, glint.progress);
             const float elapsed = static_cast<float>(now - glint.start);
             if (elapsed >= glint.duration) {
+                // The last frame shows the end alone: the progress it replaces is never drawn.
                 SetGlintProgress(part, 1.f);
                 result = glint.duration;
-            } else if (!token.IsCancellationRequested()) {
-                glint.progress = ProgressAt(glint, elapsed);
-                over = false;
+            } else {
+                SetGlintProgress(part, glint.progress);
+                if (!token.IsCancellationRequested()) {
+                    glint.progress = ProgressAt(glint, elapsed);
+                    over = false;
+                }
             }
         }
         if (over)

@@ -17,6 +17,7 @@ void GlowEffect::SetGlowParams(int layerIndex, std::shared_ptr<engine::Texture> 
                                float intensity, float appearTime, float holdTime, float fadeTime, float offTime,
                                bool animateGlow) {
     _glowLayers.push_back({layerIndex, animateGlow, appearTime, holdTime, fadeTime, offTime});
+    _amountIds.emplace_back(PropertyName("_GlowAmount", layerIndex));
     if (!glowMaterial) return;
     glowMaterial->SetTexture(PropertyName("_GlowTex", layerIndex), std::move(mask));
     glowMaterial->SetColor(PropertyName("_GlowColor", layerIndex), color);
@@ -45,8 +46,8 @@ void GlowEffect::OnRenderImage(const engine::RenderTexture& source, engine::Rend
         return;
     }
     const double now = engine::Time::TimeSinceStart();
-    for (const Data::GlowLayerData& layer : _glowLayers)
-        glowMaterial->SetFloat(PropertyName("_GlowAmount", layer.LayerIndex), CalculateGlowAmount(layer, now));
+    for (std::size_t i = 0; i < _glowLayers.size(); ++i)
+        glowMaterial->SetFloat(_amountIds[i], CalculateGlowAmount(_glowLayers[i], now));
     blitter.Blit(source, destination, glowMaterial.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Camera/Data/GlowLayerData.h"
 #include "platform/engine/ImageEffect.h"
+#include "platform/engine/PropertyId.h"
 #include "platform/math/Color.h"
 
 #include <memory>
@@ -38,6 +39,7 @@ public:
 
 private:
     std::vector<Data::GlowLayerData> _glowLayers;
+    std::vector<engine::PropertyId> _amountIds;  // each group's "_GlowAmount{n}", set on every frame
 };
 
 }  // namespace Game::Camera::View
