@@ -4,7 +4,6 @@
 #include "PlanetToBuy.h"
 #include "RandomSeeds.h"
 
-#include "Game/Planet/Data/LevelLayoutReader.h"
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
@@ -228,11 +227,10 @@ int main(int argc, char** argv) {
         bot.SetPlanetToBuySource(
             [&project] { return app::PlanetToBuy::Find(project.SceneContainer(Infrastructure::Scenes::Lobby)); });
         if (line.autoplay) bot.Attach();
-        // The generated sprites are made over the first frames, and the chosen planet's
-        // level is read aside, so that the run's scene does neither in its first frame.
+        // The generated sprites are made over the first frames (the chosen planet's level
+        // is read aside by the application's services), so that the run's scene does
+        // neither in its first frame.
         const core::Subscription sprites = engine::SpriteLibrary::PrewarmAll();
-        if (auto profile = project.Application().TryResolve<Infrastructure::UserProfile::ExtendedUserProfile>())
-            if (const auto planet = profile->PlanetIdToLoad()) Game::Planet::Data::LevelLayoutReader::Prefetch(*planet);
         engine::SceneManager::LoadScene(ChooseScene(line));
         const int code = line.headless ? RunHeadless(line) : RunWindow(line);
         engine::Prefs::SetCurrent(nullptr);

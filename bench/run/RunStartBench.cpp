@@ -50,7 +50,8 @@ void BM_RunStart(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frameCount), benchmark::Counter::kAvgIterations);
     state.counters["compose_ms"] = benchmark::Counter(compose, benchmark::Counter::kAvgIterations);
-    // The scene load, part of compose_ms here, is the first frame in the program.
+    // The frame the run's scene activates in, after the frames it was held for its level
+    // (part of compose_ms here, as the lobby's frames are).
     state.counters["scene_load_ms"] = sceneLoad;
 }
 BENCHMARK(BM_RunStart)->Iterations(RunBench::SmokeRun() ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "Ecs/MainAspect.h"
@@ -26,9 +29,11 @@
 #include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/Ecs/Components/Ready.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Infrastructure/Commands/SceneCommands/LoadGameSceneCommand.h"
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "Infrastructure/SceneLoading/ISceneLoader.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/engine/Application.h"
@@ -40,6 +45,7 @@
 #include "platform/engine/RenderPipeline.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/TestLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -68,8 +74,9 @@ inline engine::Vector2 VisitStart(const engine::Physics2D& physics, engine::Vect
     return (hit ? hit->point : core + out * planetRadius) + out * clearance;
 }
 
-/// The program's own headless run, composed as `drillship --headless --scene Game` composes
-/// it, on a fresh data folder with the largest planet chosen. A finger held on the screen
+/// The program's own headless run, composed as `drillship --headless` composes it, on a
+/// fresh data folder with the largest planet chosen and the run's scene loaded as the
+/// lobby's play button loads it. A finger held on the screen
 /// steers the ship toward the core once the ship takes input, so frames are drilling frames.
 class RunWorld {
 public:
@@ -85,21 +92,24 @@ public:
         engine::Application::SetPersistentDataPath(_dataPath);
         engine::Screen::SetSize(540, 960);
         engine::Prefs::SetCurrent(&_prefs);
+        // In the program's order (app/main.cpp).
         _project.emplace([](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
                          Infrastructure::Composition::GameScenes());
         _frameServices.emplace();
         _engineScenes.emplace(*_project);
+        // A benchmark stays on this machine: no world-time requests.
+        _frameServices->StartClock("off");
         _project->Compose();
+        _sprites = engine::SpriteLibrary::PrewarmAll();
+        // The frames the program spends on its loading screen and in the lobby, which make
+        // every generated sprite (at least one a frame) before a run is chosen.
+        for (std::size_t i = engine::SpriteLibrary::DescribedNames().size(); i-- > 0;) Frame();
         // A returning player on the last planet: a chosen planet counts as seeded, so the
         // base talent (speeds, fuel, gravity) is given here as the first start gives it.
         auto profile = _project->Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
         profile->SetPlanetIdToLoad(planet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
-        const auto loading = std::chrono::steady_clock::now();
-        engine::SceneManager::LoadScene(Infrastructure::Scenes::Game);
-        _sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
-        // A benchmark stays on this machine: no world-time requests.
-        _frameServices->StartClock("off");
+        LoadRunScene();
     }
     ~RunWorld() {
         Release();
@@ -134,8 +144,10 @@ public:
         engine::RenderPipeline::Render(_renderer, engine::Screen::Width(), engine::Screen::Height());
         engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
     }
-    /// How long loading the run's scene took: in the program it is one frame, the first.
+    /// The longest frame while the run's scene loaded: the frame it activated in.
     double SceneLoadMs() const { return _sceneLoadMs; }
+    /// Every frame from the play command to the scene's activation, in ms.
+    const std::vector<double>& LoadFrames() const { return _loadFrames; }
     /// With false, fuel and hold run as in the game, so the run ends by itself.
     void SetKeepRunning(bool keep) { _keepRunning = keep; }
     /// Quads drawn in the last frame.
@@ -217,6 +229,28 @@ public:
     }
 
 private:
+    // As the lobby's play button does: the game's scene command loads the run's scene,
+    // held until its level is read, over frames paced as the window's loop paces them.
+    void LoadRunScene() {
+        using Clock = std::chrono::steady_clock;
+        Infrastructure::Commands::SceneCommands::LoadGameSceneCommand command(
+            _project->Application().Resolve<Infrastructure::SceneLoading::ISceneLoader>());
+        auto load = command.AsyncExecute();
+        constexpr auto kFrameBudget = std::chrono::microseconds(1000000 / 60);
+        for (int i = 0; i < 600 && !_project->SceneContainer(Infrastructure::Scenes::Game); ++i) {
+            const auto start = Clock::now();
+            Frame();
+            const auto spent = Clock::now() - start;
+            const double ms = std::chrono::duration<double, std::milli>(spent).count();
+            _loadFrames.push_back(ms);
+            _sceneLoadMs = std::max(_sceneLoadMs, ms);
+            if (spent < kFrameBudget) std::this_thread::sleep_for(kFrameBudget - spent);
+        }
+        if (load.IsFaulted()) load.GetResult();
+        if (!_project->SceneContainer(Infrastructure::Scenes::Game))
+            throw std::runtime_error("the run's scene did not load");
+    }
+
     static std::string FreshFolder(const std::filesystem::path& path) {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
@@ -278,11 +312,13 @@ private:
     std::optional<Infrastructure::Composition::ProjectContext> _project;
     std::optional<app::FrameServices> _frameServices;
     std::optional<Infrastructure::Composition::EngineScenes> _engineScenes;
+    core::Subscription _sprites;
     engine::NullRenderer _renderer;
     bool _fingerDown = false;
     bool _keepRunning = true;
     int _visit = 0;
     double _sceneLoadMs = 0.0;
+    std::vector<double> _loadFrames;
 };
 
 }  // namespace RunBench

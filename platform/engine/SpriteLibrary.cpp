@@ -6,6 +6,7 @@
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -311,6 +312,10 @@ std::vector<std::string> SpriteLibrary::DescribedNames() {
     return names;
 }
 
+namespace {
+constexpr std::chrono::microseconds kPrewarmSlice{2000};
+}  // namespace
+
 core::Subscription SpriteLibrary::PrewarmAll() {
     struct Prewarm {
         std::vector<std::string> names;
@@ -323,13 +328,18 @@ core::Subscription SpriteLibrary::PrewarmAll() {
     std::weak_ptr<Prewarm> weak = state;
     state->tick = PlayerLoop::Add(LoopPhase::PostRender, 1000, "sprite prewarm", [weak] {
         auto self = weak.lock();
-        if (!self || self->next >= self->names.size()) return;
-        const std::string& name = self->names[self->next++];
-        try {
-            self->held.push_back(Frames(name));
-        } catch (const std::exception&) {
-            // Frames reports it to whoever asks for the sprite.
-        }
+        if (!self) return;
+        // A small slice of each frame: all are made before the first scenes ask for them.
+        const auto until = std::chrono::steady_clock::now() + kPrewarmSlice;
+        do {
+            if (self->next >= self->names.size()) return;
+            const std::string& name = self->names[self->next++];
+            try {
+                self->held.push_back(Frames(name));
+            } catch (const std::exception&) {
+                // Frames reports it to whoever asks for the sprite.
+            }
+        } while (std::chrono::steady_clock::now() < until);
     });
     return core::Subscription([state]() mutable {
         state->tick.Reset();

@@ -33,9 +33,10 @@ public:
     static bool IsPlaceholder(const Sprite& sprite) { return &sprite == Placeholder().get(); }
     /// The names of every description under assets/sprites/, sorted.
     static std::vector<std::string> DescribedNames();
-    /// Makes the sprites of every description, one a frame after each render, and keeps
-    /// them while the subscription lives: a scene's first frame then finds them made
-    /// instead of drawing them all at once. Descriptions that fail are left to Frames.
+    /// Makes the sprites of every description, as many as fit in 2 ms (at least one) after
+    /// each render, and keeps them while the subscription lives: a scene's first frame then
+    /// finds them made instead of drawing them all at once. Descriptions that fail are left
+    /// to Frames.
     static core::Subscription PrewarmAll();
 };
 

@@ -14,17 +14,21 @@ tasks::Task<std::shared_ptr<engine::AsyncOperation>> SceneLoader::Load(std::stri
                                                                        engine::LoadSceneMode mode) {
     Source source;
     auto result = source.Task();
-    LoadRoutine(std::move(sceneName), source, mode).Forget();
+    LoadRoutine(std::move(sceneName), source, mode, _gates).Forget();
     return result;
 }
 
-tasks::Task<> SceneLoader::LoadRoutine(std::string sceneName, Source source, engine::LoadSceneMode mode) {
+tasks::Task<> SceneLoader::LoadRoutine(std::string sceneName, Source source, engine::LoadSceneMode mode, Gates gates) {
     // A failure goes to the caller, named, instead of leaving it waiting for ever.
     try {
         auto operation = engine::SceneManager::LoadSceneAsync(sceneName, mode);
         operation->SetAllowSceneActivation(false);
-        std::function<bool()> held = [operation, source] {
-            return operation->Progress() >= ActivationPoint || source.IsCompleted();
+        std::function<bool()> held = [operation, source, gates = std::move(gates), sceneName] {
+            if (source.IsCompleted()) return true;
+            if (operation->Progress() < ActivationPoint) return false;
+            for (const auto& gate : gates)
+                if (!gate->IsOpenFor(sceneName)) return false;
+            return true;
         };
         auto wait = tasks::WaitUntil(std::move(held));
         co_await wait;

@@ -55,7 +55,12 @@ public:
 
     // Planets and sessions.
     const std::optional<std::string>& PlanetIdToLoad() const { return _metaData->PlanetIdToLoad(); }
-    void SetPlanetIdToLoad(const std::string& id) { _metaData->SetPlanetIdToLoad(id); }
+    /// Stores the planet the next run plays, then raises OnPlanetIdToLoadChanged with it.
+    void SetPlanetIdToLoad(const std::string& id) {
+        _metaData->SetPlanetIdToLoad(id);
+        _onPlanetIdToLoadChanged.Raise(id);
+    }
+    core::Event<std::string>& OnPlanetIdToLoadChanged() { return _onPlanetIdToLoadChanged; }
     std::vector<std::string>& OpenedPlanets() { return _metaData->OpenedPlanets(); }
     std::vector<std::string>& LockedPlanets() { return _metaData->LockedPlanets(); }
     std::vector<std::string>& CompletedPlanetIds() { return _metaData->CompletedPlanetIds(); }
@@ -292,6 +297,7 @@ private:
 
     core::Event<> _onIncreaseSessionStartQuestsProgressValue;
     core::Event<> _onUnlockAllFeatures;
+    core::Event<std::string> _onPlanetIdToLoadChanged;
     userprofile::UserInventory* _userInventory = nullptr;
     std::shared_ptr<Meta::Data::MetaData> _metaData;
     std::shared_ptr<RateUs::Data::RateUsData> _rateUsData;

@@ -3,10 +3,12 @@
 #include "Game/Planet/Data/NeighborValidator.h"
 
 #include <exception>
-#include <future>
+#include <fstream>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace Game::Planet::Data {
 
@@ -75,25 +77,50 @@ struct KeptLevel {
     LevelLayout layout;
 };
 
+// A prefetch on its worker; `done` is guarded by the mutex.
+struct Reading {
+    std::string path;
+    bool done = false;
+};
+
 // Never freed: a read may still run while the program exits.
 std::mutex& KeptMutex() {
     static auto* mutex = new std::mutex;
     return *mutex;
 }
+std::condition_variable& ReadingDone() {
+    static auto* done = new std::condition_variable;
+    return *done;
+}
+// Guarded by KeptMutex.
 std::shared_ptr<const KeptLevel>& Kept() {
     static auto* kept = new std::shared_ptr<const KeptLevel>;
     return *kept;
 }
-std::future<void>& Reading() {
-    static auto* reading = new std::future<void>;
-    return *reading;
+// The newest prefetch; guarded by KeptMutex.
+std::shared_ptr<Reading>& Latest() {
+    static auto* latest = new std::shared_ptr<Reading>;
+    return *latest;
 }
+
+// Compared piece by piece, so that a kept level costs no copy of its file.
+bool FileHolds(const std::string& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char chunk[1 << 16];
+    std::size_t at = 0;
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > text.size() - at || text.compare(at, got, chunk, got) != 0) return false;
+        at += got;
+    }
+    return !in.bad() && at == text.size();
+}
+
 void Keep(std::shared_ptr<const KeptLevel> level) {
     const std::lock_guard<std::mutex> lock(KeptMutex());
     Kept() = std::move(level);
-}
-void WaitForReading() {
-    if (Reading().valid()) Reading().get();
 }
 
 }  // namespace
@@ -105,31 +132,57 @@ void LevelLayoutReader::Prefetch(std::string_view planetId, const std::string& l
     } catch (const std::exception&) {
         return;
     }
-    WaitForReading();
-    Reading() = std::async(std::launch::async, [path] {
+    auto reading = std::make_shared<Reading>();
+    reading->path = path;
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        // On its way, or read already: LoadLevel checks the kept text against the file.
+        if (Latest() && !Latest()->done && Latest()->path == path) return;
+        if (Kept() && Kept()->path == path) {
+            reading->done = true;  // and a reading of another planet keeps nothing now
+            Latest() = reading;
+            return;
+        }
+        Latest() = reading;
+    }
+    // Never waited for by the caller: a planet chosen while another is read costs it nothing.
+    std::thread([reading] {
+        std::shared_ptr<const KeptLevel> level;
         try {
-            std::string text = ConfigNode::ReadText(path);
-            LevelLayout layout = Read(ConfigNode::Parse(path, text));
-            Keep(std::make_shared<const KeptLevel>(KeptLevel{path, std::move(text), std::move(layout)}));
+            std::string text = ConfigNode::ReadText(reading->path);
+            LevelLayout layout = Read(ConfigNode::Parse(reading->path, text));
+            level = std::make_shared<const KeptLevel>(KeptLevel{reading->path, std::move(text), std::move(layout)});
         } catch (const std::exception&) {
             // Read again, and reported, by LoadLevel.
         }
-    });
+        {
+            const std::lock_guard<std::mutex> lock(KeptMutex());
+            // A planet chosen since then is the one to keep.
+            if (level && Latest() == reading) Kept() = std::move(level);
+            reading->done = true;
+        }
+        ReadingDone().notify_all();
+    }).detach();
+}
+
+bool LevelLayoutReader::IsPrefetching() {
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    return Latest() && !Latest()->done;
 }
 
 LevelLayout LevelLayoutReader::LoadLevel(std::string_view planetId, const std::string& levelsFolder) {
     std::string path = LevelFile(planetId, levelsFolder);
-    std::string text = ConfigNode::ReadText(path);
-    WaitForReading();
     std::shared_ptr<const KeptLevel> kept;
     {
-        const std::lock_guard<std::mutex> lock(KeptMutex());
+        std::unique_lock<std::mutex> lock(KeptMutex());
+        ReadingDone().wait(lock, [&path] { return !Latest() || Latest()->done || Latest()->path != path; });
         kept = Kept();
     }
     LevelLayout layout;
-    if (kept && kept->path == path && kept->text == text) {
+    if (kept && kept->path == path && FileHolds(path, kept->text)) {
         layout = kept->layout;
     } else {
+        std::string text = ConfigNode::ReadText(path);
         layout = Read(ConfigNode::Parse(path, text));
         Keep(std::make_shared<const KeptLevel>(KeptLevel{path, std::move(text), layout}));
     }

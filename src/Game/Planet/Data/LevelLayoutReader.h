@@ -23,9 +23,12 @@ public:
     static LevelLayout LoadLevel(std::string_view planetId,
                                  const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
     /// Starts reading "levels/<planetId>" on a worker thread, so that the LoadLevel of the
-    /// run's first frame finds it read. Best effort: LoadLevel reports whatever fails.
+    /// run's first frame finds it read; returns at once. Best effort: LoadLevel reports
+    /// whatever fails, and waits only for a reading of its own file.
     static void Prefetch(std::string_view planetId,
                          const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
+    /// True while the newest prefetch is still being read.
+    static bool IsPrefetching();
     /// Loads and validates a baked level file.
     static LevelLayout Load(const std::string& path);
     /// Throws ConfigError for a malformed value, std::runtime_error naming the planet for bad neighbours.

@@ -6,7 +6,8 @@
 
 namespace Game::Planet::Installers {
 
-/// Binds the planet database, read from its data asset, as an instance for every scene.
+/// Binds the planet database, read from its data asset, as an instance for every scene,
+/// and the service that reads the chosen planet's level aside (it needs the profile).
 class PlanetsDataBaseInstaller : public di::Installer {
 public:
     /// The database's resource path under the assets folder.

@@ -36,6 +36,31 @@ TEST(SceneLoader, HoldsTheLoadAtItsActivationPointUntilAllowed) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Next");
 }
 
+TEST(SceneLoader, DeliversTheHeldLoadOnlyOnceEveryGateOfTheSceneIsOpen) {
+    struct Gate : ISceneActivationGate {
+        bool open = false;
+        bool IsOpenFor(const std::string& scene) const override { return open || scene != "Next"; }
+    };
+    Tests::FrameLoop loop;
+    engine::SceneManager::RegisterScene("Next", 1, [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene("Other", 2, [](engine::Scene&) {});
+    auto gate = std::make_shared<Gate>();
+    SceneLoader loader({gate});
+    auto other = loader.Load("Other", engine::LoadSceneMode::Single);
+    loop.StepUntil([&] { return other.IsCompleted(); }, 30);
+    ASSERT_TRUE(other.IsCompletedSuccessfully()) << "a gate holds only the scenes it names";
+    other.GetResult()->SetAllowSceneActivation(true);
+    loop.Step();
+
+    auto load = loader.Load("Next", engine::LoadSceneMode::Single);
+    loop.Step(30);
+    EXPECT_FALSE(load.IsCompleted()) << "held while a gate is closed";
+    gate->open = true;
+    loop.Step();
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_GE(load.GetResult()->Progress(), SceneLoader::ActivationPoint);
+}
+
 TEST(SceneLoader, ASceneThatCannotLoadFailsTheCallerWithItsName) {
     Tests::FrameLoop loop;
     Tests::LogCapture log;

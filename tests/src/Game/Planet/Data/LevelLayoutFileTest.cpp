@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using Game::Planet::Data::LevelLayoutReader;
@@ -88,6 +90,17 @@ TEST(LevelLayoutFile, AKeptOrPrefetchedLevelGivesWayToAChangedFile) {
     layout.maxY = 30.f;
     dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
     EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 30.f) << "the file changed after the read";
+
+    // A kept level is given only while its file holds exactly its text.
+    const std::string text = LevelLayoutWriter::Write(layout);
+    dir.Write("p_5.json", text + "\n");
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()).maxY, 30.f) << "longer file, same level";
+    layout.maxY = 40.f;
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout).substr(0, text.size() / 2));
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()), ConfigError) << "cut short";
+    std::filesystem::remove(dir.Path() / "p_5.json");
+    EXPECT_THROW(LevelLayoutReader::LoadLevel("p_5", dir.Path().string()), ConfigError) << "gone";
+    dir.Write("p_5.json", LevelLayoutWriter::Write(layout));
 
     // A prefetch of a bad or absent level leaves the report to the load.
     LevelLayoutReader::Prefetch("../p_5", dir.Path().string());

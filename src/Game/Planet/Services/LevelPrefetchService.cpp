@@ -1,0 +1,28 @@
+#include "Game/Planet/Services/LevelPrefetchService.h"
+
+#include "Game/Planet/Data/LevelLayoutReader.h"
+#include "Infrastructure/Scenes.h"
+
+#include <utility>
+
+namespace Game::Planet::Services {
+
+LevelPrefetchService::LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
+                                           std::shared_ptr<Configs::PlanetsDataBase> planets)
+    : _profile(std::move(profile)), _planets(std::move(planets)) {}
+
+void LevelPrefetchService::Initialize() {
+    if (!_profile) return;
+    _planetChosen = _profile->OnPlanetIdToLoadChanged().Subscribe(
+        [](const std::string& planetId) { Data::LevelLayoutReader::Prefetch(planetId); });
+    if (const auto& planetId = _profile->PlanetIdToLoad())
+        Data::LevelLayoutReader::Prefetch(*planetId);
+    else if (_planets && !_planets->GetPlanetIds().empty())
+        Data::LevelLayoutReader::Prefetch(_planets->GetPlanetIds().front());
+}
+
+bool LevelPrefetchService::IsOpenFor(const std::string& sceneName) const {
+    return sceneName != Infrastructure::Scenes::Game || !Data::LevelLayoutReader::IsPrefetching();
+}
+
+}  // namespace Game::Planet::Services

@@ -1,0 +1,54 @@
+#include "Game/Planet/Configs/PlanetsDataBase.h"
+#include "Game/Planet/Configs/PlanetsDataBaseReader.h"
+#include "Game/Planet/Data/LevelLayoutReader.h"
+#include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
+#include "Game/Planet/Services/LevelPrefetchService.h"
+#include "Infrastructure/Scenes.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "platform/engine/Resources.h"
+#include "tests/support/SceneTestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Game::Planet::Data::LevelLayoutReader;
+using Game::Planet::Services::LevelPrefetchService;
+using Infrastructure::Scenes;
+
+// The reading runs on a worker: polled, with a bound far above any read.
+bool OpensForTheRun(const LevelPrefetchService& service) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!service.IsOpenFor(Scenes::Game)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST(LevelPrefetchService, APlanetChosenIsReadAsideAndHoldsOnlyTheRunsSceneUntilRead) {
+    auto profile =
+        std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
+    auto planets =
+        std::make_shared<Game::Planet::Configs::PlanetsDataBase>(Game::Planet::Configs::PlanetsDataBaseReader::Load(
+            engine::Resources::FilePath(Game::Planet::Installers::PlanetsDataBaseInstaller::AssetPath)));
+    LevelPrefetchService service(profile, planets);
+    service.Initialize();  // no planet chosen yet: the one a first launch seeds is read
+    ASSERT_TRUE(OpensForTheRun(service));
+
+    // One level is kept at a time, so after the first planet the largest is read anew.
+    profile->SetPlanetIdToLoad("p_1");
+    ASSERT_TRUE(OpensForTheRun(service));
+    profile->SetPlanetIdToLoad("p_10");
+    EXPECT_FALSE(service.IsOpenFor(Scenes::Game)) << "the run waits for its level";
+    EXPECT_TRUE(service.IsOpenFor(Scenes::Lobby));
+    EXPECT_TRUE(service.IsOpenFor(Scenes::Loading));
+    ASSERT_TRUE(OpensForTheRun(service));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_10").planetId, "p_10");
+}
+
+}  // namespace
