@@ -23,11 +23,7 @@ Iterator::~Iterator() {
     if (_standaloneWorld) _standaloneWorld->ForgetIterator(this);
 }
 
-Filter& Iterator::Bound() const {
-    if (!_filter) [[unlikely]]
-        throw std::logic_error("ecs: iterator used while not bound to a world");
-    return *_filter;
-}
+void Iterator::ThrowUnbound() { throw std::logic_error("ecs: iterator used while not bound to a world"); }
 
 void Iterator::BindIterators(World& world) { _filter = &world.GetFilter(_include, _exclude); }
 

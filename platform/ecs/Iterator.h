@@ -104,7 +104,13 @@ public:
 private:
     friend class World;
 
-    Filter& Bound() const;
+    // Inline: every pass of every system starts here.
+    Filter& Bound() const {
+        if (!_filter) [[unlikely]]
+            ThrowUnbound();
+        return *_filter;
+    }
+    [[noreturn]] static void ThrowUnbound();
     void BindIterators(World& world) override;
     void Unbind() override;
 

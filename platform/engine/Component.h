@@ -51,6 +51,7 @@ private:
     friend class GameObject;
     friend class Renderer;
     friend class RendererRegistry;
+    friend class PassList;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awake = false;
@@ -60,7 +61,8 @@ private:
     uint8_t _noHooks = 0;    // per-frame hooks found to be the defaults
     bool _deferred = false;  // added while a scene was being built: awakened when it is complete
     bool _isRenderer = false;
-    uint8_t _check = 0;  // OnVisibilityCheck asked for: CheckListed, or CheckParked until enabled
+    uint8_t _check = 0;   // OnVisibilityCheck asked for: CheckListed, or CheckParked until enabled
+    uint8_t _listed = 0;  // the frame passes (PassList) that list it
     static constexpr uint8_t CheckListed = 1, CheckParked = 2;
     uint64_t _attachOrder = 0;  // rises with every component attached: order among an object's components
 };

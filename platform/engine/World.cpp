@@ -164,6 +164,11 @@ void World::Awaken(Component* c) {
 
 void World::DeliverEnable(Component* c) {
     c->_enableDelivered = true;
+    // Only enabled components are listed for the passes: each pass drops the disabled.
+    if (!c->_started) _toStart.Add(c);
+    if (!(c->_noHooks & Component::NoFixedUpdate)) _fixedUpdating.Add(c);
+    if (!(c->_noHooks & Component::NoUpdate)) _updating.Add(c);
+    if (!(c->_noHooks & Component::NoLateUpdate)) _lateUpdating.Add(c);
     // Listed before OnEnable, which may switch it off again.
     if (c->_isRenderer) _renderers->Add(static_cast<Renderer*>(c));
     if (c->_check == Component::CheckParked) {
@@ -203,7 +208,6 @@ void World::OnComponentAdded(Component* c) {
     TouchHierarchy();
     c->_attachOrder = ++_attachOrder;
     _components.push_back(c);
-    for (auto* list : {&_toStart, &_fixedUpdating, &_updating, &_lateUpdating}) list->push_back(c);
     if (_deferAwake > 0) {
         c->_deferred = true;
         _deferred.emplace_back(c, c->_life);
@@ -370,8 +374,8 @@ void World::FlushDestroyed() {
 void World::Compact() {
     if (!_needsCompact || _iterating > 0) return;
     const auto dead = [](Component* c) { return !c->_life->alive; };
-    for (auto* list : {&_components, &_toStart, &_fixedUpdating, &_updating, &_lateUpdating})
-        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    _components.erase(std::remove_if(_components.begin(), _components.end(), dead), _components.end());
+    for (PassList* list : {&_toStart, &_fixedUpdating, &_updating, &_lateUpdating}) list->DropDead();
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_life->alive; }),
                    _objects.end());
     _graveyard.clear();
@@ -391,22 +395,17 @@ void World::ForEachLive(F&& f) {
 }
 
 template <class F, class Done>
-void World::RunPass(std::vector<Component*>& list, F&& f, Done&& done) {
+void World::RunPass(PassList& list, F&& f, Done&& done) {
     ++_iterating;
-    bool leaving = false;
-    // Components added during the pass wait for the next one.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c->_life->alive || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) continue;
-        f(c);
-        // Still readable when the hook freed it: nothing is compacted during a pass.
-        leaving = leaving || done(c);
-    }
+    // Components attached during the pass wait for the next one.
+    list.Walk(
+        _attachOrder,
+        [&](Component* c) {
+            if (!c->_life->alive || c->_destroying || !c->_awake || !c->IsActiveAndEnabled()) return;
+            f(c);
+        },
+        [&](Component* c) { return !c->_life->alive || !c->_enableDelivered || done(c); });
     --_iterating;
-    if (leaving && _iterating == 0)
-        list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return !c->_life->alive || done(c); }),
-                   list.end());
 }
 
 void World::RunStarts() {

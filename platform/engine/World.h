@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PassList.h"
 
 #include <cstdint>
 #include <functional>
@@ -101,19 +102,21 @@ private:
     template <class F>
     void ForEachLive(F&& f);
     /// Calls `f` on the live, awake, active and enabled components of `list`, in order;
-    /// those for which `done` then holds leave the list.
+    /// those for which `done` then holds leave the list, as do the disabled ones until
+    /// they are enabled again.
     template <class F, class Done>
-    void RunPass(std::vector<Component*>& list, F&& f, Done&& done);
+    void RunPass(PassList& list, F&& f, Done&& done);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order; null once freed
     // Subsets of _components, in the same order, that a frame pass still has to visit:
-    // not yet started, and not yet found to lack the hook. Most components have no
-    // per-frame hook, so each pass stays as long as the few that do.
-    std::vector<Component*> _toStart;
-    std::vector<Component*> _fixedUpdating;
-    std::vector<Component*> _updating;
-    std::vector<Component*> _lateUpdating;
+    // enabled, not yet started, and not yet found to lack the hook. Most components have
+    // no per-frame hook or sit disabled in pools, so each pass stays as long as the few
+    // enabled ones that do.
+    PassList _toStart{1};
+    PassList _fixedUpdating{2};
+    PassList _updating{4};
+    PassList _lateUpdating{8};
     std::vector<GameObject*> _roots;  // creation order
     std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> _pendingDestroy;
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -60,13 +60,25 @@ Scheduler& Scheduler::Require() {
 void Scheduler::Tick(FramePhase phase, double scaledDelta, double unscaledDelta) {
     const auto index = Index(phase);
     const auto now = ++_ticks[index];
-    const auto snapshot = _queues[index];
-    for (const auto& e : snapshot) {
-        if (!e->active || e->stamp >= now) continue;
-        if (Due(*e, scaledDelta, unscaledDelta)) e->Finish();
-    }
     auto& queue = _queues[index];
-    queue.erase(std::remove_if(queue.begin(), queue.end(), [](const auto& e) { return !e->active; }), queue.end());
+    // Walked in place: waits queued meanwhile are appended (stamped now, so skipped), and
+    // nothing leaves the queue until the outermost walk of it ends.
+    struct Walk {
+        int& depth;
+        explicit Walk(int& d) : depth(++d) {}
+        ~Walk() { --depth; }
+    };
+    {
+        Walk walk(_walking[index]);
+        const std::size_t count = queue.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            detail::WaitEntry& e = *queue[i];
+            if (!e.active || e.stamp >= now) continue;
+            if (Due(e, scaledDelta, unscaledDelta)) e.Finish();
+        }
+    }
+    if (_walking[index] == 0)
+        queue.erase(std::remove_if(queue.begin(), queue.end(), [](const auto& e) { return !e->active; }), queue.end());
 }
 
 std::size_t Scheduler::PendingCount() const {

@@ -48,6 +48,7 @@ private:
 
     std::array<std::vector<std::shared_ptr<detail::WaitEntry>>, kPhases> _queues;
     std::array<std::uint64_t, kPhases> _ticks{};
+    std::array<int, kPhases> _walking{};  // Ticks of each phase running (a wait may tick)
     Scheduler* _previous = nullptr;
     bool _shuttingDown = false;
 };

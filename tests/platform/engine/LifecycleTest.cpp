@@ -6,7 +6,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,6 +299,84 @@ TEST_F(LifecycleTest, OnlyComponentsWithAHookGetItAndInCreationOrder) {
     calls.clear();
     Frames(1, 0.02f);
     EXPECT_EQ(calls, withoutB);
+}
+
+}  // namespace
+
+namespace {
+
+// A component switched on or off by another's hook during a pass is visited in that pass
+// when it comes later in creation order, and from the next frame when it comes earlier.
+TEST_F(LifecycleTest, SwitchedDuringAPassFollowsCreationOrder) {
+    struct Actor : engine::Component {
+        explicit Actor(std::string tag) : tag(std::move(tag)) {}
+        void Start() override {
+            calls.push_back(tag + ".Start");
+            if (onStart) std::exchange(onStart, nullptr)();
+        }
+        void Update() override {
+            calls.push_back(tag + ".Update");
+            if (onUpdate) std::exchange(onUpdate, nullptr)();
+        }
+        std::string tag;
+        std::function<void()> onStart, onUpdate;
+    };
+    std::vector<GameObject*> objects;
+    std::vector<Actor*> actors;
+    for (const char* tag : {"s1", "e", "m", "l", "s2"}) {
+        objects.push_back(GameObject::Create(tag));
+        if (objects.size() == 1 || objects.size() == 5) objects.back()->SetActive(false);
+        actors.push_back(objects.back()->AddComponent<Actor>(tag));
+    }
+    GameObject *s1 = objects[0], *e = objects[1], *l = objects[3], *s2 = objects[4];
+    Actor* m = actors[2];
+    m->onStart = [&] {
+        s1->SetActive(true);
+        s2->SetActive(true);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        // The frame's second start pass, just before the updates, takes the earlier one.
+        {"activated in a Start: the later one starts in the same pass",
+         {},
+         {"e.Start", "m.Start", "l.Start", "s2.Start", "s1.Start", "s1.Update", "e.Update", "m.Update", "l.Update",
+          "s2.Update"}},
+        {"activated in an Update: the later one is updated in the same pass",
+         [&] {
+             e->SetActive(false);
+             l->SetActive(false);
+             m->onUpdate = [&] {
+                 e->SetActive(true);
+                 l->SetActive(true);
+             };
+         },
+         {"s1.Update", "m.Update", "l.Update", "s2.Update"}},
+        {"the earlier one from the next frame", {}, {"s1.Update", "e.Update", "m.Update", "l.Update", "s2.Update"}},
+        {"switched off ahead of its turn, or off and on again",
+         [&] {
+             m->onUpdate = [&] {
+                 actors[1]->SetEnabled(false);
+                 actors[1]->SetEnabled(true);
+                 actors[3]->SetEnabled(false);
+                 actors[4]->SetEnabled(false);
+                 actors[4]->SetEnabled(true);
+             };
+         },
+         {"s1.Update", "e.Update", "m.Update", "s2.Update"}},
+        {"enabled again between frames",
+         [&] { actors[3]->SetEnabled(true); },
+         {"s1.Update", "e.Update", "m.Update", "l.Update", "s2.Update"}},
+    };
+    for (const auto& c : cases) {
+        if (c.before) c.before();
+        calls.clear();
+        Frames(1, 0.001f);
+        EXPECT_EQ(calls, c.expected) << c.name;
+    }
 }
 
 }  // namespace
