@@ -78,6 +78,9 @@ public:
     /// repeats, not even across Reset, so a result kept with it is current while equal.
     static uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
     static void TouchHierarchy() { ++s_hierarchyGeneration; }
+    /// Changes whenever a component is enabled or disabled, whether or not its object is active.
+    static uint64_t EnabledGeneration() { return s_enabledGeneration; }
+    static void TouchEnabled() { ++s_enabledGeneration; }
 
     World();
     ~World();
@@ -119,6 +122,7 @@ private:
     Scene* _active = nullptr;
     Scene* _buildTarget = nullptr;
     static uint64_t s_hierarchyGeneration;
+    inline static uint64_t s_enabledGeneration = 0;
     bool _needsCompact = false;
     int _iterating = 0;
     int _deferAwake = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     /// Cuts a hole over `rect` (once; its rectangle is followed every frame).
     void AddHole(RectTransform* rect);
     void RemoveHole(RectTransform* rect);
-    void ClearHoles() { _holes.clear(); }
+    void ClearHoles() {
+        _holes.clear();
+        MeshChanged();
+        UiGeneration::TouchLook();
+    }
     /// Holes whose rectangles still exist.
     size_t HoleCount() const;
 
