@@ -168,7 +168,15 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 
 void Canvas::UpdateAll() {
     const std::vector<Canvas*> roots = RootCanvasesInDrawOrder();
-    for (Canvas* c : roots) c->UpdateRoot();
+    // An overlay follows only the screen and its own settings, all in the key; a camera
+    // canvas follows its camera, so it is placed every time.
+    static bool placed = false;
+    static UiGeneration::Key placedKey;
+    const bool overlaysPlaced = placed && UiGeneration::Current().SameLayout(placedKey);
+    for (Canvas* c : roots)
+        if (!overlaysPlaced || c->EffectiveMode() != RenderMode::ScreenSpaceOverlay) c->UpdateRoot();
+    placed = true;
+    placedKey = UiGeneration::Current();
     // Layouts and rectangles are a function of what the key covers: when nothing changed
     // since a pass that itself changed nothing, another pass would change nothing either.
     static bool laidOut = false;

@@ -46,6 +46,9 @@ public:
     /// Rises whenever a property of this graphic its mesh is built from changes; the mesh
     /// also follows its rectangle, which the UI generation covers.
     uint64_t MeshVersion() const { return _meshVersion; }
+    /// True when the mesh also follows the places of other rectangles, so it is built
+    /// again whenever any UI transform moves.
+    virtual bool MeshFollowsOtherPlaces() const { return false; }
 
     /// A last per-graphic test after the rectangle and filters have passed.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const { return true; }

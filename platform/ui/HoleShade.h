@@ -32,6 +32,7 @@ public:
     size_t HoleCount() const;
 
     void PopulateMesh(std::vector<RenderQuad>& out) override;
+    bool MeshFollowsOtherPlaces() const override { return true; }
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 private:

@@ -120,13 +120,14 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Adopt();
-    // A move alone lays nothing out, unless a layout group places this rectangle.
-    if (_anchoredPosition != v && PlacedByGroup()) UiGeneration::Touch();
+    // A move alone lays nothing out, unless a layout group or a canvas places this rectangle.
+    if (_anchoredPosition != v && PlacedByOthers()) UiGeneration::Touch();
     _anchoredPosition = v;
     Apply();
 }
 
-bool RectTransform::PlacedByGroup() const {
+bool RectTransform::PlacedByOthers() const {
+    if (GetComponent<Canvas>()) return true;
     Transform* parent = GetTransform() ? GetTransform()->Parent() : nullptr;
     return parent && parent->GetGameObject()->GetComponent<LayoutGroup>();
 }

@@ -139,6 +139,7 @@ const std::vector<RenderPass>& CurrentPasses(int screenWidth, int screenHeight) 
                     k.alpha = alpha;
                 }
                 if (k.alpha <= 0.f) continue;
+                if (moved && k.entry.graphic->MeshFollowsOtherPlaces()) k.built = false;
                 if (moved && k.built) {
                     const Matrix4x4 m = k.entry.graphic->GetTransform()->LocalToWorldMatrix();
                     if (std::memcmp(m.m.data(), k.localToWorld.m.data(), sizeof(float) * 16) != 0) k.built = false;
