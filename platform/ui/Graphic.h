@@ -58,6 +58,7 @@ protected:
     Color VertexColor() const { return _color * _tint; }
     /// Marks this graphic's mesh for a rebuild.
     void MeshChanged() { ++_meshVersion; }
+    bool SizedByContent() const;
     /// Sets a property only this graphic's mesh depends on.
     template <class T, class U>
     void ChangeLook(T& field, U&& value) {
@@ -66,13 +67,17 @@ protected:
         MeshChanged();
         UiGeneration::TouchLook();
     }
-    /// Sets a property its mesh and a layout may depend on (a text's preferred size).
+    /// Sets a property its mesh and its content size depend on (a text's preferred size):
+    /// a layout pass follows only when a fitter on this object sizes it by its content.
     template <class T, class U>
     void ChangeLayout(T& field, U&& value) {
         if (field == value) return;
         field = static_cast<U&&>(value);
         MeshChanged();
-        UiGeneration::Touch();
+        if (SizedByContent())
+            UiGeneration::Touch();
+        else
+            UiGeneration::TouchLook();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HoleShade.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Mask.h"
@@ -26,6 +27,7 @@ struct Scene {
     Image* inner = nullptr;       // inside the panel, partly clipped
     Image* side = nullptr;        // sibling of the panel
     Text* label = nullptr;
+    Text* fitted = nullptr;     // sized by a content size fitter
     GameObject* row = nullptr;  // a horizontal layout of two images
     Image* rowFirst = nullptr;
     HoleShade* shade = nullptr;  // over everything, with a hole over the side image
@@ -60,6 +62,10 @@ protected:
         s.side = MakeImage("Side", root, {100, 100}, {100, 100});
         s.label = MakeRect("Label", root, {0, -300}, {300, 80})->AddComponent<Text>();
         s.label->SetText("fuel");
+        s.fitted = MakeRect("Fitted", root, {0, -400}, {10, 80})->AddComponent<Text>();
+        s.fitted->SetText("depth");
+        s.fitted->GetGameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
         s.row = MakeRect("Row", root, {0, 500}, {400, 100});
         s.row->AddComponent<HorizontalLayoutGroup>();
         s.rowFirst = MakeImage("RowFirst", s.row, {0, 0}, {50, 50});
@@ -108,6 +114,7 @@ TEST_F(KeptDrawingTest, AChangeAfterAFrameShowsInTheNextOne) {
              s.inner->SetSprite(std::make_shared<engine::Sprite>(tex, engine::Rect{1, 0, 2, 2}));
          }},
         {"text", [](Scene& s) { s.label->SetText("fuel low"); }},
+        {"fitted text", [](Scene& s) { s.fitted->SetText("depth 1200 m"); }},
         {"font size", [](Scene& s) { s.label->SetFontSize(30); }},
         {"anchored position",
          [](Scene& s) {
