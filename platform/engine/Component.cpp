@@ -10,6 +10,7 @@ Transform* Component::GetTransform() const { return _gameObject ? _gameObject->G
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    World::TouchEnabled();
     if (_gameObject) World::Get().OnComponentEnabledChanged(this);
 }
 

@@ -18,6 +18,7 @@ void Transform::Moved() {
     // here nothing is kept below either, and every renderer below already heard of it.
     if (_kept == 0) return;
     _kept = 0;
+    if (_countMoves) ++s_countedMoves;
     if (_watchers > 0) World::Get().Renderers().Moved(this);
     for (Transform* child : _children) child->Moved();
 }

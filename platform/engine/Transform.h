@@ -72,6 +72,13 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+    /// Marks this transform as one whose moves are counted (the UI's, whose drawing is
+    /// kept while nothing under a canvas moves).
+    void CountMoves() { _countMoves = true; }
+    /// Rises when a counted transform, or a parent of one, moves after its world matrix
+    /// was last asked for.
+    static uint64_t CountedMoves() { return s_countedMoves; }
+
 private:
     friend class World;
     friend class RendererRegistry;
@@ -87,6 +94,8 @@ private:
     mutable Matrix4x4 _localToWorld;
     mutable Quaternion _rotation;
     mutable uint8_t _kept = 0;
+    bool _countMoves = false;
+    inline static uint64_t s_countedMoves = 0;
     uint16_t _watchers = 0;      // registered renderers on this object, told when it moves
     uint32_t _siblingOrder = 0;  // rises along the parent's children
 };

@@ -81,6 +81,9 @@ public:
     static void TouchHierarchy() { ++s_hierarchyGeneration; }
     /// Changes whenever a root moves to another scene or a scene unloads.
     static uint64_t SceneGeneration() { return s_sceneGeneration; }
+    /// Changes whenever a component is enabled or disabled, whether or not its object is active.
+    static uint64_t EnabledGeneration() { return s_enabledGeneration; }
+    static void TouchEnabled() { ++s_enabledGeneration; }
 
     World();
     ~World();
@@ -125,6 +128,7 @@ private:
     Scene* _buildTarget = nullptr;
     static uint64_t s_hierarchyGeneration;
     static uint64_t s_sceneGeneration;
+    inline static uint64_t s_enabledGeneration = 0;
     bool _needsCompact = false;
     int _iterating = 0;
     int _deferAwake = 0;

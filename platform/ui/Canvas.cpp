@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 #include "platform/ui/UiRenderer.h"
 
 #include <algorithm>
@@ -19,6 +20,17 @@ namespace engine::ui {
 namespace {
 
 float Usable(float s) { return std::isfinite(s) && s > 1e-6f ? s : 1.f; }
+
+// Sets the pose of a root only where it differs, so that an unchanged screen moves
+// nothing and the drawing kept for it stays. Under a parent it is set as before.
+void Place(Transform& t, Vector3 position, Quaternion rotation, Vector3 scale) {
+    const bool root = t.Parent() == nullptr;
+    UiGeneration::OwnMoves([&] {
+        if (!root || t.LocalPosition() != position) t.SetPosition(position);
+        if (!root || t.LocalRotation() != rotation.Normalized()) t.SetRotation(rotation);
+        if (t.LocalScale() != scale) t.SetLocalScale(scale);
+    });
+}
 
 }  // namespace
 
@@ -120,9 +132,7 @@ void Canvas::UpdateRoot() {
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({px.width / s, px.height / s});
     if (mode == RenderMode::ScreenSpaceOverlay) {
-        t->SetPosition({px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.f});
-        t->SetRotation(Quaternion{});
-        t->SetLocalScale({s, s, 1.f});
+        Place(*t, {px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.f}, Quaternion{}, {s, s, 1.f});
         return;
     }
     Camera* cam = _camera.Get();
@@ -134,9 +144,8 @@ void Canvas::UpdateRoot() {
                                                   std::tan(cam->FieldOfView() * 0.5f * 3.14159265f / 180.f) / px.height;
     }
     // The camera looks at its viewport's centre; a viewport off the screen centre shifts the canvas too.
-    t->SetRotation(ct->Rotation());
-    t->SetPosition(ct->Position() + ct->Forward() * _planeDistance);
-    t->SetLocalScale({s * unitsPerPixel, s * unitsPerPixel, s * unitsPerPixel});
+    Place(*t, ct->Position() + ct->Forward() * _planeDistance, ct->Rotation(),
+          {s * unitsPerPixel, s * unitsPerPixel, s * unitsPerPixel});
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
@@ -158,11 +167,29 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::UpdateAll() {
-    for (Canvas* c : RootCanvasesInDrawOrder()) {
+    const std::vector<Canvas*> roots = RootCanvasesInDrawOrder();
+    // An overlay follows only the screen and its own settings, all in the key; a camera
+    // canvas follows its camera, so it is placed every time.
+    static bool placed = false;
+    static UiGeneration::Key placedKey;
+    const bool overlaysPlaced = placed && UiGeneration::Current().SameLayout(placedKey);
+    for (Canvas* c : roots)
+        if (!overlaysPlaced || c->EffectiveMode() != RenderMode::ScreenSpaceOverlay) c->UpdateRoot();
+    placed = true;
+    placedKey = UiGeneration::Current();
+    // Layouts and rectangles are a function of what the key covers: when nothing changed
+    // since a pass that itself changed nothing, another pass would change nothing either.
+    static bool laidOut = false;
+    static UiGeneration::Key laidOutKey;
+    const UiGeneration::Key key = UiGeneration::Current();
+    if (laidOut && key.SameLayout(laidOutKey)) return;
+    for (Canvas* c : roots) {
         c->UpdateRoot();
         LayoutGroup::RunLayout(c->GetTransform());
         RectTransform::Of(c->GetGameObject())->ApplyTree();
     }
+    laidOut = true;
+    laidOutKey = key;
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <string>
 #include <vector>
@@ -24,19 +25,19 @@ public:
     Canvas();
     ~Canvas() override;
     RenderMode GetRenderMode() const { return _mode; }
-    void SetRenderMode(RenderMode m) { _mode = m; }
+    void SetRenderMode(RenderMode m) { UiGeneration::Set(_mode, m); }
     /// Camera of ScreenSpaceCamera and WorldSpace canvases.
     Camera* WorldCamera() const { return _camera.Get(); }
-    void SetWorldCamera(Camera* camera) { _camera = camera; }
+    void SetWorldCamera(Camera* camera) { UiGeneration::Set(_camera, camera); }
     float PlaneDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float d) { _planeDistance = d; }
+    void SetPlaneDistance(float d) { UiGeneration::Set(_planeDistance, d); }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { UiGeneration::Set(_sortingOrder, order); }
     const std::string& SortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) { UiGeneration::Set(_sortingLayerName, std::move(name)); }
     /// A nested canvas with its own sorting draws and raycasts as a root of its own.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool o) { _overrideSorting = o; }
+    void SetOverrideSorting(bool o) { UiGeneration::Set(_overrideSorting, o); }
 
     bool IsRootCanvas() const;
     /// True when no canvas is above it: only these follow the screen.
@@ -52,7 +53,7 @@ public:
     /// From the CanvasScaler on the root's object, else the value set here. A zero,
     /// negative or non-finite factor counts as 1, so nothing divides by zero.
     float ScaleFactor() const;
-    void SetScaleFactor(float s) { _scaleFactor = s; }
+    void SetScaleFactor(float s) { UiGeneration::Set(_scaleFactor, s); }
     /// The pixels it covers: the screen, or its camera's viewport.
     Rect PixelRect() const;
     /// Null for overlays.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,12 @@ void ForEachGroup(const GameObject* go, F&& f) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float a) { _alpha = std::isfinite(a) ? std::clamp(a, 0.f, 1.f) : 1.f; }
+void CanvasGroup::SetAlpha(float a) {
+    const float alpha = std::isfinite(a) ? std::clamp(a, 0.f, 1.f) : 1.f;
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+    UiGeneration::TouchAlpha();
+}
 
 float CanvasGroup::InheritedAlpha(const GameObject* go) {
     float alpha = 1.f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine {
 class GameObject;
@@ -16,11 +17,11 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float a);
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool v) { _interactable = v; }
+    void SetInteractable(bool v) { UiGeneration::Set(_interactable, v); }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
+    void SetBlocksRaycasts(bool v) { UiGeneration::Set(_blocksRaycasts, v); }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v) { UiGeneration::Set(_ignoreParentGroups, v); }
 
     /// Product of the alphas of the enabled groups on `go` and its parents.
     static float InheritedAlpha(const GameObject* go);

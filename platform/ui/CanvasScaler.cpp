@@ -1,11 +1,14 @@
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
 
-void CanvasScaler::SetMatchWidthOrHeight(float m) { _match = std::isfinite(m) ? std::clamp(m, 0.f, 1.f) : 0.f; }
+void CanvasScaler::SetMatchWidthOrHeight(float m) {
+    UiGeneration::Set(_match, std::isfinite(m) ? std::clamp(m, 0.f, 1.f) : 0.f);
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
     if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -14,18 +15,18 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 class CanvasScaler final : public Component {
 public:
     ScaleMode UiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode m) { _mode = m; }
+    void SetUiScaleMode(ScaleMode m) { UiGeneration::Set(_mode, m); }
     Vector2 ReferenceResolution() const { return _reference; }
-    void SetReferenceResolution(Vector2 r) { _reference = r; }
+    void SetReferenceResolution(Vector2 r) { UiGeneration::Set(_reference, r); }
     ScreenMatchMode MatchMode() const { return _matchMode; }
-    void SetMatchMode(ScreenMatchMode m) { _matchMode = m; }
+    void SetMatchMode(ScreenMatchMode m) { UiGeneration::Set(_matchMode, m); }
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float m);
     /// The factor used in ConstantPixelSize mode.
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float s) { _scaleFactor = s; }
+    void SetScaleFactor(float s) { UiGeneration::Set(_scaleFactor, s); }
     float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float v) { _referencePixelsPerUnit = v; }
+    void SetReferencePixelsPerUnit(float v) { UiGeneration::Set(_referencePixelsPerUnit, v); }
 
     /// The factor for a screen (or camera viewport) of that size.
     float ComputeScaleFactor(Vector2 screenSize) const;

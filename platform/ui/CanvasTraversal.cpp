@@ -48,6 +48,12 @@ void Walk(Transform* t, Canvas& root, std::vector<Mask*>& masks, std::optional<R
 
 }  // namespace
 
+std::optional<Rect> CanvasTraversal::ClipOf(const std::vector<Mask*>& masks) {
+    std::optional<Rect> clip;
+    for (Mask* m : masks) clip = Intersect(clip, m->WorldClipRect());
+    return clip;
+}
+
 std::vector<CanvasTraversal::Entry> CanvasTraversal::Collect(Canvas& root) {
     std::vector<Entry> out;
     std::vector<Mask*> masks;

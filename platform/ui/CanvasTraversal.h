@@ -24,6 +24,9 @@ public:
     };
 
     static std::vector<Entry> Collect(Canvas& root);
+    /// The clip of masks (outermost first) as Collect works it out: their world rectangles
+    /// intersected.
+    static std::optional<Rect> ClipOf(const std::vector<Mask*>& masks);
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -11,9 +12,9 @@ public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode HorizontalFit() const { return _horizontal; }
-    void SetHorizontalFit(FitMode m) { _horizontal = m; }
+    void SetHorizontalFit(FitMode m) { UiGeneration::Set(_horizontal, m); }
     FitMode VerticalFit() const { return _vertical; }
-    void SetVerticalFit(FitMode m) { _vertical = m; }
+    void SetVerticalFit(FitMode m) { UiGeneration::Set(_vertical, m); }
 
     void Fit();
 

@@ -8,8 +8,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace engine::ui {
 
@@ -20,14 +23,83 @@ Handle<EventSystem>& CurrentHandle() {
     return current;
 }
 
-bool PassesFilters(GameObject* go, const Canvas& canvas, Vector2 screen, const Camera* cam) {
-    for (Transform* t = go->GetTransform(); t; t = t->Parent()) {
-        for (const auto& c : t->GetGameObject()->Components()) {
-            auto* filter = dynamic_cast<IRaycastFilter*>(c.get());
-            if (filter && c->Enabled() && !filter->IsRaycastLocationValid(screen, cam)) return false;
+// A graphic the event system can hit, with what its test needs worked out once.
+struct HitCandidate {
+    Graphic* graphic = nullptr;
+    GameObject* gameObject = nullptr;
+    Matrix4x4 localToWorld, worldToLocal;
+    Rect rect;
+    std::vector<Mask*> masks;
+    // Raycast filters from the graphic's object up to the canvas, nearest first.
+    std::vector<std::pair<Component*, IRaycastFilter*>> filters;
+    int depth = 0;
+};
+
+struct CanvasHits {
+    Canvas* canvas = nullptr;
+    std::shared_ptr<std::vector<HitCandidate>> candidates;  // front to back
+};
+
+// Hit lists of the root canvases, kept while nothing they were built from changed; when
+// only places changed, each graphic's inverse is worked out again if its matrix moved.
+struct KeptHits {
+    bool valid = false;
+    UiGeneration::Key key;
+    std::vector<CanvasHits> canvases;
+};
+
+std::vector<HitCandidate> BuildCandidates(Canvas& canvas) {
+    std::vector<HitCandidate> out;
+    auto entries = CanvasTraversal::Collect(canvas);
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+        Graphic* g = e->graphic;
+        GameObject* go = g->GetGameObject();
+        if (!g->RaycastTarget() || !CanvasGroup::AllowsRaycasts(go)) continue;
+        HitCandidate h;
+        h.graphic = g;
+        h.gameObject = go;
+        h.localToWorld = g->GetTransform()->LocalToWorldMatrix();
+        h.worldToLocal = h.localToWorld.Inverse();
+        h.rect = g->GetRectTransform()->GetRect();
+        if (h.rect.width <= 0 || h.rect.height <= 0) continue;
+        h.masks = e->masks;
+        for (Transform* t = go->GetTransform(); t; t = t->Parent()) {
+            for (const auto& c : t->GetGameObject()->Components())
+                if (auto* filter = dynamic_cast<IRaycastFilter*>(c.get())) h.filters.emplace_back(c.get(), filter);
+            if (t == canvas.GetTransform()) break;
         }
-        if (t == canvas.GetTransform()) break;
+        h.depth = e->depth;
+        out.push_back(std::move(h));
     }
+    return out;
+}
+
+// Shared, so a filter that changes the UI while a list is walked cannot free it.
+std::shared_ptr<const std::vector<HitCandidate>> CandidatesOf(Canvas& canvas) {
+    static KeptHits kept;
+    const UiGeneration::Key key = UiGeneration::Current();
+    if (!kept.valid || !kept.key.SameLayout(key)) {
+        kept.canvases.clear();
+    } else if (kept.key.moves != key.moves) {
+        for (CanvasHits& c : kept.canvases)
+            for (HitCandidate& h : *c.candidates) {
+                const Matrix4x4 m = h.graphic->GetTransform()->LocalToWorldMatrix();
+                if (std::memcmp(m.m.data(), h.localToWorld.m.data(), sizeof(float) * 16) == 0) continue;
+                h.localToWorld = m;
+                h.worldToLocal = m.Inverse();
+            }
+    }
+    kept.valid = true;
+    kept.key = key;
+    for (const CanvasHits& c : kept.canvases)
+        if (c.canvas == &canvas) return c.candidates;
+    kept.canvases.push_back({&canvas, std::make_shared<std::vector<HitCandidate>>(BuildCandidates(canvas))});
+    return kept.canvases.back().candidates;
+}
+
+bool PassesFilters(const HitCandidate& h, Vector2 screen, const Camera* cam) {
+    for (const auto& [component, filter] : h.filters)
+        if (component->Enabled() && !filter->IsRaycastLocationValid(screen, cam)) return false;
     return true;
 }
 
@@ -65,17 +137,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
         if (!canvas.PixelRect().Contains(screen)) continue;
         const Camera* cam = canvas.EventCamera();
         const Vector3 world = canvas.ScreenToWorldPoint(screen);
-        auto entries = CanvasTraversal::Collect(canvas);
-        for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
-            Graphic* g = e->graphic;
-            GameObject* go = g->GetGameObject();
-            if (!g->RaycastTarget() || !CanvasGroup::AllowsRaycasts(go)) continue;
-            const Vector3 local = g->GetTransform()->InverseTransformPoint(world);
-            const Rect rect = g->GetRectTransform()->GetRect();
-            if (rect.width <= 0 || rect.height <= 0 || !rect.Contains({local.x, local.y})) continue;
-            const bool inMasks = std::all_of(e->masks.begin(), e->masks.end(),
+        const auto candidates = CandidatesOf(canvas);
+        for (const HitCandidate& h : *candidates) {
+            const Vector3 local = h.worldToLocal.MultiplyPoint(world);
+            if (!h.rect.Contains({local.x, local.y})) continue;
+            const bool inMasks = std::all_of(h.masks.begin(), h.masks.end(),
                                              [&](Mask* m) { return m->ContainsScreenPoint(screen, canvas); });
-            if (!inMasks || !PassesFilters(go, canvas, screen, cam) || !g->Raycast(screen, cam)) continue;
+            if (!inMasks || !PassesFilters(h, screen, cam) || !h.graphic->Raycast(screen, cam)) continue;
+            Graphic* g = h.graphic;
+            GameObject* go = h.gameObject;
             RaycastResult r;
             r.gameObject = go;
             r.graphic = g;
@@ -83,7 +153,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             r.screenPosition = screen;
             r.worldPosition = world;
             r.sortingOrder = canvas.SortingOrder();
-            r.depth = e->depth;
+            r.depth = h.depth;
             r.index = static_cast<int>(out.size());
             out.push_back(r);
         }

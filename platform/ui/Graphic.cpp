@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -15,6 +16,8 @@ RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetG
 Canvas* Graphic::GetCanvas() const {
     return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
+
+bool Graphic::SizedByContent() const { return GetComponent<ContentSizeFitter>() != nullptr; }
 
 void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
 

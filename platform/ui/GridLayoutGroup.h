@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -12,18 +13,18 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 s) { _cellSize = s; }
+    void SetCellSize(Vector2 s) { UiGeneration::Set(_cellSize, s); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 s) { _spacing = s; }
+    void SetSpacing(Vector2 s) { UiGeneration::Set(_spacing, s); }
     Corner StartCorner() const { return _corner; }
-    void SetStartCorner(Corner c) { _corner = c; }
+    void SetStartCorner(Corner c) { UiGeneration::Set(_corner, c); }
     Axis StartAxis() const { return _startAxis; }
-    void SetStartAxis(Axis a) { _startAxis = a; }
+    void SetStartAxis(Axis a) { UiGeneration::Set(_startAxis, a); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint c) { _constraint = c; }
+    void SetConstraint(Constraint c) { UiGeneration::Set(_constraint, c); }
     int ConstraintCount() const { return _constraintCount; }
     /// At least 1.
-    void SetConstraintCount(int n) { _constraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { UiGeneration::Set(_constraintCount, n < 1 ? 1 : n); }
 
     /// Columns and rows for `count` children in the current rectangle.
     void GridSize(int count, int& columns, int& rows) const;

@@ -4,6 +4,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,18 +23,22 @@ bool Inside(Vector2 p, const Rect& r) { return p.x > r.x && p.x < r.x + r.width 
 
 }  // namespace
 
-void HoleShade::SetSmoothness(float s) { _smoothness = std::isfinite(s) ? std::clamp(s, 0.f, 1.f) : 0.f; }
+void HoleShade::SetSmoothness(float s) { ChangeLook(_smoothness, std::isfinite(s) ? std::clamp(s, 0.f, 1.f) : 0.f); }
 
 void HoleShade::AddHole(RectTransform* rect) {
     if (!rect) return;
     for (const auto& h : _holes)
         if (h.Get() == rect) return;
     _holes.emplace_back(rect);
+    MeshChanged();
+    UiGeneration::TouchLook();
 }
 
 void HoleShade::RemoveHole(RectTransform* rect) {
     _holes.erase(std::remove_if(_holes.begin(), _holes.end(), [&](const auto& h) { return !h || h.Get() == rect; }),
                  _holes.end());
+    MeshChanged();
+    UiGeneration::TouchLook();
 }
 
 size_t HoleShade::HoleCount() const {

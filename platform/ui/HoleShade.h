@@ -4,6 +4,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <vector>
 
@@ -22,11 +23,16 @@ public:
     /// Cuts a hole over `rect` (once; its rectangle is followed every frame).
     void AddHole(RectTransform* rect);
     void RemoveHole(RectTransform* rect);
-    void ClearHoles() { _holes.clear(); }
+    void ClearHoles() {
+        _holes.clear();
+        MeshChanged();
+        UiGeneration::TouchLook();
+    }
     /// Holes whose rectangles still exist.
     size_t HoleCount() const;
 
     void PopulateMesh(std::vector<RenderQuad>& out) override;
+    bool MeshFollowsOtherPlaces() const override { return true; }
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -10,15 +11,15 @@ namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) { UiGeneration::Set(_spacing, s); }
     bool ChildControlWidth() const { return _controlWidth; }
-    void SetChildControlWidth(bool v) { _controlWidth = v; }
+    void SetChildControlWidth(bool v) { UiGeneration::Set(_controlWidth, v); }
     bool ChildControlHeight() const { return _controlHeight; }
-    void SetChildControlHeight(bool v) { _controlHeight = v; }
+    void SetChildControlHeight(bool v) { UiGeneration::Set(_controlHeight, v); }
     bool ChildForceExpandWidth() const { return _expandWidth; }
-    void SetChildForceExpandWidth(bool v) { _expandWidth = v; }
+    void SetChildForceExpandWidth(bool v) { UiGeneration::Set(_expandWidth, v); }
     bool ChildForceExpandHeight() const { return _expandHeight; }
-    void SetChildForceExpandHeight(bool v) { _expandHeight = v; }
+    void SetChildForceExpandHeight(bool v) { UiGeneration::Set(_expandHeight, v); }
 
     void SetLayout() override;
     float PreferredSize(Axis axis) override;

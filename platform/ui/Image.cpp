@@ -2,6 +2,7 @@
 
 #include "platform/engine/Texture.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,9 @@ void AddSector(std::vector<RenderQuad>& out, const Area& area, Vector2 cNorm, fl
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f; }
+void Image::SetFillAmount(float amount) {
+    ChangeLook(_fillAmount, std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f);
+}
 
 void Image::PopulateMesh(std::vector<RenderQuad>& out) {
     const Rect r = GetRectTransform()->GetRect();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <memory>
 
@@ -23,18 +24,18 @@ enum class Origin360 { Bottom, Right, Top, Left };
 class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { _sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) { ChangeLook(_sprite, std::move(s)); }
     ImageType Type() const { return _type; }
-    void SetType(ImageType t) { _type = t; }
+    void SetType(ImageType t) { ChangeLook(_type, t); }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod m) { _fillMethod = m; }
+    void SetFillMethod(FillMethod m) { ChangeLook(_fillMethod, m); }
     float FillAmount() const { return _fillAmount; }
     /// Clamped to 0..1; a non-finite amount counts as 0.
     void SetFillAmount(float amount);
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool c) { _fillClockwise = c; }
+    void SetFillClockwise(bool c) { ChangeLook(_fillClockwise, c); }
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) { ChangeLook(_fillOrigin, origin); }
 
     void PopulateMesh(std::vector<RenderQuad>& out) override;
 

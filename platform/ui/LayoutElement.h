@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -8,15 +9,15 @@ namespace engine::ui {
 class LayoutElement final : public Component {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
+    void SetIgnoreLayout(bool v) { UiGeneration::Set(_ignoreLayout, v); }
     float PreferredWidth() const { return _preferredWidth; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
+    void SetPreferredWidth(float v) { UiGeneration::Set(_preferredWidth, v); }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
+    void SetPreferredHeight(float v) { UiGeneration::Set(_preferredHeight, v); }
     float FlexibleWidth() const { return _flexibleWidth; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
+    void SetFlexibleWidth(float v) { UiGeneration::Set(_flexibleWidth, v); }
     float FlexibleHeight() const { return _flexibleHeight; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetFlexibleHeight(float v) { UiGeneration::Set(_flexibleHeight, v); }
 
 private:
     bool _ignoreLayout = false;

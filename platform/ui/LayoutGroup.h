@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine::ui {
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const RectOffset&) const = default;
 };
 
 /// Places the active children of its object (those without an ignoring LayoutElement).
@@ -21,9 +23,9 @@ struct RectOffset {
 class LayoutGroup : public Component {
 public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset p) { _padding = p; }
+    void SetPadding(RectOffset p) { UiGeneration::Set(_padding, p); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(TextAnchor a) { _alignment = a; }
+    void SetChildAlignment(TextAnchor a) { UiGeneration::Set(_alignment, a); }
 
     /// Positions and (where controlled) sizes the children.
     virtual void SetLayout() = 0;

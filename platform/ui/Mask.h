@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/UiGeneration.h"
 
 namespace engine::ui {
 
@@ -13,7 +14,7 @@ class Canvas;
 class Mask final : public Component {
 public:
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool s) { _showMaskGraphic = s; }
+    void SetShowMaskGraphic(bool s) { UiGeneration::Set(_showMaskGraphic, s); }
 
     /// The rectangle's bounding box in world x and y.
     Rect WorldClipRect() const;

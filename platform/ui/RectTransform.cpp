@@ -3,7 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,6 +40,7 @@ void RectTransform::Adopt(const Rect& parent) const {
     const Vector2 ref = RectLayout::AnchorReference(parent, _anchorMin, _anchorMax, _pivot);
     _anchoredPosition = Vector2{local.x, local.y} - ref;
     _written = {local.x, local.y};
+    UiGeneration::Touch();
 }
 
 void RectTransform::Adopt() const {
@@ -52,11 +55,13 @@ void RectTransform::Apply() { ApplyIn(ParentRectValue()); }
 void RectTransform::ApplyIn(const Rect& parent) {
     Transform* t = GetTransform();
     if (!t) return;
+    t->CountMoves();
     Adopt(parent);
     const Vector2 ref = RectLayout::AnchorReference(parent, _anchorMin, _anchorMax, _pivot);
     const Vector2 pos = ref + _anchoredPosition;
     const Vector3 local = t->LocalPosition();
-    if (!_hasWritten || local.x != pos.x || local.y != pos.y) t->SetLocalPosition({pos.x, pos.y, local.z});
+    if (!_hasWritten || local.x != pos.x || local.y != pos.y)
+        UiGeneration::OwnMoves([&] { t->SetLocalPosition({pos.x, pos.y, local.z}); });
     _written = pos;
     _hasWritten = true;
 }
@@ -75,6 +80,8 @@ void RectTransform::ApplyTreeIn(const Rect& parent) {
     ApplyIn(parent);
     Transform* t = GetTransform();
     if (!t) return;
+    // Kept from here on, so that any later move of it is counted.
+    t->LocalToWorldMatrix();
     const Rect own = RectIn(parent);
     std::vector<Transform*> stack(t->Children().rbegin(), t->Children().rend());
     while (!stack.empty()) {
@@ -90,19 +97,19 @@ void RectTransform::ApplyTreeIn(const Rect& parent) {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Adopt();
-    _anchorMin = v;
+    UiGeneration::Set(_anchorMin, v);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     Adopt();
-    _anchorMax = v;
+    UiGeneration::Set(_anchorMax, v);
     Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     Adopt();
-    _pivot = v;
+    UiGeneration::Set(_pivot, v);
     Apply();
 }
 
@@ -113,13 +120,21 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Adopt();
+    // A move alone lays nothing out, unless a layout group or a canvas places this rectangle.
+    if (_anchoredPosition != v && PlacedByOthers()) UiGeneration::Touch();
     _anchoredPosition = v;
     Apply();
 }
 
+bool RectTransform::PlacedByOthers() const {
+    if (GetComponent<Canvas>()) return true;
+    Transform* parent = GetTransform() ? GetTransform()->Parent() : nullptr;
+    return parent && parent->GetGameObject()->GetComponent<LayoutGroup>();
+}
+
 void RectTransform::SetSizeDelta(Vector2 v) {
     Adopt();
-    _sizeDelta = v;
+    UiGeneration::Set(_sizeDelta, v);
     Apply();
 }
 
@@ -129,13 +144,13 @@ Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + _sizeDelt
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - OffsetMin();
-    _sizeDelta -= offset;
+    UiGeneration::Set(_sizeDelta, _sizeDelta - offset);
     SetAnchoredPosition(_anchoredPosition + offset * (Vector2::One() - _pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - OffsetMax();
-    _sizeDelta += offset;
+    UiGeneration::Set(_sizeDelta, _sizeDelta + offset);
     SetAnchoredPosition(_anchoredPosition + offset * _pivot);
 }
 

@@ -70,6 +70,7 @@ private:
     void ApplyIn(const Rect& parent);
     void ApplyTreeIn(const Rect& parent);
     void ApplyChain();
+    bool PlacedByOthers() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

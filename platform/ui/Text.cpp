@@ -4,6 +4,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,11 +55,11 @@ private:
     const TextSpriteSet& _sprites;
 };
 
-void Text::SetText(std::string text) { _text = std::move(text); }
+void Text::SetText(std::string text) { ChangeLayout(_text, std::move(text)); }
 
-void Text::SetFontFile(std::string file) { _fontFile = std::move(file); }
+void Text::SetFontFile(std::string file) { ChangeLayout(_fontFile, std::move(file)); }
 
-void Text::SetFontSize(int size) { _fontSize = std::max(1, size); }
+void Text::SetFontSize(int size) { ChangeLayout(_fontSize, std::max(1, size)); }
 
 const std::shared_ptr<TextSpriteSet>& Text::SpriteSet() const {
     return _spriteSet ? _spriteSet : TextSpriteSet::Default();

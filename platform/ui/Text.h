@@ -5,6 +5,7 @@
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextSpriteSet.h"
+#include "platform/ui/UiGeneration.h"
 
 #include <map>
 #include <memory>
@@ -29,26 +30,26 @@ public:
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float s) { _lineSpacing = s; }
+    void SetLineSpacing(float s) { ChangeLayout(_lineSpacing, s); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) { ChangeLayout(_alignment, a); }
     HorizontalWrapMode HorizontalOverflow() const { return _hOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { _hOverflow = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { ChangeLayout(_hOverflow, m); }
     VerticalWrapMode VerticalOverflow() const { return _vOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode m) { _vOverflow = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) { ChangeLayout(_vOverflow, m); }
     bool ResizeTextForBestFit() const { return _bestFit; }
-    void SetResizeTextForBestFit(bool b) { _bestFit = b; }
+    void SetResizeTextForBestFit(bool b) { ChangeLayout(_bestFit, b); }
     int ResizeTextMinSize() const { return _minSize; }
-    void SetResizeTextMinSize(int s) { _minSize = s; }
+    void SetResizeTextMinSize(int s) { ChangeLayout(_minSize, s); }
     int ResizeTextMaxSize() const { return _maxSize; }
-    void SetResizeTextMaxSize(int s) { _maxSize = s; }
+    void SetResizeTextMaxSize(int s) { ChangeLayout(_maxSize, s); }
     bool SupportRichText() const { return _richText; }
-    void SetSupportRichText(bool b) { _richText = b; }
+    void SetSupportRichText(bool b) { ChangeLayout(_richText, b); }
     /// Negative shows everything.
     int MaxVisibleCharacters() const { return _maxVisible; }
-    void SetMaxVisibleCharacters(int n) { _maxVisible = n; }
+    void SetMaxVisibleCharacters(int n) { ChangeLayout(_maxVisible, n); }
     /// Null: TextSpriteSet::Default().
-    void SetSpriteSet(std::shared_ptr<TextSpriteSet> set) { _spriteSet = std::move(set); }
+    void SetSpriteSet(std::shared_ptr<TextSpriteSet> set) { ChangeLayout(_spriteSet, std::move(set)); }
     const std::shared_ptr<TextSpriteSet>& SpriteSet() const;
 
     /// Characters after tags are taken out (a sprite counts as one).

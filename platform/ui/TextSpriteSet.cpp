@@ -1,10 +1,13 @@
 #include "platform/ui/TextSpriteSet.h"
 
+#include "platform/ui/UiGeneration.h"
+
 #include <charconv>
 
 namespace engine::ui {
 
 void TextSpriteSet::Add(std::string name, std::shared_ptr<Sprite> sprite) {
+    UiGeneration::Touch();
     for (auto& e : _entries)
         if (e.first == name) {
             e.second = std::move(sprite);
