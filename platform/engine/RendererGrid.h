@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
-class GameObject;
 class Renderer;
 
 /// Renderers with small world boxes, by the grid cell their box starts in. The cells are

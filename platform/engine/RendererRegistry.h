@@ -10,7 +10,6 @@
 namespace engine {
 
 class Component;
-class GameObject;
 class Renderer;
 class Transform;
 

@@ -7,18 +7,15 @@
 
 namespace Game::Planet::Services {
 
-LevelPrefetchService::LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
-                                           std::shared_ptr<Configs::PlanetsDataBase> planets)
-    : _profile(std::move(profile)), _planets(std::move(planets)) {}
+LevelPrefetchService::LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile)
+    : _profile(std::move(profile)) {}
 
 void LevelPrefetchService::Initialize() {
     if (!_profile) return;
     _planetChosen = _profile->OnPlanetIdToLoadChanged().Subscribe(
         [](const std::string& planetId) { Data::LevelLayoutReader::Prefetch(planetId); });
-    if (const auto& planetId = _profile->PlanetIdToLoad())
-        Data::LevelLayoutReader::Prefetch(*planetId);
-    else if (_planets && !_planets->GetPlanetIds().empty())
-        Data::LevelLayoutReader::Prefetch(_planets->GetPlanetIds().front());
+    // A first launch seeds the planet later, through the same event.
+    if (const auto& planetId = _profile->PlanetIdToLoad()) Data::LevelLayoutReader::Prefetch(*planetId);
 }
 
 bool LevelPrefetchService::IsOpenFor(const std::string& sceneName) const {

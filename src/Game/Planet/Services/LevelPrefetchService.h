@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Infrastructure/SceneLoading/ISceneActivationGate.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/core/Event.h"
@@ -15,24 +14,20 @@ namespace Game::Planet::Services {
 
 /// Reads the level of the planet to load on a worker as soon as it is chosen (at start and
 /// at every change), and holds the run's scene at its activation point until it is read,
-/// so the run's first frame neither reads nor waits. Before a first launch seeds the
-/// profile, the planet it will seed (the database's first) is read.
+/// so the run's first frame neither reads nor waits.
 class LevelPrefetchService final : public di::IInitializable,
                                    public Infrastructure::SceneLoading::ISceneActivationGate {
 public:
     using Interfaces = di::Interfaces<Infrastructure::SceneLoading::ISceneActivationGate>;
-    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
-                            std::shared_ptr<Configs::PlanetsDataBase>>;
+    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
 
-    LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
-                         std::shared_ptr<Configs::PlanetsDataBase> planets);
+    explicit LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile);
 
     void Initialize() override;
     bool IsOpenFor(const std::string& sceneName) const override;
 
 private:
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _profile;
-    std::shared_ptr<Configs::PlanetsDataBase> _planets;
     core::Subscription _planetChosen;
 };
 

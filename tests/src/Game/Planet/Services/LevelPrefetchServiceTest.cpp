@@ -1,11 +1,7 @@
-#include "Game/Planet/Configs/PlanetsDataBase.h"
-#include "Game/Planet/Configs/PlanetsDataBaseReader.h"
 #include "Game/Planet/Data/LevelLayoutReader.h"
-#include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Game/Planet/Services/LevelPrefetchService.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "platform/engine/Resources.h"
 #include "tests/support/SceneTestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +29,8 @@ bool OpensForTheRun(const LevelPrefetchService& service) {
 TEST(LevelPrefetchService, APlanetChosenIsReadAsideAndHoldsOnlyTheRunsSceneUntilRead) {
     auto profile =
         std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
-    auto planets =
-        std::make_shared<Game::Planet::Configs::PlanetsDataBase>(Game::Planet::Configs::PlanetsDataBaseReader::Load(
-            engine::Resources::FilePath(Game::Planet::Installers::PlanetsDataBaseInstaller::AssetPath)));
-    LevelPrefetchService service(profile, planets);
-    service.Initialize();  // no planet chosen yet: the one a first launch seeds is read
+    LevelPrefetchService service(profile);
+    service.Initialize();  // no planet chosen yet: nothing to wait for
     ASSERT_TRUE(OpensForTheRun(service));
 
     // One level is kept at a time, so after the first planet the largest is read anew.
