@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "Ecs/MainAspect.h"
 #include "Ecs/MainAspectProvider.h"
 #include "FrameServices.h"
+#include "RandomSeeds.h"
 #include "Ecs/Utils/Layers.h"
 #include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/BlockPart.h"
@@ -62,6 +64,8 @@ inline bool SmokeRun() { return std::getenv("DRILL_BENCH_SMOKE") != nullptr; }
 // Frames of one drilling visit: long enough to reach the blocks, drill and be knocked
 // back a few times, short enough that the ship never settles on a block it cannot break.
 inline constexpr int kVisitFrames = 300;
+/// What the run's random sources are seeded with.
+inline constexpr uint64_t kSeed = 1;
 
 /// Where the ship starts visit `visit`: just above the outermost block on the line from
 /// the core at a golden-angle step, so every visit drills blocks not touched before.
@@ -97,6 +101,8 @@ public:
                          Infrastructure::Composition::GameScenes());
         _frameServices.emplace();
         _engineScenes.emplace(*_project);
+        // Every run of a benchmark plays out the same: the same blocks break, the same parts glint.
+        app::SeedRandomSources(kSeed);
         // A benchmark stays on this machine: no world-time requests.
         _frameServices->StartClock("off");
         _project->Compose();
@@ -188,11 +194,18 @@ public:
         return {count, health};
     }
 
-    /// The run's aspect, looked up at every use: a run that ends takes its aspect along.
+    /// The run's aspect, asked of its provider at every use: a run that ends takes its aspect
+    /// along. The provider is looked up again only when the scene's container changed or let
+    /// it go, so the harness costs the frame next to nothing.
     Ecs::MainAspect* Aspect() {
         di::Container* scene = _project->SceneContainer(Infrastructure::Scenes::Game);
         if (!scene) return nullptr;
-        auto provider = scene->TryResolve<Ecs::MainAspectProvider>();
+        std::shared_ptr<Ecs::MainAspectProvider> provider = _provider.lock();
+        if (!provider || scene != _providerScene) {
+            provider = scene->TryResolve<Ecs::MainAspectProvider>();
+            _provider = provider;
+            _providerScene = scene;
+        }
         return provider ? provider->GetMainAspect() : nullptr;
     }
     engine::Physics2D& Physics() { return *_project->Application().Resolve<engine::Physics2D>(); }
@@ -314,6 +327,8 @@ private:
     std::optional<Infrastructure::Composition::EngineScenes> _engineScenes;
     core::Subscription _sprites;
     engine::NullRenderer _renderer;
+    std::weak_ptr<Ecs::MainAspectProvider> _provider;
+    di::Container* _providerScene = nullptr;
     bool _fingerDown = false;
     bool _keepRunning = true;
     int _visit = 0;

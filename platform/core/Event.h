@@ -62,7 +62,14 @@ public:
 
     void Raise(Args... args) const {
         if (!_state || _state->slots.empty()) return;
-        auto snapshot = _state->slots;
+        // Held: a handler may destroy the event itself.
+        const std::shared_ptr<State> state = _state;
+        auto snapshot = state->slots;
+        struct Raising {
+            int& depth;
+            explicit Raising(int& d) : depth(++d) {}
+            ~Raising() { --depth; }
+        } raising(state->raising);
         for (auto& slot : snapshot) {
             if (slot->alive) slot->fn(args...);
         }
@@ -70,11 +77,12 @@ public:
 
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    std::size_t Count() const { return _state ? _state->slots.size() : 0; }
+    std::size_t Count() const { return _state ? _state->slots.size() - _state->dead : 0; }
     void Clear() {
         if (!_state) return;
         for (auto& s : _state->slots) s->alive = false;
         _state->slots.clear();
+        _state->dead = 0;
     }
 
 private:
@@ -85,15 +93,24 @@ private:
     };
     struct State {
         std::vector<std::shared_ptr<Slot>> slots;
+        std::size_t dead = 0;  // removed slots still in the list
+        int raising = 0;       // raises of this event under way
         uint64_t nextId = 1;
         void Remove(uint64_t id) {
             // Slots stay in subscription order, so their ids rise: a token with thousands of
             // waits registered finds each one without walking them all.
             const auto it = std::lower_bound(slots.begin(), slots.end(), id,
                                              [](const std::shared_ptr<Slot>& s, uint64_t v) { return s->id < v; });
-            if (it == slots.end() || (*it)->id != id) return;
+            if (it == slots.end() || (*it)->id != id || !(*it)->alive) return;
             (*it)->alive = false;
-            slots.erase(it);
+            // What the handler holds goes now, unless a raise may be running it.
+            if (raising == 0) (*it)->fn = nullptr;
+            // Removed slots leave the list in bulk, once they are half of it: one removal
+            // no longer shifts every later slot.
+            if (++dead * 2 < slots.size()) return;
+            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const auto& s) { return !s->alive; }),
+                        slots.end());
+            dead = 0;
         }
     };
     std::shared_ptr<State> _state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ using Caster = std::shared_ptr<void> (*)(const std::shared_ptr<void>&);
 /// Internal to the container; use Container::Bind and BindingBuilder.
 struct Binding {
     Container* owner = nullptr;
+    std::size_t index = 0;  // in the owner's bindings
     std::vector<std::type_index> contracts;
     std::vector<Caster> casters;
     std::string concreteName;

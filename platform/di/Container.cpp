@@ -1,5 +1,6 @@
 #include "platform/di/Container.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -55,6 +56,7 @@ detail::Binding& Container::NewBinding() {
     _bindings.push_back(std::make_unique<detail::Binding>());
     auto& binding = *_bindings.back();
     binding.owner = this;
+    binding.index = _bindings.size() - 1;
     return binding;
 }
 
@@ -137,6 +139,13 @@ void Container::Materialize(detail::Binding& binding) {
     binding.instance = std::move(instance);
     binding.CacheLifecycle();
     _created.push_back(&binding);
+    const auto list = [&binding, this](std::vector<std::size_t>& l) {
+        l.insert(std::lower_bound(l.begin(), l.end(), binding.index), binding.index);
+        ++_tickListsVersion;
+    };
+    if (binding.tickable) list(_tickables);
+    if (binding.lateTickable) list(_lateTickables);
+    if (binding.fixedTickable) list(_fixedTickables);
 }
 
 void Container::Validate() {
@@ -168,25 +177,41 @@ void Container::Start() {
     }
 }
 
+template <class Call>
+void Container::InBindingOrder(const std::vector<std::size_t>& list, Call call) {
+    std::size_t k = 0;
+    while (k < list.size()) {
+        const std::size_t index = list[k];
+        const uint64_t version = _tickListsVersion;
+        call(*_bindings[index]);
+        if (version == _tickListsVersion) {
+            ++k;
+        } else {
+            // Something was created (or all was disposed) meanwhile: go on after this binding.
+            k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), index) - list.begin());
+        }
+    }
+}
+
 void Container::Tick() {
     if (_disposed) return;
-    for (std::size_t i = 0; i < _bindings.size(); ++i) {
-        if (auto* t = _bindings[i]->tickable) t->Tick();
-    }
+    InBindingOrder(_tickables, [](detail::Binding& b) {
+        if (auto* t = b.tickable) t->Tick();
+    });
 }
 
 void Container::LateTick() {
     if (_disposed) return;
-    for (std::size_t i = 0; i < _bindings.size(); ++i) {
-        if (auto* t = _bindings[i]->lateTickable) t->LateTick();
-    }
+    InBindingOrder(_lateTickables, [](detail::Binding& b) {
+        if (auto* t = b.lateTickable) t->LateTick();
+    });
 }
 
 void Container::FixedTick() {
     if (_disposed) return;
-    for (std::size_t i = 0; i < _bindings.size(); ++i) {
-        if (auto* t = _bindings[i]->fixedTickable) t->FixedTick();
-    }
+    InBindingOrder(_fixedTickables, [](detail::Binding& b) {
+        if (auto* t = b.fixedTickable) t->FixedTick();
+    });
 }
 
 void Container::Dispose() {
@@ -211,6 +236,10 @@ void Container::Dispose() {
         RunLogged("Release", b.concreteName, [&b] { b.instance.reset(); });
     }
     _created.clear();
+    _tickables.clear();
+    _lateTickables.clear();
+    _fixedTickables.clear();
+    ++_tickListsVersion;
     while (!_bindings.empty()) _bindings.pop_back();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -131,10 +133,17 @@ private:
     std::pair<Container*, std::vector<detail::Binding*>> FindNearest(std::type_index type);
     void Materialize(detail::Binding& binding);
     void CheckUsable() const;
+    // Calls `call` with each index in `list` in order, also reaching indices added meanwhile
+    // after the one being called, as a walk over every binding would.
+    template <class Call>
+    void InBindingOrder(const std::vector<std::size_t>& list, Call call);
 
     Container* _parent = nullptr;
     std::vector<std::unique_ptr<detail::Binding>> _bindings;
     std::vector<detail::Binding*> _created;
+    // Indices of the bindings with a per-frame contract, ascending: a frame walks only these.
+    std::vector<std::size_t> _tickables, _lateTickables, _fixedTickables;
+    uint64_t _tickListsVersion = 0;
     bool _started = false;
     bool _disposed = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,26 @@ TEST(Event, UnsubscribingInAnyOrderRemovesThatHandlerOnly) {
         e.Raise();
         EXPECT_EQ(calls, (std::vector<int>{8}));
     }
+}
+
+TEST(Event, RemovedHandlersLetGoOfWhatTheyHoldAndAnEventMayEndInItsOwnRaise) {
+    core::Event<> e;
+    auto held = std::make_shared<int>(1);
+    auto sub = e.Subscribe([held] {});
+    auto keep = e.Subscribe([] {});
+    EXPECT_EQ(held.use_count(), 2);
+    sub.Reset();
+    EXPECT_EQ(held.use_count(), 1);
+
+    auto owned = std::make_unique<core::Event<>>();
+    int calls = 0;
+    auto last = owned->Subscribe([&] {
+        ++calls;
+        owned.reset();
+    });
+    owned->Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(owned, nullptr);
 }
 
 TEST(Event, SubscriptionOutlivingEventIsSafe) {

@@ -219,4 +219,42 @@ TEST(Lifecycle, EachContainerCallsOnlyItsOwnObjects) {
               (Journal{"init app", "init scene 1", "init scene 2", "tick app", "tick scene 1", "tick scene 2"}));
 }
 
+// A frame reaches the objects in binding order, also one made during that frame's calls,
+// whose binding comes later; one bound earlier but made meanwhile waits for the next frame.
+struct Spawner : di::ITickable {
+    Spawner(Journal& j, di::Container& c) : journal(j), container(c) {}
+    void Tick() override {
+        journal.push_back("tick spawner");
+        if (made) return;
+        made = true;
+        container.Resolve<Ticker>();
+    }
+    Journal& journal;
+    di::Container& container;
+    bool made = false;
+};
+
+TEST(Lifecycle, ObjectsMadeDuringAFrameAreReachedInBindingOrder) {
+    for (const bool tickerFirst : {false, true}) {
+        SCOPED_TRACE(tickerFirst ? "ticker bound before the spawner" : "ticker bound after the spawner");
+        Journal journal;
+        di::Container c;
+        c.Start();
+        const auto bindTicker = [&] {
+            c.BindInterfacesAndSelfTo<Ticker>().FromFactory([&] { return std::make_shared<Ticker>(journal, "late"); });
+        };
+        if (tickerFirst) bindTicker();
+        auto spawner = std::make_shared<Spawner>(journal, c);
+        c.BindInterfacesAndSelfTo<Spawner>().FromInstance(spawner);
+        c.Resolve<Spawner>();
+        if (!tickerFirst) bindTicker();
+        c.Tick();
+        c.Tick();
+        const Journal expected = tickerFirst
+                                     ? Journal{"tick spawner", "tick late", "tick spawner"}
+                                     : Journal{"tick spawner", "tick late", "tick spawner", "tick late"};
+        EXPECT_EQ(journal, expected);
+    }
+}
+
 }  // namespace
