@@ -250,9 +250,8 @@ TEST(Lifecycle, ObjectsMadeDuringAFrameAreReachedInBindingOrder) {
         if (!tickerFirst) bindTicker();
         c.Tick();
         c.Tick();
-        const Journal expected = tickerFirst
-                                     ? Journal{"tick spawner", "tick late", "tick spawner"}
-                                     : Journal{"tick spawner", "tick late", "tick spawner", "tick late"};
+        const Journal expected = tickerFirst ? Journal{"tick spawner", "tick late", "tick spawner"}
+                                             : Journal{"tick spawner", "tick late", "tick spawner", "tick late"};
         EXPECT_EQ(journal, expected);
     }
 }
