@@ -34,7 +34,9 @@ struct Counts {
     int64_t quads = 0;
 };
 
-void Report(benchmark::State& state, const Counts& counts, std::size_t colliders) {
+// `stepMs`: the physics steps' own time summed, so that the frame's cost beside the solver shows.
+void Report(benchmark::State& state, const Counts& counts, std::size_t colliders, double stepMs) {
+    state.counters["physics_step_us"] = benchmark::Counter(stepMs * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["contacts_per_frame"] =
         benchmark::Counter(static_cast<double>(counts.contacts), benchmark::Counter::kAvgIterations);
     state.counters["quads_per_frame"] =
@@ -56,6 +58,7 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
     const engine::Physics2D& physics = run.Physics();
     int frame = 0;
     int64_t pairs = 0;
+    double stepMs = 0.0;
     for (auto _ : state) {
         if (frame++ % RunBench::kVisitFrames == 0) {
             state.PauseTiming();
@@ -65,9 +68,10 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
         run.Frame();
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
         pairs += static_cast<int64_t>(physics.ContactCount());
+        stepMs += physics.LastStepMilliseconds();
     }
     if (run.Ended()) state.SkipWithError("the run ended while measured");
-    Report(state, counts, run.Physics().ColliderCount());
+    Report(state, counts, run.Physics().ColliderCount(), stepMs);
     const auto [blocksAfter, healthAfter] = run.Blocks();
     state.counters["pairs_per_frame"] =
         benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
@@ -254,6 +258,7 @@ void BM_RunFrame_Reference(benchmark::State& state, const std::string& planet) {
     auto contacts = w->world.OnContactBegin([&](const engine::Contact2D&) { ++counts.contacts; });
     std::size_t frame = 0;
     int64_t pairs = 0;
+    double stepMs = 0.0;
     for (auto _ : state) {
         const RunBench::PhysicsTape::Step& step = steps[frame++];
         if (frame == 1) {
@@ -265,10 +270,11 @@ void BM_RunFrame_Reference(benchmark::State& state, const std::string& planet) {
             w->Play(step);
         }
         w->world.Step(engine::Time::FixedDeltaTime());
+        stepMs += w->world.LastStepMilliseconds();
         pairs += static_cast<int64_t>(w->world.ContactCount());
         counts.quads += static_cast<int64_t>(scene->Draw(step.camera));
     }
-    Report(state, counts, w->world.ColliderCount());
+    Report(state, counts, w->world.ColliderCount(), stepMs);
     state.counters["pairs_per_frame"] =
         benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
 }

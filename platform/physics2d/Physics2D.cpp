@@ -114,6 +114,8 @@ void Physics2D::Dispatch() {
 
 std::size_t Physics2D::ContactCount() const { return static_cast<std::size_t>(_world->GetContactCount()); }
 
+float Physics2D::LastStepMilliseconds() const { return _world->GetProfile().step; }
+
 Physics2D::BodySlot* Physics2D::FindBody(BodyId id) {
     if (id.index == 0 || id.index >= _bodies.size()) return nullptr;
     BodySlot& s = _bodies[id.index];

@@ -71,6 +71,8 @@ public:
     std::size_t ColliderCount() const { return _liveColliders; }
     /// Pairs of colliders whose bounding boxes overlap, touching or not: what a step solves or tests.
     std::size_t ContactCount() const;
+    /// Wall time of the last Step's solver run, in ms, as Box2D measures it.
+    float LastStepMilliseconds() const;
     /// Shared static bodies holding scenery fixtures.
     std::size_t SceneryBodyCount() const { return _scenery.size(); }
 

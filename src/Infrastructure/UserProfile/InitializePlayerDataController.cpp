@@ -6,6 +6,7 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/StartData/Configs/MetaStartDataConfig.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -116,7 +117,10 @@ void InitializePlayerDataController::GrantMetaData() {
                 catalog->AddModule(id, *levels - 1, StartGetMethod, true);
                 break;
             }
-    _userProfile->SetPlanetIdToLoad(_planetsDataBase->GetPlanetInIndex(0)->id);
+    if (const auto start = _planetsDataBase->StartPlanet())
+        _userProfile->SetPlanetIdToLoad(start->id);
+    else
+        core::Log(core::LogLevel::Error, "engine", "Can't find planet config at index: 0");
 }
 
 }  // namespace Infrastructure::UserProfile

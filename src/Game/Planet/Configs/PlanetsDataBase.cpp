@@ -35,6 +35,10 @@ int32_t PlanetsDataBase::GetIndex(std::string_view planetId) const {
 
 int32_t PlanetsDataBase::GetNumber(std::string_view planetId) const { return GetIndex(planetId) + 1; }
 
+std::shared_ptr<const PlanetConfig> PlanetsDataBase::StartPlanet() const {
+    return _planets.empty() ? nullptr : _planets.front();
+}
+
 std::shared_ptr<const PlanetConfig> PlanetsDataBase::GetPlanetInIndex(int32_t index) const {
     if (index >= 0 && static_cast<std::size_t>(index) < _planets.size())
         return _planets[static_cast<std::size_t>(index)];

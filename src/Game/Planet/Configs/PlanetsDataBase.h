@@ -28,6 +28,8 @@ public:
     int32_t GetNumber(std::string_view planetId) const;
     /// The planet at that position, or null after logging "Can't find planet config at index: <index>".
     std::shared_ptr<const PlanetConfig> GetPlanetInIndex(int32_t index) const;
+    /// The planet a first launch starts on (the first one); null, quietly, when there is none.
+    std::shared_ptr<const PlanetConfig> StartPlanet() const;
 
 private:
     std::vector<std::shared_ptr<const PlanetConfig>> _planets;

@@ -7,15 +7,21 @@
 
 namespace Game::Planet::Services {
 
-LevelPrefetchService::LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile)
-    : _profile(std::move(profile)) {}
+LevelPrefetchService::LevelPrefetchService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
+                                           std::shared_ptr<Configs::PlanetsDataBase> planets)
+    : _profile(std::move(profile)), _planets(std::move(planets)) {}
 
 void LevelPrefetchService::Initialize() {
     if (!_profile) return;
     _planetChosen = _profile->OnPlanetIdToLoadChanged().Subscribe(
         [](const std::string& planetId) { Data::LevelLayoutReader::Prefetch(planetId); });
-    // A first launch seeds the planet later, through the same event.
-    if (const auto& planetId = _profile->PlanetIdToLoad()) Data::LevelLayoutReader::Prefetch(*planetId);
+    if (const auto& planetId = _profile->PlanetIdToLoad()) {
+        Data::LevelLayoutReader::Prefetch(*planetId);
+    } else if (const auto start = _planets ? _planets->StartPlanet() : nullptr) {
+        // A first launch seeds its planet only while the run's scene activates, too late
+        // to read it aside then; the seeding's event finds it read or on its way.
+        Data::LevelLayoutReader::Prefetch(start->id);
+    }
 }
 
 bool LevelPrefetchService::IsOpenFor(const std::string& sceneName) const {

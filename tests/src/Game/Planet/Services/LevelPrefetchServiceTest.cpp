@@ -1,3 +1,4 @@
+#include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Game/Planet/Data/LevelLayoutReader.h"
 #include "Game/Planet/Services/LevelPrefetchService.h"
 #include "Infrastructure/Scenes.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,8 +31,8 @@ bool OpensForTheRun(const LevelPrefetchService& service) {
 TEST(LevelPrefetchService, APlanetChosenIsReadAsideAndHoldsOnlyTheRunsSceneUntilRead) {
     auto profile =
         std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
-    LevelPrefetchService service(profile);
-    service.Initialize();  // no planet chosen yet: nothing to wait for
+    LevelPrefetchService service(profile, nullptr);
+    service.Initialize();  // no planet chosen yet and no database: nothing to wait for
     ASSERT_TRUE(OpensForTheRun(service));
 
     // One level is kept at a time, so after the first planet the largest is read anew.
@@ -41,6 +43,31 @@ TEST(LevelPrefetchService, APlanetChosenIsReadAsideAndHoldsOnlyTheRunsSceneUntil
     EXPECT_TRUE(service.IsOpenFor(Scenes::Lobby));
     EXPECT_TRUE(service.IsOpenFor(Scenes::Loading));
     ASSERT_TRUE(OpensForTheRun(service));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_10").planetId, "p_10");
+}
+
+// A first launch seeds its planet while the run's scene activates: that planet, the
+// database's first, is read from the start on, so the seeding finds it read.
+TEST(LevelPrefetchService, BeforeAnyChoiceThePlanetAFirstLaunchStartsOnIsRead) {
+    auto profile =
+        std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
+    const auto planet = [](const char* id) {
+        auto config = std::make_shared<Game::Planet::Configs::PlanetConfig>();
+        config->id = id;
+        return std::shared_ptr<const Game::Planet::Configs::PlanetConfig>(config);
+    };
+    LevelPrefetchService service(
+        profile, std::make_shared<Game::Planet::Configs::PlanetsDataBase>(std::vector{planet("p_10"), planet("p_1")}));
+    // Another level kept, so that the start planet is read anew.
+    LevelPrefetchService first(profile,
+                               std::make_shared<Game::Planet::Configs::PlanetsDataBase>(std::vector{planet("p_1")}));
+    first.Initialize();
+    ASSERT_TRUE(OpensForTheRun(first));
+    service.Initialize();
+    EXPECT_FALSE(service.IsOpenFor(Scenes::Game)) << "the start planet is being read";
+    ASSERT_TRUE(OpensForTheRun(service));
+    profile->SetPlanetIdToLoad("p_10");  // the seeding: read already
+    EXPECT_TRUE(service.IsOpenFor(Scenes::Game));
     EXPECT_EQ(LevelLayoutReader::LoadLevel("p_10").planetId, "p_10");
 }
 
