@@ -20,7 +20,9 @@
 #include "Loading/Services/ImmediateGdprService.h"
 #include "Infrastructure/Vibrations/VibrationController.h"
 #include "Loading/View/LoadingSceneView.h"
+#include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
+#include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
@@ -63,6 +65,9 @@ void InstallApplication(di::Container& container,
     // Rewarded videos are answered by a stand-in until the ads installer lands.
     container.BindInterfacesAndSelfTo<Ads::StandInAdsService>();
     container.Bind<Meta::Tutorials::Services::TutorialService>();
+    // Read while composing, not in the frame the first scene using them activates in.
+    Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
+    Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();
     // rate-us, ads, statistics, consent and debug-menu installers join here
 }
 

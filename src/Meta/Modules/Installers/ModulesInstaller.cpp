@@ -17,17 +17,52 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Resources.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Meta::Modules::Installers {
 
+namespace {
+
+struct ShippedConfigs {
+    Configs::ModulesDatabase database;
+    Configs::RollModuleDatabase rolls;
+    Configs::ModuleWindowConfig window;
+};
+
+// The shipped configs do not change while the game runs: they are read once per assets
+// folder, and every scene installing them gets copies of its own, as a fresh read would.
+const ShippedConfigs& Shipped() {
+    static std::string root;
+    static std::optional<ShippedConfigs> kept;
+    const std::string& now = engine::Resources::AssetsRoot();
+    if (!kept || root != now) {
+        Configs::ModulesDatabase database = Configs::ModulesDatabaseReader::LoadModules();
+        Configs::RollModuleDatabase rolls = Configs::ModulesDatabaseReader::LoadRolls(database);
+        Configs::ModuleWindowConfig window = Configs::ModulesDatabaseReader::LoadWindowConfig();
+        kept = ShippedConfigs{std::move(database), std::move(rolls), std::move(window)};
+        root = now;
+    }
+    return *kept;
+}
+
+}  // namespace
+
 ModulesInstaller::ModulesInstaller()
-    : _database(std::make_shared<Configs::ModulesDatabase>(Configs::ModulesDatabaseReader::LoadModules())),
-      _rollDatabase(
-          std::make_shared<Configs::RollModuleDatabase>(Configs::ModulesDatabaseReader::LoadRolls(*_database))),
-      _windowConfig(std::make_shared<Configs::ModuleWindowConfig>(Configs::ModulesDatabaseReader::LoadWindowConfig())) {
+    : _database(std::make_shared<Configs::ModulesDatabase>(Shipped().database)),
+      _rollDatabase(std::make_shared<Configs::RollModuleDatabase>(Shipped().rolls)),
+      _windowConfig(std::make_shared<Configs::ModuleWindowConfig>(Shipped().window)) {}
+
+void ModulesInstaller::KeepShippedConfigs() {
+    try {
+        (void)Shipped();
+    } catch (const std::exception&) {
+        // Read again, and reported, when a scene installs them.
+    }
 }
 
 ModulesInstaller::ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,

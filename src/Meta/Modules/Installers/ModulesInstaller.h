@@ -17,13 +17,18 @@ namespace Meta::Modules::Installers {
 /// the run, after the talents.
 class ModulesInstaller : public di::Installer {
 public:
-    /// Reads the authored catalogue and roll tables.
+    /// The authored catalogue, roll tables and window settings, as read once per assets
+    /// folder (see KeepShippedConfigs).
     ModulesInstaller();
     ModulesInstaller(std::shared_ptr<Configs::ModulesDatabase> database,
                      std::shared_ptr<Configs::RollModuleDatabase> rollDatabase,
                      std::shared_ptr<Configs::ModuleWindowConfig> windowConfig);
 
     void InstallBindings(di::Container& container) override;
+
+    /// Reads the authored configs now, so that the first scene installing them does not;
+    /// configs that do not read are left for that scene to report.
+    static void KeepShippedConfigs();
 
 private:
     std::shared_ptr<Configs::ModulesDatabase> _database;

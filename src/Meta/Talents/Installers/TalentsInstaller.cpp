@@ -14,14 +14,41 @@
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Talents/Services/TalentsStartItemsCatalog.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Resources.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Meta::Talents::Installers {
 
-TalentsInstaller::TalentsInstaller()
-    : _treeData(std::make_shared<Configs::TalentTreeData>(Configs::TalentTreeDataReader::Load())) {}
+namespace {
+
+// The shipped tree does not change while the game runs: it is read once per assets folder,
+// and every scene installing it gets a copy of its own, as a fresh read would give it.
+const Configs::TalentTreeData& ShippedTree() {
+    static std::string root;
+    static std::optional<Configs::TalentTreeData> tree;
+    const std::string& now = engine::Resources::AssetsRoot();
+    if (!tree || root != now) {
+        tree = Configs::TalentTreeDataReader::Load();  // a failed read keeps nothing new
+        root = now;
+    }
+    return *tree;
+}
+
+}  // namespace
+
+TalentsInstaller::TalentsInstaller() : _treeData(std::make_shared<Configs::TalentTreeData>(ShippedTree())) {}
+
+void TalentsInstaller::KeepShippedTree() {
+    try {
+        (void)ShippedTree();
+    } catch (const std::exception&) {
+        // Read again, and reported, when a scene installs the tree.
+    }
+}
 
 TalentsInstaller::TalentsInstaller(std::shared_ptr<Configs::TalentTreeData> treeData) : _treeData(std::move(treeData)) {
     if (!_treeData) throw std::invalid_argument("TalentsInstaller needs the talent tree");

@@ -15,11 +15,15 @@ namespace Meta::Talents::Installers {
 /// runs talents (the lobby and the run), after the scene's resources provider.
 class TalentsInstaller : public di::Installer {
 public:
-    /// Reads the authored tree.
+    /// The authored tree, as read once per assets folder (see KeepShippedTree).
     TalentsInstaller();
     explicit TalentsInstaller(std::shared_ptr<Configs::TalentTreeData> treeData);
 
     void InstallBindings(di::Container& container) override;
+
+    /// Reads the authored tree now, so that the first scene installing it does not; a tree
+    /// that does not read is left for that scene to report.
+    static void KeepShippedTree();
 
 private:
     std::shared_ptr<Configs::TalentTreeData> _treeData;

@@ -1,5 +1,8 @@
 #include "Meta/Talents/Configs/TalentTreeDataReader.h"
 
+#include "Meta/Talents/Configs/TalentTreeData.h"
+#include "Meta/Talents/Installers/TalentsInstaller.h"
+#include "platform/di/Container.h"
 #include "platform/engine/DataAssetError.h"
 #include "platform/engine/Resources.h"
 #include "tests/support/LogCapture.h"
@@ -66,6 +69,25 @@ TEST_F(TalentTreeFiles, LevelsTakeTheirComponentsFromTheTalentsOwnAsset) {
     EXPECT_EQ(fuel.talentData[2].EcsComponents->components.at(0)->TypeName(), "AddDroneLevelRequest");
     EXPECT_EQ(tree.craftTalents.at(0)->talentData[0].EcsComponents, nullptr) << "no asset, no components";
     EXPECT_TRUE(tree.craftTalents.at(0)->canSkipPurchaseForHardOrRV);
+}
+
+// The tree is read once per assets folder; each scene's installer gets a copy of its own,
+// a tree that does not read is not kept, and another folder is read anew.
+TEST_F(TalentTreeFiles, InstallersShareOneReadOfTheirAssetsFolderButNotTheTree) {
+    Tree(R"({"id": "base_talent", "levels": [{}]})", "missing");
+    EXPECT_THROW(Meta::Talents::Installers::TalentsInstaller(), engine::DataAssetError);
+    Tree(R"({"id": "base_talent", "levels": [{}]})", "base_talent");
+    const auto treeOf = [](Meta::Talents::Installers::TalentsInstaller installer) {
+        di::Container container;
+        installer.InstallBindings(container);
+        return container.Resolve<Meta::Talents::Configs::TalentTreeData>();
+    };
+    const auto first = treeOf({});
+    Nodes("drone_talents", R"({"id": "fuel", "levels": [{}]})");  // unseen: read once
+    const auto second = treeOf({});
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->startNode->id, "base_talent");
+    EXPECT_EQ(second->allTalents.size(), first->allTalents.size());
 }
 
 TEST_F(TalentTreeFiles, ExtraLevelsOfTheComponentsAssetAreReportedAndLeftOut) {
