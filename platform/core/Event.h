@@ -66,10 +66,16 @@ public:
         const std::shared_ptr<State> state = _state;
         auto snapshot = state->slots;
         struct Raising {
-            int& depth;
-            explicit Raising(int& d) : depth(++d) {}
-            ~Raising() { --depth; }
-        } raising(state->raising);
+            State& s;
+            explicit Raising(State& st) : s(st) { ++s.raising; }
+            ~Raising() {
+                // Handlers removed while they may have been running let go of what they hold now.
+                if (--s.raising > 0 || !s.deadHolding) return;
+                for (auto& slot : s.slots)
+                    if (!slot->alive) slot->fn = nullptr;
+                s.deadHolding = false;
+            }
+        } raising(*state);
         for (auto& slot : snapshot) {
             if (slot->alive) slot->fn(args...);
         }
@@ -93,8 +99,9 @@ private:
     };
     struct State {
         std::vector<std::shared_ptr<Slot>> slots;
-        std::size_t dead = 0;  // removed slots still in the list
-        int raising = 0;       // raises of this event under way
+        std::size_t dead = 0;      // removed slots still in the list
+        int raising = 0;           // raises of this event under way
+        bool deadHolding = false;  // a slot removed during a raise still holds its handler
         uint64_t nextId = 1;
         void Remove(uint64_t id) {
             // Slots stay in subscription order, so their ids rise: a token with thousands of
@@ -104,7 +111,10 @@ private:
             if (it == slots.end() || (*it)->id != id || !(*it)->alive) return;
             (*it)->alive = false;
             // What the handler holds goes now, unless a raise may be running it.
-            if (raising == 0) (*it)->fn = nullptr;
+            if (raising == 0)
+                (*it)->fn = nullptr;
+            else
+                deadHolding = true;
             // Removed slots leave the list in bulk, once they are half of it: one removal
             // no longer shifts every later slot.
             if (++dead * 2 < slots.size()) return;

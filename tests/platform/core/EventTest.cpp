@@ -95,6 +95,16 @@ TEST(Event, RemovedHandlersLetGoOfWhatTheyHoldAndAnEventMayEndInItsOwnRaise) {
     sub.Reset();
     EXPECT_EQ(held.use_count(), 1);
 
+    // One removing itself while it runs lets go when the raise ends (others stay, so the
+    // list keeps its slot).
+    std::vector<core::Subscription> others;
+    for (int i = 0; i < 3; ++i) others.push_back(e.Subscribe([] {}));
+    core::Subscription self;
+    self = e.Subscribe([held, &self] { self.Reset(); });
+    EXPECT_EQ(held.use_count(), 2);
+    e.Raise();
+    EXPECT_EQ(held.use_count(), 1);
+
     auto owned = std::make_unique<core::Event<>>();
     int calls = 0;
     auto last = owned->Subscribe([&] {
