@@ -17,11 +17,9 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/KeptPerAssetsRoot.h"
 
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace Meta::Modules::Installers {
@@ -34,20 +32,15 @@ struct ShippedConfigs {
     Configs::ModuleWindowConfig window;
 };
 
-// The shipped configs do not change while the game runs: they are read once per assets
-// folder, and every scene installing them gets copies of its own, as a fresh read would.
+// Every scene installing them gets copies of its own, as a fresh read would give them.
 const ShippedConfigs& Shipped() {
-    static std::string root;
-    static std::optional<ShippedConfigs> kept;
-    const std::string& now = engine::Resources::AssetsRoot();
-    if (!kept || root != now) {
+    static engine::KeptPerAssetsRoot<ShippedConfigs> kept;
+    return kept.Get([] {
         Configs::ModulesDatabase database = Configs::ModulesDatabaseReader::LoadModules();
         Configs::RollModuleDatabase rolls = Configs::ModulesDatabaseReader::LoadRolls(database);
-        Configs::ModuleWindowConfig window = Configs::ModulesDatabaseReader::LoadWindowConfig();
-        kept = ShippedConfigs{std::move(database), std::move(rolls), std::move(window)};
-        root = now;
-    }
-    return *kept;
+        return ShippedConfigs{std::move(database), std::move(rolls),
+                              Configs::ModulesDatabaseReader::LoadWindowConfig()};
+    });
 }
 
 }  // namespace

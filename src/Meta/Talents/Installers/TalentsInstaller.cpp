@@ -14,28 +14,19 @@
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Talents/Services/TalentsStartItemsCatalog.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/KeptPerAssetsRoot.h"
 
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace Meta::Talents::Installers {
 
 namespace {
 
-// The shipped tree does not change while the game runs: it is read once per assets folder,
-// and every scene installing it gets a copy of its own, as a fresh read would give it.
+// Every scene installing the tree gets a copy of its own, as a fresh read would give it.
 const Configs::TalentTreeData& ShippedTree() {
-    static std::string root;
-    static std::optional<Configs::TalentTreeData> tree;
-    const std::string& now = engine::Resources::AssetsRoot();
-    if (!tree || root != now) {
-        tree = Configs::TalentTreeDataReader::Load();  // a failed read keeps nothing new
-        root = now;
-    }
-    return *tree;
+    static engine::KeptPerAssetsRoot<Configs::TalentTreeData> kept;
+    return kept.Get([] { return Configs::TalentTreeDataReader::Load(); });
 }
 
 }  // namespace
