@@ -152,8 +152,6 @@ public:
     }
     /// The longest frame while the run's scene loaded: the frame it activated in.
     double SceneLoadMs() const { return _sceneLoadMs; }
-    /// Every frame from the play command to the scene's activation, in ms.
-    const std::vector<double>& LoadFrames() const { return _loadFrames; }
     /// With false, fuel and hold run as in the game, so the run ends by itself.
     void SetKeepRunning(bool keep) { _keepRunning = keep; }
     /// Quads drawn in the last frame.
@@ -255,7 +253,6 @@ private:
             Frame();
             const auto spent = Clock::now() - start;
             const double ms = std::chrono::duration<double, std::milli>(spent).count();
-            _loadFrames.push_back(ms);
             _sceneLoadMs = std::max(_sceneLoadMs, ms);
             if (spent < kFrameBudget) std::this_thread::sleep_for(kFrameBudget - spent);
         }
@@ -333,7 +330,6 @@ private:
     bool _keepRunning = true;
     int _visit = 0;
     double _sceneLoadMs = 0.0;
-    std::vector<double> _loadFrames;
 };
 
 }  // namespace RunBench

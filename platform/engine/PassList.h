@@ -32,9 +32,6 @@ public:
     template <class Visit, class Leaves>
     void Walk(uint64_t lastOrder, Visit&& visit, Leaves&& leaves);
 
-    /// Listed now, those enabled since the last walk included.
-    std::size_t Size() const { return _items.size() + _pending.size(); }
-
 private:
     static bool Earlier(const Component* a, const Component* b);
     void MergePending();
