@@ -9,6 +9,8 @@ namespace core {
 
 /// The one door to "now": every clock the program reads goes through the current
 /// source (the machine's clocks unless the program chose another before starting).
+/// Read it on the frame thread: a frame-driven source follows the frame loop's count, so
+/// work handed to another thread takes its times with it instead of reading them there.
 class Clock {
 public:
     static const IClockSource& Source();
