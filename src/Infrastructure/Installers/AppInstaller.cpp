@@ -9,7 +9,7 @@
 #include "Infrastructure/Services/PerformanceService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
-#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Quests/Installers/QuestsInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "Reward/Commands/GiveFlyRewardCommand.h"
 #include "Reward/Services/GameRewardService.h"
@@ -33,7 +33,7 @@ void AppInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Analytics::Services::SessionCountController>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
     // The quest hub outlives scenes: missions listen to it across them.
-    container.BindInterfacesAndSelfTo<Meta::Quests::Services::QuestsWrapper>();
+    container.Install<Meta::Quests::Installers::QuestsInstaller>();
     // The trophy track, likewise: runs fill its experience, the lobby shows it.
     container.BindInterfacesAndSelfTo<Meta::Trophies::Services::TrophyService>();
 }

@@ -2,6 +2,7 @@
 
 #include "Analytics/Services/IAnalyticsService.h"
 #include "GameTime/Services/TimeService.h"
+#include "Infrastructure/Commands/ICommandsService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Chests/Configs/ChestDatabaseReader.h"
 #include "Meta/Chests/Services/ChestConditionProvider.h"
@@ -12,7 +13,6 @@
 #include "Meta/Chests/Services/ShuttlesChestReceiver.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Modules/Services/ModulesService.h"
-#include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Shuttles/Providers/ShuttlesProvider.h"
 #include "platform/di/Container.h"
 

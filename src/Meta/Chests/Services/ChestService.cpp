@@ -4,10 +4,11 @@
 #include "Analytics/Services/IAnalyticsService.h"
 #include "GameLogs/GameDebug.h"
 #include "GameTime/Services/TimeService.h"
+#include "Infrastructure/Commands/ICommandsService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Chests/Logs/ChestLog.h"
 #include "Meta/Modules/Services/ModulesService.h"
-#include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Quests/Commands/CheckChestOpenQuestsCommand.h"
 #include "Utils/EnumTable.h"
 #include "platform/core/SeedSource.h"
 
@@ -38,11 +39,11 @@ constexpr double TopOfRangeTolerance = 1e-4;
 ChestService::ChestService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
                            std::shared_ptr<const Configs::ChestDatabase> database,
                            std::shared_ptr<Modules::Services::ModulesService> modules,
-                           std::shared_ptr<Quests::Services::QuestsWrapper> quests,
+                           std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
                            std::shared_ptr<Analytics::Services::IAnalyticsService> analytics,
                            std::shared_ptr<GameTime::Services::TimeService> time)
     : _profile(std::move(profile)), _database(std::move(database)), _modules(std::move(modules)),
-      _quests(std::move(quests)), _analytics(std::move(analytics)), _time(std::move(time)) {
+      _commands(std::move(commands)), _analytics(std::move(analytics)), _time(std::move(time)) {
     if (!_profile || !_database) throw std::invalid_argument("ChestService needs the profile and the chests");
     _random = [engine = std::make_shared<std::mt19937>(core::SeedSource::Next("chests"))] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
@@ -125,8 +126,8 @@ void ChestService::RecordOpening(const Configs::ChestConfig& chest, int32_t open
         event.Parameters["method"] = method;
         _analytics->Track(event);
     }
-    if (useCollectedChest && save.RemoveCollectedChest(chest.Id, 1) && _quests)
-        _quests->CheckProgress(Quests::QuestType::OpenChest, 1, chest.Id);
+    if (useCollectedChest && save.RemoveCollectedChest(chest.Id, 1) && _commands)
+        _commands->GetCommand<Quests::Commands::CheckChestOpenQuestsCommand>()->Execute(chest.Id, 1);
     if (addRvCooldown) save.AddRVCooldown(chest.Id, _clock(), chest.RVCooldown);
 }
 

@@ -18,8 +18,8 @@ class ExtendedUserProfile;
 namespace Meta::Modules::Services {
 class ModulesService;
 }
-namespace Meta::Quests::Services {
-class QuestsWrapper;
+namespace Infrastructure::Commands {
+class ICommandsService;
 }
 namespace Analytics::Services {
 class IAnalyticsService;
@@ -40,7 +40,7 @@ class ChestService final {
 public:
     using Inject = di::Args<
         std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>, std::shared_ptr<Configs::ChestDatabase>,
-        std::shared_ptr<Modules::Services::ModulesService>, std::shared_ptr<Quests::Services::QuestsWrapper>,
+        std::shared_ptr<Modules::Services::ModulesService>, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
         std::shared_ptr<Analytics::Services::IAnalyticsService>, std::shared_ptr<GameTime::Services::TimeService>>;
     /// Uniform numbers in [0, 1].
     using RandomSource = std::function<double()>;
@@ -50,7 +50,7 @@ public:
     ChestService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
                  std::shared_ptr<const Configs::ChestDatabase> database,
                  std::shared_ptr<Modules::Services::ModulesService> modules,
-                 std::shared_ptr<Quests::Services::QuestsWrapper> quests,
+                 std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
                  std::shared_ptr<Analytics::Services::IAnalyticsService> analytics,
                  std::shared_ptr<GameTime::Services::TimeService> time);
 
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _profile;
     std::shared_ptr<const Configs::ChestDatabase> _database;
     std::shared_ptr<Modules::Services::ModulesService> _modules;
-    std::shared_ptr<Quests::Services::QuestsWrapper> _quests;
+    std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
     std::shared_ptr<Analytics::Services::IAnalyticsService> _analytics;
     std::shared_ptr<GameTime::Services::TimeService> _time;
     RandomSource _random;

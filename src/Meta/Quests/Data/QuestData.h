@@ -40,6 +40,10 @@ public:
     void SetRewardReceived() { _isRewardReceived = true; }
     void SetStartMissionTime(int32_t playtime) { _startMissionTime = playtime; }
 
+    /// For log lines: "Id = q, TargetGoalAmount = 10, DoneGoalAmount = 4, RewardAmount = [50, 2],
+    /// IsRewardReceived = False".
+    std::string ToString() const;
+
 private:
     std::string _questConfigId;
     float _targetGoalAmount = 0;

@@ -81,6 +81,8 @@ struct ResultScreenWorld {
                 Item("stone", "Stone"), Item("iron_ore", "Iron Ore"), Item(CoreResource, "Core Crystal")});
         // Applying the buffer reports the mining to the quests.
         scene.Bind<Game::Items::Configs::ItemsDatabase>().FromInstance(items);
+        // The hub listens to the wallet's coins and the profile's session starts.
+        scene.Bind<Meta::Data::Providers::PlayerCurrencyProvider>().FromInstance(fly.wallet);
         scene.Bind<Meta::Quests::Services::QuestsWrapper>();
         scene.Bind<Game::Resources::Providers::PlayerResourcesProvider>();
         resources = scene.Resolve<Game::Resources::Providers::PlayerResourcesProvider>();

@@ -10,6 +10,7 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "platform/engine/DataAsset.h"
 #include "tests/src/Meta/Modules/ModulesWorld.h"
+#include "tests/src/Meta/Quests/QuestCommands.h"
 #include "tests/src/Meta/RecipeExecution/WindowTestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,9 @@ std::shared_ptr<ChestDatabase> Database() {
 struct ChestWorld {
     ChestWorld() {
         auto& t = modules.talents;
-        service = std::make_shared<ChestService>(t.world.profile, Database(), modules.modules, t.quests, t.analytics,
-                                                 nullptr);
+        service =
+            std::make_shared<ChestService>(t.world.profile, Database(), modules.modules,
+                                           std::make_shared<QuestTests::QuestCommands>(t.quests), t.analytics, nullptr);
         service->SetClock([this] { return now; });
         service->SetRandomSource([this] {
             if (randoms.empty()) return 0.5;
@@ -155,7 +157,8 @@ TEST(ChestService, AFailingDrawConsumesNothing) {
     broken->Groups = {{RarityId::Common, 0.5f, {Soft(1)}}};
     database->Chests = {broken};
     auto& t = w.modules.talents;
-    ChestService service(t.world.profile, database, nullptr, t.quests, t.analytics, nullptr);
+    ChestService service(t.world.profile, database, nullptr, std::make_shared<QuestTests::QuestCommands>(t.quests),
+                         t.analytics, nullptr);
     service.SetRandomSource([] { return 0.9; });
     w.Save().AddCollectedChest("broken", 1);
     EXPECT_THROW(service.Open("broken", "open_request", true, true), std::runtime_error);

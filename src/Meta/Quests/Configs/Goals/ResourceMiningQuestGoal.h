@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Meta/Quests/Configs/Goals/QuestGoal.h"
+
+#include <string>
+
+namespace Meta::Quests::Configs::Goals {
+
+/// Resources mined in runs (the core's aside).
+class ResourceMiningQuestGoal final : public QuestGoal {
+public:
+    /// Set: only reports about this one resource count.
+    bool isConcreteItem = false;
+    std::string itemId;
+
+    bool IsConcreteItem() const { return isConcreteItem; }
+    const std::string& ItemId() const { return itemId; }
+};
+
+}  // namespace Meta::Quests::Configs::Goals

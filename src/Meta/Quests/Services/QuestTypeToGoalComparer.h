@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Meta/Quests/Configs/QuestConfig.h"
+#include "Meta/Quests/QuestType.h"
+
+#include <map>
+#include <typeindex>
+
+namespace Meta::Quests::Services {
+
+/// Which goal class each report type moves: a fixed map, one class per type.
+class QuestTypeToGoalComparer {
+public:
+    QuestTypeToGoalComparer();
+
+    /// True when the config's goal is exactly the class of that type (a derived or other
+    /// class, no goal, or a type without an entry: false).
+    bool Compare(QuestType type, const Configs::QuestConfig& config) const;
+
+private:
+    std::map<QuestType, std::type_index> _goalClasses;
+};
+
+}  // namespace Meta::Quests::Services

@@ -1,0 +1,16 @@
+#include "Meta/Quests/Validators/IdleResourceMiningValidator.h"
+
+#include "Meta/Quests/Configs/Goals/IdleResourceMiningQuestGoal.h"
+#include "Meta/Quests/Validators/ReportedArgument.h"
+
+namespace Meta::Quests::Validators {
+
+bool IdleResourceMiningValidator::Validate(const Configs::QuestConfig& config,
+                                           const Data::QuestArguments& arguments) const {
+    const std::string* id = ReportedArgument::Id(arguments, MissingIdError);
+    if (!id) return false;
+    const auto* goal = dynamic_cast<const Configs::Goals::IdleResourceMiningQuestGoal*>(config.goal.get());
+    return goal && (!goal->IsConcreteItem() || goal->ItemId() == *id);
+}
+
+}  // namespace Meta::Quests::Validators
