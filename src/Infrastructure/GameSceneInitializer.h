@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ namespace Infrastructure {
 /// HUD window.
 class GameSceneInitializer : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr int TargetFrameRate = 60;
     static constexpr const char* NoUiCameraMessage = "No ui camera found.";
 
