@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/savesystem/DataContainer.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -9,6 +10,7 @@ namespace SaveSystem {
 /// Lets services register pre-save hooks without holding the container.
 class PreSaveHooksManager {
 public:
+    using Interfaces = di::Interfaces<>;
     explicit PreSaveHooksManager(std::shared_ptr<DataContainer> container);
 
     /// Forwards to `DataContainer::AddHook`.

@@ -8,6 +8,7 @@
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -26,6 +27,7 @@ class PlaytimeController : public SaveSystem::IPreSaveHook,
                            public di::ITickable,
                            public std::enable_shared_from_this<PlaytimeController> {
 public:
+    using Interfaces = di::Interfaces<SaveSystem::IPreSaveHook>;
     using Inject = di::Args<std::shared_ptr<PlaytimeMonoTracker>, std::shared_ptr<UserProfile>,
                             std::shared_ptr<SaveSystem::DataContainer>>;
 

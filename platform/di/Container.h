@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -53,9 +54,16 @@ public:
         return BindingBuilder<T, detail::InterfacesOf<T>>(NewBinding());
     }
 
-    /// Binds T under its interfaces and under its own type, one shared instance.
+    /// Binds T under its interfaces and under its own type, one shared instance. T must
+    /// declare its `Interfaces`, `di::Interfaces<>` when it has none besides the lifecycle
+    /// ones: without the list an interface it implements would silently never reach
+    /// di::All. Throws std::runtime_error naming T then, and binds nothing.
     template <class T>
     BindingBuilder<T, detail::InterfacesAndSelfOf<T>> BindInterfacesAndSelfTo() {
+        if constexpr (!detail::DeclaresInterfaces<T>)
+            throw std::runtime_error("di: '" + TypeName<T>() +
+                                     "' is bound under its interfaces and itself but declares no `Interfaces`; "
+                                     "list them, or `using Interfaces = di::Interfaces<>;` for none");
         return BindingBuilder<T, detail::InterfacesAndSelfOf<T>>(NewBinding());
     }
 

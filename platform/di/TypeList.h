@@ -56,6 +56,12 @@ struct DeclaredInterfaces<T> {
     using type = typename Unpack<typename T::Interfaces>::type;
 };
 
+/// T lists its interfaces (`using Interfaces = di::Interfaces<...>;`, possibly empty).
+template <class T>
+concept DeclaresInterfaces = requires {
+    typename T::Interfaces;
+};
+
 template <class L, class T>
 using WithLifecycle = typename AppendIf<
     std::is_base_of_v<ILateDisposable, T>,

@@ -7,6 +7,7 @@
 #include "platform/di/ILateDisposable.h"
 #include "platform/di/ILateTickable.h"
 #include "platform/di/ITickable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/ecs/WorldConfig.h"
 
 namespace ecs {
@@ -37,6 +38,7 @@ class EcsBootstrap : public di::ITickable,
                      public di::ILateTickable,
                      public di::ILateDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<InjectEcsData>, std::shared_ptr<MainAspectProvider>,
                             std::shared_ptr<Windows::IWindowService>,
                             std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;

@@ -8,6 +8,7 @@
 #include "Game/Hud/View/GameWindow.h"
 #include "Game/LevelCompletion/Controllers/CompleteLevelController.h"
 #include "Game/ResultScreen/Services/ResultScreenService.h"
+#include "Game/Planet/Services/PlanetLevelFactory.h"
 #include "Game/Planet/Services/PlanetUnavailableError.h"
 #include "Game/ScreenEffects/Services/ScreenEffectsMediator.h"
 #include "GameLogs/CoreLogs.h"
@@ -38,11 +39,13 @@ GameSceneInitializer::GameSceneInitializer(std::shared_ptr<Ecs::EcsBootstrap> ec
                                            std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
                                            std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
                                            std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
-                                           GameWindowInjector injectGameWindow, LeaveToLobby leaveToLobby)
+                                           GameWindowInjector injectGameWindow, LeaveToLobby leaveToLobby,
+                                           std::shared_ptr<Game::Planet::Services::PlanetLevelFactory> levelFactory)
     : _ecsBootstrap(std::move(ecsBootstrap)), _windowService(std::move(windowService)),
       _windowsContainer(std::move(windowsContainer)), _camerasProvider(std::move(camerasProvider)),
       _questsWrapper(std::move(questsWrapper)), _userProfile(std::move(userProfile)),
-      _injectGameWindow(std::move(injectGameWindow)), _leaveToLobby(std::move(leaveToLobby)) {
+      _injectGameWindow(std::move(injectGameWindow)), _leaveToLobby(std::move(leaveToLobby)),
+      _levelFactory(std::move(levelFactory)) {
     if (!_ecsBootstrap || !_windowService || !_windowsContainer || !_camerasProvider || !_questsWrapper ||
         !_userProfile)
         throw std::invalid_argument("GameSceneInitializer: a service of the run is missing");
@@ -64,23 +67,32 @@ std::shared_ptr<GameSceneInitializer> GameSceneInitializer::FromContainer(di::Co
         container.Resolve<Ecs::EcsBootstrap>(), container.Resolve<Windows::IWindowService>(),
         container.Resolve<Windows::WindowsContainer>(), container.Resolve<Game::Camera::Providers::CamerasProvider>(),
         container.Resolve<Meta::Quests::Services::QuestsWrapper>(),
-        container.Resolve<UserProfile::ExtendedUserProfile>(), std::move(inject), std::move(leave));
+        container.Resolve<UserProfile::ExtendedUserProfile>(), std::move(inject), std::move(leave),
+        container.TryResolve<Game::Planet::Services::PlanetLevelFactory>());
 }
 
 void GameSceneInitializer::Initialize() {
     InitializeProjectSettings();
     ReportSessionStart();
+    if (_levelFactory)
+        _planetUnavailable = _levelFactory->OnPlanetUnavailable().Subscribe(
+            [this](const Game::Planet::Services::PlanetUnavailableError& e) { LeaveWithoutPlanet(e); });
     try {
         _ecsBootstrap->Initialize();
     } catch (const Game::Planet::Services::PlanetUnavailableError& e) {
-        // The world never runs without its planet: nothing to play, nothing to leave
-        // through the HUD, so the run goes back at once.
-        GameLogs::GameDebug::LogError<GameLogs::CoreLogs>(std::string(e.what()) + "; back to the lobby");
-        if (_leaveToLobby) _leaveToLobby();
+        // Nothing to play and nothing to leave through the HUD: no window opens.
+        LeaveWithoutPlanet(e);
         return;
     }
     SetupUiCamera();
     LoadGameWindow();
+}
+
+void GameSceneInitializer::LeaveWithoutPlanet(const Game::Planet::Services::PlanetUnavailableError& error) {
+    // The world never plays without its planet, so the run goes back at once.
+    _planetUnavailable.Reset();
+    GameLogs::GameDebug::LogError<GameLogs::CoreLogs>(std::string(error.what()) + "; back to the lobby");
+    if (_leaveToLobby) _leaveToLobby();
 }
 
 void GameSceneInitializer::InitializeProjectSettings() { engine::Application::SetTargetFrameRate(TargetFrameRate); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +19,10 @@ class CamerasProvider;
 namespace Game::Hud::View {
 class GameWindow;
 }
+namespace Game::Planet::Services {
+class PlanetLevelFactory;
+class PlanetUnavailableError;
+}  // namespace Game::Planet::Services
 namespace Meta::Quests::Services {
 class QuestsWrapper;
 }
@@ -36,6 +42,7 @@ namespace Infrastructure {
 /// HUD window.
 class GameSceneInitializer : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr int TargetFrameRate = 60;
     static constexpr const char* NoUiCameraMessage = "No ui camera found.";
 
@@ -50,17 +57,19 @@ public:
                          std::shared_ptr<Game::Camera::Providers::CamerasProvider> camerasProvider,
                          std::shared_ptr<Meta::Quests::Services::QuestsWrapper> questsWrapper,
                          std::shared_ptr<UserProfile::ExtendedUserProfile> userProfile,
-                         GameWindowInjector injectGameWindow = {}, LeaveToLobby leaveToLobby = {});
+                         GameWindowInjector injectGameWindow = {}, LeaveToLobby leaveToLobby = {},
+                         std::shared_ptr<Game::Planet::Services::PlanetLevelFactory> levelFactory = nullptr);
 
     /// Built from the scene's container, whose services the HUD window receives.
     static std::shared_ptr<GameSceneInitializer> FromContainer(di::Container& container);
 
     /// Throws "No ui camera found." when the world made no UI camera; the HUD window
-    /// is then not shown. A run whose planet cannot be played logs the planet's id and
-    /// goes back to the lobby.
+    /// is then not shown. A run whose planet cannot be played, at the start or once its
+    /// build fails on the way, logs the planet's id and goes back to the lobby.
     void Initialize() override;
 
 private:
+    void LeaveWithoutPlanet(const Game::Planet::Services::PlanetUnavailableError& error);
     void InitializeProjectSettings();
     void ReportSessionStart();
     void SetupUiCamera();
@@ -74,6 +83,8 @@ private:
     std::shared_ptr<UserProfile::ExtendedUserProfile> _userProfile;
     GameWindowInjector _injectGameWindow;
     LeaveToLobby _leaveToLobby;
+    std::shared_ptr<Game::Planet::Services::PlanetLevelFactory> _levelFactory;
+    core::Subscription _planetUnavailable;
 };
 
 }  // namespace Infrastructure

@@ -7,6 +7,7 @@
 #include "Infrastructure/Vibrations/IVibrationController.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -23,6 +24,7 @@ namespace Loading {
 /// and the first scene loads held, then lets that scene replace the loading scene.
 class LoadingScreen : public engine::Component, public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr const char* LogChannel = "scenes";
 
     engine::Handle<engine::ui::Image> progress;

@@ -13,13 +13,17 @@ namespace Tests {
 class RecordingWindowService final : public Windows::IWindowService {
 public:
     std::vector<Windows::WindowMode> shown;
+    int popupsHidden = 0;
 
     tasks::Task<void> ShowBuilt(PresenterBuilder, Windows::WindowMode mode) override {
         shown.push_back(mode);
         return tasks::Task<void>::Completed();
     }
     tasks::Task<void> HideStackedWindow() override { return tasks::Task<void>::Completed(); }
-    tasks::Task<void> HidePopupWindow(Windows::Common::IPresenter&) override { return tasks::Task<void>::Completed(); }
+    tasks::Task<void> HidePopupWindow(Windows::Common::IPresenter&) override {
+        ++popupsHidden;
+        return tasks::Task<void>::Completed();
+    }
     std::int32_t OpenedWindowsCount() const override { return 0; }
     std::int32_t OpenedPopupsCount() const override { return 0; }
     core::Event<PresenterPtr>& OnWindowOpen() override { return _open; }

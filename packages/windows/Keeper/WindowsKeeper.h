@@ -9,6 +9,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/TypeName.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
@@ -30,6 +31,7 @@ namespace Windows::Keeper {
 /// (windows torn down by Clear raise none).
 class WindowsKeeper : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<IWindowService>, std::shared_ptr<WindowsContainer>>;
     WindowsKeeper(std::shared_ptr<IWindowService> windowService, std::shared_ptr<WindowsContainer> container);
 

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
 #include "platform/di/ITickable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ namespace GameTime::Services {
 /// reaches zero, also when it ran out while the game was closed. Main thread only.
 class TimerService : public di::ITickable {
 public:
+    using Interfaces = di::Interfaces<>;
     // The container holds the one TimersSaveData instance the profile also hands out.
     using Inject = di::Args<SaveSystem::DataContainer&, std::shared_ptr<TimeService>>;
 

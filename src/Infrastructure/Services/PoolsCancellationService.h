@@ -4,6 +4,7 @@
 #include "platform/di/All.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/tasks/CancellationSource.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace Infrastructure::Services {
 /// container, so pool warm-ups still running stop instead of touching freed objects.
 class PoolsCancellationService : public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<di::All<Utils::Pools::ICancellationTokenPool>>;
 
     explicit PoolsCancellationService(std::vector<std::shared_ptr<Utils::Pools::ICancellationTokenPool>> pools);

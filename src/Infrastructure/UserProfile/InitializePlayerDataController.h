@@ -8,6 +8,7 @@
 #include "platform/di/All.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ namespace Infrastructure::UserProfile {
 /// granted twice. The player record's mark (its install time) goes last.
 class InitializePlayerDataController : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr const char* StartGetMethod = "start";
     static constexpr const char* SeedingWarning =
         "Please, Initialize your custom data structures before building game!";

@@ -71,6 +71,33 @@ TEST(Container, InterfacesAndSelfShareOneInstance) {
     EXPECT_EQ(c.Resolve<IB>()->B(), "b");
 }
 
+// Implements IB without listing it: bound as it is, it would never reach di::All<IB>.
+struct Unlisted : IB {
+    std::string B() const override { return "unlisted"; }
+};
+// Lists that it has no interfaces besides the lifecycle ones.
+struct NoneBesidesLifecycle : di::IDisposable {
+    using Interfaces = di::Interfaces<>;
+    using Inject = di::Args<>;
+    void Dispose() override {}
+};
+
+TEST(Container, InterfacesAndSelfRefusesAClassThatListsNoInterfacesByItsName) {
+    di::Container c;
+    try {
+        c.BindInterfacesAndSelfTo<Unlisted>();
+        ADD_FAILURE() << "bound without its interfaces";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("'(anonymous namespace)::Unlisted'"));
+        EXPECT_THAT(e.what(), HasSubstr("declares no `Interfaces`"));
+    }
+    EXPECT_EQ(c.TryResolve<Unlisted>(), nullptr) << "nothing was bound";
+    EXPECT_TRUE(c.ResolveAll<IB>().empty());
+
+    c.BindInterfacesAndSelfTo<NoneBesidesLifecycle>();
+    EXPECT_NE(c.Resolve<NoneBesidesLifecycle>(), nullptr) << "an empty list is a list";
+}
+
 struct Letter : IB {
     explicit Letter(std::string s) : s(std::move(s)) {}
     std::string B() const override { return s; }
@@ -115,6 +142,7 @@ TEST(Container, FactoryRunsOnceAndCanCopyATemplate) {
 
 class Tracked : public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::vector<std::string>&>;
     explicit Tracked(std::vector<std::string>& log) : _log(log) {}
     void Dispose() override { _log.push_back("scene object disposed"); }

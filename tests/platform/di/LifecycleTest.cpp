@@ -95,6 +95,7 @@ TEST(Lifecycle, CallsReachOnlyObjectsBoundUnderTheMatchingInterface) {
 
 class Named : public di::IInitializable, public di::IDisposable, public di::ILateDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     Named(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {
         _journal.push_back("new " + _name);
     }
@@ -197,6 +198,7 @@ TEST(Lifecycle, AFailingDisposeDoesNotStopTheOthers) {
 namespace {
 
 struct Ticker : di::IInitializable, di::ITickable {
+    using Interfaces = di::Interfaces<>;
     Ticker(Journal& j, std::string n) : journal(j), name(std::move(n)) {}
     void Initialize() override { journal.push_back("init " + name); }
     void Tick() override { journal.push_back("tick " + name); }
@@ -222,6 +224,7 @@ TEST(Lifecycle, EachContainerCallsOnlyItsOwnObjects) {
 // A frame reaches the objects in binding order, also one made during that frame's calls,
 // whose binding comes later; one bound earlier but made meanwhile waits for the next frame.
 struct Spawner : di::ITickable {
+    using Interfaces = di::Interfaces<>;
     Spawner(Journal& j, di::Container& c) : journal(j), container(c) {}
     void Tick() override {
         journal.push_back("tick spawner");

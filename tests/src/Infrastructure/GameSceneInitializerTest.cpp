@@ -2,6 +2,12 @@
 #include "Game/Camera/Providers/CamerasProvider.h"
 #include "Game/Camera/View/CameraTemplates.h"
 #include "Game/Hud/View/GameWindow.h"
+#include "Game/LevelCompletion/LevelResult.h"
+#include "Game/Planet/Providers/PlanetViewProvider.h"
+#include "Game/Planet/View/PlanetCreator.h"
+#include "Game/Planet/View/PlanetView.h"
+#include "Game/Resources/Providers/PlayerResourcesProvider.h"
+#include "Game/ResultScreen/View/ResultScreenWindowView.h"
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
@@ -14,6 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/TestLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,6 +28,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +133,48 @@ TEST_F(RunStart, OnceTheShipHasLeftTheMotherShipTheHudFadesInFromZero) {
     loop.Step(20);
     EXPECT_FLOAT_EQ(alpha(), 1.f);
     EXPECT_TRUE(hud->canvas->Enabled());
+}
+
+TEST_F(RunStart, LeavingThroughThePausePanelShowsTheResultTheRunRecorded) {
+    Infrastructure::Composition::EngineScenes frame(project);  // the run's systems tick
+    ASSERT_TRUE(project.LoadScene(Infrastructure::Scenes::Game));
+    di::Container& scene = *project.SceneContainer(Infrastructure::Scenes::Game);
+    scene.Resolve<Game::Resources::Providers::PlayerResourcesProvider>()->AddResourceToBuffer("stone", 3);
+    const auto windows = engine::GameObject::FindObjectsOfType<Game::Hud::View::GameWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    loop.Step(2);
+
+    windows[0]->pauseButton->OnClick().Invoke();
+    windows[0]->goToLobbyButton->OnClick().Invoke();
+    const auto shown = [] {
+        const auto screens = engine::GameObject::FindObjectsOfType<Game::ResultScreen::View::ResultScreenWindowView>();
+        return screens.empty() ? nullptr : screens[0];
+    };
+    loop.StepUntil([&] { return shown() != nullptr; }, 120);
+    ASSERT_NE(shown(), nullptr) << "the run gathered stone: its result screen opens";
+    EXPECT_EQ(scene.Resolve<Infrastructure::UserProfile::ExtendedUserProfile>()->LevelResultData().LevelResult(),
+              Game::LevelCompletion::LevelResult::ExitFromUI);
+    EXPECT_EQ(shown()->resultTitleText->GetText(), "RUN LEFT") << "the title of the result left through the window";
+}
+
+TEST_F(RunStart, APlanetBuildThatFailsOnTheWayGoesBackToTheLobbyLikeAnUnplayablePlanet) {
+    Infrastructure::Composition::EngineScenes frame(project);
+    Tests::LogCapture log;
+    ASSERT_TRUE(project.LoadScene(Infrastructure::Scenes::Game));
+    di::Container& scene = *project.SceneContainer(Infrastructure::Scenes::Game);
+    const std::string planet = *scene.Resolve<Infrastructure::UserProfile::ExtendedUserProfile>()->PlanetIdToLoad();
+    auto* view = scene.Resolve<Game::Planet::Providers::PlanetViewProvider>()->View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->Creator()->IsPlanetCreated()) << "the build waits for the pool";
+    // Its first stored layer lost its configuration: met after many blocks and frames.
+    view->Creator()->saveData.data.front().config = nullptr;
+
+    loop.StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Lobby"; }, 900);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr(
+                                 "Planet \"" + planet +
+                                 "\" cannot be played: its level cannot be built: PlanetCreator: stored layer 0 has no "
+                                 "block configuration; back to the lobby")));
 }
 
 TEST_F(RunStart, WithoutAUiCameraTheStartStopsAndNoHudOpens) {

@@ -1,16 +1,19 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "Infrastructure/Vibrations/VibrationController.h"
 #include "Loading/LoadingScreen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -31,8 +34,19 @@ TEST(LoadingScene, AFreshInstallGoesFromTheDrawnLoadingScreenToGame) {
             Infrastructure::Composition::GameScenes());
         Infrastructure::Composition::EngineScenes scenes(project);
         project.Compose();
+        Tests::LogCapture log("engine");
         engine::SceneManager::LoadScene("Loading");
         ASSERT_NE(engine::GameObject::FindObjectOfType<Loading::LoadingScreen>(), nullptr);
+        // The screen starts the application's vibration controller, the one the run plays through.
+        EXPECT_NE(
+            dynamic_cast<Infrastructure::Vibrations::VibrationController*>(
+                project.SceneContainer("Loading")->Resolve<Infrastructure::Vibrations::IVibrationController>().get()),
+            nullptr);
+        EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                [](const std::string& line) {
+                                    return line.find("[Vibration]: initialized") != std::string::npos;
+                                }),
+                  1);
 
         loop.Step(30);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");

@@ -1,15 +1,13 @@
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/SceneLoading/SceneLoader.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "Loading/Installers/LoadingServicesInstaller.h"
 #include "Loading/LoadingScreen.h"
 #include "Loading/Services/ImmediateGdprService.h"
-#include "Loading/Services/PendingBlockPoolsInitializer.h"
-#include "Loading/Services/SilentVibrationController.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "tests/src/Loading/LoadingServiceDoubles.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestDoubles.h"
@@ -23,6 +21,8 @@ namespace {
 
 using Loading::LoadingScreen;
 using namespace Loading::Services;
+using LoadingTests::PendingBlockPoolsInitializer;
+using LoadingTests::SilentVibrationController;
 
 // The loading scene with a bar and marker, and the services the application gives it.
 struct LoadingFixture : ::testing::Test {
@@ -42,7 +42,11 @@ struct LoadingFixture : ::testing::Test {
         InstallServices();
         container.Install<Infrastructure::Commands::CommandsInstaller>();
     }
-    virtual void InstallServices() { container.Install<Loading::Installers::LoadingServicesInstaller>(); }
+    virtual void InstallServices() {
+        container.BindInterfacesAndSelfTo<ImmediateGdprService>();
+        container.BindInterfacesAndSelfTo<SilentVibrationController>();
+        container.BindInterfacesAndSelfTo<PendingBlockPoolsInitializer>();
+    }
 
     void Register(const std::string& name, int index) {
         engine::SceneManager::RegisterScene(name, index, [this, name](engine::Scene&) {

@@ -7,6 +7,7 @@
 #include "Game/Blocks/Pools/ActionObjectPool.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Prefab.h"
@@ -29,6 +30,7 @@ namespace Game::Blocks::Pools {
 /// every fill and resize is spread over frames and stops when the pool is disposed.
 class BlockPool final : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     /// Where idle blocks are parked.
     static constexpr engine::Vector3 HIDDEN_POSITION{-9999.f, -9999.f, -9999.f};
     /// Every fill and resize waits a frame when its running total is a multiple of this.

@@ -15,6 +15,7 @@
 #include "Game/ResultScreen/Services/ResultScreenService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "platform/ecs/World.h"
+#include "platform/tasks/Waits.h"
 #include "platform/tween/Defaults.h"
 #include "platform/tween/TweenRunner.h"
 
@@ -61,6 +62,7 @@ void GameWindow::Awake() {
 }
 
 void GameWindow::OnDestroy() {
+    _cts.Cancel();
     if (auto* button = pauseButton.Get()) button->OnClick().RemoveListener(_pauseListener);
     if (auto* button = backButton.Get()) button->OnClick().RemoveListener(_backListener);
     if (auto* button = goToLobbyButton.Get()) button->OnClick().RemoveListener(_lobbyListener);
@@ -126,11 +128,26 @@ void GameWindow::OnBackButton() {
 
 void GameWindow::OnGoToLobbyButton() {
     SetPauseContainer(false);
+    if (_leaving) return;
+    _leaving = true;
     // The ship stays frozen and the input off: the run is over.
     if (::Ecs::MainAspect* aspect = _mainAspectProvider ? _mainAspectProvider->GetMainAspect() : nullptr) {
         ecs::Entity entity = ecs::NullEntity;
         aspect->CompleteLevelRequest.NewEntity(entity).result = LevelCompletion::LevelResult::ExitFromUI;
     }
+    LeaveOnceTheRunHasEnded().Forget();
+}
+
+bool GameWindow::IsRunEndRecorded() const {
+    ::Ecs::MainAspect* aspect = _mainAspectProvider ? _mainAspectProvider->GetMainAspect() : nullptr;
+    if (!aspect || !_userProfile) return true;  // no run to wait for
+    return _userProfile->LevelResultData().LevelResult() != LevelCompletion::LevelResult::None &&
+           aspect->ApplyResourceBufferRequestIt.Empty() && aspect->ApplyCoinsBufferRequestIt.Empty();
+}
+
+// The result screen and the run's statistics read the recorded result and totals.
+tasks::Task<void> GameWindow::LeaveOnceTheRunHasEnded() {
+    co_await tasks::WaitUntil([this] { return IsRunEndRecorded(); }, _cts.Token());
     if (_resultScreenService) _resultScreenService->TryShowResultScreen();
 }
 

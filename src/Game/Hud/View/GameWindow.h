@@ -4,6 +4,8 @@
 #include "platform/di/Args.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/tasks/CancellationSource.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEvent.h"
@@ -100,6 +102,10 @@ protected:
 
 private:
     void SetPauseContainer(bool visible);
+    /// The run's late systems have turned the exit request into its recorded result
+    /// and applied its totals to the profile.
+    bool IsRunEndRecorded() const;
+    tasks::Task<void> LeaveOnceTheRunHasEnded();
 
     std::shared_ptr<ResultScreen::Services::ResultScreenService> _resultScreenService;
     std::shared_ptr<Camera::Providers::CamerasProvider> _camerasProvider;
@@ -109,6 +115,8 @@ private:
     engine::ui::UiEvent<>::ListenerId _pauseListener{};
     engine::ui::UiEvent<>::ListenerId _backListener{};
     engine::ui::UiEvent<>::ListenerId _lobbyListener{};
+    tasks::CancellationSource _cts;
+    bool _leaving = false;
 };
 
 }  // namespace Game::Hud::View

@@ -7,6 +7,8 @@
 #include "Ecs/IEcsInjectable.h"
 #include "Game/Planet/Data/LevelLayout.h"
 #include "Game/Planet/Data/PlanetSpawnCheck.h"
+#include "Game/Planet/Services/PlanetUnavailableError.h"
+#include "platform/core/Event.h"
 #include "platform/di/All.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
@@ -75,6 +77,9 @@ public:
     Data::SpawnHeights Heights() const;
     /// Cancelled when the scene's container goes.
     tasks::CancellationToken SceneToken() const { return _sceneCts.Token(); }
+    /// For a build that failed once under way: the run has no planet to play.
+    void ReportPlanetUnavailable(const PlanetUnavailableError& error) { _planetUnavailable.Raise(error); }
+    core::Event<const PlanetUnavailableError&>& OnPlanetUnavailable() { return _planetUnavailable; }
     void Dispose() override;
 
     /// Where baked levels are read from (tests point it elsewhere).
@@ -89,6 +94,7 @@ private:
     std::vector<std::shared_ptr<Blocks::Pools::BlockPoolsInitializer>> _poolFill;
     std::shared_ptr<engine::Physics2D> _physics;
     tasks::CancellationSource _sceneCts;
+    core::Event<const PlanetUnavailableError&> _planetUnavailable;
 };
 
 }  // namespace Game::Planet::Services

@@ -99,13 +99,6 @@ std::size_t PlanetCreator::StoredBlockCount() const {
     return count;
 }
 
-void PlanetCreator::CreatePlanet(std::shared_ptr<::Ecs::MainAspect> aspect,
-                                 std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
-                                 tasks::CancellationToken token) {
-    auto build = CreatePlanetAsync(std::move(aspect), std::move(configs), token);
-    build.Forget();
-}
-
 tasks::Task<void> PlanetCreator::CreatePlanetAsync(std::shared_ptr<::Ecs::MainAspect> aspect,
                                                    std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
                                                    tasks::CancellationToken token) {

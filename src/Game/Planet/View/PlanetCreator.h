@@ -87,10 +87,6 @@ public:
 
     core::Event<> PlanetCreated;
 
-    /// Starts the build and returns at once; see CreatePlanetAsync.
-    void CreatePlanet(std::shared_ptr<::Ecs::MainAspect> aspect,
-                      std::shared_ptr<const ::Ecs::ConfigsContainerForEcs> configs,
-                      tasks::CancellationToken token = {});
     /// The build. Waits until the pool holds a block for every stored block, then
     /// builds, a frame wait after each BlocksPerFrame blocks; PlanetCreated is raised
     /// once the whole planet stands. Ends early, handing back what it took, when `token` is

@@ -37,8 +37,10 @@ public:
     /// Watched: the multiplied claim; not watched: the plain claim. `onDone` runs after
     /// either, when the video's result arrives.
     void ClaimForRv(std::function<void()> onDone);
-    /// False (nothing claimed, the asteroid stays) when the player cannot afford it.
-    bool ClaimForHard() { return _service->TryClaimAsteroidForHard(); }
+    /// Paid: the multiplied claim; refused (too little hard currency): the plain claim.
+    void ClaimForHard() {
+        if (!_service->TryClaimAsteroidForHard()) _service->ClaimAsteroid();
+    }
 
 private:
     std::shared_ptr<Services::AsteroidService> _service;

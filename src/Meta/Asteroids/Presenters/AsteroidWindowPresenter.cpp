@@ -31,7 +31,8 @@ tasks::Task<Windows::Common::IPresenter*> AsteroidWindowPresenter::ConstructWind
         _listeners.push_back(view->OnRvButtonClick().Subscribe([this] { OnRv(); }));
         _listeners.push_back(view->OnHardButtonClick().Subscribe([this] {
             if (_closing || _waitingForVideo) return;
-            if (Model->ClaimForHard()) Close();
+            Model->ClaimForHard();
+            Close();
         }));
     }
     return BasePresenter::ConstructWindow();

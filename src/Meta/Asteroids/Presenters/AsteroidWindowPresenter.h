@@ -15,8 +15,8 @@ class ICommandsService;
 
 namespace Meta::Asteroids::Presenters {
 
-/// Fills the asteroid window and claims by its buttons; every claim closes it, the close
-/// button claims nothing, and a refused hard payment leaves it open.
+/// Fills the asteroid window and claims by its buttons; every claim closes it and the
+/// close button claims nothing. A failed video or a refused hard payment claims plainly.
 class AsteroidWindowPresenter
     : public Windows::Common::BasePresenter<Models::AsteroidWindowModel, View::AsteroidWindowView> {
 public:

@@ -2,6 +2,7 @@
 
 #include "Meta/Chests/TierId.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@ class ChestService;
 /// What the shop asks about a chest.
 class ChestConditionProvider final {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject =
         di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>, std::shared_ptr<ChestService>>;
     ChestConditionProvider(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,

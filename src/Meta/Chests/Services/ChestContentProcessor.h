@@ -3,6 +3,7 @@
 #include "Meta/Chests/Configs/ChestContent.h"
 #include "Meta/Chests/Data/DropResult.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ class IChestShuttlesReceiver;
 /// Grants what a chest gave: coins, hard currency, a module or a shuttle.
 class ChestContentProcessor final {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr const char* ModuleGetMethod = "chest";
     using Inject =
         di::Args<std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,

@@ -4,6 +4,7 @@
 #include "Meta/Chests/Data/DropResult.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,7 @@ namespace Meta::Chests::Services {
 /// itself (ChestContentProcessor does).
 class ChestService final {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<
         std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>, std::shared_ptr<Configs::ChestDatabase>,
         std::shared_ptr<Modules::Services::ModulesService>, std::shared_ptr<Infrastructure::Commands::ICommandsService>,

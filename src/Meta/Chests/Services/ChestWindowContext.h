@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meta/Chests/Data/DropResult.h"
+#include "platform/di/Interfaces.h"
 
 #include <deque>
 
@@ -10,6 +11,7 @@ namespace Meta::Chests::Services {
 /// before it shows the window.
 class ChestWindowContext final {
 public:
+    using Interfaces = di::Interfaces<>;
     std::deque<Data::DropResult>& Drops() { return _drops; }
     void Enqueue(Data::DropResult drop) { _drops.push_back(std::move(drop)); }
 

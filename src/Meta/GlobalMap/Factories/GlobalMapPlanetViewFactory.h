@@ -3,6 +3,7 @@
 #include "Meta/GlobalMap/Pools/GlobalMapPlanetViewPool.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace Meta::GlobalMap::Factories {
 /// Hands out planet views from their pool; warms the pool up over the first frames.
 class GlobalMapPlanetViewFactory final : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     static constexpr int PreloadCount = 10;
     static constexpr int PreloadPerFrame = 1;
 

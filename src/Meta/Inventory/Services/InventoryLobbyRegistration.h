@@ -2,6 +2,7 @@
 
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ namespace Meta::Inventory::Services {
 /// and the crafting window (which open each other) as that feature's window.
 class InventoryLobbyRegistration : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Lobby::Services::LobbyService>,
                             std::shared_ptr<Infrastructure::Commands::ICommandsService>>;
     InventoryLobbyRegistration(std::shared_ptr<Lobby::Services::LobbyService> lobby,

@@ -7,6 +7,7 @@
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ namespace Meta::Lobby::Services {
 /// to show the player.
 class CraftBadgeProvider : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<LobbyService>, std::shared_ptr<RecipeExecution::Services::CraftingService>,
                             std::shared_ptr<RecipeExecution::Services::MeltingService>>;
     CraftBadgeProvider(std::shared_ptr<LobbyService> lobbyService,

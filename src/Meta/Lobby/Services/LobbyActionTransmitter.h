@@ -3,6 +3,7 @@
 #include "Meta/LockButton/FeatureType.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace Meta::Lobby::Services {
 /// buttons (when not locked) and Play.
 class LobbyActionTransmitter {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<>;
 
     /// Listens to `view` until the next Configure or Clear.

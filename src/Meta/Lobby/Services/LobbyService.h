@@ -23,6 +23,7 @@ namespace Meta::Lobby::Services {
 /// through here without knowing their classes.
 class LobbyService : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Windows::IWindowService>>;
     using Opener = std::function<tasks::Task<void>()>;
     using PresenterMatch = std::function<bool(const Windows::Common::IPresenter&)>;

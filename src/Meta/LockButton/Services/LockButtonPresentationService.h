@@ -4,6 +4,7 @@
 #include "packages/windows/IWindowService.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Task.h"
 
@@ -16,6 +17,7 @@ namespace Meta::LockButton::Services {
 /// the presentation's end.
 class LockButtonPresentationService {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Windows::IWindowService>>;
     explicit LockButtonPresentationService(std::shared_ptr<Windows::IWindowService> windowService);
 

@@ -5,6 +5,7 @@
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +18,7 @@ namespace Meta::Modules::Services {
 /// counted) for the tutorials that wait for duplicates.
 class ModulesDuplicateProvider final : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<ModulesService>>;
     explicit ModulesDuplicateProvider(std::shared_ptr<ModulesService> modules);
 

@@ -3,6 +3,7 @@
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/tween/Sequence.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ namespace Meta::PlanetDestruction::Services {
 /// off the map. One destruction at a time: the planet is kept from the start to the fade's end.
 class DestroyPlanetViewService final : public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject =
         di::Args<std::shared_ptr<GlobalMap::Services::IGlobalMapService>, std::shared_ptr<Configs::PlanetDestroyConfig>,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService>,

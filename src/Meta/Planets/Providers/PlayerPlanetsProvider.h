@@ -3,6 +3,7 @@
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@ namespace Meta::Planets::Providers {
 /// Every read goes to the profile, so changes made elsewhere are seen at once.
 class PlayerPlanetsProvider {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
                             std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>>;
     PlayerPlanetsProvider(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 #include "platform/math/Vector2.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ namespace Meta::ResourceAddingNotifications::Services {
 /// Pops a label for resources added on the global map.
 class ResourceAddingNotificationService final {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<View::IResourceAddingNotificationViewFactory>,
                             std::shared_ptr<Game::Items::Configs::ItemsDatabase>>;
     ResourceAddingNotificationService(std::shared_ptr<View::IResourceAddingNotificationViewFactory> factory,

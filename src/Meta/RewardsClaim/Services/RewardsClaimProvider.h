@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meta/Modules/Data/ModuleData.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@ namespace Meta::RewardsClaim::Services {
 /// What the reward claim window is to show: modules already added to the inventory.
 class RewardsClaimProvider {
 public:
+    using Interfaces = di::Interfaces<>;
     using ModuleList = std::vector<std::shared_ptr<Modules::Data::ModuleData>>;
 
     const ModuleList& ModuleIds() const { return _moduleIds; }

@@ -3,6 +3,7 @@
 #include "Meta/Shuttles/Data/ShuttleSaveData.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/Interfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ namespace Meta::Shuttles::Providers {
 /// Creates and removes the player's shuttles; all state is in the profile.
 class ShuttlesProvider {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
                             std::shared_ptr<Configs::ShuttlesConfig>>;
     ShuttlesProvider(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,

@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class TalentsService;
 /// listeners still see the values without the new level).
 class CategoryTalentsService : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Level = Configs::TalentNodeLevelData;
 
     void Initialize() override;

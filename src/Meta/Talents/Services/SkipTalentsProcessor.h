@@ -6,6 +6,7 @@
 #include "platform/di/Args.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ class TalentsService;
 /// mining time for basic resources at the player's damage.
 class SkipTalentsProcessor final : public di::IInitializable, public di::IDisposable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject =
         di::Args<std::shared_ptr<TalentsService>, std::shared_ptr<RecipeExecution::Configs::MeltingRecipesDatabase>,
                  std::shared_ptr<RecipeExecution::Configs::CraftingRecipesDatabase>,

@@ -162,12 +162,7 @@ std::vector<TalentsService::Level> TalentsService::GetOpenedEcsCoreTalentsData()
     std::vector<Level> levels;
     for (const auto& node : _nodes) {
         if (!node->hasCoreEcsComponents || !_profile->HasTalent(node->id)) continue;
-        const double stored = _profile->GetTalentLevelIndex(node->id);
-        const int index = static_cast<int>(stored);
-        if (index >= static_cast<int>(node->talentData.size())) {
-            GameLogs::GameDebug::Log<GameLogs::BaseLogs>(node->id + ". " + FormatIndex(stored));
-            throw std::out_of_range("Talent \"" + node->id + "\" has no level " + std::to_string(index));
-        }
+        const int index = OpenedLevelIndex(*node);
         for (int i = 0; i <= index; ++i) levels.push_back(node->talentData[static_cast<size_t>(i)]);
     }
     return levels;
@@ -177,14 +172,23 @@ std::vector<TalentsService::Level> TalentsService::GetOpenedEcsTalentsData(Talen
     std::vector<Level> levels;
     for (const auto& node : _tree->GetTalents(category)) {
         if (!node || !_profile->HasTalent(node->id)) continue;
-        const int index = static_cast<int>(_profile->GetTalentLevelIndex(node->id));
-        if (index >= static_cast<int>(node->talentData.size()))
-            throw std::out_of_range("Talent \"" + node->id + "\" has no level " + std::to_string(index));
+        const int index = OpenedLevelIndex(*node);
         for (int i = 0; i <= index; ++i)
             if (node->talentData[static_cast<size_t>(i)].EcsComponents)
                 levels.push_back(node->talentData[static_cast<size_t>(i)]);
     }
     return levels;
+}
+
+int TalentsService::OpenedLevelIndex(const TalentNodeData& node) const {
+    const double stored = _profile->GetTalentLevelIndex(node.id);
+    const int index = static_cast<int>(stored);
+    const int last = static_cast<int>(node.talentData.size()) - 1;
+    if (index <= last) return index;
+    // The tree lost levels in an update: the player keeps what the node still has.
+    if (_warnedPastLastLevel.insert(node.id).second)
+        GameLogs::GameDebug::LogWarning<GameLogs::BaseLogs>(node.id + ". " + FormatIndex(stored));
+    return last;
 }
 
 void TalentsService::CheckAvailableTalents() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -94,8 +95,8 @@ public:
     int GetDroneLevel() const;
 
     /// Levels 0 .. index of each opened node with run components, in tree order; levels
-    /// without components are included. Throws std::out_of_range (after a log line)
-    /// when a stored index is past the node's last level.
+    /// without components are included. A stored index past the node's last level counts
+    /// as the last (warned once per node), here and in the category query.
     std::vector<Level> GetOpenedEcsCoreTalentsData() const;
     /// Levels 0 .. index with components of each opened node of the category (of every
     /// node for a value outside the four).
@@ -107,6 +108,8 @@ private:
     static PriceTotals TotalResourcePrice(const Level& level);
     bool OwnsResources(const PriceTotals& totals) const;
     const Level& NextLevel(const Configs::TalentNodeData& node) const;
+    // The stored level index of an opened node, at most its last level's.
+    int OpenedLevelIndex(const Configs::TalentNodeData& node) const;
     void CheckAvailableTalents();
 
     std::shared_ptr<Configs::TalentTreeData> _tree;
@@ -119,6 +122,7 @@ private:
     std::vector<Configs::TalentTreeData::Node> _nodes;
     std::unordered_map<std::string, std::size_t> _index;
     bool _hasTalentsToPurchase = false;
+    mutable std::unordered_set<std::string> _warnedPastLastLevel;
     core::Event<const std::string&, const Level&> _onTalentUnlocked;
     core::Event<> _hasTalentsToPurchaseChange;
     core::Subscription _resourcesListener;

@@ -4,6 +4,7 @@
 
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Sprite.h"
 
 #include <map>
@@ -16,6 +17,7 @@ namespace UI::IconsConverter::Providers {
 /// back into sprites, from one configuration.
 class IconTextProvider : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Configs::IconsTextConfig>>;
 
     explicit IconTextProvider(std::shared_ptr<Configs::IconsTextConfig> config);

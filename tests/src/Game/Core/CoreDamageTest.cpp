@@ -9,6 +9,7 @@
 #include "Game/Input/Ecs/Components/DisableInputRequest.h"
 #include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
 #include "Game/Vibrations/Ecs/Components/PlayVibrationRequest.h"
+#include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/VibrationType.h"
 #include "tests/src/Game/Core/CoreTestWorld.h"
 #include "tests/support/LogCapture.h"
@@ -121,6 +122,25 @@ TEST(CoreDamage, EachDamagingFrameAsksForOneVibrationAndTheLastStopsTheRun) {
     EXPECT_FALSE(w.Aspect().PauseCooldownIt.Empty());
     EXPECT_FALSE(w.corePart->Collider().Enabled()) << "no further hit reaches the core";
     EXPECT_FALSE(w.DestructionRequested()) << "the entity goes only when the flow ends";
+}
+
+TEST(CoreDamage, EveryHitIsFeltWithTheCoresVibrationConfig) {
+    struct Case {
+        float damage;
+        Game::Vibrations::VibrationType type;
+        const char* why;
+    };
+    for (const Case& c : {Case{10, Game::Vibrations::VibrationType::Damage, "the core survives"},
+                          Case{64, Game::Vibrations::VibrationType::Destroy, "the core is destroyed"}}) {
+        CoreTestWorld w;
+        w.Hit(c.damage);
+        ASSERT_EQ(w.Aspect().PlayVibrationsIt.Count(), 1u) << c.why;
+        const auto& request = w.Aspect().VibrationRequest.Get(*w.Aspect().PlayVibrationsIt.First());
+        EXPECT_EQ(request.type, c.type) << c.why;
+        EXPECT_EQ(request.cfg, w.coreConfig->vibrationConfig) << c.why;
+        Game::Vibrations::Ecs::Systems::PlayVibrationSystem(w.Aspect(), w.vibration).Run();
+        EXPECT_EQ(w.haptics->plays, 1) << c.why << ": the wrapper drops a request without a config";
+    }
 }
 
 // Frames until `done`, from now.

@@ -139,8 +139,16 @@ TEST(GameWindow, BackUndoesEveryPauseAndLobbyEndsTheRunThroughTheResultScreen) {
     const ecs::Entity request = *w.Aspect().CompleteLevelRequestIt.First();
     EXPECT_EQ(w.Aspect().CompleteLevelRequest.Get(request).result, LevelResult::ExitFromUI);
     EXPECT_EQ(w.Aspect().PauseCooldownIt.Count(), 1u) << "the run stays paused";
-    ASSERT_EQ(w.transition->loads.size(), 1u) << "a run that gathered nothing goes to the lobby at once";
+    w.loop.Step(3);
+    EXPECT_TRUE(w.transition->loads.empty()) << "nothing leaves before the run records its end";
+
+    // What the run's late systems do with the request.
+    w.Aspect().CompleteLevelRequest.Remove(request);
+    w.profileWorld.profile->LevelResultData().UpdateCompleteLevelResult(LevelResult::ExitFromUI);
+    w.loop.Step(1);
+    ASSERT_EQ(w.transition->loads.size(), 1u) << "a run that gathered nothing goes to the lobby";
     EXPECT_EQ(w.statistics->Names(), std::vector<std::string>{"level_finish"}) << "and its end is reported once";
+    EXPECT_EQ(w.statistics->Events().back().Parameters["result"], "game_closed");
     EXPECT_NE(
         dynamic_cast<Infrastructure::Commands::SceneCommands::LoadLobbySceneCommand*>(w.transition->loads[0].get()),
         nullptr);

@@ -66,17 +66,27 @@ TEST(AsteroidWindow, ShowsTheLoadAndThePricesAndClosingClaimsNothing) {
     EXPECT_EQ(world.w.Resource("stone"), 0);
 }
 
-TEST(AsteroidWindow, ARefusedPaymentKeepsTheWindowAndThePlainClaimPaysOnce) {
-    WindowWorld world;
-    world.Open();
-    world.view->hardButton->OnClick().Invoke();
-    EXPECT_TRUE(world.w.service->IsAsteroidActive()) << "no hard currency: refused";
-    EXPECT_EQ(world.w.Resource("stone"), 0);
+TEST(AsteroidWindow, ARefusedHardPaymentOrAFailedVideoFallsBackToThePlainClaimAndCloses) {
+    struct Case {
+        const char* name;
+        bool video;
+    };
+    for (const Case& c : {Case{"hard claim with 19 of 20 hard", false}, Case{"video not watched", true}}) {
+        WindowWorld world;
+        world.ads->SetRewardedOutcome(false);
+        world.w.talents.wallet->AddCurrency(Currency::Hard, 19);
+        world.Open();
+        (c.video ? world.view->rvButton : world.view->hardButton)->OnClick().Invoke();
+        world.loop.StepUntil([&] { return !world.w.service->IsAsteroidActive(); }, 10);
+        EXPECT_FALSE(world.w.service->IsAsteroidActive()) << c.name;
+        EXPECT_EQ(world.w.Resource("stone"), 50) << c.name << ": the load unmultiplied";
+        EXPECT_EQ(world.w.talents.wallet->GetHardCount(), 19) << c.name << ": nothing paid";
+        EXPECT_EQ(world.windows->popupsHidden, 1) << c.name << ": the window closes";
 
-    world.view->claimButton->OnClick().Invoke();
-    world.view->claimButton->OnClick().Invoke();
-    EXPECT_FALSE(world.w.service->IsAsteroidActive());
-    EXPECT_EQ(world.w.Resource("stone"), 50);
+        world.view->claimButton->OnClick().Invoke();
+        EXPECT_EQ(world.w.Resource("stone"), 50) << c.name << ": a closing window claims no more";
+        EXPECT_EQ(world.windows->popupsHidden, 1) << c.name;
+    }
 }
 
 TEST(AsteroidWindow, AWatchedVideoClaimsTheMultipliedLoad) {
@@ -87,6 +97,7 @@ TEST(AsteroidWindow, AWatchedVideoClaimsTheMultipliedLoad) {
     world.view->claimButton->OnClick().Invoke();  // ignored while the video plays
     world.loop.StepUntil([&] { return !world.w.service->IsAsteroidActive(); }, 10);
     EXPECT_EQ(world.w.Resource("stone"), 75) << "50 x 1.5";
+    EXPECT_EQ(world.windows->popupsHidden, 1);
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ std::shared_ptr<Configs::RollModuleDatabase> Rolls(const Configs::ModulesDatabas
 
 class ModulesWindowPresenterTest : public Tests::UiWidgetTest {
 protected:
+    ModulesWindowPresenterTest() = default;
+    explicit ModulesWindowPresenterTest(std::shared_ptr<TalentsTests::TalentTreeData> tree)
+        : w{ModulesTests::Database(), Rolls(*ModulesTests::Database()), std::move(tree)} {}
+
     void SetUp() override {
         UiWidgetTest::SetUp();
         View::ModulesWindowTemplate::Register();
@@ -175,6 +179,31 @@ TEST_F(ModulesWindowPresenterTest, OpeningAddsMissingSlotsClearsMergeMarksAndSho
     EXPECT_EQ(Text(view->rollModuleView->rollOneText), "50");
     EXPECT_EQ(Text(view->rollModuleView->rollX10Text), "450");
     EXPECT_EQ(view->dronePreviewPanel->preview->levelText->GetText(), "LEVEL: 1");
+}
+
+// The root with two core levels, each a drone level and 5 damage.
+class ModulesWindowPastLastTalentLevelTest : public ModulesWindowPresenterTest {
+protected:
+    ModulesWindowPastLastTalentLevelTest() : ModulesWindowPresenterTest(Tree()) {}
+    static std::shared_ptr<TalentsTests::TalentTreeData> Tree() {
+        const auto level = TalentsTests::Level(0, {}, TalentsTests::Components(R"([
+            {"type": "AddDroneLevelRequest", "value": {"Value": 1}},
+            {"type": "PlayerAddDamageRequest", "value": {"Value": 5}}])"));
+        auto tree = std::make_shared<TalentsTests::TalentTreeData>();
+        tree->startNode = TalentsTests::Node("base_talent", {level, level}, {}, true);
+        tree->startFocusNode = tree->startNode;
+        tree->SetupAllTalentsList();
+        return tree;
+    }
+};
+
+TEST_F(ModulesWindowPastLastTalentLevelTest, ASavedTalentLevelPastTheTreeCountsAsItsLast) {
+    for (int i = 0; i < 5; ++i) w.Profile().TryAddTalent("base_talent");  // index 4 of 0..1
+    Open();
+    EXPECT_EQ(w.talents.talents->GetDroneLevel(), 2) << "what the drone preview is given";
+    const auto* damage = view->dronePreviewPanel->parametersContainer->parametersText[0].Get();
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->valueText->GetText(), "10") << "both levels' damage";
 }
 
 TEST_F(ModulesWindowPresenterTest, TheMergeTabOpensWithTheMergeTutorial) {

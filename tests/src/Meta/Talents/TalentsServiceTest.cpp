@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -223,18 +224,26 @@ TEST(TalentsServiceLevels, TheRunGetsTheSameLevelsWithoutTheEmptyOnes) {
     EXPECT_EQ(fuelLevels[1], w.talents->GetTalent("fuel").talentData[1].EcsComponents);
 }
 
-TEST(TalentsServiceLevels, AStoredIndexPastTheLastLevelFailsTheQueriesButNotTheRun) {
+TEST(TalentsServiceLevels, AStoredIndexPastTheLastLevelCountsAsTheLastWithOneWarning) {
     TalentsWorld w(Tree());
     Open(w, "fuel", 9);
     Tests::LogCapture log;
-    EXPECT_THROW(w.talents->GetOpenedEcsCoreTalentsData(), std::out_of_range);
-    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("fuel. 9")));
-    EXPECT_THROW(w.talents->GetOpenedEcsTalentsData(TalentsCategory::DroneSkills), std::out_of_range);
+    const auto core = w.talents->GetOpenedEcsCoreTalentsData();
+    ASSERT_EQ(core.size(), 5u) << "all five levels of fuel, none past them";
+    EXPECT_EQ(core[4].EcsComponents, w.talents->GetTalent("fuel").talentData[4].EcsComponents);
+    EXPECT_EQ(w.talents->GetOpenedEcsTalentsData(TalentsCategory::DroneSkills).size(), 3u)
+        << "the levels with components";
+    EXPECT_EQ(w.talents->GetDroneLevel(), 3);
+    EXPECT_TRUE(w.talents->IsTalentMaxLevel("fuel"));
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("fuel. 9") != std::string::npos; }),
+              1)
+        << "one warning, however often the levels are read";
 
     Game::Talents::Services::ProfileOpenedTalentsSource source(w.talents);
     const auto talents = source.GetOpenedCoreTalents();
     ASSERT_EQ(talents.size(), 1u);
-    EXPECT_EQ(talents[0].OpenedLevels().size(), 3u) << "the defined levels with components";
+    EXPECT_EQ(talents[0].OpenedLevels().size(), 3u) << "the run: the defined levels with components";
 }
 
 // Resource changes and purchases re-evaluate HasTalentsToPurchase; coins alone do not.

@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,9 +72,13 @@ std::shared_ptr<TalentTreeData> Tree() {
 // The talents window with its presenter over the skip world, opened as the lobby's
 // feature window.
 struct FlowWorld {
-    FlowWorld() : skip(Tree()) {
+    // `prepare` sets up the skip world and the save before the window opens.
+    explicit FlowWorld(std::shared_ptr<TalentTreeData> tree = Tree(),
+                       const std::function<void(SkipWorld&)>& prepare = {})
+        : skip(std::move(tree)) {
         skip.crafting->recipes = {Recipe("gear", {}, 160)};
         skip.talents.wallet->AddCoins(50);
+        if (prepare) prepare(skip);
         lobby->Initialize();
         Meta::Talents::View::TalentsWindowTemplate::Register();
         root = engine::GameObject::Create("TalentsWindow");
@@ -231,6 +237,36 @@ TEST(TalentsWindowFlow, TheBuyButtonTakesItsCoreLookForCorePrices) {
     EXPECT_NE(panel.coinsText->GetText().find("0/"), std::string::npos) << "the core as owned/price";
     world.view->SelectNode("target");
     EXPECT_EQ(look->GetSprite(), panel.purchaseNormalSprite);
+}
+
+// "drill" has two core levels of 30 damage and one damage level each, and is saved at
+// index 4. Counted to its last level the drill breaks the ore's block: 48000 ore is
+// then 10 hard, a video; with its first level only it would be 50 hard.
+TEST(TalentsWindowFlow, ASavedCoreLevelPastTheTreeCountsAsItsLastInTheSkipOffer) {
+    const auto strike = Level(0, {}, Components(R"([{"type": "PlayerAddDamageRequest", "value": {"Value": 30}},
+                                                    {"type": "PlayerAddDamageLevelRequest", "value": {"Value": 1}}])"));
+    auto tree = std::make_shared<TalentTreeData>();
+    tree->startNode = Node("base_talent", {Level(0)});
+    auto drill = Node("drill", {strike, strike}, {"base_talent"}, true);
+    drill->position = {300, 0};
+    auto target = Node("target", {Level(0, {{"ore", 48000}})}, {"base_talent"});
+    target->position = {0, 300};
+    tree->droneTalents = {drill, target};
+    tree->SetupAllTalentsList();
+    FlowWorld world(tree, [](SkipWorld& skip) {
+        skip.blockList = {Block(1, "ore", 0, 50)};
+        for (int i = 0; i < 5; ++i) skip.talents.world.profile->TryAddTalent("drill");
+    });
+    auto& panel = world.Panel();
+    world.view->SelectNode("target");
+    ASSERT_TRUE(world.Active(&panel));
+    EXPECT_TRUE(world.Active(panel.rewardVideoSkipButton.Get()));
+    EXPECT_FALSE(world.Active(panel.hardCurrencySkipButton.Get()));
+
+    world.view->SelectNode("drill");
+    EXPECT_TRUE(world.Active(panel.maxLevelText.Get()));
+    EXPECT_FALSE(world.Active(panel.buyButton.Get()));
+    EXPECT_EQ(world.view->Nodes().at("drill")->levelText->GetText(), "MAX");
 }
 
 }  // namespace

@@ -87,13 +87,13 @@ void CoreDamageSystem::Run() {
 
             ecs::Entity request = ecs::NullEntity;
             auto& vibration = _aspect.VibrationRequest.NewEntity(request);
+            if (config) vibration.cfg = config->vibrationConfig;
             if (newHealth <= 0) {
                 ::Ecs::Utils::EcsUtils::DisableCoreInput(_aspect);
                 ::Ecs::Utils::EcsUtils::FreezePlayerPhysics(_aspect);
                 ::Ecs::Utils::EcsUtils::PauseCooldowns(_aspect);
                 ::Ecs::Utils::EcsUtils::DestroyAllAliveModules(_aspect);
                 vibration.type = Vibrations::VibrationType::Destroy;
-                if (config) vibration.cfg = config->vibrationConfig;
                 StartDestruction(core, config);
             } else {
                 vibration.type = Vibrations::VibrationType::Damage;

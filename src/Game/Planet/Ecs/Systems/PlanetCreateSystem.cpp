@@ -13,11 +13,34 @@
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
+#include "platform/tasks/OperationCanceled.h"
+#include "platform/tasks/Task.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace Game::Planet::Ecs::Systems {
+
+namespace {
+
+Services::PlanetUnavailableError BuildFailure(const std::string& planetId, const std::exception& e) {
+    return {planetId, std::string("its level cannot be built: ") + e.what()};
+}
+
+// A build that fails on the way leaves the run without its planet, as a level that
+// cannot be built does. A cancelled one (the scene went) is no failure.
+tasks::Task<void> WatchBuild(tasks::Task<void> build, std::string planetId,
+                             std::weak_ptr<Services::PlanetLevelFactory> factory) {
+    try {
+        co_await build;
+    } catch (const tasks::OperationCanceled&) {
+    } catch (const std::exception& e) {
+        if (auto owner = factory.lock()) owner->ReportPlanetUnavailable(BuildFailure(planetId, e));
+    }
+}
+
+}  // namespace
 
 PlanetCreateSystem::PlanetCreateSystem(::Ecs::MainAspect& aspect, ecs::SystemGroup& group)
     : _aspect(aspect), _group(group), _planetConfigProvider(group.GetService<Providers::PlanetConfigProvider>()),
@@ -44,15 +67,23 @@ void PlanetCreateSystem::Init() {
         const Data::LevelLayout layout = _levelFactory->LoadLayout(config->Id());
         view = _levelFactory->Instantiate(layout);
     } catch (const std::exception& e) {
-        throw Services::PlanetUnavailableError(config->Id(), std::string("its level cannot be built: ") + e.what());
+        throw BuildFailure(config->Id(), e);
     }
 
     ecs::Entity entity = ecs::NullEntity;
     _aspect.Planet.NewEntity(entity).View = view;
 
     auto aspect = _group.GetWorld().GetAspectShared<::Ecs::MainAspect>();
-    view->Creator()->CreatePlanet(aspect, _configs, _levelFactory->SceneToken());
+    auto build = view->Creator()->CreatePlanetAsync(aspect, _configs, _levelFactory->SceneToken());
     _planetViewProvider->SetPlanetView(view);
+    if (build.IsFaulted()) {
+        try {
+            build.GetResult();
+        } catch (const std::exception& e) {
+            throw BuildFailure(config->Id(), e);
+        }
+    }
+    WatchBuild(std::move(build), config->Id(), _levelFactory).Forget();
 }
 
 }  // namespace Game::Planet::Ecs::Systems

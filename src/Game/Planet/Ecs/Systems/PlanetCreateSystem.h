@@ -28,7 +28,8 @@ namespace Game::Planet::Ecs::Systems {
 
 /// Loads the run's planet, starts its build without waiting for it, and registers
 /// the view. Later systems must not assume the planet is built. An unknown planet or
-/// a level that cannot be built throws Services::PlanetUnavailableError.
+/// a level that cannot be built throws Services::PlanetUnavailableError; a build that
+/// fails later is reported through PlanetLevelFactory::OnPlanetUnavailable.
 class PlanetCreateSystem final : public ecs::IInitSystem {
 public:
     using Inject = ecs::Inject<::Ecs::MainAspect&, ecs::SystemGroup&>;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Infrastructure/Vibrations/IVibrationController.h"
+#include "Loading/Services/IBlockPoolsInitializer.h"
 #include "platform/di/Interfaces.h"
 
-namespace Loading::Services {
+namespace LoadingTests {
 
 using Infrastructure::Vibrations::IVibrationController;
+using Loading::Services::IBlockPoolsInitializer;
 
-/// The loading scene's haptics: counts start-ups, plays nothing.
+/// Haptics that play nothing and count their start-ups.
 class SilentVibrationController : public IVibrationController {
 public:
     using Interfaces = di::Interfaces<IVibrationController>;
@@ -21,4 +23,16 @@ private:
     int _initializations = 0;
 };
 
-}  // namespace Loading::Services
+/// The block pools' fill, counting its calls.
+class PendingBlockPoolsInitializer : public IBlockPoolsInitializer {
+public:
+    using Interfaces = di::Interfaces<IBlockPoolsInitializer>;
+
+    void Initialize() override { ++_calls; }
+    int Calls() const { return _calls; }
+
+private:
+    int _calls = 0;
+};
+
+}  // namespace LoadingTests
