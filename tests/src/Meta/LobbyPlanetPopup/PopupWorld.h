@@ -47,8 +47,10 @@ class FakeGlobalMap final : public Meta::GlobalMap::Services::IGlobalMapService 
 public:
     std::map<std::string, Meta::GlobalMap::View::GlobalMapPlanetView*> views;
     std::vector<std::string> removed;
+    core::Event<> mapReady;
 
     bool IsPlanetViewsCreated() const override { return true; }
+    core::Event<>& OnMapReady() override { return mapReady; }
     engine::Vector2 GetGlobalMapSize() const override { return {}; }
     Meta::GlobalMap::View::GlobalMapView* GetGlobalMap() const override { return nullptr; }
     Meta::GlobalMap::View::GlobalMapPlanetView* GetGlobalMapPlanetView(const std::string& id) const override {
