@@ -76,6 +76,7 @@ void AutoplayBot::Attach() {
 AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
     Sight sight;
     if (!aspect || !aspect->GetWorld()) return sight;
+    sight.inWorld = true;
     sight.ended = !aspect->LevelCompletedIt.Empty();
     const auto ship = aspect->PlayerIt.First();
     if (!ship) return sight;
@@ -120,12 +121,14 @@ void AutoplayBot::Step() {
         return;
     }
     const Sight sight = Look(_aspect ? _aspect() : nullptr);
+    if (!sight.inWorld || sight.ended) _inRun = false;
     if (sight.running != _running) {
         _running = sight.running;
         _bestDistance.reset();
         _framesWithoutProgress = 0;
         _detourLeft = 0;
-        if (_running) {
+        if (_running && !_inRun) {
+            _inRun = true;
             ++_runsStarted;
             // The start-up benchmark reads this line: frames until the ship first steers.
             char text[160];

@@ -75,6 +75,7 @@ public:
 
 private:
     struct Sight {
+        bool inWorld = false;  // a run's world is loaded
         bool running = false;
         bool ended = false;
         std::optional<engine::Vector2> ship;    // screen pixels
@@ -94,6 +95,9 @@ private:
     std::vector<std::string> _buttons;
     core::Subscription _hook;
     bool _running = false;
+    // A run started in the world on screen and has not ended: input that goes off and on
+    // again within it (the departure, a pause) starts no second run.
+    bool _inRun = false;
     bool _fingerDown = false;
     bool _tapPending = false;
     engine::Vector2 _anchor;

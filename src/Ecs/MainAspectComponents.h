@@ -11,6 +11,7 @@
 #include "Game/Camera/Ecs/Components/UICamera.h"
 #include "Game/Camera/Ecs/Components/BaseShakeCameraRequest.h"
 #include "Game/Camera/Ecs/Components/BaseDrillShakeCameraRequest.h"
+#include "Game/Camera/Ecs/Components/GameCameraTag.h"
 #include "Game/MotherShip/Ecs/Components/MotherShipTag.h"
 #include "Game/MotherShip/Ecs/Components/MotherShipViewComponent.h"
 #include "Game/ShipDeparture/Ecs/Components/ShipDeparture.h"

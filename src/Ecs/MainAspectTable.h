@@ -14,6 +14,7 @@
     X(Camera, UICamera, UiCamera)                                            \
     X(Camera, BaseShakeCameraRequest, BaseShakeCameraRequest)                \
     X(Camera, BaseDrillShakeCameraRequest, BaseDrillShakeCameraRequest)      \
+    X(Camera, GameCameraTag, GameCameraTag)                                  \
     X(MotherShip, MotherShipTag, MotherShipTag)                              \
     X(MotherShip, MotherShipViewComponent, MotherShipView)                   \
     X(ShipDeparture, ShipDeparture, ShipDeparture)                           \

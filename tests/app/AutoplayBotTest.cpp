@@ -141,6 +141,30 @@ TEST(AutoplayBot, WaitsForInputAndLetsGoWhenTheRunEnds) {
     EXPECT_EQ(w.Movement().Value.x, 0.f);
 }
 
+TEST(AutoplayBot, InputThatGoesOffAndOnWithinARunStartsNoSecondRun) {
+    BotWorld w;
+    w.ship->GetTransform()->SetPosition({-5.f, 0.f, 0.f});
+    w.Frames(3);
+    ASSERT_EQ(w.bot.RunsStarted(), 1);
+
+    w.Aspect().DisableInputRequest.NewEntity();
+    Game::Input::Ecs::Systems::DisableInputSystem{w.Aspect()}.Run();
+    w.Frames(3);
+    EXPECT_FALSE(w.bot.FingerDown());
+    w.Aspect().EnableInputRequest.NewEntity();
+    Game::Input::Ecs::Systems::EnableInputSystem{w.Aspect()}.Run();
+    w.Frames(3);
+    EXPECT_EQ(w.bot.RunsStarted(), 1) << "the same run steers on";
+    EXPECT_TRUE(w.Movement().HasTouch);
+
+    // The next run's world counts again.
+    w.worldLoaded = false;
+    w.Frames(2);
+    w.worldLoaded = true;
+    w.Frames(3);
+    EXPECT_EQ(w.bot.RunsStarted(), 2);
+}
+
 TEST(AutoplayBot, OutsideARunTapsTheFirstNamedButtonThatIsThere) {
     BotWorld w;
     w.worldLoaded = false;

@@ -6,8 +6,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace UI::Templates {
@@ -22,6 +26,30 @@ engine::ui::RectTransform* TemplateParts::Child(engine::GameObject& parent, cons
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
+}
+
+engine::ui::RectTransform* TemplateParts::ScrollingCardGrid(engine::GameObject& parent, engine::Vector2 position,
+                                                            engine::Vector2 size, float cardSize,
+                                                            engine::Color background) {
+    auto* viewport = Child(parent, "Viewport", {0.5f, 0.5f}, position, size);
+    Panel(*viewport, background);
+    viewport->GetGameObject()->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
+    auto* content = Child(*viewport->GetGameObject(), "Content", {0.5f, 1.f}, {0.f, 0.f}, size);
+    content->SetPivot({0.5f, 1.f});
+    auto* grid = content->GetGameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->SetCellSize({cardSize, cardSize});
+    grid->SetSpacing({34.f, 34.f});
+    grid->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(5);
+    grid->SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
+    grid->SetPadding({20, 20, 24, 24});
+    content->GetGameObject()->AddComponent<engine::ui::ContentSizeFitter>()->SetVerticalFit(
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetViewport(viewport);
+    scroll->SetHorizontal(false);
+    return content;
 }
 
 engine::ui::RectTransform* TemplateParts::Fill(engine::GameObject& parent, const char* name) {

@@ -37,6 +37,10 @@ public:
     /// A copy of the draggable prefab at `path` that follows the finger over `root`: anchored at the
     /// bottom-left corner, hidden, and not catching touches itself.
     static engine::GameObject* DragCopy(engine::GameObject& root, const char* path);
+    /// A vertically scrolling grid of square cards, five to a row: a masked viewport in
+    /// `parent` at `position` of `size`, and its content, returned, that the cards go under.
+    static engine::ui::RectTransform* ScrollingCardGrid(engine::GameObject& parent, engine::Vector2 position,
+                                                        engine::Vector2 size, float cardSize, engine::Color background);
     /// A coloured button with a centred label.
     static engine::ui::Button* Button(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                                       engine::Vector2 position, engine::Vector2 size, engine::Color color,

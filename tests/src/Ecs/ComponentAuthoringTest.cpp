@@ -25,7 +25,7 @@ TEST(ComponentAuthoring, EveryPoolOfTheAspectHasItsAuthoringName) {
     auto aspect = std::make_shared<Ecs::MainAspect>();
     ecs::World world(aspect);
     const auto& registry = Ecs::Authoring::EcsComponentsRegistry::Instance();
-    EXPECT_EQ(world.Pools().size(), 151u);
+    EXPECT_EQ(world.Pools().size(), 152u);
     // Besides the run's components, only the meta game's talent effects are authored.
 #define DRILL_COUNT_KIND(Type) +1
     constexpr size_t metaKinds = 0 DRILL_TALENT_META_COMPONENTS(DRILL_COUNT_KIND);

@@ -171,7 +171,9 @@ CoreDestructionConfig ReadDestruction(const ConfigNode& node) {
     return d;
 }
 
-Vibrations::Configs::HapticSetting ReadHaptic(const ConfigNode& node, Vibrations::Configs::HapticSetting fallback) {
+using VibrationItemSetting = Vibrations::Configs::VibrationConfig::VibrationItemSetting;
+
+VibrationItemSetting ReadVibrationItem(const ConfigNode& node, VibrationItemSetting fallback) {
     node.RejectUnknown({"amplitude", "frequency", "time"});
     fallback.amplitude = node.Float("amplitude", fallback.amplitude);
     fallback.frequency = node.Float("frequency", fallback.frequency);
@@ -184,8 +186,8 @@ Vibrations::Configs::HapticSetting ReadHaptic(const ConfigNode& node, Vibrations
 Vibrations::Configs::VibrationConfig ReadVibration(const ConfigNode& node) {
     node.RejectUnknown({"damageAndroid", "destroyAndroid"});
     Vibrations::Configs::VibrationConfig c;
-    if (node.Has("damageAndroid")) c.damageAndroid = ReadHaptic(node["damageAndroid"], c.damageAndroid);
-    if (node.Has("destroyAndroid")) c.destroyAndroid = ReadHaptic(node["destroyAndroid"], c.destroyAndroid);
+    if (node.Has("damageAndroid")) c.damageAndroid = ReadVibrationItem(node["damageAndroid"], c.damageAndroid);
+    if (node.Has("destroyAndroid")) c.destroyAndroid = ReadVibrationItem(node["destroyAndroid"], c.destroyAndroid);
     return c;
 }
 

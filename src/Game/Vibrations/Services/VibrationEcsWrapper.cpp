@@ -32,7 +32,7 @@ void VibrationEcsWrapper::Haptic(VibrationType type, const Configs::VibrationCon
     core::Log(core::LogLevel::Info, LogChannel, "[Vibration Wrapper]: play haptic: " + TypeName(type));
     if (!config || !_controller) return;
     // Every type but Damage plays the destruction's setting.
-    const Configs::HapticSetting& setting =
+    const Configs::VibrationConfig::VibrationItemSetting& setting =
         type == VibrationType::Damage ? config->damageAndroid : config->destroyAndroid;
     _controller->ContinuousHaptic(setting.amplitude, setting.frequency, setting.time);
 }

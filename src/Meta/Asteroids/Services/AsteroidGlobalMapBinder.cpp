@@ -19,9 +19,14 @@ AsteroidGlobalMapBinder::AsteroidGlobalMapBinder(
         throw std::invalid_argument("AsteroidGlobalMapBinder needs the map and the asteroids");
 }
 
-void AsteroidGlobalMapBinder::Tick() {
-    if (_bound || !_globalMap->GetGlobalMap()) return;
+void AsteroidGlobalMapBinder::Initialize() {
+    _mapReady = _globalMap->WhenMapReady([this] { Bind(); });
+}
+
+void AsteroidGlobalMapBinder::Bind() {
+    if (_bound) return;
     _bound = true;
+    _mapReady.Reset();
     if (auto* view = engine::GameObject::FindObjectOfType<View::AsteroidGlobalMapView>(true))
         view->Construct(_asteroids, _notifications);
 }

@@ -3,6 +3,7 @@
 #include "GameTime/Data/WaitProcess.h"
 #include "packages/savesystem/OrderedDictionary.h"
 #include "packages/savesystem/Serializable.h"
+#include "platform/core/Event.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,8 +33,12 @@ public:
     Cooldowns& RVCooldowns() { return _rvCooldowns; }
     const Cooldowns& RVCooldowns() const { return _rvCooldowns; }
 
-    /// Creates the entry at 0 when missing, then adds `count`.
-    void AddCollectedChest(const std::string& id, int32_t count) { _collectedChests[id] += count; }
+    /// Creates the entry at 0 when missing, then adds `count`; raises OnUpdate when
+    /// `fireNotification` is set.
+    void AddCollectedChest(const std::string& id, int32_t count, bool fireNotification) {
+        _collectedChests[id] += count;
+        if (fireNotification) _onUpdate.Raise();
+    }
     /// Only an owned chest is taken; the count never goes below 0. True when one was taken.
     bool RemoveCollectedChest(const std::string& id, int32_t count) {
         auto it = _collectedChests.find(id);
@@ -54,6 +59,8 @@ public:
     void AddRVCooldown(const std::string& id, double startDate, double duration) {
         _rvCooldowns[id].Run(startDate, duration);
     }
+    /// Not saved.
+    core::Event<>& OnUpdate() { return _onUpdate; }
 
 private:
     static int32_t CountOf(const Counts& counts, const std::string& id) {
@@ -61,9 +68,17 @@ private:
         return it == counts.end() ? 0 : it->second;
     }
 
+    // Listeners stay with their record: a record copied or loaded over it keeps them.
+    struct UpdateEvent : core::Event<> {
+        UpdateEvent() = default;
+        UpdateEvent(const UpdateEvent&) {}
+        UpdateEvent& operator=(const UpdateEvent&) { return *this; }
+    };
+
     Counts _collectedChests;
     Counts _openings;
     Cooldowns _rvCooldowns;
+    UpdateEvent _onUpdate;
 };
 
 }  // namespace Meta::Chests::Data

@@ -53,8 +53,14 @@ ChestService::ChestService(std::shared_ptr<Infrastructure::UserProfile::Extended
 
 Data::ChestSaveData& ChestService::Save() const { return _profile->MetaData().ChestData(); }
 
+void ChestService::Initialize() {
+    _saveUpdates = Save().OnUpdate().Subscribe([this] { _onUpdate.Raise(); });
+}
+
+void ChestService::Dispose() { _saveUpdates.Reset(); }
+
 void ChestService::Create(const std::string& id) {
-    Save().AddCollectedChest(id, 1);
+    Save().AddCollectedChest(id, 1, false);
     GameDebug::Log<ChestLog>("Chest with id: " + id + " created!");
     _onUpdate.Raise();
 }

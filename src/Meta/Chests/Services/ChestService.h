@@ -4,6 +4,8 @@
 #include "Meta/Chests/Data/DropResult.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/Interfaces.h"
 
 #include <cstdint>
@@ -37,9 +39,9 @@ namespace Meta::Chests::Services {
 /// Draws and records chest openings: the guarantee counters, the owned chests, the
 /// rewarded-video cooldowns, the statistics and the quest reports. Grants nothing
 /// itself (ChestContentProcessor does).
-class ChestService final {
+class ChestService final : public di::IInitializable, public di::IDisposable {
 public:
-    using Interfaces = di::Interfaces<>;
+    using Interfaces = di::Interfaces<di::IInitializable, di::IDisposable>;
     using Inject = di::Args<
         std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>, std::shared_ptr<Configs::ChestDatabase>,
         std::shared_ptr<Modules::Services::ModulesService>, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
@@ -80,7 +82,11 @@ public:
         return GetChest(id).Groups;
     }
 
-    /// After every create and opening.
+    /// Passes the save record's own updates on.
+    void Initialize() override;
+    void Dispose() override;
+
+    /// After every create and opening, and whenever the save record raises its own.
     core::Event<>& OnUpdate() { return _onUpdate; }
 
     /// The content of opening number `openingNumber` (counting this one): the guarantee
@@ -103,6 +109,7 @@ private:
     RandomSource _random;
     Clock _clock;
     core::Event<> _onUpdate;
+    core::Subscription _saveUpdates;
 };
 
 }  // namespace Meta::Chests::Services

@@ -39,7 +39,7 @@ void GlobalMapCameraMoveHandler::Initialize() {
 std::optional<engine::Vector3> GlobalMapCameraMoveHandler::PlanePoint(engine::Vector2 screenPoint) {
     View::GlobalMapCamera* camera = Camera();
     if (!camera || !camera->Camera()) return std::nullopt;
-    const engine::Ray ray = camera->Camera()->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.f});
+    const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, RaycastDistance, 1 << ::Ecs::Utils::LayerConstants::GLOBAL_MAP_PLANE_INDEX))
         return std::nullopt;

@@ -57,7 +57,7 @@ bool GlobalMapElementsClickInputHandler::WithinThreshold(engine::Vector2 screenP
 void GlobalMapElementsClickInputHandler::Tap(engine::Vector2 screenPoint) {
     View::GlobalMapCamera* camera = Camera();
     if (!camera || !camera->Camera()) return;
-    const engine::Ray ray = camera->Camera()->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.f});
+    const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, RaycastDistance,
                                   1 << ::Ecs::Utils::LayerConstants::GLOBAL_MAP_ELEMENT_INDEX))

@@ -108,6 +108,7 @@ void GlobalMapService::CreatePlanetViews() {
     }
     _globalMapView->SetBounds(GetGlobalMapSize());
     _isPlanetViewsCreated = true;
+    _onMapReady.Raise();
 }
 
 void GlobalMapService::SetupPlanetView(const std::string& planetId) {

@@ -33,6 +33,7 @@ public:
                      std::shared_ptr<Factories::GlobalMapPlanetViewFactory> factory);
 
     bool IsPlanetViewsCreated() const override { return _isPlanetViewsCreated; }
+    core::Event<>& OnMapReady() override { return _onMapReady; }
     /// Throws std::runtime_error for a map without planets.
     engine::Vector2 GetGlobalMapSize() const override;
     View::GlobalMapView* GetGlobalMap() const override;
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<Factories::GlobalMapPlanetViewFactory> _factory;
     std::unordered_map<std::string, engine::Handle<View::GlobalMapPlanetView>> _activeViews;
     bool _isPlanetViewsCreated = false;
+    core::Event<> _onMapReady;
     engine::Handle<View::GlobalMapView> _globalMapView;
     engine::Handle<engine::GameObject> _asteroidGlobalController;
     core::Subscription _onAddLockedPlanet;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Meta::GlobalMap::View {
 class GlobalMapView;
@@ -21,6 +24,8 @@ public:
 
     /// The planet views exist (those who place things on planets wait for it).
     virtual bool IsPlanetViewsCreated() const = 0;
+    /// Raised once, right after the planet views are created.
+    virtual core::Event<>& OnMapReady() = 0;
     /// (D, D) with D the farthest planet's distance from the centre.
     virtual engine::Vector2 GetGlobalMapSize() const = 0;
     /// Null before Initialize.
@@ -34,6 +39,16 @@ public:
     /// Takes the planet off the map for good: its view is destroyed and never set up again.
     virtual void RemovePlanetView(const std::string& planetId) = 0;
     virtual tasks::Task<> Initialize() = 0;
+
+    /// Runs `action` now when the planet views exist, else once when they are created.
+    /// Dropping the subscription gives the wait up.
+    core::Subscription WhenMapReady(std::function<void()> action) {
+        if (IsPlanetViewsCreated()) {
+            action();
+            return {};
+        }
+        return OnMapReady().Subscribe(std::move(action));
+    }
 };
 
 }  // namespace Meta::GlobalMap::Services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meta/IdleResourceMining/Pools/IdleResourceMiningResultNotificationPool.h"
+#include "UI/Notifications/RisingNotificationViewFactory.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Interfaces.h"
@@ -14,7 +15,10 @@ class Transform;
 namespace Meta::IdleResourceMining::Factories {
 
 /// Rents mining notifications under a root and takes them back.
-class IdleResourceMiningResultNotificationViewFactory final : public di::IInitializable {
+class IdleResourceMiningResultNotificationViewFactory final
+    : public di::IInitializable,
+      private UI::Notifications::RisingNotificationViewFactory<View::IdleResourceMiningResultNotificationView,
+                                                               Pools::IdleResourceMiningResultNotificationPool> {
 public:
     static constexpr int PreloadCount = 15;
     static constexpr int PreloadThreshold = 3;
@@ -22,16 +26,17 @@ public:
     using Interfaces = di::Interfaces<di::IInitializable>;
     using Inject = di::Args<std::shared_ptr<Pools::IdleResourceMiningResultNotificationPool>>;
     explicit IdleResourceMiningResultNotificationViewFactory(
-        std::shared_ptr<Pools::IdleResourceMiningResultNotificationPool> pool);
+        std::shared_ptr<Pools::IdleResourceMiningResultNotificationPool> pool)
+        : RisingNotificationViewFactory(std::move(pool), PreloadCount, PreloadThreshold,
+                                        "IdleResourceMiningResultNotificationViewFactory") {}
 
     /// Starts the warm-up without waiting for it.
-    void Initialize() override;
+    void Initialize() override { WarmUp(); }
     /// Parented under `root` at its origin.
-    View::IdleResourceMiningResultNotificationView* CreateShuttleProgressView(engine::Transform* root);
-    void ReturnViewToPool(View::IdleResourceMiningResultNotificationView* view);
-
-private:
-    std::shared_ptr<Pools::IdleResourceMiningResultNotificationPool> _pool;
+    View::IdleResourceMiningResultNotificationView* CreateShuttleProgressView(engine::Transform* root) {
+        return RentUnder(root);
+    }
+    void ReturnViewToPool(View::IdleResourceMiningResultNotificationView* view) { Return(view); }
 };
 
 }  // namespace Meta::IdleResourceMining::Factories

@@ -10,8 +10,8 @@
 #include "Meta/IdleResourceMining/Services/IdleResourceMiningResultNotificationViewService.h"
 #include "Meta/IdleResourceMining/Services/IdleResourceMiningService.h"
 #include "Meta/Shuttles/Configs/ShuttlesConfig.h"
+#include "UI/Notifications/RisingNotificationPools.h"
 #include "platform/di/Container.h"
-#include "platform/engine/GameObject.h"
 
 #include <utility>
 
@@ -36,10 +36,9 @@ IdleResourceMiningGlobalMapInstaller IdleResourceMiningGlobalMapInstaller::OnGlo
 
 void IdleResourceMiningGlobalMapInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::IdleResourceMiningGlobalMapConfig>().FromInstance(_config);
-    auto pool = std::make_shared<Pools::IdleResourceMiningResultNotificationPool>(_config->notificationViewPrefab);
-    pool->SetParent(
-        engine::GameObject::Create(Pools::IdleResourceMiningResultNotificationPool::RootName)->GetTransform());
-    container.BindInterfacesAndSelfTo<Pools::IdleResourceMiningResultNotificationPool>().FromInstance(pool);
+    container.BindInterfacesAndSelfTo<Pools::IdleResourceMiningResultNotificationPool>().FromInstance(
+        UI::Notifications::RisingNotificationPools::Create<Pools::IdleResourceMiningResultNotificationPool>(
+            _config->notificationViewPrefab, Pools::IdleResourceMiningResultNotificationPool::RootName));
     container.BindInterfacesAndSelfTo<Factories::IdleResourceMiningResultNotificationViewFactory>().NonLazy();
     if (_onGlobalMap)
         container.BindInterfacesTo<Services::GlobalMapIdleResourceMiningMapRoot>();

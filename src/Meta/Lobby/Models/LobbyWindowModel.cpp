@@ -7,14 +7,23 @@ namespace Meta::Lobby::Models {
 
 using LockButton::FeatureType;
 
-LobbyWindowModel::LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile)
-    : _userProfile(std::move(userProfile)) {
-    if (!_userProfile) throw std::invalid_argument("LobbyWindowModel needs the profile");
+LobbyWindowModel::LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
+                                   std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets)
+    : _userProfile(std::move(userProfile)), _planets(std::move(planets)) {
+    if (!_userProfile || !_planets) throw std::invalid_argument("LobbyWindowModel needs the profile and the planets");
 }
 
 std::string LobbyWindowModel::PlanetIdToLoad() const {
     const auto& id = _userProfile->PlanetIdToLoad();
     return id ? *id : std::string{};
+}
+
+std::string LobbyWindowModel::PlanetLabel() const {
+    const std::string id = PlanetIdToLoad();
+    if (id.empty()) return "Planet";
+    const auto planet = _planets->GetPlanet(id);
+    if (!planet) return id;
+    return planet->planetName + " №" + std::to_string(_planets->GetNumber(id));
 }
 
 std::optional<std::string> LobbyWindowModel::NewestOpenedPlanet() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Lobby/Data/FeatureLobbyButtonViewData.h"
 #include "Meta/LockButton/FeatureType.h"
@@ -17,11 +18,16 @@ class LobbyWindowModel : public Windows::Common::BaseWindowModel {
 public:
     static constexpr float DelayBeforePlay = 0.25f;
 
-    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>>;
-    explicit LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile);
+    using Inject = di::Args<std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>,
+                            std::shared_ptr<Game::Planet::Configs::PlanetsDataBase>>;
+    LobbyWindowModel(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
+                     std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets);
 
     /// The planet to load, or "" when none is chosen yet.
     std::string PlanetIdToLoad() const;
+    /// The planet to load as the planet popup names it ("Cinder №1"); "Planet" when none
+    /// is chosen, its id for a planet the database lacks.
+    std::string PlanetLabel() const;
 
     /// The newest opened planet, when it is not completed yet, becomes the planet to load
     /// and counts a game session. False, writing nothing, when it is completed or when
@@ -49,6 +55,7 @@ private:
     bool IsSelected(LockButton::FeatureType type) const { return _selectedFeatureType == type; }
 
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _userProfile;
+    std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> _planets;
     LockButton::FeatureType _selectedFeatureType = LockButton::FeatureType::Lobby;
 };
 

@@ -46,8 +46,7 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
         _currenciesTransform->SetupResourcesTarget(view->softRoot);
         _currenciesTransform->SetupHardTarget(view->hardRoot);
         DrawCurrencies();
-        const std::string planet = Model->PlanetIdToLoad();
-        view->SetPlanetText(planet.empty() ? std::string("Planet") : "Planet " + planet);
+        view->SetPlanetText(Model->PlanetLabel());
         view->SetPlayInteractable(!_playStarted);
         UpdateFeatureButtons();
         for (auto* button : view->PresentationButtons()) _lockButtons->RegisteringViews(*button);

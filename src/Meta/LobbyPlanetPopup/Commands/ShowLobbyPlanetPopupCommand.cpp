@@ -32,10 +32,12 @@ ShowLobbyPlanetPopupCommand::ShowLobbyPlanetPopupCommand(
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencies,
     std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig,
     std::shared_ptr<Talents::Services::EngineeringTalentsService> engineering,
-    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources)
+    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
+    std::vector<std::shared_ptr<Shuttles::Configs::ShuttlesConfig>> shuttles)
     : _windowService(windowService), _planets(std::move(planets)), _mining(std::move(mining)),
       _profile(std::move(profile)), _items(std::move(items)), _currencies(std::move(currencies)),
-      _destroyConfig(std::move(destroyConfig)), _engineering(std::move(engineering)), _resources(std::move(resources)) {
+      _destroyConfig(std::move(destroyConfig)), _engineering(std::move(engineering)), _resources(std::move(resources)),
+      _shuttles(shuttles.empty() ? nullptr : std::move(shuttles.front())) {
     if (!windowService) throw std::invalid_argument("ShowLobbyPlanetPopupCommand needs the window service");
 }
 
@@ -45,7 +47,7 @@ tasks::Task<> ShowLobbyPlanetPopupCommand::AsyncExecute(const std::string& plane
     auto windows = _windowService.lock();
     if (!windows) return tasks::Task<>::Completed();
     auto model = std::make_shared<Models::LobbyPlanetPopupModel>(_planets, _mining, _profile, _items, _currencies,
-                                                                 _destroyConfig, _engineering, _resources);
+                                                                 _destroyConfig, _engineering, _resources, _shuttles);
     model->PlanetId = planetId;
     return windows
         ->Show<View::LobbyPlanetPopupView, Models::LobbyPlanetPopupModel, Presenters::LobbyPlanetPopupPresenter>(

@@ -10,11 +10,13 @@
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
 #include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "Meta/LobbyPlanetPopup/Models/LobbyPlanetPopupModel.h"
+#include "Meta/Shuttles/Configs/ShuttlesConfig.h"
 #include "packages/windows/IWindowService.h"
 #include "platform/di/Args.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Meta::LobbyPlanetPopup::Commands {
 
@@ -29,7 +31,8 @@ public:
                  std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
                  std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig>,
                  std::shared_ptr<Talents::Services::EngineeringTalentsService>,
-                 std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>>;
+                 std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider>,
+                 di::All<Shuttles::Configs::ShuttlesConfig>>;
     ShowLobbyPlanetPopupCommand(std::shared_ptr<Windows::IWindowService> windowService,
                                 std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets,
                                 std::shared_ptr<IdleResourceMining::Configs::IdleResourceMiningDatabase> mining,
@@ -38,7 +41,8 @@ public:
                                 std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencies,
                                 std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig,
                                 std::shared_ptr<Talents::Services::EngineeringTalentsService> engineering,
-                                std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources);
+                                std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
+                                std::vector<std::shared_ptr<Shuttles::Configs::ShuttlesConfig>> shuttles = {});
 
     /// Does nothing: the popup needs a planet.
     tasks::Task<> AsyncExecute() override;
@@ -55,6 +59,8 @@ private:
     std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> _destroyConfig;
     std::shared_ptr<Talents::Services::EngineeringTalentsService> _engineering;
     std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> _resources;
+    // Optional: without the shuttles the popup's preview stays empty.
+    std::shared_ptr<Shuttles::Configs::ShuttlesConfig> _shuttles;
 };
 
 }  // namespace Meta::LobbyPlanetPopup::Commands

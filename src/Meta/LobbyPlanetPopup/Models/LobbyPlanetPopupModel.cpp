@@ -7,7 +7,9 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabase.h"
 #include "Meta/IdleResourceMining/Extensions/IdleResourceMiningExtensions.h"
+#include "Meta/IdleResourceMining/Data/PlanetIdleResourceMiningSaveData.h"
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfig.h"
+#include "Meta/Shuttles/Configs/ShuttlesConfig.h"
 #include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "platform/engine/SpriteLibrary.h"
 
@@ -35,15 +37,32 @@ LobbyPlanetPopupModel::LobbyPlanetPopupModel(
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencies,
     std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig,
     std::shared_ptr<Talents::Services::EngineeringTalentsService> engineering,
-    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources)
+    std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
+    std::shared_ptr<Shuttles::Configs::ShuttlesConfig> shuttles)
     : _planets(std::move(planets)), _mining(std::move(mining)), _profile(std::move(profile)), _items(std::move(items)),
       _currencies(std::move(currencies)), _destroyConfig(std::move(destroyConfig)),
-      _engineering(std::move(engineering)), _resources(std::move(resources)) {
+      _engineering(std::move(engineering)), _resources(std::move(resources)), _shuttles(std::move(shuttles)) {
     if (!_planets || !_mining || !_profile || !_items || !_currencies || !_destroyConfig || !_resources)
         throw std::invalid_argument("LobbyPlanetPopupModel is missing a collaborator");
 }
 
 LobbyPlanetPopupModel::~LobbyPlanetPopupModel() = default;
+
+std::optional<Shuttles::Data::ShuttleSlotViewData> LobbyPlanetPopupModel::GetShuttlesPreviewData() const {
+    if (!_shuttles) return std::nullopt;
+    for (const auto& planet : _profile->PlanetMiningDatas()) {
+        if (!planet || planet->PlanetId() != PlanetId || !planet->HasShuttleSlot()) continue;
+        const auto slot = _profile->GetShuttleSlot(planet->MiningProgressData()->ShuttleSlotId());
+        if (!slot || !slot->HasShuttleId()) return std::nullopt;
+        const auto shuttle = _profile->GetShuttle(*slot->ShuttleId());
+        const auto* info = shuttle ? _shuttles->GetShuttleInfoToStars(shuttle->StarsCount()) : nullptr;
+        if (!info) return std::nullopt;
+        Shuttles::Data::ShuttleSlotViewData data(slot->ID());
+        data.SetShuttleInfo(info->Icon, info->Color, shuttle->StarsCount(), info->Multiplier);
+        return data;
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<const Game::Planet::Configs::PlanetConfig> LobbyPlanetPopupModel::Config() const {
     return _planets->GetPlanet(PlanetId);

@@ -2,12 +2,14 @@
 
 #include "Meta/LobbyPlanetPopup/Data/LobbyPlanetViewWidgetViewData.h"
 #include "Meta/LobbyPlanetPopup/Data/PlanetItemsWidgetViewData.h"
+#include "Meta/Shuttles/Data/ShuttleSlotViewData.h"
 #include "packages/windows/Common/BaseWindowModel.h"
 #include "platform/di/Args.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game::Planet::Configs {
@@ -37,6 +39,9 @@ struct PlanetDestroyData;
 namespace Meta::Talents::Services {
 class EngineeringTalentsService;
 }
+namespace Meta::Shuttles::Configs {
+class ShuttlesConfig;
+}
 
 namespace Meta::LobbyPlanetPopup::Models {
 
@@ -62,7 +67,8 @@ public:
                           std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> currencies,
                           std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig,
                           std::shared_ptr<Talents::Services::EngineeringTalentsService> engineering,
-                          std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources);
+                          std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources,
+                          std::shared_ptr<Shuttles::Configs::ShuttlesConfig> shuttles = nullptr);
     ~LobbyPlanetPopupModel() override;
 
     std::string PlanetId;
@@ -85,6 +91,9 @@ public:
 
     /// The planet's idle-mining shares in whole percent.
     Data::PlanetItemsWidgetViewData GetItemsData() const;
+    /// The slot whose shuttle mines the planet, with that shuttle as a slot view shows it;
+    /// none while no shuttle mines the planet (or without the shuttles' configuration).
+    std::optional<Shuttles::Data::ShuttleSlotViewData> GetShuttlesPreviewData() const;
 
     /// The engineering talent's unlock of destruction.
     virtual bool IsDestroyButtonVisible() const;
@@ -126,6 +135,7 @@ private:
     std::shared_ptr<PlanetDestruction::Configs::PlanetDestroyConfig> _destroyConfig;
     std::shared_ptr<Talents::Services::EngineeringTalentsService> _engineering;
     std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> _resources;
+    std::shared_ptr<Shuttles::Configs::ShuttlesConfig> _shuttles;
 };
 
 }  // namespace Meta::LobbyPlanetPopup::Models

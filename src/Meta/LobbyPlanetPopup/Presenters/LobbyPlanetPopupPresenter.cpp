@@ -97,6 +97,7 @@ void LobbyPlanetPopupPresenter::SetStartPlanetInfoView() {
     } else {
         view->ShowOpened({std::move(items), _planetViewData});
     }
+    view->ShowShuttlesPreview(Model->GetShuttlesPreviewData());
 }
 
 void LobbyPlanetPopupPresenter::SetDestroyInfoView() {

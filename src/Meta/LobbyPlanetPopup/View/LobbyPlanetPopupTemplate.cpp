@@ -1,12 +1,14 @@
 #include "Meta/LobbyPlanetPopup/View/LobbyPlanetPopupTemplate.h"
 
 #include "Meta/LobbyPlanetPopup/View/LobbyPlanetPopupView.h"
+#include "Meta/Shuttles/View/ShuttleSlotViewTemplate.h"
 #include "UI/Components/CloseWindowButton.h"
 #include "UI/Components/RootUIElement.h"
 #include "UI/Templates/TemplateParts.h"
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -106,8 +108,19 @@ void BuildItems(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     view.itemsWidget = widget;
 }
 
+// Between the items and the info views: a caption and the mining shuttle's slot.
+void BuildShuttlesPreview(LobbyPlanetPopupView& view, engine::GameObject& panel) {
+    constexpr float SlotSize = 140.f;
+    auto& shuttles = Node(panel, "ShuttlesPreview", {0.f, -385.f}, {860.f, SlotSize});
+    Label(shuttles, "ShuttlesLabel", {-150.f, 0.f}, {400.f, 60.f}, 34, "MINING SHUTTLE");
+    auto& slot = Node(shuttles, "ShuttleSlot", {160.f, 0.f}, {SlotSize, SlotSize});
+    view.shuttlesPreview = Shuttles::View::ShuttleSlotViewTemplate::Build(slot, SlotSize, false);
+    view.shuttlesPreview->SetOpenedView(std::nullopt);
+    view.shuttlesPreviewRoot = &shuttles;
+}
+
 void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
-    const engine::Vector2 at{0.f, -460.f};
+    const engine::Vector2 at{0.f, -540.f};
     const engine::Vector2 wide{520.f, 120.f};
 
     auto& opened = Node(panel, "OpenedPlanetInfoView", at, {860.f, 140.f});
@@ -128,7 +141,17 @@ void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     destroyButton->button = EventButton<Events::StartDestroyButtonEvent>(
         destroyRoot, "startDestroyButton", {0.f, 0.f}, {260.f, 120.f}, kDestroy, "DESTROY", &destroyLabel);
     destroyButton->buttonImage = destroyButton->button->GetGameObject()->GetComponent<engine::ui::Image>();
+    // The sprites carry the colours.
+    destroyButton->buttonImage->SetColor(engine::Color::White());
+    destroyButton->interactableSprite = engine::SpriteLibrary::Get("ui/destroy_button");
+    destroyButton->notInteractableSprite = engine::SpriteLibrary::Get("ui/destroy_button_disabled");
     destroyButton->iconLabel = destroyLabel;
+    destroyLabel->SetFontSize(38);
+    engine::ui::RectTransform::Of(destroyLabel->GetGameObject())->SetAnchoredPosition({28.f, 0.f});
+    auto& icon = Node(*destroyButton->button->GetGameObject(), "Icon", {-92.f, 0.f}, {56.f, 56.f});
+    destroyButton->iconImage = icon.AddComponent<engine::ui::Image>();
+    destroyButton->iconImage->SetSprite(engine::SpriteLibrary::Get("ui/destroy_icon"));
+    destroyButton->iconImage->SetRaycastTarget(false);
     completedView->destroyButton = destroyButton;
     view.completedInfoView = completedView;
 
@@ -184,9 +207,7 @@ void LobbyPlanetPopupTemplate::Build(engine::GameObject& root) {
     auto& panel = *panelRect->GetGameObject();
     BuildHeader(*view, panel);
     BuildItems(*view, panel);
-    auto& shuttles = Node(panel, "ShuttlesPreview", {0.f, -360.f}, {860.f, 60.f});
-    Label(shuttles, "ShuttlesLabel", {0.f, 0.f}, {860.f, 60.f}, 34, "SHUTTLES");
-    view->shuttlesPreviewRoot = &shuttles;
+    BuildShuttlesPreview(*view, panel);
     BuildInfoViews(*view, panel);
 
     auto* close = TemplateParts::Button(panel, "closePlanetPopupButton", {0.5f, 0.5f}, {400.f, 580.f}, {100.f, 100.f},

@@ -22,6 +22,10 @@ void LobbyPlanetPopupView::Activate(InfoView view, bool shuttlesPreview, bool cl
     SetObjectActive(closeWindowButton, closeButton);
 }
 
+void LobbyPlanetPopupView::ShowShuttlesPreview(const std::optional<Shuttles::Data::ShuttleSlotViewData>& data) {
+    if (auto* preview = shuttlesPreview.Get()) preview->SetOpenedView(data);
+}
+
 void LobbyPlanetPopupView::ShowOpened(const Data::PlanetPopupOpenedViewData& data) {
     if (auto* widget = planetWidget.Get()) widget->Show(data.PlanetViewData, LobbyPlanetViewWidget::Look::Available);
     if (auto* items = itemsWidget.Get()) items->Refresh(data.ItemsData);

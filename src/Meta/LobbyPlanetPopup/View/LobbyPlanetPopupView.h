@@ -9,11 +9,15 @@
 #include "Meta/LobbyPlanetPopup/View/LockedPlanetInfoView.h"
 #include "Meta/LobbyPlanetPopup/View/OpenedPlanetInfoView.h"
 #include "Meta/LobbyPlanetPopup/View/PlanetItemsWidget.h"
+#include "Meta/Shuttles/Data/ShuttleSlotViewData.h"
+#include "Meta/Shuttles/View/ShuttleSlotView.h"
 #include "UI/Components/CloseWindowButton.h"
 #include "UI/Components/RootUIElement.h"
 #include "packages/windows/Common/BaseWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+
+#include <optional>
 
 namespace Meta::LobbyPlanetPopup::View {
 
@@ -27,6 +31,8 @@ public:
     engine::Handle<LobbyPlanetViewWidget> planetWidget;
     engine::Handle<PlanetItemsWidget> itemsWidget;
     engine::Handle<engine::GameObject> shuttlesPreviewRoot;
+    /// The shuttle that mines the planet, drawn as a shuttle slot draws it.
+    engine::Handle<Shuttles::View::ShuttleSlotView> shuttlesPreview;
     engine::Handle<OpenedPlanetInfoView> openedInfoView;
     engine::Handle<CompletedPlanetInfoView> completedInfoView;
     engine::Handle<LockedPlanetInfoView> lockedInfoView;
@@ -43,6 +49,8 @@ public:
     void ShowLocked(const Data::PlanetPopupLockedViewData& data);
     void ShowDestroy(const Data::PlanetPopupDestroyViewData& data);
     void ShowDestroyed(const Data::PlanetPopupDestroyedViewData& data);
+    /// The mining slot's shuttle and stars; the empty look for none.
+    void ShowShuttlesPreview(const std::optional<Shuttles::Data::ShuttleSlotViewData>& data);
 
 private:
     void Activate(InfoView view, bool shuttlesPreview, bool closeButton);

@@ -28,14 +28,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextAnchor.h"
 
 namespace Meta::Modules::View {
 
@@ -134,6 +129,15 @@ void BuildMergePanel(engine::GameObject& area, ModulesWindowView& view, ModulesT
     view.mergeModulesPanel = panel;
 }
 
+// One gem per rarity, levels 0 to 3.
+std::vector<std::shared_ptr<engine::Sprite>> RarityIcons() {
+    std::vector<std::shared_ptr<engine::Sprite>> icons;
+    for (const char* name :
+         {"modules/rarity_common", "modules/rarity_rare", "modules/rarity_epic", "modules/rarity_legendary"})
+        icons.push_back(engine::SpriteLibrary::Get(name));
+    return icons;
+}
+
 void BuildInventory(engine::GameObject& root, ModulesWindowView& view, ModulesTutorialElements& tutorial) {
     auto* rect = TemplateParts::Child(root, "InventoryPanel", {0.5f, 0.5f}, {0.f, -330.f}, {1000.f, 760.f});
     TemplateParts::Panel(*rect, kPanel);
@@ -142,25 +146,8 @@ void BuildInventory(engine::GameObject& root, ModulesWindowView& view, ModulesTu
     auto& object = *rect->GetGameObject();
     auto* panel = object.AddComponent<ModulesInventoryPanel>();
 
-    auto* viewport = TemplateParts::Child(object, "Viewport", {0.5f, 0.5f}, {0.f, -40.f}, {960.f, 660.f});
-    TemplateParts::Panel(*viewport, kBoard);
-    viewport->GetGameObject()->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
     auto* content =
-        TemplateParts::Child(*viewport->GetGameObject(), "Content", {0.5f, 1.f}, {0.f, 0.f}, {960.f, 660.f});
-    content->SetPivot({0.5f, 1.f});
-    auto* grid = content->GetGameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->SetCellSize({ModuleViewTemplate::CardSize, ModuleViewTemplate::CardSize});
-    grid->SetSpacing({34.f, 34.f});
-    grid->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(5);
-    grid->SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
-    grid->SetPadding({20, 20, 24, 24});
-    content->GetGameObject()->AddComponent<engine::ui::ContentSizeFitter>()->SetVerticalFit(
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetContent(content);
-    scroll->SetViewport(viewport);
-    scroll->SetHorizontal(false);
+        TemplateParts::ScrollingCardGrid(object, {0.f, -40.f}, {960.f, 660.f}, ModuleViewTemplate::CardSize, kBoard);
     panel->root = content->GetTransform();
 
     TemplateParts::LabelAt(object, "Title", {-230.f, 340.f}, {460.f, 60.f}, 38, "INVENTORY");
@@ -216,6 +203,7 @@ void BuildRollInfoPanel(engine::GameObject& root, ModulesWindowView& view) {
             auto* info = row->GetGameObject()->AddComponent<RollInfoView>();
             auto* icon = TemplateParts::Child(*row->GetGameObject(), "Icon", {0.5f, 0.5f}, {-160.f, 0.f}, {60.f, 60.f});
             info->rarityImage = TemplateParts::Panel(*icon, engine::Color::White());
+            info->rarityIcons = RarityIcons();
             info->rarityText = TemplateParts::LabelAt(*row->GetGameObject(), "Rarity", {-10.f, 0.f}, {220.f, 60.f}, 28);
             info->rarityPercentText =
                 TemplateParts::LabelAt(*row->GetGameObject(), "Percent", {140.f, 0.f}, {120.f, 60.f}, 32, "", kTitle);

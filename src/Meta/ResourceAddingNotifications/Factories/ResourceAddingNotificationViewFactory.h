@@ -2,6 +2,7 @@
 
 #include "Meta/ResourceAddingNotifications/Pools/ResourceAddingNotificationPool.h"
 #include "Meta/ResourceAddingNotifications/View/IResourceAddingNotificationViewFactory.h"
+#include "UI/Notifications/RisingNotificationViewFactory.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Interfaces.h"
@@ -15,8 +16,11 @@ class IGlobalMapService;
 namespace Meta::ResourceAddingNotifications::Factories {
 
 /// Rents notifications under the global map's root and takes them back.
-class ResourceAddingNotificationViewFactory final : public di::IInitializable,
-                                                    public View::IResourceAddingNotificationViewFactory {
+class ResourceAddingNotificationViewFactory final
+    : public di::IInitializable,
+      public View::IResourceAddingNotificationViewFactory,
+      private UI::Notifications::RisingNotificationViewFactory<View::ResourceAddingNotificationView,
+                                                               Pools::ResourceAddingNotificationPool> {
 public:
     static constexpr int PreloadCount = 4;
     static constexpr int PreloadThreshold = 1;
@@ -28,13 +32,12 @@ public:
                                           std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap);
 
     /// Starts the warm-up, one view a frame, without waiting for it.
-    void Initialize() override;
+    void Initialize() override { WarmUp(); }
     /// Null while the map is not built.
     View::IResourceAddingNotificationView* CreateView() override;
     void ReturnViewToPool(View::IResourceAddingNotificationView* view) override;
 
 private:
-    std::shared_ptr<Pools::ResourceAddingNotificationPool> _pool;
     std::shared_ptr<GlobalMap::Services::IGlobalMapService> _globalMap;
 };
 

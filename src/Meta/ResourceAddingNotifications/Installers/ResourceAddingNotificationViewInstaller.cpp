@@ -6,8 +6,8 @@
 #include "Meta/ResourceAddingNotifications/Factories/ResourceAddingNotificationViewFactory.h"
 #include "Meta/ResourceAddingNotifications/Pools/ResourceAddingNotificationPool.h"
 #include "Meta/ResourceAddingNotifications/Services/ResourceAddingNotificationService.h"
+#include "UI/Notifications/RisingNotificationPools.h"
 #include "platform/di/Container.h"
-#include "platform/engine/GameObject.h"
 
 #include <stdexcept>
 #include <utility>
@@ -26,12 +26,9 @@ void ResourceAddingNotificationViewInstaller::InstallBindings(di::Container& con
     if (!config || !config->prefab)
         throw std::invalid_argument("ResourceAddingNotificationViewInstaller needs its config with the template");
     container.Bind<Configs::ResourceAddingNotificationViewConfig>().FromInstance(config);
-    auto pool = std::make_shared<Pools::ResourceAddingNotificationPool>(config->prefab);
-    // Inactive: views warming up or waiting are not drawn at the origin.
-    auto* root = engine::GameObject::Create(Pools::ResourceAddingNotificationPool::ResultNotificationViewPoolName);
-    root->SetActive(false);
-    pool->SetParent(root->GetTransform());
-    container.BindInterfacesAndSelfTo<Pools::ResourceAddingNotificationPool>().FromInstance(pool);
+    container.BindInterfacesAndSelfTo<Pools::ResourceAddingNotificationPool>().FromInstance(
+        UI::Notifications::RisingNotificationPools::Create<Pools::ResourceAddingNotificationPool>(
+            config->prefab, Pools::ResourceAddingNotificationPool::ResultNotificationViewPoolName));
     container.BindInterfacesAndSelfTo<Factories::ResourceAddingNotificationViewFactory>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::ResourceAddingNotificationService>().NonLazy();
 }

@@ -40,11 +40,13 @@ ShuttleProgressViewMover::ShuttleProgressViewMover(
 
 ShuttleProgressViewMover::~ShuttleProgressViewMover() = default;
 
-// The wait for the map's planet views is the per-frame check in Tick: no task outlives the mover.
+void ShuttleProgressViewMover::Initialize() {
+    _mapReady = _globalMap->WhenMapReady([this] { CreateRoot(); });
+}
 
-bool ShuttleProgressViewMover::TryCreateRoot() {
-    if (_root.Get()) return true;
-    if (!_globalMap->IsPlanetViewsCreated()) return false;
+void ShuttleProgressViewMover::CreateRoot() {
+    _mapReady.Reset();
+    if (_root.Get()) return;
     auto* map = _globalMap->GetGlobalMap();
     auto* parent = map ? map->RootTransform() : nullptr;
     auto* root = engine::GameObject::Create(GlobalMapRootName)->GetTransform();
@@ -53,12 +55,10 @@ bool ShuttleProgressViewMover::TryCreateRoot() {
     root->SetLocalScale({1.f, 1.f, 1.f});
     root->SetLocalPosition(engine::Vector3());
     _root = root;
-    return false;
 }
 
 void ShuttleProgressViewMover::Tick() {
-    // Markers start on the frame after the root appears, as after a wait of one frame.
-    if (!TryCreateRoot() || !_globalMap->IsPlanetViewsCreated()) return;
+    if (!_root.Get()) return;
     UpdateMiningProgressViews();
     UpdateProgressViewsActivity();
 }

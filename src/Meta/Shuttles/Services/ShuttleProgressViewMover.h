@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/di/Args.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Interfaces.h"
 #include "platform/engine/Handle.h"
@@ -29,11 +31,11 @@ namespace Meta::Shuttles::Services {
 
 /// Flies a marker between the mothership and every mined planet, placed each frame from
 /// the trip's saved progress: out until P, back after; turning around between S and E.
-class ShuttleProgressViewMover final : public di::ITickable {
+class ShuttleProgressViewMover final : public di::IInitializable, public di::ITickable {
 public:
     static constexpr const char* GlobalMapRootName = "[ShuttleProgressViews_Root]";
 
-    using Interfaces = di::Interfaces<di::ITickable>;
+    using Interfaces = di::Interfaces<di::IInitializable, di::ITickable>;
     using Inject =
         di::Args<std::shared_ptr<Configs::ShuttlesConfig>, std::shared_ptr<Factories::ShuttleProgressViewFactory>,
                  std::shared_ptr<GlobalMap::Services::IGlobalMapService>,
@@ -44,8 +46,10 @@ public:
                              std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile);
     ~ShuttleProgressViewMover() override;
 
-    /// Once the map's planet views exist: makes the markers' root under the map's root
-    /// (on the first such frame) and then places every mined planet's marker.
+    /// Makes the markers' root under the map's root once the map's planet views exist
+    /// (at once when they already do).
+    void Initialize() override;
+    /// Once the root exists: places every mined planet's marker.
     void Tick() override;
 
     engine::Transform* Root() const { return _root.Get(); }
@@ -60,8 +64,7 @@ public:
                                    float progress, float startTurn, float endTurn);
 
 private:
-    /// True when the root existed before this call.
-    bool TryCreateRoot();
+    void CreateRoot();
     void UpdateMiningProgressViews();
     void UpdateProgressViewsActivity();
 
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<GlobalMap::Services::IGlobalMapService> _globalMap;
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> _profile;
     engine::Handle<engine::Transform> _root;
+    core::Subscription _mapReady;
 };
 
 }  // namespace Meta::Shuttles::Services

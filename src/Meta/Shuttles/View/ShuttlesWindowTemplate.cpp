@@ -19,14 +19,9 @@
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextAnchor.h"
 
 #include <string>
 
@@ -130,25 +125,8 @@ void BuildInventory(engine::GameObject& root, ShuttlesWindowView& view) {
     auto& object = *rect->GetGameObject();
     auto* panel = object.AddComponent<ShuttlesInventoryViewPanel>();
     TemplateParts::LabelAt(object, "Title", {0.f, 455.f}, {600.f, 60.f}, 38, "HANGAR");
-    auto* viewport = TemplateParts::Child(object, "Viewport", {0.5f, 0.5f}, {0.f, -35.f}, {960.f, 900.f});
-    TemplateParts::Panel(*viewport, kBoard);
-    viewport->GetGameObject()->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
     auto* content =
-        TemplateParts::Child(*viewport->GetGameObject(), "Content", {0.5f, 1.f}, {0.f, 0.f}, {960.f, 900.f});
-    content->SetPivot({0.5f, 1.f});
-    auto* grid = content->GetGameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->SetCellSize({ShuttleViewTemplate::CardSize, ShuttleViewTemplate::CardSize});
-    grid->SetSpacing({34.f, 34.f});
-    grid->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(5);
-    grid->SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
-    grid->SetPadding({20, 20, 24, 24});
-    content->GetGameObject()->AddComponent<engine::ui::ContentSizeFitter>()->SetVerticalFit(
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetContent(content);
-    scroll->SetViewport(viewport);
-    scroll->SetHorizontal(false);
+        TemplateParts::ScrollingCardGrid(object, {0.f, -35.f}, {960.f, 900.f}, ShuttleViewTemplate::CardSize, kBoard);
     panel->root = content->GetTransform();
     view.inventoryViewPanel = panel;
 }

@@ -42,9 +42,11 @@ TalentsWindowPresenter::TalentsWindowPresenter(
 tasks::Task<Windows::Common::IPresenter*> TalentsWindowPresenter::ConstructWindow() {
     View::TalentsWindowView* view = WindowInstance.Get();
     if (!view) throw std::runtime_error("The talents window has been destroyed");
-    _buy = view->OnBuyTalentClick().Subscribe(
-        [this](const std::string& id, const std::string& method) { OnBuyTalentClick(id, method); });
-    _exit = view->OnExitClick().Subscribe([this] { OnExitClick(); });
+    if (auto* root = view->Root()) {
+        _close = root->AddEventListener<UI::Components::Events::CloseWindowButtonEvent>(
+            this, &TalentsWindowPresenter::OnClose);
+        _buy = root->AddEventListener<Events::BuyTalentClickEvent>(this, &TalentsWindowPresenter::OnBuyTalentClick);
+    }
 
     if (auto* panel = view->talentInfoPanel.Get()) {
         View::TalentInfoPanel::Services services;
@@ -76,19 +78,24 @@ tasks::Task<Windows::Common::IPresenter*> TalentsWindowPresenter::ConstructWindo
 }
 
 tasks::Task<void> TalentsWindowPresenter::DeconstructWindow() {
-    _buy = {};
-    _exit = {};
+    StopListening();
     return BasePresenter::DeconstructWindow();
 }
 
-void TalentsWindowPresenter::OnBuyTalentClick(const std::string& id, const std::string& method) {
-    View::TalentsWindowView* view = WindowInstance.Get();
-    if (Model->Talents()->TryPurchaseTalent(id, method) && view) view->UpdateUi();
-    // Shown again either way: the new level, price and skip offer, or the same after a refusal.
-    if (view) view->ShowInfo(id);
+void TalentsWindowPresenter::StopListening() {
+    if (_buy) _buy->Dispose();
+    if (_close) _close->Dispose();
+    _buy.reset();
+    _close.reset();
 }
 
-void TalentsWindowPresenter::OnExitClick() {
+void TalentsWindowPresenter::OnBuyTalentClick(Events::BuyTalentClickEvent& event) {
+    // The view listens after this and shows the panel again, bought or refused.
+    View::TalentsWindowView* view = WindowInstance.Get();
+    if (Model->Talents()->TryPurchaseTalent(event.Id, event.GetMethod) && view) view->UpdateUi();
+}
+
+void TalentsWindowPresenter::OnClose(UI::Components::Events::CloseWindowButtonEvent&) {
     // Held here: hiding the popup disposes this presenter.
     auto commands = _commands;
     auto lobby = _lobby;

@@ -2,12 +2,15 @@
 
 #include "Meta/Talents/Models/TalentsWindowModel.h"
 #include "Meta/Talents/Presenters/TalentsTutorialPresenter.h"
+#include "Meta/Talents/Events/BuyTalentClickEvent.h"
 #include "Meta/Talents/View/TalentsWindowView.h"
+#include "UI/Components/Events/CloseWindowButtonEvent.h"
+#include "packages/uieventsystem/EventDispatcher.h"
 #include "packages/windows/Common/BasePresenter.h"
-#include "platform/core/Event.h"
 #include "platform/di/Args.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Infrastructure::Commands {
@@ -62,8 +65,8 @@ public:
     tasks::Task<Windows::Common::IPresenter*> ConstructWindow() override;
     tasks::Task<void> DeconstructWindow() override;
 
-    void OnBuyTalentClick(const std::string& id, const std::string& method);
-    void OnExitClick();
+    void OnBuyTalentClick(Events::BuyTalentClickEvent& event);
+    void OnClose(UI::Components::Events::CloseWindowButtonEvent& event);
 
     /// The window's hooks for the talents tutorial.
     TalentsTutorialPresenter& Tutorial() { return _tutorial; }
@@ -78,8 +81,12 @@ private:
     std::shared_ptr<Game::Items::Configs::ItemsDatabase> _items;
     std::shared_ptr<Lobby::Services::LobbyService> _lobby;
     TalentsTutorialPresenter _tutorial;
-    core::Subscription _buy;
-    core::Subscription _exit;
+    template <class T>
+    using Listener = com::ostrelgames::uieventsystem::Runtime::EventDispatcher::EventListenerUnsubscriber<T>;
+    std::optional<Listener<Events::BuyTalentClickEvent>> _buy;
+    std::optional<Listener<UI::Components::Events::CloseWindowButtonEvent>> _close;
+
+    void StopListening();
 };
 
 }  // namespace Meta::Talents::Presenters

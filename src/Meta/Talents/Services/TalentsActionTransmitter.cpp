@@ -4,10 +4,21 @@
 
 namespace Meta::Talents::Services {
 
+void TalentsActionTransmitter::Release() {
+    if (_buy) _buy->Dispose();
+    if (_node) _node->Dispose();
+    _buy.reset();
+    _node.reset();
+}
+
 void TalentsActionTransmitter::Configure(View::TalentsWindowView& view) {
-    _buy = view.OnBuyTalentClick().Subscribe(
-        [this](const std::string& id, const std::string&) { _onBuyTalentClick.Raise(id); });
-    _node = view.OnTalentNodeClick().Subscribe([this](const std::string& id) { _onTalentNodeClick.Raise(id); });
+    Release();
+    auto* root = view.Root();
+    if (!root) return;
+    _buy = root->AddEventListener<Events::BuyTalentClickEvent>(
+        [this](Events::BuyTalentClickEvent& e) { _onBuyTalentClick.Raise(e.Id); });
+    _node = root->AddEventListener<Events::TalentNodeClickEvent>(
+        [this](Events::TalentNodeClickEvent& e) { _onTalentNodeClick.Raise(e.Id); });
 }
 
 }  // namespace Meta::Talents::Services

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Meta/Talents/Events/BuyTalentClickEvent.h"
+#include "Meta/Talents/Events/TalentNodeClickEvent.h"
+#include "packages/uieventsystem/EventDispatcher.h"
 #include "platform/core/Event.h"
 
+#include <optional>
 #include <string>
 
 namespace Meta::Talents::View {
@@ -18,14 +22,19 @@ public:
     core::Event<const std::string&>& OnBuyTalentClick() { return _onBuyTalentClick; }
     core::Event<const std::string&>& OnTalentNodeClick() { return _onTalentNodeClick; }
 
-    /// Listens to this view only; a view configured earlier is let go.
+    /// Listens on this view's root only; a view configured earlier is let go.
     void Configure(View::TalentsWindowView& view);
 
 private:
+    template <class T>
+    using Listener = com::ostrelgames::uieventsystem::Runtime::EventDispatcher::EventListenerUnsubscriber<T>;
+
+    void Release();
+
     core::Event<const std::string&> _onBuyTalentClick;
     core::Event<const std::string&> _onTalentNodeClick;
-    core::Subscription _buy;
-    core::Subscription _node;
+    std::optional<Listener<Events::BuyTalentClickEvent>> _buy;
+    std::optional<Listener<Events::TalentNodeClickEvent>> _node;
 };
 
 }  // namespace Meta::Talents::Services

@@ -1,10 +1,12 @@
 #include "Meta/Talents/View/TalentInfoPanel.h"
 
+#include "Meta/Talents/Events/BuyTalentClickEvent.h"
+#include "Meta/Talents/Events/CloseTalentInfoEvent.h"
 #include "Meta/Talents/Services/SkipTalentsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/TalentInfoTexts.h"
-#include "Meta/Talents/View/TalentLevelEffects.h"
+#include "Meta/Talents/View/TalentLevelInfoView.h"
 #include "Meta/Talents/View/TalentNode.h"
 #include "Utils/AbbreviationUtility.h"
 #include "platform/engine/SpriteLibrary.h"
@@ -29,6 +31,7 @@ void SetText(const engine::Handle<engine::ui::Text>& handle, const std::string& 
 }  // namespace
 
 void TalentInfoPanel::Awake() {
+    UiElement::Awake();
     const std::array<engine::ui::Button*, 4> buttons{buyButton.Get(), rewardVideoSkipButton.Get(),
                                                      hardCurrencySkipButton.Get(), closeButton.Get()};
     const std::array<std::function<void()>, 4> handlers{[this] { OnBuyClick(); }, [this] { OnRewardedSkipClick(); },
@@ -72,15 +75,8 @@ void TalentInfoPanel::SetupNodeInfo(const std::string& id) {
     SetNodeSprites(id, available);
 
     const size_t levels = node.talentData.size();
-    if (levels > 0) {
-        const auto effects = TalentLevelEffects::Of(node.talentData[TalentInfoTexts::ShownLevel(talents, id)]);
-        SetActive(effectsText, effects.showFullText);
-        SetText(effectsText, effects.fullText);
-        for (size_t k = 0; k < parameterTexts.size(); ++k) {
-            SetActive(parameterTexts[k], !effects.showFullText && effects.parameters[k].has_value());
-            SetText(parameterTexts[k], effects.parameters[k].value_or(""));
-        }
-    }
+    if (auto* effects = talentLevelInfoView.Get(); effects && levels > 0)
+        effects->SetLevelInfo(node.talentData[TalentInfoTexts::ShownLevel(talents, id)]);
 
     const int index = talents.GetTalentIndex(id);
     if (talents.IsTalentMaxLevel(id)) {
@@ -163,7 +159,7 @@ void TalentInfoPanel::MakeBuyButtonInteractable(bool interactable) {
     if (auto* button = buyButton.Get()) button->SetInteractable(interactable);
 }
 
-void TalentInfoPanel::OnBuyClick() { _onBuy.Raise(_selected, "default"); }
+void TalentInfoPanel::OnBuyClick() { DispatchEvent(Events::BuyTalentClickEvent{_selected, "default"}); }
 
 void TalentInfoPanel::OnRewardedSkipClick() {
     if (!_services.skip) return;
@@ -173,7 +169,7 @@ void TalentInfoPanel::OnRewardedSkipClick() {
     _services.skip->BuyForRewardVideoRequest(id, [this, id, alive = _alive](bool success) {
         if (!*alive) return;
         if (success) {
-            _onBuy.Raise(id, "RV");
+            DispatchEvent(Events::BuyTalentClickEvent{id, "RV"});
         } else if (auto* button = rewardVideoSkipButton.Get()) {
             button->SetInteractable(true);
         }
@@ -187,7 +183,7 @@ void TalentInfoPanel::OnHardSkipClick() {
     _services.skip->BuyForHardCurrencyRequest(id, [this, id, alive = _alive](bool success) {
         if (!*alive) return;
         if (success) {
-            _onBuy.Raise(id, "hard");
+            DispatchEvent(Events::BuyTalentClickEvent{id, "hard"});
             return;
         }
         if (auto* button = hardCurrencySkipButton.Get()) button->SetInteractable(true);
@@ -196,7 +192,7 @@ void TalentInfoPanel::OnHardSkipClick() {
 }
 
 void TalentInfoPanel::OnCloseClick() {
-    _onClose.Raise();
+    DispatchEvent(Events::CloseTalentInfoEvent{});
     Hide();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Meta/Talents/View/TalentPriceText.h"
-#include "platform/core/Event.h"
-#include "platform/engine/Component.h"
+#include "packages/uieventsystem/UiElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Button.h"
@@ -23,10 +22,12 @@ class SkipTalentsService;
 namespace Meta::Talents::View {
 
 class GrayscaleImage;
+class TalentLevelInfoView;
 
 /// The selected node of the talents window: name, description, the next level's effects,
-/// level counter and price, buying and the offer to skip missing resources.
-class TalentInfoPanel : public engine::Component {
+/// level counter and price, buying and the offer to skip missing resources. Its buttons
+/// send BuyTalentClickEvent and CloseTalentInfoEvent up to the window.
+class TalentInfoPanel : public com::ostrelgames::uieventsystem::Runtime::UiElement {
 public:
     struct Services {
         std::shared_ptr<Talents::Services::TalentsService> talents;
@@ -41,8 +42,8 @@ public:
     // Template set-up.
     engine::Handle<engine::GameObject> openRoot, lockedRoot, skipButtonRoot, startElementsRoot, levelRowsRoot;
     engine::Handle<engine::ui::Text> talentNameText, talentDescription, upgradeToLevelText, maxLevelText, levelText,
-        hardCurrencySkipText, coinsText, coinsTextLock, effectsText;
-    std::array<engine::Handle<engine::ui::Text>, 4> parameterTexts;
+        hardCurrencySkipText, coinsText, coinsTextLock;
+    engine::Handle<TalentLevelInfoView> talentLevelInfoView;
     engine::Handle<engine::ui::Button> buyButton, closeButton, rewardVideoSkipButton, hardCurrencySkipButton;
     engine::Handle<engine::ui::Image> talentIcon, talentIconBack;
     engine::Handle<GrayscaleImage> lineImage;
@@ -53,9 +54,6 @@ public:
     TalentPriceText::Colors priceColors;
 
     void Construct(Services services) { _services = std::move(services); }
-    /// With the selected id and "default", "RV" or "hard".
-    core::Event<const std::string&, const std::string&>& OnBuyTalentClick() { return _onBuy; }
-    core::Event<>& OnCloseTalentInfo() { return _onClose; }
 
     void Show(const std::string& id);
     void Hide();
@@ -79,8 +77,6 @@ private:
 
     Services _services;
     std::string _selected;
-    core::Event<const std::string&, const std::string&> _onBuy;
-    core::Event<> _onClose;
     std::array<engine::ui::UiEvent<>::ListenerId, 4> _listeners{};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "Meta/Talents/View/TalentNode.h"
 
 #include "Meta/Talents/Configs/TalentNodeData.h"
+#include "Meta/Talents/Events/TalentNodeClickEvent.h"
 #include "Meta/Talents/TalentsConstants.h"
 #include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/TalentInfoTexts.h"
@@ -22,7 +23,10 @@ std::shared_ptr<engine::Sprite> SpriteOr(const std::string& name, const char* fa
 
 }  // namespace
 
-void TalentNode::Awake() { ConnectButton(); }
+void TalentNode::Awake() {
+    UiElement::Awake();
+    ConnectButton();
+}
 
 void TalentNode::ConnectButton() {
     auto* b = button.Get();
@@ -30,7 +34,7 @@ void TalentNode::ConnectButton() {
     _connected = true;
     _listener = b->OnClick().AddListener([this] {
         // The root is always opened and has nothing to show.
-        if (_interactable && _id != TalentsConstants::BASE_TALENT_ID) _onClick.Raise(_id);
+        if (_interactable && _id != TalentsConstants::BASE_TALENT_ID) DispatchEvent(Events::TalentNodeClickEvent{_id});
     });
 }
 
@@ -58,10 +62,9 @@ void TalentNode::Setup(const std::string& id, TalentNodeState state, int index, 
     _id = id;
     _state = state;
     const auto* looks = StateDataOf(state);
-    if (auto* text = levelText.Get()) {
-        const bool show = id != TalentsConstants::BASE_TALENT_ID && (!looks || looks->isShowLevel);
-        text->GetGameObject()->SetActive(show);
-        text->SetText(TalentInfoTexts::BadgeText(index, levels));
+    if (auto* level = levelView.Get()) {
+        level->Show(id != TalentsConstants::BASE_TALENT_ID && (!looks || looks->isShowLevel));
+        level->SetText(TalentInfoTexts::BadgeText(index, levels));
     }
     if (auto* back = backImage.Get()) back->SetColor(stateColors[static_cast<size_t>(state)]);
     if (looks) ApplyLooks(*looks);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Meta/Talents/View/NodeLevelView.h"
 #include "Meta/Talents/View/TalentNodeState.h"
 #include "Meta/Talents/View/TalentNodeStateData.h"
-#include "platform/core/Event.h"
-#include "platform/engine/Component.h"
+#include "packages/uieventsystem/UiElement.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
@@ -28,8 +28,8 @@ class GrayscaleImage;
 class LineBetweenObjects;
 
 /// One node of the talents board: its look for its state, its level badge and its
-/// selection; a click is reported with the node's id.
-class TalentNode : public engine::Component {
+/// selection; a click sends a TalentNodeClickEvent with the node's id up to the window.
+class TalentNode : public com::ostrelgames::uieventsystem::Runtime::UiElement {
 public:
     /// Backs for nodes whose data names none.
     static constexpr const char* DefaultBackIcon = "talents/node_back";
@@ -38,14 +38,12 @@ public:
     engine::Handle<engine::ui::Button> button;
     engine::Handle<engine::ui::Image> backImage, outlineImage, selectedImage, talentIcon;
     engine::Handle<GrayscaleImage> iconGrayscale;
-    engine::Handle<engine::ui::Text> levelText;
+    engine::Handle<NodeLevelView> levelView;
     engine::Handle<engine::ui::RectTransform> tutorialClick, tutorialHighlight;
     /// One entry per state; a state without an entry keeps the node's last look.
     std::vector<TalentNodeStateData> stateData;
     /// Back tint per state, in TalentNodeState order.
     std::array<engine::Color, 6> stateColors{};
-
-    core::Event<const std::string&>& OnClick() { return _onClick; }
 
     /// Listens to `button`; for a node whose button is set after it woke up. Once only.
     void ConnectButton();
@@ -76,7 +74,6 @@ private:
     TalentNodeState _state = TalentNodeState::Closed;
     bool _interactable = true;
     LineBetweenObjects* _inputLine = nullptr;
-    core::Event<const std::string&> _onClick;
     engine::ui::UiEvent<>::ListenerId _listener{};
     bool _connected = false;
     tween::Tween _pulse;

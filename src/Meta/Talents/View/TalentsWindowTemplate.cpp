@@ -3,8 +3,12 @@
 #include "Meta/Talents/View/ButtonShine.h"
 #include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
+#include "Meta/Talents/View/TalentLevelInfoView.h"
+#include "Meta/Talents/View/TalentLevelParameterView.h"
 #include "Meta/Talents/View/TalentsTutorialElements.h"
 #include "Meta/Talents/View/TalentsWindowView.h"
+#include "UI/Components/CloseWindowButton.h"
+#include "UI/Components/RootUIElement.h"
 #include "UI/Templates/TemplateParts.h"
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
@@ -49,11 +53,18 @@ void BuildInfoPanel(engine::GameObject& root, TalentsWindowView& view, TalentsTu
         engine::Color::White());
     panel->talentNameText = TemplateParts::LabelAt(object, "Name", {60.f, 220.f}, {780.f, 70.f}, 50);
     panel->talentDescription = TemplateParts::LabelAt(object, "Description", {60.f, 150.f}, {780.f, 60.f}, 26);
-    panel->effectsText = TemplateParts::LabelAt(object, "FullText", {0.f, 80.f}, {900.f, 60.f}, 34);
+    auto* effectsRect = TemplateParts::Child(object, "TalentLevelInfoView", {0.5f, 0.5f}, {0.f, 80.f}, {900.f, 60.f});
+    auto& effects = *effectsRect->GetGameObject();
+    auto* levelInfo = effects.AddComponent<TalentLevelInfoView>();
+    levelInfo->levelText = TemplateParts::LabelAt(effects, "FullText", {0.f, 0.f}, {900.f, 60.f}, 34);
     const char* rows[] = {"Damage", "Fuel", "Capacity", "Speed"};
-    for (size_t k = 0; k < 4; ++k)
-        panel->parameterTexts[k] =
-            TemplateParts::LabelAt(object, rows[k], {-330.f + 220.f * k, 80.f}, {200.f, 60.f}, 36);
+    for (size_t k = 0; k < 4; ++k) {
+        auto* value = TemplateParts::LabelAt(effects, rows[k], {-330.f + 220.f * k, 0.f}, {200.f, 60.f}, 36);
+        auto* row = value->GetGameObject()->AddComponent<TalentLevelParameterView>();
+        row->valueText = value;
+        levelInfo->parametersViews.emplace_back(row);
+    }
+    panel->talentLevelInfoView = levelInfo;
     panel->levelText = TemplateParts::LabelAt(object, "LevelText", {-260.f, 10.f}, {420.f, 60.f}, 34);
     panel->upgradeToLevelText = TemplateParts::LabelAt(object, "UpgradeText", {220.f, 10.f}, {480.f, 60.f}, 34);
     panel->maxLevelText = TemplateParts::LabelAt(object, "MaxLevelText", {0.f, 10.f}, {600.f, 60.f}, 40);
@@ -102,6 +113,7 @@ void TalentsWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path,
 
 void TalentsWindowTemplate::Build(engine::GameObject& root) {
     auto* view = Windows::WindowTemplates::Dress<TalentsWindowView>(root);
+    view->root = root.AddComponent<UI::Components::RootUIElement>();
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), kBoard);
     // The board ends above the info panel, so a centred node is never under it.
     auto* viewport = TemplateParts::Fill(root, "Viewport");
@@ -128,9 +140,12 @@ void TalentsWindowTemplate::Build(engine::GameObject& root) {
     view->linesRoot = TemplateParts::Fill(*container->GetGameObject(), "LinesRoot")->GetGameObject();
     view->nodesRoot = TemplateParts::Fill(*container->GetGameObject(), "NodesRoot")->GetGameObject();
     BuildInfoPanel(root, *view, *tutorial);
-    view->exitButton =
+    auto* exit =
         TemplateParts::Button(root, "ExitButton", {1.f, 1.f}, {-90.f, -110.f}, {130.f, 130.f}, kButton, "X", 60);
-    tutorial->ExitButtonAnchor = engine::ui::RectTransform::Of(view->exitButton->GetGameObject());
+    auto* close = exit->GetGameObject()->AddComponent<UI::Components::CloseWindowButton>();
+    close->closeButton = exit;
+    view->exitButton = close;
+    tutorial->ExitButtonAnchor = engine::ui::RectTransform::Of(exit->GetGameObject());
 }
 
 }  // namespace Meta::Talents::View

@@ -4,6 +4,7 @@
 #include "Meta/Talents/TalentsConstants.h"
 #include "Meta/Talents/View/GrayscaleImage.h"
 #include "Meta/Talents/View/LineBetweenObjects.h"
+#include "Meta/Talents/View/NodeLevelView.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
 #include "Meta/Talents/View/TalentInfoTexts.h"
 #include "Meta/Talents/View/TalentNode.h"
@@ -68,12 +69,15 @@ TalentNode* CreateNode(engine::GameObject& parent, const std::string& name, engi
     // Under the icon, inside the node.
     auto* badge = TemplateParts::Label(object, "Level", {size.x, 30.f}, 24, "");
     engine::ui::RectTransform::Of(badge->GetGameObject())->SetAnchoredPosition({0.f, -size.y / 2 + 20});
+    auto* levelView = badge->GetGameObject()->AddComponent<NodeLevelView>();
+    levelView->root = badge->GetGameObject();
+    levelView->levelText = badge;
     auto* node = object.AddComponent<TalentNode>();
     node->button = button;
     node->backImage = button->GetGameObject()->GetComponent<engine::ui::Image>();
     node->outlineImage = outline;
     node->selectedImage = selected;
-    node->levelText = badge;
+    node->levelView = levelView;
     node->talentIcon = icon;
     node->iconGrayscale = grey;
     node->tutorialClick = rect;
@@ -88,19 +92,23 @@ TalentNode* CreateNode(engine::GameObject& parent, const std::string& name, engi
 
 }  // namespace
 
-void TalentsWindowView::Awake() {
-    BaseWindow::Awake();
-    if (auto* button = exitButton.Get()) _exitListener = button->OnClick().AddListener([this] { _onExit.Raise(); });
-    if (auto* panel = talentInfoPanel.Get()) {
-        _subscriptions.push_back(panel->OnBuyTalentClick().Subscribe(
-            [this](const std::string& id, const std::string& method) { _onBuyClick.Raise(id, method); }));
-        _subscriptions.push_back(panel->OnCloseTalentInfo().Subscribe([this] { _onCloseInfo.Raise(); }));
-    }
+void TalentsWindowView::OnDestroy() { StopListening(); }
+
+void TalentsWindowView::ListenOnRoot() {
+    StopListening();
+    auto* r = root.Get();
+    if (!r) return;
+    _nodeClick = r->AddEventListener<Events::TalentNodeClickEvent>(
+        [this](Events::TalentNodeClickEvent& e) { SelectNode(e.Id); });
+    _buyClick =
+        r->AddEventListener<Events::BuyTalentClickEvent>([this](Events::BuyTalentClickEvent& e) { ShowInfo(e.Id); });
 }
 
-void TalentsWindowView::OnDestroy() {
-    if (auto* button = exitButton.Get()) button->OnClick().RemoveListener(_exitListener);
-    _subscriptions.clear();
+void TalentsWindowView::StopListening() {
+    if (_nodeClick) _nodeClick->Dispose();
+    if (_buyClick) _buyClick->Dispose();
+    _nodeClick.reset();
+    _buyClick.reset();
 }
 
 void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> talents) {
@@ -120,10 +128,6 @@ void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> tale
         auto* node = CreateNode(*nodesRoot.Get(), data->id, position, nodeSize);
         node->SetData(data);
         SetupNode(*node, data->id);
-        _subscriptions.push_back(node->OnClick().Subscribe([this](const std::string& id) {
-            _onNodeClick.Raise(id);
-            SelectNode(id);
-        }));
         _talentNodes.emplace(data->id, node);
         _order.push_back(data->id);
         positions.push_back(position);
@@ -150,6 +154,7 @@ void TalentsWindowView::BuildTree(std::shared_ptr<Services::TalentsService> tale
         CenterOnNode(focus->id, {0, 0});
     else if (_talentNodes.count(TalentsConstants::BASE_TALENT_ID))
         CenterOnNode(TalentsConstants::BASE_TALENT_ID, {0, 0});
+    ListenOnRoot();
 }
 
 void TalentsWindowView::SetupNode(TalentNode& node, const std::string& id) {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "Meta/Talents/Events/BuyTalentClickEvent.h"
+#include "Meta/Talents/Events/TalentNodeClickEvent.h"
 #include "Meta/Talents/View/TalentsTreeLayout.h"
+#include "UI/Components/CloseWindowButton.h"
+#include "UI/Components/RootUIElement.h"
+#include "packages/uieventsystem/EventDispatcher.h"
 #include "packages/windows/Common/BaseWindow.h"
-#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiEvent.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +32,13 @@ class LineBetweenObjects;
 class TalentsTutorialElements;
 
 /// The talents popup: the whole tree as a scrollable board of nodes joined by
-/// right-angled lines, and the info panel of the selected node.
+/// right-angled lines, and the info panel of the selected node. Its nodes and panel
+/// send their clicks up to `root` as UI events.
 class TalentsWindowView : public Windows::Common::BaseWindow {
 public:
     // Template set-up.
-    engine::Handle<engine::ui::Button> exitButton;
+    engine::Handle<UI::Components::RootUIElement> root;
+    engine::Handle<UI::Components::CloseWindowButton> exitButton;
     engine::Handle<engine::ui::RectTransform> treeContainer;
     engine::Handle<engine::GameObject> nodesRoot, linesRoot;
     engine::Handle<TalentInfoPanel> talentInfoPanel;
@@ -41,14 +47,11 @@ public:
     TalentsTreeLayout::Margins freeBorderZone = TalentsTreeLayout::DefaultMargins;
     engine::Vector2 nodeSize{120, 120};
 
-    core::Event<const std::string&>& OnTalentNodeClick() { return _onNodeClick; }
-    /// Raised by the info panel with the id and the get-method.
-    core::Event<const std::string&, const std::string&>& OnBuyTalentClick() { return _onBuyClick; }
-    core::Event<>& OnExitClick() { return _onExit; }
-    /// The info panel's close button.
-    core::Event<>& OnCloseTalentInfo() { return _onCloseInfo; }
+    UI::Components::RootUIElement* Root() const { return root.Get(); }
 
-    /// Rebuilds the board from the service's tree and centres it on the focus node.
+    /// Rebuilds the board from the service's tree, centres it on the focus node, then
+    /// listens on the root: a node click selects the node, a buy click shows the panel
+    /// again (after the presenter's purchase, which listens first).
     void BuildTree(std::shared_ptr<Services::TalentsService> talents);
     /// Every node's look again, and its input line's colour, after a purchase.
     void UpdateUi();
@@ -62,7 +65,6 @@ public:
     const TalentsTreeLayout& Layout() const { return _layout; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     /// Lays the board out again when the viewport's size is new, and keeps it in its limits.
     void LateUpdate() override;
@@ -73,6 +75,8 @@ private:
     void KeepInLimits();
 
     void SetupNode(TalentNode& node, const std::string& id);
+    void ListenOnRoot();
+    void StopListening();
     void RenderLines();
     engine::Color LineColor(const TalentNode& node) const;
 
@@ -81,16 +85,14 @@ private:
     std::vector<std::string> _order;
     TalentsTreeLayout _layout;
     TalentNode* _lastNodeClicked = nullptr;
-    core::Event<const std::string&> _onNodeClick;
-    core::Event<const std::string&, const std::string&> _onBuyClick;
-    core::Event<> _onExit;
-    core::Event<> _onCloseInfo;
     engine::Vector2 _laidOutViewport{0, 0};
     std::string _focusId;
     engine::Vector2 _focusOffset{0, 0};
     engine::Vector2 _centredPosition{0, 0};
-    std::vector<core::Subscription> _subscriptions;
-    engine::ui::UiEvent<>::ListenerId _exitListener{};
+    template <class T>
+    using Listener = com::ostrelgames::uieventsystem::Runtime::EventDispatcher::EventListenerUnsubscriber<T>;
+    std::optional<Listener<Events::TalentNodeClickEvent>> _nodeClick;
+    std::optional<Listener<Events::BuyTalentClickEvent>> _buyClick;
 };
 
 }  // namespace Meta::Talents::View

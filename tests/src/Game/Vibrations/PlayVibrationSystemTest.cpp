@@ -20,7 +20,7 @@ namespace {
 using namespace Game::Vibrations;
 
 struct RecordingController final : Infrastructure::Vibrations::IVibrationController {
-    std::vector<Configs::HapticSetting> played;
+    std::vector<Configs::VibrationConfig::VibrationItemSetting> played;
     void Initialize() override {}
     void Haptic(sdk::HapticPreset) override {}
     void ContinuousHaptic(float amplitude, float frequency, float time) override {
@@ -65,7 +65,7 @@ TEST(VibrationEcsWrapper, DamagePlaysTheDamageSettingAndEveryOtherTypeTheDestroy
     Configs::VibrationConfig config;
     EXPECT_FLOAT_EQ(config.damageAndroid.amplitude, 0.01607143f) << "a new asset's values";
     EXPECT_FLOAT_EQ(config.destroyAndroid.time, 0.03571429f);
-    const std::pair<VibrationType, const Configs::HapticSetting*> cases[] = {
+    const std::pair<VibrationType, const Configs::VibrationConfig::VibrationItemSetting*> cases[] = {
         {VibrationType::Damage, &config.damageAndroid},
         {VibrationType::Destroy, &config.destroyAndroid},
         {static_cast<VibrationType>(7), &config.destroyAndroid},

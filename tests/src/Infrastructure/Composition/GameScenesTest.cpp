@@ -6,6 +6,7 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/Services/PerformanceService.h"
 #include "Infrastructure/Services/PoolsCancellationService.h"
+#include "Meta/LobbyPlanetPopup/Commands/ShowLobbyPlanetPopupCommand.h"
 #include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/DataIntegration.h"
 #include "packages/savesystem/IDataRepository.h"
@@ -94,6 +95,10 @@ TEST_F(GameScenes, EachSceneComposesWithItsOwnCommandsAndCancellation) {
         EXPECT_EQ(scene->TryResolve<MetaSceneBootstrap>(), nullptr);
         EXPECT_EQ(scene->TryResolve<GameSceneInitializer>() != nullptr, game);
         EXPECT_EQ(engine::Application::TargetFrameRate(), lobby || game ? 60 : 30) << "set by the scene's start";
+        if (lobby)
+            EXPECT_NE(services.back()->GetAsyncCommand<Meta::LobbyPlanetPopup::Commands::ShowLobbyPlanetPopupCommand>(),
+                      nullptr)
+                << "the planet popup's command finds all it needs, the shuttles' config too";
         auto source = *scene->Resolve<Services::PoolsCancellationService>()->Source();
         project.UnloadScene(name);
         EXPECT_EQ(project.SceneContainer(name), nullptr);

@@ -45,15 +45,23 @@ struct MapWorld {
     }
 };
 
-TEST(AsteroidGlobalMapView, TheBinderConstructsItOnceTheMapIsBuilt) {
-    MapWorld world;
-    Meta::Asteroids::Services::AsteroidGlobalMapBinder binder(world.map, world.w.service, nullptr);
-    binder.Tick();
-    EXPECT_FALSE(world.view->IsConstructed()) << "no map yet";
-    world.map->Build();
-    binder.Tick();
-    EXPECT_TRUE(world.view->IsConstructed());
-    EXPECT_TRUE(binder.IsBound());
+TEST(AsteroidGlobalMapView, TheBinderConstructsItWhenTheMapIsReadyOrAtOnceOnAReadyMap) {
+    for (const bool readyFirst : {false, true}) {
+        SCOPED_TRACE(readyFirst ? "the map was ready first" : "the binder started first");
+        MapWorld world;
+        if (readyFirst) world.map->Build();
+        Meta::Asteroids::Services::AsteroidGlobalMapBinder binder(world.map, world.w.service, nullptr);
+        binder.Initialize();
+        if (!readyFirst) {
+            world.loop.Step(2);
+            EXPECT_FALSE(world.view->IsConstructed()) << "no map yet";
+            world.map->Build();
+        }
+        EXPECT_TRUE(world.view->IsConstructed());
+        EXPECT_TRUE(binder.IsBound());
+        world.map->mapReady.Raise();
+        EXPECT_TRUE(binder.IsBound()) << "once";
+    }
 }
 
 TEST(AsteroidGlobalMapView, ASpawnShowsTheTappableAsteroidAtASpawnPointAndAClaimBreaksItUp) {

@@ -160,7 +160,7 @@ TEST(ChestService, AFailingDrawConsumesNothing) {
     ChestService service(t.world.profile, database, nullptr, std::make_shared<QuestTests::QuestCommands>(t.quests),
                          t.analytics, nullptr);
     service.SetRandomSource([] { return 0.9; });
-    w.Save().AddCollectedChest("broken", 1);
+    w.Save().AddCollectedChest("broken", 1, false);
     EXPECT_THROW(service.Open("broken", "open_request", true, true), std::runtime_error);
     EXPECT_EQ(w.Save().GetChests("broken"), 1) << "the owned chest is still there";
     EXPECT_EQ(w.Save().GetOpenings("broken"), 0);
@@ -186,6 +186,27 @@ TEST(ChestService, OpeningAnOwnedChestWhenNoneIsOwnedDoesNothing) {
     EXPECT_EQ(std::get<2>(w.modules.talents.questReports[0]), "chest_plain");
     EXPECT_EQ(w.modules.EventNames(), (std::vector<std::string>{"chest_open"}));
     EXPECT_EQ(w.modules.LastEvent("chest_open").Parameters["method"], "open_request");
+}
+
+TEST(ChestService, TheSaveRecordsOwnNotificationsReachItsListenersWhileItIsInitialised) {
+    ChestWorld w;
+    int updates = 0;
+    auto listener = w.service->OnUpdate().Subscribe([&] { ++updates; });
+    w.Save().AddCollectedChest("chest_plain", 1, true);
+    EXPECT_EQ(updates, 0) << "not initialised yet";
+
+    w.service->Initialize();
+    w.Save().AddCollectedChest("chest_plain", 2, true);
+    EXPECT_EQ(updates, 1);
+    w.Save().AddCollectedChest("chest_plain", 1, false);
+    EXPECT_EQ(updates, 1) << "asked not to notify";
+    w.service->Create("chest_plain");
+    EXPECT_EQ(updates, 2) << "a create notifies once, not through the record";
+    EXPECT_EQ(w.Save().GetChests("chest_plain"), 5);
+
+    w.service->Dispose();
+    w.Save().AddCollectedChest("chest_plain", 1, true);
+    EXPECT_EQ(updates, 2);
 }
 
 TEST(ChestService, EveryKindOfOpeningCountsTowardsTheGuarantees) {

@@ -59,8 +59,8 @@ TEST_F(IdleMiningNotificationViewTest, ANotificationRisesFadesAndGoesBackToThePo
     Run(1.5f);
     EXPECT_FLOAT_EQ(view->GetTransform()->LocalScale().x, 1.f);
     EXPECT_GT(view->GetTransform()->LocalPosition().y, start.y);
-    EXPECT_LT(view->iconRenderer->GetColor().a, 1.f);
-    EXPECT_GT(view->iconRenderer->GetColor().a, 0.f);
+    EXPECT_LT(view->spriteRenderer->GetColor().a, 1.f);
+    EXPECT_GT(view->spriteRenderer->GetColor().a, 0.f);
     Run(1.6f);
     EXPECT_EQ(pool->Count(), 1) << "hidden and returned when done";
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());

@@ -1,6 +1,8 @@
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Game/FlyCoins/Providers/CurrenciesTransformProvider.h"
+#include "Game/Planet/Configs/PlanetConfig.h"
+#include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Lobby/Models/LobbyWindowModel.h"
@@ -79,6 +81,16 @@ struct LobbyWorld {
         std::make_shared<Meta::LockButton::Configs::LockButtonNotificationConfig>(
             Meta::LockButton::Configs::LockButtonNotificationConfig{
                 "", {{FeatureType::Talents, "Talents later"}, {FeatureType::Talents, "second"}}});
+    std::shared_ptr<Game::Planet::Configs::PlanetsDataBase> planets = [] {
+        auto cinder = std::make_shared<Game::Planet::Configs::PlanetConfig>();
+        cinder->id = "p_1";
+        cinder->planetName = "Cinder";
+        auto frost = std::make_shared<Game::Planet::Configs::PlanetConfig>();
+        frost->id = "p_2";
+        frost->planetName = "Frost";
+        return std::make_shared<Game::Planet::Configs::PlanetsDataBase>(
+            std::vector<std::shared_ptr<const Game::Planet::Configs::PlanetConfig>>{cinder, frost});
+    }();
     di::Container scene;
     std::shared_ptr<Meta::Lobby::Models::LobbyWindowModel> model;
     std::shared_ptr<Meta::Lobby::Presenters::LobbyWindowPresenter> presenter;
@@ -101,7 +113,7 @@ struct LobbyWorld {
         auto* object = engine::Object::Instantiate(
             *engine::Resources::Load<engine::Prefab>(Meta::Lobby::View::LobbyWindowTemplate::Path));
         view = object->GetComponent<Meta::Lobby::View::LobbyWindowView>();
-        model = std::make_shared<Meta::Lobby::Models::LobbyWindowModel>(profile);
+        model = std::make_shared<Meta::Lobby::Models::LobbyWindowModel>(profile, planets);
         presenter = std::make_shared<Meta::Lobby::Presenters::LobbyWindowPresenter>(
             model, view, *windows, scene.Resolve<Infrastructure::Commands::ICommandsService>(), transition,
             std::make_shared<Analytics::Services::GameAnalytics>(profile, statistics), lobby, wallet, profile,
@@ -371,6 +383,19 @@ TEST(LobbyWindow, ASecondFeatureButtonWhileAWindowOpensIsDropped) {
     world.view->missionsButton.Click();
     world.loop.Step(2);
     EXPECT_NE(dynamic_cast<FeaturePresenter<1>*>(world.lobby->LastPresenter()), nullptr);
+}
+
+TEST(LobbyWindow, ThePlanetToLoadIsNamedAsThePlanetPopupNamesIt) {
+    struct Case {
+        const char* planet;
+        const char* label;
+    };
+    for (const auto& c : {Case{"p_2", "Frost №2"}, Case{"", "Planet"}, Case{"p_9", "p_9"}}) {
+        LobbyWorld world;
+        if (*c.planet) world.profile->SetPlanetIdToLoad(c.planet);
+        world.Open();
+        EXPECT_EQ(world.view->planetText->GetText(), c.label) << c.planet;
+    }
 }
 
 TEST(LobbyWindow, TheWalletIsDrawnAndIsTheFlyingCoinsTarget) {

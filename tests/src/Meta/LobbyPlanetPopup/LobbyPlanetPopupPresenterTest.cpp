@@ -292,6 +292,9 @@ TEST(LobbyPlanetPopup, TheDestroyButtonFollowsTheUnlockTheSourcesAndTheData) {
         auto* destroy = w.view->completedInfoView->destroyButton.Get();
         EXPECT_EQ(destroy->GetGameObject()->ActiveSelf(), c.visible) << c.name;
         EXPECT_EQ(destroy->button->Interactable(), c.interactable) << c.name;
+        EXPECT_EQ(destroy->buttonImage->GetSprite(),
+                  c.interactable ? destroy->interactableSprite : destroy->notInteractableSprite)
+            << c.name;
         const bool offered = c.visible && c.interactable;
         w.presenter->OnStartDestroy();
         EXPECT_EQ(w.view->ActiveInfoView(), offered ? InfoView::Destroy : InfoView::Completed) << c.name;
@@ -320,6 +323,26 @@ TEST(LobbyPlanetPopup, ItemsShowTheSharesInWholePercent) {
     EXPECT_FALSE(slots[2]->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(w.view->itemsWidget->coreItemView->GetGameObject()->ActiveSelf());
     EXPECT_EQ(w.view->planetWidget->nameLabel->GetText(), "Planet2 №2");
+}
+
+TEST(LobbyPlanetPopup, TheShuttlesPreviewDrawsTheMiningShuttleAndItsStars) {
+    PopupWorld w;
+    w.MineWithShuttle("p_1", 3);
+    w.Open("p_1");
+    auto& preview = *w.view->shuttlesPreview;
+    EXPECT_TRUE(w.view->shuttlesPreviewRoot->ActiveSelf());
+    ASSERT_TRUE(preview.IsBusy());
+    EXPECT_EQ(preview.shuttleImage->GetSprite(), engine::SpriteLibrary::Get("shuttles/shuttle_3"));
+    EXPECT_EQ(preview.shuttleImage->GetColor(), engine::Color(1.f, 0.8f, 0.4f, 1.f));
+    const auto& stars = preview.starsHandler->starRoots;
+    for (size_t i = 0; i < stars.size(); ++i) EXPECT_EQ(stars[i]->GetGameObject()->ActiveSelf(), i == 2) << i;
+    EXPECT_EQ(preview.multiplierLabel->GetText(), "x2");
+
+    // Stepping to a planet no shuttle mines shows the empty slot.
+    w.presenter->OnNextPlanet();
+    EXPECT_EQ(w.model->PlanetId, "p_2");
+    EXPECT_FALSE(preview.IsBusy());
+    EXPECT_TRUE(preview.withoutShuttleRoot->ActiveSelf());
 }
 
 }  // namespace

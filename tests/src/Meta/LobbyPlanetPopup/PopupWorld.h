@@ -20,12 +20,18 @@
 #include "Meta/PlanetDestruction/Services/DestroyPlanetViewService.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/IdleResourceMining/Data/MiningProgressSaveData.h"
+#include "Meta/IdleResourceMining/Data/PlanetIdleResourceMiningSaveData.h"
+#include "Meta/Shuttles/Configs/ShuttlesConfig.h"
+#include "Meta/Shuttles/Data/ShuttleSaveData.h"
+#include "Meta/Shuttles/Data/ShuttleSlotSaveData.h"
 #include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "packages/ads/IAdsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 #include "tests/src/Meta/Lobby/LobbyTestWindowService.h"
 #include "tests/support/FrameLoop.h"
@@ -47,8 +53,10 @@ class FakeGlobalMap final : public Meta::GlobalMap::Services::IGlobalMapService 
 public:
     std::map<std::string, Meta::GlobalMap::View::GlobalMapPlanetView*> views;
     std::vector<std::string> removed;
+    core::Event<> mapReady;
 
     bool IsPlanetViewsCreated() const override { return true; }
+    core::Event<>& OnMapReady() override { return mapReady; }
     engine::Vector2 GetGlobalMapSize() const override { return {}; }
     Meta::GlobalMap::View::GlobalMapView* GetGlobalMap() const override { return nullptr; }
     Meta::GlobalMap::View::GlobalMapPlanetView* GetGlobalMapPlanetView(const std::string& id) const override {
@@ -112,6 +120,14 @@ struct PopupWorld {
     std::shared_ptr<Meta::PlanetDestruction::Configs::PlanetDestroyConfig> destroyConfig =
         std::make_shared<Meta::PlanetDestruction::Configs::PlanetDestroyConfig>();
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet;
+    // One to three stars.
+    std::shared_ptr<Meta::Shuttles::Configs::ShuttlesConfig> shuttles = [] {
+        auto config = std::make_shared<Meta::Shuttles::Configs::ShuttlesConfig>();
+        config->infoToStars = {{1.f, "shuttles/shuttle_1", engine::Color::White()},
+                               {1.5f, "shuttles/shuttle_2", engine::Color::White()},
+                               {2.f, "shuttles/shuttle_3", engine::Color(1.f, 0.8f, 0.4f, 1.f)}};
+        return config;
+    }();
     std::shared_ptr<Analytics::Services::RecordingAnalyticsService> statistics =
         std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     std::shared_ptr<Analytics::Services::GameAnalytics> analytics;
@@ -187,7 +203,7 @@ struct PopupWorld {
         profile->LockedPlanets() = {"p_2"};
         profile->CompletedPlanetIds().clear();
         model = std::make_shared<TestPopupModel>(planets, mining, profile, items, wallet, destroyConfig, nullptr,
-                                                 resources);
+                                                 resources, shuttles);
     }
 
     /// The popup shown for a planet.
@@ -205,6 +221,16 @@ struct PopupWorld {
     }
 
     double Resource(const std::string& id) { return resources->GetResourceCount(id); }
+
+    /// A slot holding a shuttle of `stars`, mining `planet`.
+    void MineWithShuttle(const std::string& planet, int32_t stars) {
+        auto shuttle = std::make_shared<Meta::Shuttles::Data::ShuttleSaveData>("shuttle_1", stars);
+        profile->AddShuttle(shuttle);
+        profile->AddShuttleSlot(std::make_shared<Meta::Shuttles::Data::ShuttleSlotSaveData>("shuttleSlot_1"));
+        profile->AddShuttleToSlot("shuttleSlot_1", shuttle->ID());
+        profile->GetPlanetMiningData(planet)->SetStartMiningProgressData(
+            std::make_shared<Meta::IdleResourceMining::Data::MiningProgressSaveData>("shuttleSlot_1", 0.0));
+    }
 };
 
 }  // namespace PopupTests

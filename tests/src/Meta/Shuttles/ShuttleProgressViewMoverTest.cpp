@@ -87,8 +87,14 @@ public:
     bool created = false;
     Meta::GlobalMap::View::GlobalMapView* map = nullptr;
     std::map<std::string, Meta::GlobalMap::View::GlobalMapPlanetView*> planets;
+    core::Event<> mapReady;
 
     bool IsPlanetViewsCreated() const override { return created; }
+    core::Event<>& OnMapReady() override { return mapReady; }
+    void Ready() {
+        created = true;
+        mapReady.Raise();
+    }
     engine::Vector2 GetGlobalMapSize() const override { return {}; }
     Meta::GlobalMap::View::GlobalMapView* GetGlobalMap() const override { return map; }
     Meta::GlobalMap::View::GlobalMapPlanetView* GetGlobalMapPlanetView(const std::string& id) const override {
@@ -118,6 +124,7 @@ protected:
         pool->SetCancellationToken(tasks::CancellationSource());
         pool->SetParent(engine::GameObject::Create("[ShuttleProgressViewPool_Root]")->GetTransform());
         mover = std::make_shared<ShuttleProgressViewMover>(w.config, factory, map, w.Profile());
+        mover->Initialize();
     }
     void TearDown() override { mover.reset(); }
     void Step(int frames) { loop.Step(frames); }
@@ -143,17 +150,19 @@ protected:
     std::shared_ptr<ShuttleProgressViewMover> mover;
 };
 
-TEST_F(ShuttleProgressMarkersTest, NothingIsDrawnBeforeTheMapsPlanetViewsExist) {
+TEST_F(ShuttleProgressMarkersTest, NothingIsDrawnBeforeTheMapIsReadyAndTheMarkersFollowOnceItIs) {
     Mine("p_1");
     Step(3);
     mover->Tick();
     EXPECT_EQ(mover->Root(), nullptr);
     EXPECT_EQ(factory->ActiveCount(), 0u);
 
-    map->created = true;
-    mover->Tick();
-    ASSERT_NE(mover->Root(), nullptr);
+    map->Ready();
+    ASSERT_NE(mover->Root(), nullptr) << "made when the map says it is ready";
     EXPECT_EQ(mover->Root()->GetGameObject()->Name(), "[ShuttleProgressViews_Root]");
+    auto* root = mover->Root();
+    map->mapReady.Raise();
+    EXPECT_EQ(mover->Root(), root) << "bound once";
     mover->Tick();
     auto* marker = factory->ActiveView("p_1");
     ASSERT_NE(marker, nullptr);
@@ -161,9 +170,19 @@ TEST_F(ShuttleProgressMarkersTest, NothingIsDrawnBeforeTheMapsPlanetViewsExist) 
     ExpectNear(marker->GetTransform()->Position(), {11.f, 2.f, 0.f}, "at the start at p = 0");
 }
 
+TEST_F(ShuttleProgressMarkersTest, AMoverStartedOnAReadyMapMakesItsRootAtOnce) {
+    map->Ready();
+    auto late = std::make_shared<ShuttleProgressViewMover>(w.config, factory, map, w.Profile());
+    late->Initialize();
+    ASSERT_NE(late->Root(), nullptr);
+    EXPECT_EQ(late->Root()->Parent(), map->map->RootTransform());
+    Mine("p_1");
+    late->Tick();
+    EXPECT_NE(factory->ActiveView("p_1"), nullptr);
+}
+
 TEST_F(ShuttleProgressMarkersTest, ASecondMinedPlanetGetsItsMarkerAndLosesItWhenItStops) {
-    map->created = true;
-    mover->Tick();
+    map->Ready();
     Mine("p_1");
     mover->Tick();
     EXPECT_EQ(factory->ActiveCount(), 1u);

@@ -117,7 +117,7 @@ TEST_F(TalentsAcrossScenes, TheLobbyOpensAndClosesTheTalentsWindow) {
 
     int closings = 0;
     auto closed = lobby->OnManualClosingWindow().Subscribe([&] { ++closings; });
-    view->exitButton->Press();
+    view->exitButton->closeButton->Press();
     loop.Step(60);
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(lobby->LastPresenter(), nullptr);

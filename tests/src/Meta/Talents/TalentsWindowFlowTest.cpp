@@ -2,6 +2,7 @@
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Shop/Commands/ShowShopWindowForcedCommand.h"
 #include "Meta/Talents/Models/TalentsWindowModel.h"
+#include "Meta/Talents/Events/CloseTalentInfoEvent.h"
 #include "Meta/Talents/Presenters/TalentsWindowPresenter.h"
 #include "Meta/Talents/Services/TalentsActionTransmitter.h"
 #include "Meta/Talents/View/GrayscaleImage.h"
@@ -147,7 +148,7 @@ TEST(TalentsWindowFlow, HardSkipBuysTheResourcesThenTheLevel) {
     // Shown again for the next level, which needs nothing: no skip offer.
     EXPECT_EQ(panel.levelText->GetText(), "LEVEL: 1/2");
     EXPECT_FALSE(world.Active(panel.skipButtonRoot.Get()));
-    EXPECT_EQ(world.view->Nodes().at("target")->levelText->GetText(), "1/2");
+    EXPECT_EQ(world.view->Nodes().at("target")->levelView->levelText->GetText(), "1/2");
     EXPECT_EQ(world.commands->Asked(typeid(Meta::Shop::Commands::ShowShopWindowForcedCommand)), 0);
 }
 
@@ -189,7 +190,8 @@ TEST(TalentsWindowFlow, RewardedSkipBuysTheNodeItWasAskedFor) {
 TEST(TalentsWindowFlow, ClosingThePanelAndTheWindow) {
     FlowWorld world;
     int closedInfo = 0, manualClosings = 0;
-    auto info = world.view->OnCloseTalentInfo().Subscribe([&] { ++closedInfo; });
+    auto info = world.view->Root()->AddEventListener<Meta::Talents::Events::CloseTalentInfoEvent>(
+        [&](Meta::Talents::Events::CloseTalentInfoEvent&) { ++closedInfo; });
     auto manual = world.lobby->OnManualClosingWindow().Subscribe([&] { ++manualClosings; });
     world.view->SelectNode("target");
     ASSERT_EQ(world.lobby->LastPresenter(), world.presenter.get());
@@ -200,7 +202,7 @@ TEST(TalentsWindowFlow, ClosingThePanelAndTheWindow) {
 
     auto* backLobby = world.lobby->BackLobbyPresenter();
     ASSERT_NE(backLobby, nullptr);
-    world.view->exitButton->Press();
+    world.view->exitButton->closeButton->Press();
     EXPECT_EQ(manualClosings, 1);
     EXPECT_EQ(world.lobby->LastPresenter(), nullptr);
     EXPECT_EQ(world.lobby->BackLobbyPresenter(), nullptr);

@@ -5,6 +5,7 @@
 #include "Meta/Talents/View/ButtonShine.h"
 #include "Meta/Talents/View/LineBetweenObjects.h"
 #include "Meta/Talents/View/TalentInfoPanel.h"
+#include "Meta/Talents/View/TalentLevelInfoView.h"
 #include "Meta/Talents/View/TalentNode.h"
 #include "Meta/Talents/View/TalentsTutorialElements.h"
 #include "Meta/Talents/View/TalentsWindowTemplate.h"
@@ -66,9 +67,9 @@ struct WindowWorld {
 TEST(TalentsWindowView, BadgesClicksAndTheInfoPanel) {
     WindowWorld world;
     ASSERT_EQ(world.view->Nodes().size(), 3u);
-    EXPECT_FALSE(world.NodeOf("base_talent").levelText->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(world.NodeOf("fuel").levelText->GetText(), "1/4");
-    EXPECT_EQ(world.NodeOf("drill").levelText->GetText(), "0/1");
+    EXPECT_FALSE(world.NodeOf("base_talent").levelView->IsShown());
+    EXPECT_EQ(world.NodeOf("fuel").levelView->levelText->GetText(), "1/4");
+    EXPECT_EQ(world.NodeOf("drill").levelView->levelText->GetText(), "0/1");
 
     Meta::Talents::Services::TalentsActionTransmitter transmitter;
     transmitter.Configure(*world.view);
@@ -83,6 +84,11 @@ TEST(TalentsWindowView, BadgesClicksAndTheInfoPanel) {
     EXPECT_EQ(panel.talentNameText->GetText(), "Fuel");
     EXPECT_EQ(panel.levelText->GetText(), "LEVEL: 1/4");
     EXPECT_EQ(panel.upgradeToLevelText->GetText(), "UPGRADE TO LEVEL 2");
+    // A level that raises no drone level shows its full text, no parameter rows.
+    auto& effects = *panel.talentLevelInfoView;
+    EXPECT_TRUE(effects.levelText->GetGameObject()->ActiveSelf());
+    ASSERT_EQ(effects.parametersViews.size(), 4u);
+    for (const auto& row : effects.parametersViews) EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(world.NodeOf("fuel").selectedImage->GetGameObject()->ActiveSelf());
 
     world.view->MakeInteractive(false);

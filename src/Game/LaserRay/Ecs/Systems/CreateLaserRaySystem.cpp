@@ -1,9 +1,6 @@
 #include "Game/LaserRay/Ecs/Systems/CreateLaserRaySystem.h"
 
-#include <vector>
-
 #include "Ecs/MainAspect.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/LaserRay/Ecs/Components/LaserRayLength.h"
 #include "Game/LaserRay/Ecs/Components/LaserRayParametersContainer.h"
@@ -13,9 +10,8 @@
 #include "Game/LaserRay/Ecs/Components/SpawnLaserRayRequest.h"
 #include "Game/LaserRay/Factories/LaserRayFactory.h"
 #include "Game/LaserRay/View/LaserRayView.h"
-#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
-#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/World.h"
@@ -23,8 +19,8 @@
 namespace Game::LaserRay::Ecs::Systems {
 
 void CreateLaserRaySystem::Run() {
-    if (_aspect.SpawnLaserRayRequestIt.Empty()) return;
-    if (!_aspect.LevelCompletedIt.Empty()) return;
+    using Weapons::Ecs::WeaponSpawning;
+    if (!WeaponSpawning::AnyReady(_aspect, _aspect.SpawnLaserRayRequestIt)) return;
 
     float width = 0.f, length = 0.f, period = 0.f;
     for (const ecs::Entity container : _aspect.LaserRayParametersContainerIt) {
@@ -32,23 +28,15 @@ void CreateLaserRaySystem::Run() {
         length = _aspect.LaserRayLength.Get(container).Value;
         period = _aspect.LaserRaySpawnPeriod.Get(container).Value;
     }
-    Player::View::PlayerView* ship = nullptr;
-    for (const ecs::Entity player : _aspect.PlayerIt)
-        if (auto* view = _aspect.Player.Get(player).View.Get()) ship = view;
+    Player::View::PlayerView* ship = WeaponSpawning::Ship(_aspect);
     engine::Transform* laserPoint = ship ? ship->LaserPoint() : nullptr;
     // Without a ship's nose there is nothing to fire from; the request waits.
     if (!laserPoint) return;
 
-    // Cooldowns are added while iterating, which takes requests out of the iterator.
-    std::vector<ecs::Entity> requests;
-    for (const ecs::Entity request : _aspect.SpawnLaserRayRequestIt) requests.push_back(request);
-    for (const ecs::Entity request : requests) {
-        View::LaserRayView* shot = _laserRayFactory->Create();
-        ecs::Entity entity = ecs::NullEntity;
-        _aspect.LaserRayViewReference.NewEntity(entity).Reference = shot;
-        shot->SetupEntity(entity);
-        shot->SetupAspect(_world.GetAspectShared<::Ecs::MainAspect>());
-
+    WeaponSpawning::ForEachReady(_aspect, _aspect.SpawnLaserRayRequestIt, period, [&] {
+        View::LaserRayView* shot =
+            WeaponSpawning::Rent(_aspect, _world, *_laserRayFactory, _aspect.LaserRayViewReference,
+                                 [](auto& reference, View::LaserRayView* view) { reference.Reference = view; });
         View::SetupLaserData data;
         data.factory = _laserRayFactory;
         data.vfxFactory = _vfxFactory;
@@ -61,10 +49,7 @@ void CreateLaserRaySystem::Run() {
         shot->Setup(data);
         shot->FireAndDestroy();
         GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Spawn Player LaserRay!");
-
-        auto& cooldown = _aspect.Cooldown.Ensure(request);
-        cooldown.Current = cooldown.Original = period;
-    }
+    });
 }
 
 }  // namespace Game::LaserRay::Ecs::Systems

@@ -2,7 +2,6 @@
 
 #include "Ecs/MainAspect.h"
 #include "Ecs/RequestSum.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
 #include "Game/LaserRay/Ecs/Components/AddLaserRayLength.h"
 #include "Game/LaserRay/Ecs/Components/AddLaserRaySpawnPeriod.h"
 #include "Game/LaserRay/Ecs/Components/AddLaserRayWidth.h"
@@ -11,6 +10,7 @@
 #include "Game/LaserRay/Ecs/Components/LaserRaySpawnPeriod.h"
 #include "Game/LaserRay/Ecs/Components/LaserRayWidth.h"
 #include "Game/LaserRay/Ecs/Components/SpawnLaserRayRequest.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Utils/InvariantNumber.h"
@@ -40,10 +40,7 @@ void SetupLaserRaySystem::Init() {
     _aspect.LaserRayWidth.Add(container).Value = width;
     _aspect.LaserRaySpawnPeriod.Add(container).Value = period;
 
-    ecs::Entity request = ecs::NullEntity;
-    _aspect.SpawnLaserRayRequest.NewEntity(request);
-    auto& cooldown = _aspect.Cooldown.Add(request);
-    cooldown.Current = cooldown.Original = period;
+    Weapons::Ecs::WeaponSpawning::CreateSpawnRequest(_aspect, _aspect.SpawnLaserRayRequest, period);
 }
 
 }  // namespace Game::LaserRay::Ecs::Systems

@@ -12,13 +12,11 @@
 #include "Game/Orbs/Ecs/Components/OrbSpeed.h"
 #include "Game/Orbs/Ecs/Components/OrbViewReference.h"
 #include "Game/Orbs/Ecs/Components/SpawnOrbRequest.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
 #include "Game/FX/VfxFactory.h"
-#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
 #include "Game/Orbs/Factories/OrbViewFactory.h"
 #include "Game/Orbs/View/OrbView.h"
-#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/World.h"
@@ -42,8 +40,8 @@ float CreateOrbsSystem::GetUniformAngle(std::vector<float> angles) {
 }
 
 void CreateOrbsSystem::Run() {
-    if (_aspect.SpawnOrbRequestIt.Empty()) return;
-    if (!_aspect.LevelCompletedIt.Empty()) return;
+    using Weapons::Ecs::WeaponSpawning;
+    if (!WeaponSpawning::AnyReady(_aspect, _aspect.SpawnOrbRequestIt)) return;
 
     std::vector<float> angles;
     for (const ecs::Entity entity : _aspect.OrbsIt)
@@ -58,23 +56,16 @@ void CreateOrbsSystem::Run() {
         period = _aspect.OrbSpawnPeriod.Get(container).Value;
         budget = _aspect.OrbDamageMultipleBlocksCount.Get(container).Value;
     }
-    Player::View::PlayerView* ship = nullptr;
-    for (const ecs::Entity player : _aspect.PlayerIt)
-        if (auto* view = _aspect.Player.Get(player).View.Get()) ship = view;
+    Player::View::PlayerView* ship = WeaponSpawning::Ship(_aspect);
     engine::Transform* centre = ship ? ship->CameraTarget() : nullptr;
     // Without a ship there is nothing to circle; the request waits.
     if (!centre) return;
 
-    // Cooldowns are added while iterating, which takes requests out of the iterator.
-    std::vector<ecs::Entity> requests;
-    for (const ecs::Entity request : _aspect.SpawnOrbRequestIt) requests.push_back(request);
-    for (const ecs::Entity request : requests) {
+    WeaponSpawning::ForEachReady(_aspect, _aspect.SpawnOrbRequestIt, period, [&] {
         for (int i = 0; i < count - live; ++i) {
-            View::OrbView* orb = _orbFactory->Create();
-            ecs::Entity entity = ecs::NullEntity;
-            _aspect.OrbViewReference.NewEntity(entity).OrbView = orb;
-            orb->SetupEntity(entity);
-            orb->SetupAspect(_world.GetAspectShared<::Ecs::MainAspect>());
+            View::OrbView* orb =
+                WeaponSpawning::Rent(_aspect, _world, *_orbFactory, _aspect.OrbViewReference,
+                                     [](auto& reference, View::OrbView* view) { reference.OrbView = view; });
             const float angle = GetUniformAngle(angles);
             angles.push_back(angle);
 
@@ -89,9 +80,7 @@ void CreateOrbsSystem::Run() {
             orb->ShowAndEnable();
             GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Spawn Player Orb!");
         }
-        auto& cooldown = _aspect.Cooldown.Ensure(request);
-        cooldown.Current = cooldown.Original = period;
-    }
+    });
 }
 
 }  // namespace Game::Orbs::Ecs::Systems

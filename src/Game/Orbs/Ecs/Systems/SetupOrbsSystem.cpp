@@ -14,7 +14,7 @@
 #include "Game/Orbs/Ecs/Components/OrbSpeed.h"
 #include "Game/Orbs/Ecs/Components/SpawnOrbRequest.h"
 #include "Ecs/RequestSum.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 
 namespace Game::Orbs::Ecs::Systems {
 
@@ -37,10 +37,7 @@ void SetupOrbsSystem::Init() {
     _aspect.OrbSpawnPeriod.Add(container).Value = period;
     _aspect.OrbDamageMultipleBlocksCount.Add(container).Value = budget;
 
-    ecs::Entity request = ecs::NullEntity;
-    _aspect.SpawnOrbRequest.NewEntity(request);
-    auto& cooldown = _aspect.Cooldown.Add(request);
-    cooldown.Current = cooldown.Original = period;
+    Weapons::Ecs::WeaponSpawning::CreateSpawnRequest(_aspect, _aspect.SpawnOrbRequest, period);
 }
 
 }  // namespace Game::Orbs::Ecs::Systems

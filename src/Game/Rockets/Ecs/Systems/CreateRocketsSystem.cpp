@@ -16,13 +16,11 @@
 #include "Ecs/Utils/RaycastBlocksUtility.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Common/Physics/RunPhysicsService.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
 #include "Game/FX/VfxFactory.h"
-#include "Game/LevelCompletion/Ecs/Components/LevelCompletedComponent.h"
-#include "Game/Player/Ecs/Components/PlayerViewComponent.h"
 #include "Game/Player/View/PlayerView.h"
 #include "Game/Rockets/Factories/RocketsFactory.h"
 #include "Game/Rockets/View/RocketView.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 #include "GameLogs/CoreLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "platform/ecs/SystemGroup.h"
@@ -44,8 +42,8 @@ const engine::Physics2D* CreateRocketsSystem::Physics() const {
 }
 
 void CreateRocketsSystem::Run() {
-    if (_aspect.SpawnRocketRequestIt.Empty()) return;
-    if (!_aspect.LevelCompletedIt.Empty()) return;
+    using Weapons::Ecs::WeaponSpawning;
+    if (!WeaponSpawning::AnyReady(_aspect, _aspect.SpawnRocketRequestIt)) return;
 
     const int live = static_cast<int>(_aspect.RocketsIt.Count());
     int count = 0, budget = 0;
@@ -57,9 +55,7 @@ void CreateRocketsSystem::Run() {
         period = _aspect.RocketSpawnPeriod.Get(container).Value;
         budget = _aspect.RocketDamageMultipleBlocksCount.Get(container).Value;
     }
-    Player::View::PlayerView* ship = nullptr;
-    for (const ecs::Entity player : _aspect.PlayerIt)
-        if (auto* view = _aspect.Player.Get(player).View.Get()) ship = view;
+    Player::View::PlayerView* ship = WeaponSpawning::Ship(_aspect);
     engine::Transform* launchPoint = ship ? ship->RocketLaunchPoint() : nullptr;
     // Without a ship there is nothing to launch from; the request waits.
     if (!launchPoint) return;
@@ -74,18 +70,12 @@ void CreateRocketsSystem::Run() {
     // No block in reach: no rocket and no cooldown, so the search repeats next frame.
     if (blocks.empty()) return;
 
-    // Cooldowns are added while iterating, which takes requests out of the iterator.
-    std::vector<ecs::Entity> requests;
-    for (const ecs::Entity request : _aspect.SpawnRocketRequestIt) requests.push_back(request);
-    for (const ecs::Entity request : requests) {
+    WeaponSpawning::ForEachReady(_aspect, _aspect.SpawnRocketRequestIt, period, [&] {
         for (int i = 0; i < count - live; ++i) {
             Blocks::View::BlockPart* block = blocks[std::min<std::size_t>(i, blocks.size() - 1)];
-            View::RocketView* rocket = _rocketsFactory->Create();
-            ecs::Entity entity = ecs::NullEntity;
-            _aspect.RocketViewReference.NewEntity(entity).Reference = rocket;
-            rocket->SetupEntity(entity);
-            rocket->SetupAspect(_world.GetAspectShared<::Ecs::MainAspect>());
-
+            View::RocketView* rocket =
+                WeaponSpawning::Rent(_aspect, _world, *_rocketsFactory, _aspect.RocketViewReference,
+                                     [](auto& reference, View::RocketView* view) { reference.Reference = view; });
             View::SetupRocketData data;
             data.vfxService = _vfxFactory;
             data.rocketsFactory = _rocketsFactory;
@@ -99,9 +89,7 @@ void CreateRocketsSystem::Run() {
             rocket->ShowAndEnable();
             GameLogs::GameDebug::Log<GameLogs::CoreLogs>("Spawn Player Rocket!");
         }
-        auto& cooldown = _aspect.Cooldown.Ensure(request);
-        cooldown.Current = cooldown.Original = period;
-    }
+    });
 }
 
 }  // namespace Game::Rockets::Ecs::Systems

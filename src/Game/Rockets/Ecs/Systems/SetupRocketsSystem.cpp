@@ -16,7 +16,7 @@
 #include "Game/Rockets/Ecs/Components/RocketSpeed.h"
 #include "Game/Rockets/Ecs/Components/SpawnRocketRequest.h"
 #include "Ecs/RequestSum.h"
-#include "Game/Cooldowns/Ecs/Components/CooldownComponent.h"
+#include "Game/Weapons/Ecs/WeaponSpawning.h"
 
 namespace Game::Rockets::Ecs::Systems {
 
@@ -43,10 +43,7 @@ void SetupRocketsSystem::Init() {
     _aspect.RocketSpawnPeriod.Add(container).Value = period;
     _aspect.RocketDamageMultipleBlocksCount.Add(container).Value = budget;
 
-    ecs::Entity request = ecs::NullEntity;
-    _aspect.SpawnRocketRequest.NewEntity(request);
-    auto& cooldown = _aspect.Cooldown.Add(request);
-    cooldown.Current = cooldown.Original = period;
+    Weapons::Ecs::WeaponSpawning::CreateSpawnRequest(_aspect, _aspect.SpawnRocketRequest, period);
 }
 
 }  // namespace Game::Rockets::Ecs::Systems
