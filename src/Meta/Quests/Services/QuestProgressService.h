@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/di/Interfaces.h"
+
 #include "Meta/Quests/Configs/QuestConfig.h"
 #include "Meta/Quests/Data/QuestArguments.h"
 #include "Meta/Quests/Data/QuestData.h"
@@ -17,6 +19,7 @@ namespace Meta::Quests::Services {
 /// Applies one progress report to one running quest.
 class QuestProgressService {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<Validators::QuestTargetValidatorFactory>>;
 
     explicit QuestProgressService(std::shared_ptr<Validators::QuestTargetValidatorFactory> validators);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/di/Interfaces.h"
+
 #include "Meta/Quests/Configs/QuestConfig.h"
 #include "Meta/Quests/QuestType.h"
 
@@ -11,6 +13,7 @@ namespace Meta::Quests::Services {
 /// Which goal class each report type moves: a fixed map, one class per type.
 class QuestTypeToGoalComparer {
 public:
+    using Interfaces = di::Interfaces<>;
     QuestTypeToGoalComparer();
 
     /// True when the config's goal is exactly the class of that type (a derived or other

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/di/Interfaces.h"
+
 #include "Meta/Quests/QuestType.h"
 #include "Meta/Quests/Validators/IQuestTargetValidator.h"
 
@@ -12,6 +14,7 @@ namespace Meta::Quests::Validators {
 /// One validator per quest type, made on its first request and reused.
 class QuestTargetValidatorFactory {
 public:
+    using Interfaces = di::Interfaces<>;
     /// Knows the validators of all nineteen types.
     QuestTargetValidatorFactory();
 
