@@ -268,7 +268,7 @@ TEST(TalentsWindowFlow, ASavedCoreLevelPastTheTreeCountsAsItsLastInTheSkipOffer)
     world.view->SelectNode("drill");
     EXPECT_TRUE(world.Active(panel.maxLevelText.Get()));
     EXPECT_FALSE(world.Active(panel.buyButton.Get()));
-    EXPECT_EQ(world.view->Nodes().at("drill")->levelText->GetText(), "MAX");
+    EXPECT_EQ(world.view->Nodes().at("drill")->levelView->levelText->GetText(), "MAX");
 }
 
 }  // namespace
