@@ -43,6 +43,7 @@ void Filter::Append(Entity entity) {
     if (index >= _sparse.size()) _sparse.resize(std::max(index + 1, _sparse.size() * 2), Npos);
     _dense.push_back(entity);
     _sparse[index] = static_cast<std::int32_t>(_dense.size() - 1);
+    Touch();
 }
 
 void Filter::OnMatch(Entity entity) {
@@ -57,6 +58,7 @@ void Filter::OnUnmatch(Entity entity) {
     if (!Contains(entity)) return;
     const auto index = static_cast<std::size_t>(_sparse[static_cast<std::size_t>(entity)]);
     _sparse[static_cast<std::size_t>(entity)] = Npos;
+    Touch();
     if (_locks > 0) {
         _dense[index] = NullEntity;
         ++_holes;
@@ -91,6 +93,7 @@ void Filter::Compact() {
     }
     _dense.resize(write);
     _holes = 0;
+    Touch();
 }
 
 void Filter::Clear() {
@@ -99,6 +102,49 @@ void Filter::Clear() {
     _dense.clear();
     _pending.clear();
     _holes = 0;
+    Touch();
+}
+
+std::shared_ptr<const std::vector<std::uint32_t>> Filter::Runs() {
+    if (_runsKnown && _runsAt == _changes) return _runs;
+    // A new list each time: passes still walking the old one keep it alive.
+    auto runs = std::make_shared<std::vector<std::uint32_t>>();
+    std::vector<std::size_t> first(_include.size());
+    std::size_t slot = 0;
+    std::size_t count = 0;
+    while (slot < _dense.size()) {
+        const Entity entity = _dense[slot];
+        if (entity == NullEntity) {
+            ++slot;
+            continue;
+        }
+        for (std::size_t p = 0; p < _include.size(); ++p)
+            first[p] = static_cast<std::size_t>(_include[p]->_sparse[static_cast<std::size_t>(entity)]);
+        std::size_t length = 1;
+        for (; slot + length < _dense.size(); ++length) {
+            const Entity next = _dense[slot + length];
+            bool inStep = next != NullEntity;
+            for (std::size_t p = 0; inStep && p < _include.size(); ++p) {
+                const auto& poolDense = _include[p]->_dense;
+                inStep = first[p] + length < poolDense.size() && poolDense[first[p] + length] == next;
+            }
+            if (!inStep) break;
+        }
+        runs->push_back(static_cast<std::uint32_t>(slot));
+        runs->push_back(static_cast<std::uint32_t>(length));
+        for (std::size_t start : first) runs->push_back(static_cast<std::uint32_t>(start));
+        slot += length;
+        count += length;
+    }
+    // Stretches this short save little and would cost more memory than the list itself.
+    const std::size_t stretches = runs->size() / RunStride();
+    if (stretches * MinRunLength > count)
+        _runs.reset();
+    else
+        _runs = std::move(runs);
+    _runsKnown = true;
+    _runsAt = _changes;
+    return _runs;
 }
 
 }  // namespace ecs

@@ -43,7 +43,12 @@ void PoolBase::Remove(Entity entity) {
     if (_world.ComponentCount(entity) == 0) _world.DeleteEmpty(entity);
 }
 
+void PoolBase::TouchFilters() noexcept {
+    for (Filter* filter : _includedBy) filter->Touch();
+}
+
 void PoolBase::Detach(Entity entity) {
+    TouchFilters();
     const auto index = static_cast<std::size_t>(_sparse[static_cast<std::size_t>(entity)]);
     RemoveData(index);
     const Entity last = _dense.back();
@@ -58,6 +63,7 @@ void PoolBase::Detach(Entity entity) {
 }
 
 void PoolBase::Clear() {
+    TouchFilters();
     ClearData();
     _dense.clear();
     std::fill(_sparse.begin(), _sparse.end(), Npos);
