@@ -33,7 +33,6 @@ public:
     /// Adds a default component; throws when present or when the entity is dead.
     T& Add(Entity entity) {
         CheckCanAdd(entity);
-        TouchFilters();
         const std::size_t index = _data.size();
         _data.emplace_back();
         try {

@@ -50,8 +50,6 @@ protected:
 
     /// Throws when `entity` is dead or already holds the component.
     void CheckCanAdd(Entity entity) const;
-    /// Tells the filters over this pool that its storage is about to change.
-    void TouchFilters() noexcept;
     /// Records `entity` after its data was appended at the end of the typed storage.
     void CommitAdd(Entity entity);
     /// A new empty entity of this pool's world.
