@@ -22,9 +22,10 @@ namespace ecs {
 ///
 /// Same rules as a plain pass. The references are valid until the next add or remove
 /// on their pool. Faster than Get in the loop body: a visited entity is known to
-/// hold every included component, so nothing is checked per entity, and where the
-/// iterator's entities sit in the same order in the pools (entities made together
-/// usually do) the pass walks the pools' storage straight through.
+/// hold every included component, so nothing is checked per entity. Where the
+/// iterator's entities also sit in the same order in the pools (entities made together
+/// usually do) and nothing changed since the last pass, the pass walks the pools'
+/// storage straight through instead of looking each entity up.
 template <class... T>
 class ComponentRange {
     static constexpr std::size_t Count = sizeof...(T);
@@ -48,14 +49,15 @@ public:
                 _runsEnd = _run + _runs->size();
                 StartRun();
             } else {
-                Advance(true);
+                _lookUp = true;
+                Advance(false);
             }
         }
         Cursor(Cursor&& other) noexcept
             : _filter(std::exchange(other._filter, nullptr)), _pools(other._pools), _columns(other._columns),
               _slots(other._slots), _index(other._index), _first(other._first), _stop(other._stop), _end(other._end),
               _at(other._at), _runs(std::move(other._runs)), _run(other._run), _runsEnd(other._runsEnd),
-              _stride(other._stride), _seen(other._seen), _done(other._done) {}
+              _stride(other._stride), _seen(other._seen), _lookUp(other._lookUp), _done(other._done) {}
         Cursor(const Cursor&) = delete;
         Cursor& operator=(const Cursor&) = delete;
         Cursor& operator=(Cursor&&) = delete;
@@ -63,7 +65,10 @@ public:
             if (_filter) _filter->Unlock();
         }
 
-        Value operator*() const { return Deref(std::index_sequence_for<T...>{}); }
+        Value operator*() const {
+            if (_lookUp) return Look(std::index_sequence_for<T...>{});
+            return Walk(std::index_sequence_for<T...>{});
+        }
         Cursor& operator++() {
             // Read before moving on: the body of the loop may have changed the pools.
             const bool changed = _filter->Changes() != _seen;
@@ -77,20 +82,25 @@ public:
         bool operator==(Iterator::Sentinel) const { return _done; }
 
     private:
+        template <std::size_t... I>
+        Value Look(std::index_sequence<I...>) const {
+            const Entity entity = _slots[_index];
+            return Value(entity, std::get<I>(_pools)->GetUnchecked(entity)...);
+        }
         // Indexed from the stretch's start rather than stepped, so a loop over a stretch
         // has no work outside its body.
         template <std::size_t... I>
-        Value Deref(std::index_sequence<I...>) const {
+        Value Walk(std::index_sequence<I...>) const {
             const std::size_t offset = _index - _first;
             return Value(_slots[_index], std::get<I>(_at)[offset]...);
         }
 
-        // Takes the next stretch or, without stretches or once anything changed during
-        // this pass, the next entity still listed, looked up on its own. (`_seen` stays as
-        // the pass started: kept constant, it lets the compiler vectorise a loop whose body
+        // Moves to the next stretch or, without stretches or once anything changed during
+        // this pass, to the next entity still listed. (`_seen` and `_lookUp` stay as the
+        // pass started: kept constant, they let the compiler vectorise a loop whose body
         // cannot change the pools.)
         void Advance(bool changed) {
-            if (!changed && _run) {
+            if (!changed && !_lookUp) {
                 _run += _stride;
                 StartRun();
                 return;
@@ -100,9 +110,21 @@ public:
                 _done = true;
                 return;
             }
-            LookUp(_slots[_index], std::index_sequence_for<T...>{});
             _first = _index;
             _stop = _index + 1;
+            if (!_lookUp) {
+                LookUp(_slots[_index], std::index_sequence_for<T...>{});
+                return;
+            }
+            // Components are looked up as entities are visited, so until something changes
+            // the pass only has to stop at holes (there are some in a pass nested in one
+            // that removed entities).
+            if (changed) return;
+            if (_filter->Count() == _end) {
+                _stop = _end;
+                return;
+            }
+            while (_stop < _end && _slots[_stop] != NullEntity) ++_stop;
         }
         void StartRun() {
             if (_run == _runsEnd) {
@@ -138,6 +160,7 @@ public:
         const std::uint32_t* _runsEnd = nullptr;
         std::size_t _stride = 0;
         std::uint64_t _seen = 0;
+        bool _lookUp = false;  // no stretches: components are looked up as in a plain pass
         bool _done = false;
     };
 

@@ -1,6 +1,7 @@
 #include "platform/ecs/Filter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ecs/PoolBase.h"
 #include "platform/ecs/World.h"
@@ -105,45 +106,66 @@ void Filter::Clear() {
     Touch();
 }
 
+namespace {
+
+// Length of the common start of `a` and `b`, at most `limit`. Past the first entries,
+// compares in blocks that double while they match, then entry by entry within the
+// first block that does not.
+std::size_t CommonLength(const Entity* a, const Entity* b, std::size_t limit) {
+    std::size_t length = 0;
+    const std::size_t head = std::min<std::size_t>(limit, 16);
+    while (length < head && a[length] == b[length]) ++length;
+    if (length < head) return length;
+    std::size_t block = 16;
+    while (length + block <= limit && std::memcmp(a + length, b + length, block * sizeof(Entity)) == 0) {
+        length += block;
+        block = std::min<std::size_t>(block * 2, 4096);
+    }
+    while (length < limit && a[length] == b[length]) ++length;
+    return length;
+}
+
+}  // namespace
+
 std::shared_ptr<const std::vector<std::uint32_t>> Filter::Runs() {
-    if (_runsKnown && _runsAt == _changes) return _runs;
+    if (_runsAt != _changes) {
+        // Stretches pay off only for a layout that lasts: the first pass after a change
+        // goes without, the next one (if nothing changed in between) makes them.
+        _runsAt = _changes;
+        _runsMade = false;
+        _runs.reset();
+        return nullptr;
+    }
+    if (_runsMade) return _runs;
+    _runsMade = true;
     // A new list each time: passes still walking the old one keep it alive.
     auto runs = std::make_shared<std::vector<std::uint32_t>>();
-    std::vector<std::size_t> first(_include.size());
+    std::size_t stretches = 0;
+    std::size_t listed = 0;
     std::size_t slot = 0;
-    std::size_t count = 0;
     while (slot < _dense.size()) {
         const Entity entity = _dense[slot];
         if (entity == NullEntity) {
             ++slot;
             continue;
         }
-        for (std::size_t p = 0; p < _include.size(); ++p)
-            first[p] = static_cast<std::size_t>(_include[p]->_sparse[static_cast<std::size_t>(entity)]);
-        std::size_t length = 1;
-        for (; slot + length < _dense.size(); ++length) {
-            const Entity next = _dense[slot + length];
-            bool inStep = next != NullEntity;
-            for (std::size_t p = 0; inStep && p < _include.size(); ++p) {
-                const auto& poolDense = _include[p]->_dense;
-                inStep = first[p] + length < poolDense.size() && poolDense[first[p] + length] == next;
-            }
-            if (!inStep) break;
-        }
+        // Holes end a stretch too: pools never hold NullEntity.
+        std::size_t length = _dense.size() - slot;
         runs->push_back(static_cast<std::uint32_t>(slot));
-        runs->push_back(static_cast<std::uint32_t>(length));
-        for (std::size_t start : first) runs->push_back(static_cast<std::uint32_t>(start));
+        runs->push_back(0);
+        for (const PoolBase* pool : _include) {
+            const auto first = static_cast<std::size_t>(pool->_sparse[static_cast<std::size_t>(entity)]);
+            length = CommonLength(_dense.data() + slot, pool->_dense.data() + first,
+                                  std::min(length, pool->_dense.size() - first));
+            runs->push_back(static_cast<std::uint32_t>(first));
+        }
+        (*runs)[runs->size() - RunStride() + 1] = static_cast<std::uint32_t>(length);
         slot += length;
-        count += length;
+        listed += length;
+        // Stretches this short save little and cost more memory than the list itself.
+        if (++stretches * MinRunLength > listed && stretches >= 16) return nullptr;
     }
-    // Stretches this short save little and would cost more memory than the list itself.
-    const std::size_t stretches = runs->size() / RunStride();
-    if (stretches * MinRunLength > count)
-        _runs.reset();
-    else
-        _runs = std::move(runs);
-    _runsKnown = true;
-    _runsAt = _changes;
+    if (stretches * MinRunLength <= listed) _runs = std::move(runs);
     return _runs;
 }
 

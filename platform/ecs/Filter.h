@@ -54,8 +54,8 @@ public:
     /// Stretches of the list whose entities also sit at consecutive slots of every included
     /// pool, so a pass can walk the pools' storage directly. RunStride() numbers each: first
     /// list slot, length, then the first slot in each included pool (Include() order).
-    /// Holes are never inside a stretch. Null when the stretches are too short to be worth
-    /// it. Kept until the next change.
+    /// Holes are never inside a stretch. Null for the first pass after a change and when
+    /// the stretches are too short to be worth it. Kept until the next change.
     std::shared_ptr<const std::vector<std::uint32_t>> Runs();
     std::size_t RunStride() const noexcept { return 2 + _include.size(); }
 
@@ -82,8 +82,8 @@ private:
     int _locks = 0;
     std::uint64_t _changes = 0;
     std::shared_ptr<const std::vector<std::uint32_t>> _runs;
-    std::uint64_t _runsAt = 0;
-    bool _runsKnown = false;
+    std::uint64_t _runsAt = UINT64_MAX;  // count of changes when Runs was last asked
+    bool _runsMade = false;
 };
 
 }  // namespace ecs

@@ -70,8 +70,8 @@ TEST(ComponentRange, HandsOutTheComponentsOfEachVisitedEntity) {
 }
 
 // Pools in the iterator's order are walked straight through; these layouts break that
-// order in different ways, and a pass must still match a plain one before and after
-// the pools change between passes.
+// order in different ways, and passes must still match plain ones before and after
+// the pools change between them.
 TEST(ComponentRange, PoolsInAnotherOrderThanTheIterator) {
     struct Case {
         const char* name;
@@ -109,6 +109,9 @@ TEST(ComponentRange, PoolsInAnotherOrderThanTheIterator) {
     for (const Case& c : cases) {
         Fixture f;
         c.build(f);
+        // The first pass after a change looks components up; the next one walks the
+        // stretches it finds.
+        ExpectSameAsPlainPass(f, c.name);
         ExpectSameAsPlainPass(f, c.name);
         // Removing swaps the last entity into the gap; deleting frees an index for reuse.
         const ecs::Entity first = *f.aspect->MovingIt.First();
@@ -116,62 +119,82 @@ TEST(ComponentRange, PoolsInAnotherOrderThanTheIterator) {
         f.world.DelEntity(Visit(f.aspect->MovingIt)[5]);
         AddMoving(f);
         ExpectSameAsPlainPass(f, c.name);
+        ExpectSameAsPlainPass(f, c.name);
     }
 }
 
-// While visiting the third of 40 entities, the case acts; the pass must go on visiting
+// An entity with a position only (so the iterator starts one slot into that pool), then
+// 40 moving ones.
+struct Layout {
+    ecs::Entity loner = ecs::NullEntity;
+    std::vector<ecs::Entity> moving;
+};
+Layout MakeLayout(Fixture& f) {
+    Layout layout;
+    layout.loner = f.world.NewEntity();
+    f.aspect->Positions.Add(layout.loner);
+    for (int i = 0; i < 40; ++i) layout.moving.push_back(AddMoving(f));
+    return layout;
+}
+
+// While visiting the third moving entity, the case acts; the pass must go on visiting
 // what a plain pass would, with components that are still the entities' own. Adding
 // many components moves the pools' storage (the sanitizer build catches stale ones).
 TEST(ComponentRange, ChangesDuringAPassTable) {
     struct Case {
         const char* name;
-        std::function<void(Fixture&, std::vector<ecs::Entity>&)> action;
+        std::function<void(Fixture&, const Layout&)> action;
     };
     const Case cases[] = {
-        {"remove a component of the current", [](Fixture& f, auto& es) { f.aspect->Velocities.Remove(es[2]); }},
-        {"remove a component of a later one", [](Fixture& f, auto& es) { f.aspect->Positions.Remove(es[7]); }},
-        {"delete the last one", [](Fixture& f, auto& es) { f.world.DelEntity(es.back()); }},
+        {"remove a component of the current",
+         [](Fixture& f, const Layout& l) { f.aspect->Velocities.Remove(l.moving[2]); }},
+        {"remove a component of a later one",
+         [](Fixture& f, const Layout& l) { f.aspect->Positions.Remove(l.moving[7]); }},
+        {"remove the position of the entity without velocity (the last position moves)",
+         [](Fixture& f, const Layout& l) { f.aspect->Positions.Remove(l.loner); }},
+        {"delete the last one", [](Fixture& f, const Layout& l) { f.world.DelEntity(l.moving.back()); }},
         {"add positions to many new entities",
-         [](Fixture& f, auto&) {
+         [](Fixture& f, const Layout&) {
              for (int i = 0; i < 200; ++i) f.aspect->Positions.Add(f.world.NewEntity());
          }},
         {"create many matching entities",
-         [](Fixture& f, auto&) {
+         [](Fixture& f, const Layout&) {
              for (int i = 0; i < 200; ++i) AddMoving(f);
          }},
         {"a later one stops and starts matching again",
-         [](Fixture& f, auto& es) {
-             f.aspect->Velocities.Remove(es[4]);
-             f.aspect->Velocities.Add(es[4]);
+         [](Fixture& f, const Layout& l) {
+             f.aspect->Velocities.Remove(l.moving[4]);
+             f.aspect->Velocities.Add(l.moving[4]);
          }},
     };
-    for (const Case& c : cases) {
-        Fixture f;
-        auto& a = *f.aspect;
-        std::vector<ecs::Entity> es;
-        for (int i = 0; i < 40; ++i) es.push_back(AddMoving(f));
-        std::vector<ecs::Entity> plain;
-        {
-            // The same change in a plain pass gives the expected visits.
-            Fixture g;
-            std::vector<ecs::Entity> ges;
-            for (int i = 0; i < 40; ++i) ges.push_back(AddMoving(g));
-            for (ecs::Entity e : g.aspect->MovingIt) {
-                plain.push_back(e);
-                if (e == ges[2]) c.action(g, ges);
+    for (const Case& c : cases)
+        for (const bool settled : {false, true}) {
+            Fixture f;
+            auto& a = *f.aspect;
+            const Layout layout = MakeLayout(f);
+            // A pass over an unchanged layout walks stretches; the first after a change does not.
+            if (settled) ExpectSameAsPlainPass(f, c.name);
+            std::vector<ecs::Entity> plain;
+            {
+                // The same change in a plain pass gives the expected visits.
+                Fixture g;
+                const Layout gLayout = MakeLayout(g);
+                for (ecs::Entity e : g.aspect->MovingIt) {
+                    plain.push_back(e);
+                    if (e == gLayout.moving[2]) c.action(g, gLayout);
+                }
             }
+            std::vector<ecs::Entity> visited;
+            for (auto [e, position, velocity] : a.MovingIt.With(a.Positions, a.Velocities)) {
+                visited.push_back(e);
+                ASSERT_TRUE(a.Positions.Has(e) && a.Velocities.Has(e)) << c.name << ": entity " << e;
+                EXPECT_EQ(&position, &a.Positions.Get(e)) << c.name << ": entity " << e;
+                EXPECT_EQ(velocity.X, static_cast<float>(e)) << c.name << ": entity " << e;
+                if (e == layout.moving[2]) c.action(f, layout);
+            }
+            EXPECT_EQ(visited, plain) << c.name << (settled ? " (settled)" : "");
+            ExpectSameAsPlainPass(f, c.name);
         }
-        std::vector<ecs::Entity> visited;
-        for (auto [e, position, velocity] : a.MovingIt.With(a.Positions, a.Velocities)) {
-            visited.push_back(e);
-            ASSERT_TRUE(a.Positions.Has(e) && a.Velocities.Has(e)) << c.name << ": entity " << e;
-            EXPECT_EQ(&position, &a.Positions.Get(e)) << c.name << ": entity " << e;
-            EXPECT_EQ(velocity.X, static_cast<float>(e)) << c.name << ": entity " << e;
-            if (e == es[2]) c.action(f, es);
-        }
-        EXPECT_EQ(visited, plain) << c.name;
-        ExpectSameAsPlainPass(f, c.name);
-    }
 }
 
 TEST(ComponentRange, AnInnerPassThatChangesThePoolsRedirectsTheOuterOne) {
@@ -179,6 +202,7 @@ TEST(ComponentRange, AnInnerPassThatChangesThePoolsRedirectsTheOuterOne) {
     auto& a = *f.aspect;
     std::vector<ecs::Entity> es;
     for (int i = 0; i < 20; ++i) es.push_back(AddMoving(f));
+    ExpectSameAsPlainPass(f, "settling");
     std::vector<ecs::Entity> outer;
     for (auto [e, position, velocity] : a.MovingIt.With(a.Positions, a.Velocities)) {
         outer.push_back(e);
@@ -193,6 +217,32 @@ TEST(ComponentRange, AnInnerPassThatChangesThePoolsRedirectsTheOuterOne) {
     std::vector<ecs::Entity> expected = es;
     expected.erase(expected.begin() + 10);
     EXPECT_EQ(outer, expected);
+}
+
+// Inside a pass that removed entities, the list has holes; passes nested in it, the
+// first after the change and the next, step over them.
+TEST(ComponentRange, PassesNestedInOneThatRemovedEntitiesSkipTheHoles) {
+    Fixture f;
+    auto& a = *f.aspect;
+    std::vector<ecs::Entity> es;
+    for (int i = 0; i < 20; ++i) es.push_back(AddMoving(f));
+    for (ecs::Entity e : a.MovingIt) {
+        if (e != es[2]) continue;
+        a.Velocities.Remove(es[5]);
+        f.world.DelEntity(es[19]);
+        std::vector<ecs::Entity> expected = es;
+        expected.erase(expected.begin() + 19);
+        expected.erase(expected.begin() + 5);
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<ecs::Entity> inner;
+            for (auto [innerE, position, velocity] : a.MovingIt.With(a.Positions, a.Velocities)) {
+                inner.push_back(innerE);
+                EXPECT_EQ(&position, &a.Positions.Get(innerE));
+                EXPECT_EQ(velocity.X, static_cast<float>(innerE));
+            }
+            EXPECT_EQ(inner, expected) << "pass " << pass;
+        }
+    }
 }
 
 }  // namespace
