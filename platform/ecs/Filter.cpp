@@ -1,6 +1,7 @@
 #include "platform/ecs/Filter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ecs/PoolBase.h"
 #include "platform/ecs/World.h"
@@ -43,6 +44,7 @@ void Filter::Append(Entity entity) {
     if (index >= _sparse.size()) _sparse.resize(std::max(index + 1, _sparse.size() * 2), Npos);
     _dense.push_back(entity);
     _sparse[index] = static_cast<std::int32_t>(_dense.size() - 1);
+    Touch();
 }
 
 void Filter::OnMatch(Entity entity) {
@@ -57,6 +59,7 @@ void Filter::OnUnmatch(Entity entity) {
     if (!Contains(entity)) return;
     const auto index = static_cast<std::size_t>(_sparse[static_cast<std::size_t>(entity)]);
     _sparse[static_cast<std::size_t>(entity)] = Npos;
+    Touch();
     if (_locks > 0) {
         _dense[index] = NullEntity;
         ++_holes;
@@ -91,6 +94,7 @@ void Filter::Compact() {
     }
     _dense.resize(write);
     _holes = 0;
+    Touch();
 }
 
 void Filter::Clear() {
@@ -99,6 +103,70 @@ void Filter::Clear() {
     _dense.clear();
     _pending.clear();
     _holes = 0;
+    Touch();
+}
+
+namespace {
+
+// Length of the common start of `a` and `b`, at most `limit`. Past the first entries,
+// compares in blocks that double while they match, then entry by entry within the
+// first block that does not.
+std::size_t CommonLength(const Entity* a, const Entity* b, std::size_t limit) {
+    std::size_t length = 0;
+    const std::size_t head = std::min<std::size_t>(limit, 16);
+    while (length < head && a[length] == b[length]) ++length;
+    if (length < head) return length;
+    std::size_t block = 16;
+    while (length + block <= limit && std::memcmp(a + length, b + length, block * sizeof(Entity)) == 0) {
+        length += block;
+        block = std::min<std::size_t>(block * 2, 4096);
+    }
+    while (length < limit && a[length] == b[length]) ++length;
+    return length;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<std::uint32_t>> Filter::Runs() {
+    if (_runsAt != _changes) {
+        // Stretches pay off only for a layout that lasts: the first pass after a change
+        // goes without, the next one (if nothing changed in between) makes them.
+        _runsAt = _changes;
+        _runsMade = false;
+        _runs.reset();
+        return nullptr;
+    }
+    if (_runsMade) return _runs;
+    _runsMade = true;
+    // A new list each time: passes still walking the old one keep it alive.
+    auto runs = std::make_shared<std::vector<std::uint32_t>>();
+    std::size_t stretches = 0;
+    std::size_t listed = 0;
+    std::size_t slot = 0;
+    while (slot < _dense.size()) {
+        const Entity entity = _dense[slot];
+        if (entity == NullEntity) {
+            ++slot;
+            continue;
+        }
+        // Holes end a stretch too: pools never hold NullEntity.
+        std::size_t length = _dense.size() - slot;
+        runs->push_back(static_cast<std::uint32_t>(slot));
+        runs->push_back(0);
+        for (const PoolBase* pool : _include) {
+            const auto first = static_cast<std::size_t>(pool->_sparse[static_cast<std::size_t>(entity)]);
+            length = CommonLength(_dense.data() + slot, pool->_dense.data() + first,
+                                  std::min(length, pool->_dense.size() - first));
+            runs->push_back(static_cast<std::uint32_t>(first));
+        }
+        (*runs)[runs->size() - RunStride() + 1] = static_cast<std::uint32_t>(length);
+        slot += length;
+        listed += length;
+        // Stretches this short save little and cost more memory than the list itself.
+        if (++stretches * MinRunLength > listed && stretches >= 16) return nullptr;
+    }
+    if (stretches * MinRunLength <= listed) _runs = std::move(runs);
+    return _runs;
 }
 
 }  // namespace ecs

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,17 +48,30 @@ public:
     const Entity* Data() const noexcept { return _dense.data(); }
     std::size_t Slots() const noexcept { return _dense.size(); }
 
+    /// Grows with every change of the list and of the storage of an included pool, so a
+    /// pass that looked slots up ahead can tell when they may have moved.
+    std::uint64_t Changes() const noexcept { return _changes; }
+    /// Stretches of the list whose entities also sit at consecutive slots of every included
+    /// pool, so a pass can walk the pools' storage directly. RunStride() numbers each: first
+    /// list slot, length, then the first slot in each included pool (Include() order).
+    /// Holes are never inside a stretch. Null for the first pass after a change and when
+    /// the stretches are too short to be worth it. Kept until the next change.
+    std::shared_ptr<const std::vector<std::uint32_t>> Runs();
+    std::size_t RunStride() const noexcept { return 2 + _include.size(); }
+
 private:
     friend class PoolBase;
     friend class World;
 
     static constexpr std::int32_t Npos = -1;
+    static constexpr std::size_t MinRunLength = 4;  // on average
 
     void OnMatch(Entity entity);
     void OnUnmatch(Entity entity);
     void Append(Entity entity);
     void Compact();
     void Clear();
+    void Touch() noexcept { ++_changes; }
 
     std::vector<PoolBase*> _include;
     std::vector<PoolBase*> _exclude;
@@ -66,6 +80,10 @@ private:
     std::vector<Entity> _pending;
     std::size_t _holes = 0;
     int _locks = 0;
+    std::uint64_t _changes = 0;
+    std::shared_ptr<const std::vector<std::uint32_t>> _runs;
+    std::uint64_t _runsAt = UINT64_MAX;  // count of changes when Runs was last asked
+    bool _runsMade = false;
 };
 
 }  // namespace ecs

@@ -27,6 +27,8 @@ void PoolBase::ThrowMissing(Entity entity) const {
 }
 
 void PoolBase::CommitAdd(Entity entity) {
+    // First, while nothing here can throw: appending the data may have moved it.
+    for (Filter* filter : _includedBy) filter->Touch();
     const auto index = static_cast<std::size_t>(entity);
     if (index >= _sparse.size()) _sparse.resize(std::max(index + 1, _world.EntityCapacity()), Npos);
     _dense.push_back(entity);
@@ -52,12 +54,16 @@ void PoolBase::Detach(Entity entity) {
     _dense.pop_back();
     _sparse[static_cast<std::size_t>(entity)] = Npos;
     _world.OnComponentRemoved(entity);
-    for (Filter* filter : _includedBy) filter->OnUnmatch(entity);
+    for (Filter* filter : _includedBy) {
+        filter->Touch();
+        filter->OnUnmatch(entity);
+    }
     for (Filter* filter : _excludedBy)
         if (filter->Matches(entity)) filter->OnMatch(entity);
 }
 
 void PoolBase::Clear() {
+    for (Filter* filter : _includedBy) filter->Touch();
     ClearData();
     _dense.clear();
     std::fill(_sparse.begin(), _sparse.end(), Npos);
