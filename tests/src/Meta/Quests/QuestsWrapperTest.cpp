@@ -7,6 +7,7 @@
 #include "Meta/Quests/Services/QuestProgressService.h"
 #include "Meta/Quests/Validators/QuestTargetValidatorFactory.h"
 #include "platform/di/Container.h"
+#include "platform/di/Interfaces.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ TEST(QuestsWrapper, PendingSessionStartsAreReportedOnceAndCleared) {
 // Binds like the application: the session counter first, then the missions, then the hub.
 class CountsASession final : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<ExtendedUserProfile>>;
     explicit CountsASession(std::shared_ptr<ExtendedUserProfile> profile) : _profile(std::move(profile)) {}
     void Initialize() override { _profile->IncreaseSessionStartQuestsProgressValue(); }
@@ -158,6 +160,7 @@ private:
 
 class ListensToQuests final : public di::IInitializable {
 public:
+    using Interfaces = di::Interfaces<>;
     using Inject = di::Args<std::shared_ptr<QuestsWrapper>>;
     explicit ListensToQuests(std::shared_ptr<QuestsWrapper> quests) : _quests(std::move(quests)) {}
     void Initialize() override {
