@@ -33,7 +33,7 @@ CompleteLevelController::CompleteLevelController(
     std::shared_ptr<SaveSystem::DataIntegration> saves)
     : _userProfile(std::move(userProfile)), _modulesService(std::move(modulesService)), _dataBase(std::move(dataBase)),
       _playerCurrencyProvider(std::move(playerCurrencyProvider)), _trophyService(std::move(trophyService)),
-      _commandsService(std::move(commandsService)), _gameAnalytics(std::move(gameAnalytics)), _saves(std::move(saves)) {
+      _commandsService(std::move(commandsService)), _gameAnalytics(std::move(gameAnalytics)), _saves(saves) {
     if (!_userProfile || !_dataBase || !_playerCurrencyProvider || !_trophyService || !_commandsService ||
         !_gameAnalytics)
         throw std::invalid_argument("CompleteLevelController: a collaborator is missing");
@@ -42,7 +42,7 @@ CompleteLevelController::CompleteLevelController(
 std::string CompleteLevelController::PlanetIdToLoad() const { return _userProfile->PlanetIdToLoad().value_or(""); }
 
 void CompleteLevelController::SaveProgress() {
-    if (_saves) _saves->Save("run ended");
+    if (const auto saves = _saves.lock()) saves->Save("run ended");
 }
 
 void CompleteLevelController::UpdateCompleteLevelResult(LevelResult result) {

@@ -96,7 +96,8 @@ private:
     std::shared_ptr<Meta::Trophies::Services::TrophyService> _trophyService;
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Analytics::Services::IGameAnalytics> _gameAnalytics;
-    std::shared_ptr<SaveSystem::DataIntegration> _saves;
+    // Weak: a run's waits may keep this controller past the end of the application.
+    std::weak_ptr<SaveSystem::DataIntegration> _saves;
     bool _isCoreStartExplosion = false;
     tasks::CancellationSource _sceneCancellation;
 };
