@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FrameServices.h"
 #include "PlanetToBuy.h"
+#include "QuitSignals.h"
 #include "RandomSeeds.h"
 
 #include "Infrastructure/Composition/EngineScenes.h"
@@ -104,6 +105,14 @@ void Frame(float dt) {
     }
 }
 
+// The one way out of the frame loop, whatever ended it (the frame count, the window
+// closing or going away, a quit signal): the quit event, then the focus loss a closing
+// window brings; the saves of both are written before this returns.
+void Quit() {
+    engine::Application::RaiseQuit();
+    if (engine::Application::IsFocused()) engine::Application::RaiseFocus(false);
+}
+
 void Render(engine::IRenderer& renderer) {
     engine::RenderPipeline::Render(renderer, engine::Screen::Width(), engine::Screen::Height());
     engine::PlayerLoop::Run(engine::LoopPhase::PostRender);
@@ -123,12 +132,12 @@ int RunHeadless(const app::CommandLine& line) {
         renderer = std::make_unique<engine::NullRenderer>();
     }
     const int64_t frames = line.frames.value_or(600);
-    for (int64_t f = 0; f < frames; ++f) {
+    for (int64_t f = 0; f < frames && !app::QuitSignals::Requested(); ++f) {
         Frame(1.f / 60.f);
         Render(*renderer);
         if (f + 1 == frames && !line.screenshot.empty()) Capture(*renderer, line.screenshot);
     }
-    engine::Application::RaiseQuit();
+    Quit();
     return 0;
 }
 
@@ -142,7 +151,7 @@ int RunWindow(const app::CommandLine& line) {
     bool open = true;
     while (open) {
         const double start = core::Clock::MonotonicSeconds();
-        open = window->PollEvents();
+        open = window->PollEvents() && !app::QuitSignals::Requested();
         const auto dt = static_cast<float>(start - last);
         last = start;
         Frame(frame == 0 ? 1.f / 60.f : dt);
@@ -159,7 +168,7 @@ int RunWindow(const app::CommandLine& line) {
             if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
         }
     }
-    engine::Application::RaiseQuit();
+    Quit();
     return 0;
 }
 
@@ -177,6 +186,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const app::CommandLine& line = *parsed.line;
+    app::QuitSignals::Install();
     try {
         // Found from the program's own location, so any working folder will do.
         std::string lookedIn;

@@ -5,6 +5,8 @@ find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+# The window back end hears of a lost X server through Xlib itself.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(CURL REQUIRED)

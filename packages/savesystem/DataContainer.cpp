@@ -46,7 +46,7 @@ std::shared_ptr<SaveableBase> DataContainer::LoadOrCreate(std::type_index type, 
     return _registry[slot].second;
 }
 
-bool DataContainer::Save() {
+bool DataContainer::StartSave() {
     // A copy: a hook may add or remove hooks while it runs.
     const auto hooks = _hooks;
     for (const auto& weak : hooks) {
@@ -61,16 +61,25 @@ bool DataContainer::Save() {
     }
     ClearHooks();
 
-    bool all = true;
-    for (const auto& [type, object] : _registry) {
-        try {
-            _repository->Save(*object);
-        } catch (const std::exception& e) {
-            all = false;
-            LogError("Cannot save " + SaveableExtensions::GetContainerName(*object) + ": " + e.what());
-        }
+    std::vector<const SaveableBase*> objects;
+    objects.reserve(_registry.size());
+    for (const auto& entry : _registry) objects.push_back(entry.second.get());
+    std::vector<SaveFailure> failures;
+    try {
+        failures = _repository->SaveAll(objects);
+    } catch (const std::exception& e) {
+        LogError(std::string("Cannot save: ") + e.what());
+        return false;
     }
-    return all;
+    for (const auto& failure : failures) LogError("Cannot save " + failure.name + ": " + failure.error);
+    return failures.empty();
+}
+
+bool DataContainer::WaitForSaves() { return _repository->WaitForWrites(); }
+
+bool DataContainer::Save() {
+    const bool started = StartSave();
+    return WaitForSaves() && started;
 }
 
 void DataContainer::AddHook(const std::shared_ptr<IPreSaveHook>& hook) {

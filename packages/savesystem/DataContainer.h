@@ -34,9 +34,15 @@ public:
         return std::static_pointer_cast<T>(LoadOrCreate(typeid(T), std::make_shared<T>()));
     }
 
-    /// Runs the hooks once and forgets them, then writes every object in registration
-    /// order. An object that fails does not stop the others; each failure is logged
-    /// with its class name. True when every object was written.
+    /// Runs the hooks once and forgets them, then hands every object, in registration
+    /// order, to the repository as one save, and returns: the state is read here, the
+    /// files are written off this thread, one save after the other. An object that
+    /// cannot be saved does not stop the others; each failure is logged with its class
+    /// name. False when an object was left out.
+    bool StartSave();
+    /// Waits until every save started before is written. False when one could not be.
+    bool WaitForSaves();
+    /// StartSave, then WaitForSaves: true when every object was written.
     bool Save();
 
     /// Logs "Try to add hook, which already added!" for a hook already in the list.

@@ -1,7 +1,5 @@
 #include "packages/savesystem/DiskFileSystem.h"
 
-#include "platform/engine/AtomicFile.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +9,15 @@
 
 namespace SaveSystem {
 
+namespace {
+
+bool Fail(std::string& error, const std::string& what) {
+    error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+}  // namespace
+
 bool DiskFileSystem::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -19,10 +26,7 @@ bool DiskFileSystem::Exists(const std::string& path) {
 bool DiskFileSystem::ReadAll(const std::string& path, std::string& out, std::string& error) {
     // POSIX reads so that a failing read is told apart from the end of the file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::string("cannot open: ") + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return Fail(error, "cannot open");
     out.clear();
     char buf[65536];
     for (;;) {
@@ -30,7 +34,7 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& out, std::str
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = std::string("cannot read: ") + std::strerror(errno);
+            Fail(error, "cannot read");
             ::close(fd);
             return false;
         }
@@ -40,8 +44,33 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& out, std::str
     return true;
 }
 
-bool DiskFileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string& error) {
-    return engine::WriteFileAtomic(path, bytes, &error);
+bool DiskFileSystem::WriteDurable(const std::string& path, std::string_view bytes, std::string& error) {
+    // Owner only, like the saves have always been.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(error, "cannot create " + path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, "cannot write " + path);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        Fail(error, "cannot sync " + path);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) return Fail(error, "cannot close " + path);
+    return true;
+}
+
+bool DiskFileSystem::Replace(const std::string& from, const std::string& to, std::string& error) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Fail(error, "cannot rename " + from + " to " + to);
+    return true;
 }
 
 bool DiskFileSystem::MoveAside(const std::string& from, const std::string& to, std::string& error) {
@@ -50,11 +79,40 @@ bool DiskFileSystem::MoveAside(const std::string& from, const std::string& to, s
         error = "cannot move aside: " + to + " exists";
         return false;
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        error = std::string("cannot move aside: ") + std::strerror(errno);
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Fail(error, "cannot move aside");
+    return true;
+}
+
+bool DiskFileSystem::Remove(const std::string& path, std::string& error) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot remove " + path);
+    return true;
+}
+
+bool DiskFileSystem::CreateFolders(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create " + folder + ": " + ec.message();
         return false;
     }
     return true;
+}
+
+bool DiskFileSystem::SyncFolder(const std::string& folder, std::string& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, "cannot open " + folder);
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) Fail(error, "cannot sync " + folder);
+    ::close(fd);
+    return synced;
+}
+
+std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
 }
 
 }  // namespace SaveSystem

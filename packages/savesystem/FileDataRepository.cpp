@@ -1,8 +1,11 @@
 #include "packages/savesystem/FileDataRepository.h"
 
+#include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/DiskFileSystem.h"
+#include "packages/savesystem/GroupCommit.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 
 #include <chrono>
@@ -23,6 +26,8 @@ std::string UtcStampNow() {
     return buf;
 }
 
+void Log(core::LogLevel level, const std::string& text) { core::Log(level, DataContainer::LogChannel, text); }
+
 }  // namespace
 
 FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvider> settings)
@@ -31,8 +36,26 @@ FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvid
 FileDataRepository::FileDataRepository(std::shared_ptr<ISerializerSettingsProvider> settings, std::string saveLocation,
                                        std::shared_ptr<IFileSystem> fileSystem)
     : _settings(std::move(settings)), _saveLocation(std::move(saveLocation)),
-      _fileSystem(fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>()), _utcStamp(UtcStampNow) {
+      _fileSystem(fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>()), _utcStamp(UtcStampNow),
+      _writer(std::make_unique<SaveWriter>(_fileSystem)) {
     if (!_settings) throw std::invalid_argument("FileDataRepository needs serializer settings");
+}
+
+void FileDataRepository::RecoverOnce(const std::string& folder) {
+    if (folder == _recoveredFolder) return;
+    // Nothing of this repository may still be writing there (tests move the folder).
+    _writer->Drain();
+    _recoveredFolder = folder;
+    const auto recovery = GroupCommit::Recover(*_fileSystem, folder);
+    using Outcome = GroupCommit::Recovery::Outcome;
+    if (recovery.outcome == Outcome::RolledForward)
+        Log(core::LogLevel::Info, "Finished the save that was under way when the game stopped (" +
+                                      std::to_string(recovery.records) + " records)");
+    else if (recovery.outcome == Outcome::RolledBack)
+        Log(core::LogLevel::Info, "Undid the save that was under way when the game stopped (" +
+                                      std::to_string(recovery.records) + " records)");
+    for (const auto& problem : recovery.problems)
+        Log(core::LogLevel::Error, "Interrupted save in " + folder + ": " + problem);
 }
 
 std::string FileDataRepository::SaveLocation() const {
@@ -46,18 +69,41 @@ std::string FileDataRepository::FilePath(const SaveableBase& saveable) const {
 }
 
 bool FileDataRepository::IsSaveableExists(const SaveableBase& saveable) {
-    return _fileSystem->Exists(FilePath(saveable));
+    RecoverOnce(SaveLocation());
+    const std::string path = FilePath(saveable);
+    _writer->WaitFor(path);
+    return _fileSystem->Exists(path);
 }
 
 void FileDataRepository::Save(const SaveableBase& saveable) {
-    const std::string path = FilePath(saveable);
-    if (_untouchable.count(path))
-        throw std::runtime_error(path + " is kept as it was: it could not be read nor moved aside");
-    // Serialised before the file is touched, so a value that cannot be saved leaves it whole.
-    const std::string text = SaveableExtensions::SerializeData(saveable, *_settings);
-    std::string error;
-    if (!_fileSystem->WriteAtomic(path, text, error)) throw std::runtime_error("cannot write " + path + ": " + error);
+    const auto failures = SaveAll({&saveable});
+    if (!failures.empty()) throw std::runtime_error(failures.front().error);
 }
+
+std::vector<SaveFailure> FileDataRepository::SaveAll(const std::vector<const SaveableBase*>& saveables) {
+    const std::string folder = SaveLocation();
+    RecoverOnce(folder);
+    std::vector<SaveFailure> failures;
+    SaveGroup group{folder, {}};
+    for (const SaveableBase* saveable : saveables) {
+        const std::string path = FilePath(*saveable);
+        const std::string name = SaveableExtensions::GetContainerName(*saveable);
+        if (_untouchable.count(path)) {
+            failures.push_back({name, path + " is kept as it was: it could not be read nor moved aside"});
+            continue;
+        }
+        try {
+            // Read here, on the caller's thread: the writer only copies bytes.
+            group.files.push_back({name + FileExtension, SaveableExtensions::SerializeData(*saveable, *_settings)});
+        } catch (const std::exception& e) {
+            failures.push_back({name, e.what()});
+        }
+    }
+    if (!group.files.empty()) _writer->Submit(std::move(group));
+    return failures;
+}
+
+bool FileDataRepository::WaitForWrites() { return _writer->WaitIdle(); }
 
 void FileDataRepository::Create(SaveableBase& saveable) {
     // Defaults first: the object is usable even when the disk refuses the write.
@@ -66,7 +112,9 @@ void FileDataRepository::Create(SaveableBase& saveable) {
 }
 
 std::shared_ptr<SaveableBase> FileDataRepository::Load(SaveableBase& saveable) {
+    RecoverOnce(SaveLocation());
     const std::string path = FilePath(saveable);
+    _writer->WaitFor(path);
     saveable.InitDefaultData();
     std::string text;
     std::string error;

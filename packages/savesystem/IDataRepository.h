@@ -3,8 +3,16 @@
 #include "packages/savesystem/SaveableBase.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace SaveSystem {
+
+/// A saved object that a save had to leave out, and why.
+struct SaveFailure {
+    std::string name;
+    std::string error;
+};
 
 /// Where and how saved objects are stored; the key is the class name (`GetContainerName`).
 class IDataRepository {
@@ -21,6 +29,14 @@ public:
     virtual std::shared_ptr<SaveableBase> Load(SaveableBase& saveable) = 0;
     /// Fills the defaults of a new object and stores it for the first time.
     virtual void Create(SaveableBase& saveable) = 0;
+
+    /// Writes the objects as one save. Their state is read before this returns; the
+    /// writing itself may go on afterwards (`WaitForWrites`). An object that cannot be
+    /// written is left out and returned; the others are still written. By default each
+    /// object is saved in turn.
+    virtual std::vector<SaveFailure> SaveAll(const std::vector<const SaveableBase*>& saveables);
+    /// Waits for every write handed over before. True when all of them reached storage.
+    virtual bool WaitForWrites() { return true; }
 };
 
 }  // namespace SaveSystem

@@ -10,6 +10,8 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    // Lines come from more than one thread (the save writer); a sink gets one at a time.
+    std::recursive_mutex write;
     bool all = false;
     std::set<std::string, std::less<>> channels;
     LogSink sink;
@@ -36,6 +38,7 @@ void Log(LogLevel level, std::string_view channel, std::string_view text) {
         if (!s.all && !s.channels.count(channel)) return;
         sink = s.sink;
     }
+    std::lock_guard write(State().write);
     if (sink)
         sink(level, channel, text);
     else

@@ -13,7 +13,8 @@ enum class LogLevel { Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view channel, std::string_view text)>;
 
 /// Writes one line to the sink when its channel is switched on. Nothing is written
-/// by default: `--log CHANNELS` or `--log all` switches channels on.
+/// by default: `--log CHANNELS` or `--log all` switches channels on. Any thread may
+/// log; the sink receives one line at a time.
 void Log(LogLevel level, std::string_view channel, std::string_view text);
 
 /// "all", or channel names separated by commas. Replaces the current selection.

@@ -49,6 +49,7 @@
 #include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/CheckEmptyFuelSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/CheckMaxCapacitySystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/SaveProgressOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/StartLevelInitSystem.h"
 #include "Game/MotherShip/Ecs/Systems/MotherShipCreateSystem.h"
 #include "Game/Movement/Ecs/Systems/ChangePlayerInPlanetRadiusTagSystem.h"
@@ -254,12 +255,13 @@ void EcsBootstrap::SetupLateUpdateSystems() {
     /* 23 */ g.Add<LevelCompletion::CheckMaxCapacitySystem>();
     /* 24 */ g.Add<LevelCompletion::ApplyResourceLevelBufferOnLevelCompleteSystem>();
     /* 25 */ g.Add<LevelCompletion::ApplyCoinsLevelBufferOnLevelCompleteSystem>();
-    /* 26 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
-    /* 27 */ g.Add<Orbs::DestroyOrbsOnLevelCompleteSystem>();
-    /* 28 */ g.Add<Rockets::DestroyRocketsOnLevelCompleteSystem>();
-    /* 29 */ g.Add<LaserRay::DestroyLaserRayOnLevelCompleteSystem>();
-    /* 30 */ g.Add<Vibrations::PlayVibrationSystem>();
-    /* 31 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();
+    /* 26 */ g.Add<LevelCompletion::SaveProgressOnLevelCompleteSystem>();
+    /* 27 */ g.Add<Player::FreezePlayerOnLevelCompleteSystem>();
+    /* 28 */ g.Add<Orbs::DestroyOrbsOnLevelCompleteSystem>();
+    /* 29 */ g.Add<Rockets::DestroyRocketsOnLevelCompleteSystem>();
+    /* 30 */ g.Add<LaserRay::DestroyLaserRayOnLevelCompleteSystem>();
+    /* 31 */ g.Add<Vibrations::PlayVibrationSystem>();
+    /* 32 */ g.Add<LevelCompletion::ApplyFinishLevelActionsSystem>();
 }
 
 }  // namespace Ecs

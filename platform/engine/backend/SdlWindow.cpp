@@ -5,8 +5,28 @@
 #include "platform/engine/Screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
 
 namespace engine::backend {
+
+namespace {
+
+// Xlib ends the process (exit(1)) when the connection to the X server breaks: the window
+// system going away would then skip the quit and its save. These two return instead;
+// Xlib marks the display dead, so its later calls fail at once, and the frame loop ends
+// the game the ordinary way.
+int ReportDisplayLost(Display* display) {
+    std::fprintf(stderr, "drillship: lost the connection to the X server %s\n", DisplayString(display));
+    return 0;
+}
+// Per process, like the connection: it outlives any one window.
+bool displayLost = false;
+void OnDisplayLost(Display*, void*) { displayLost = true; }
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -29,6 +49,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(w->_window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+        XSetIOErrorHandler(ReportDisplayLost);
+        XSetIOErrorExitHandler(wm.info.x11.display, OnDisplayLost, nullptr);
+    }
     SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(w->_window, &w->_width, &w->_height);
     Screen::SetSize(w->_width, w->_height);
@@ -36,6 +62,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
 }
 
 SdlWindow::~SdlWindow() {
+    // Nothing to hand back to a server that is gone.
+    if (displayLost) return;
     if (_gl) SDL_GL_DeleteContext(_gl);
     if (_window) SDL_DestroyWindow(_window);
     // No SDL_Quit: it unloads the GL driver, whose own leaks then show as unknown
@@ -124,9 +152,11 @@ bool SdlWindow::PollEvents() {
                 break;
         }
     }
-    return _open;
+    return _open && !displayLost;
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::Present() {
+    if (!displayLost) SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace engine::backend

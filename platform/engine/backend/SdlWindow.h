@@ -17,7 +17,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Drains pending events; false once the window was asked to close.
+    /// Drains pending events; false once the window was asked to close or the window
+    /// system went away.
     bool PollEvents();
     void Present();
     int Width() const { return _width; }

@@ -54,6 +54,7 @@
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
+#include "packages/savesystem/DataIntegration.h"
 #include "packages/windows/IWindowService.h"
 #include "packages/windows/WindowsContainer.h"
 #include "platform/di/Container.h"

@@ -1,6 +1,7 @@
 #include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
+#include "packages/savesystem/GroupCommit.h"
 #include "platform/engine/Application.h"
 #include "tests/packages/savesystem/SaveTestSupport.h"
 
@@ -12,21 +13,22 @@ namespace {
 using SaveSystem::DataContainer;
 using SaveSystem::FileDataRepository;
 
-// The real disk, with a crash between writing the temp file and renaming it, and
-// a disk that refuses renames.
+// The real disk, with a disk that refuses to write some records and one that refuses
+// renames.
 class FaultyFileSystem : public SaveSystem::DiskFileSystem {
 public:
-    std::set<std::string> crashBeforeRename;
+    std::set<std::string> refuseWrites;
     bool refuseMoves = false;
 
-    bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error) override {
-        if (crashBeforeRename.count(fs::path(path).filename().string())) {
-            // What a crash leaves: half of the new content in a temp file beside the target.
-            WriteText(path + ".tmp-crash", std::string(bytes.substr(0, bytes.size() / 2)));
-            error = "simulated crash before rename";
+    bool WriteDurable(const std::string& path, std::string_view bytes, std::string& error) override {
+        const std::string name = fs::path(path).filename().string();
+        if (refuseWrites.count(name.substr(0, name.rfind(SaveSystem::GroupCommit::TempSuffix)))) {
+            // What a full disk leaves: part of the new content.
+            WriteText(path, std::string(bytes.substr(0, bytes.size() / 2)));
+            error = "no space left on device";
             return false;
         }
-        return DiskFileSystem::WriteAtomic(path, bytes, error);
+        return DiskFileSystem::WriteDurable(path, bytes, error);
     }
     bool MoveAside(const std::string& from, const std::string& to, std::string& error) override {
         if (refuseMoves) {
@@ -65,7 +67,8 @@ TEST(FileDataRepository, FirstStartCreatesTheSavesFolderAndOneFilePerClass) {
         DataContainer container(ShapeSettings(), repo);
         container.Get<TestInventory>();
         container.Get<TestPlayer>();
-        // The files exist before the first Save.
+        // The files exist before the first Save, once the writer is through.
+        container.WaitForSaves();
         EXPECT_TRUE(fs::exists(dir.Path() / "Saves" / "TestInventory.sav"));
         EXPECT_TRUE(fs::exists(dir.Path() / "Saves" / "TestPlayer.sav"));
         EXPECT_NE(ReadText(dir.Path() / "Saves" / "TestInventory.sav").find("\"Coins\": 0.0"), std::string::npos);
@@ -162,30 +165,31 @@ TEST(FileDataRepository, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_NE(log.Errors()[0].find("will not be overwritten"), std::string::npos) << log.Errors()[0];
 }
 
-TEST(FileDataRepository, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
+TEST(FileDataRepository, ARecordThatCannotBeWrittenLeavesEveryRecordOfThatSaveAsItWas) {
     Disk disk;
-    std::string old;
+    std::string oldRateUs, oldTimers;
     {
         auto c = disk.NewContainer();
         c.Get<TestRateUs>()->shownCount = 9;
         c.Get<TestTimers>();
         ASSERT_TRUE(c.Save());
-        old = ReadText(disk.saves / "TestRateUs.sav");
+        oldRateUs = ReadText(disk.saves / "TestRateUs.sav");
+        oldTimers = ReadText(disk.saves / "TestTimers.sav");
     }
     LogCapture log("SaveSystem");
     auto c = disk.NewContainer();
     c.Get<TestRateUs>()->shownCount = 10;
     c.Get<TestTimers>()->timers.insert_or_assign("t", WaitRecord{});
-    disk.files->crashBeforeRename.insert("TestRateUs.sav");
+    disk.files->refuseWrites.insert("TestTimers.sav");
     EXPECT_FALSE(c.Save());
-    EXPECT_EQ(ReadText(disk.saves / "TestRateUs.sav"), old);
-    EXPECT_NE(ReadText(disk.saves / "TestTimers.sav").find("\"t\""), std::string::npos);
+    EXPECT_EQ(ReadText(disk.saves / "TestRateUs.sav"), oldRateUs) << "written before the failing one, yet kept";
+    EXPECT_EQ(ReadText(disk.saves / "TestTimers.sav"), oldTimers);
+    EXPECT_EQ(disk.Files(), (std::vector<std::string>{"TestRateUs.sav", "TestTimers.sav"})) << "no leftovers";
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("Cannot save TestRateUs"), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find("Cannot save TestRateUs, TestTimers: no space left on device"), std::string::npos)
+        << log.Errors()[0];
 
-    // The leftover temp file is not mistaken for the save at the next start.
-    EXPECT_EQ(disk.NewContainer().Get<TestRateUs>()->shownCount, 9);
-    disk.files->crashBeforeRename.clear();
+    disk.files->refuseWrites.clear();
     EXPECT_TRUE(c.Save());
     EXPECT_EQ(disk.NewContainer().Get<TestRateUs>()->shownCount, 10);
 }

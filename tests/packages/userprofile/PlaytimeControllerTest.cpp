@@ -30,11 +30,14 @@ struct AppRun {
     void At(std::int32_t t) { world.now = t; }
     void Frame() { controller->Tick(); }
     void Focus(bool focused) { engine::Application::RaiseFocus(focused); }
+    // What is on the disk once the saves started so far are written.
     std::int32_t StoredPlaytime() const {
+        world.container->WaitForSaves();
         auto json = SaveSystem::Json::parse(ReadText(world.File("PlayerData.sav")));
         return json.at("playtime").get<std::int32_t>();
     }
     std::int32_t StoredStretchStart() const {
+        world.container->WaitForSaves();
         auto json = SaveSystem::Json::parse(ReadText(world.File("PlayerData.sav")));
         return json.at("currentSessionStartUtcTime").get<std::int32_t>();
     }

@@ -3,6 +3,7 @@
 #include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/FileDataRepository.h"
+#include "packages/savesystem/GroupCommit.h"
 #include "packages/savesystem/SaveableExtensions.h"
 #include "packages/savesystem/SerializerSettingsProvider.h"
 #include "packages/userprofile/UserProfile.h"
@@ -27,13 +28,14 @@ using Tests::ReadText;
 using Tests::TempDir;
 using Tests::WriteText;
 
-/// The real disk, remembering the file names written, in order.
+/// The real disk, remembering the records written, in order (as they take their names).
 class RecordingFileSystem : public SaveSystem::DiskFileSystem {
 public:
     std::vector<std::string> written;
-    bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error) override {
-        written.push_back(fs::path(path).filename().string());
-        return DiskFileSystem::WriteAtomic(path, bytes, error);
+    bool Replace(const std::string& from, const std::string& to, std::string& error) override {
+        const std::string name = fs::path(to).filename().string();
+        if (name != SaveSystem::GroupCommit::JournalName) written.push_back(name);
+        return DiskFileSystem::Replace(from, to, error);
     }
 };
 
@@ -55,6 +57,8 @@ struct ProfileWorld {
         auto repository = std::make_shared<SaveSystem::FileDataRepository>(settings, Saves().string(), files);
         container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
         profile = std::make_shared<userprofile::UserProfile>(container, [this] { return now; });
+        // The records a start creates are written off this thread; the tests read them.
+        container->WaitForSaves();
     }
 
     /// The object as it would be written.

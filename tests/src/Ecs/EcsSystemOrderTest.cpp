@@ -116,6 +116,7 @@ const std::vector<Row> kLateOrder = {
     {"CheckMaxCapacitySystem"},
     {"ApplyResourceLevelBufferOnLevelCompleteSystem"},
     {"ApplyCoinsLevelBufferOnLevelCompleteSystem"},
+    {"SaveProgressOnLevelCompleteSystem"},
     {"FreezePlayerOnLevelCompleteSystem"},
     {"DestroyOrbsOnLevelCompleteSystem"},
     {"DestroyRocketsOnLevelCompleteSystem"},

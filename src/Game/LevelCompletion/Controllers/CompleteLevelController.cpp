@@ -14,6 +14,7 @@
 #include "Meta/Modules/Services/IModulesService.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "Utils/InvariantNumber.h"
+#include "packages/savesystem/DataIntegration.h"
 #include "platform/tasks/Waits.h"
 
 namespace Game::LevelCompletion::Controllers {
@@ -28,16 +29,21 @@ CompleteLevelController::CompleteLevelController(
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> playerCurrencyProvider,
     std::shared_ptr<Meta::Trophies::Services::TrophyService> trophyService,
     std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
-    std::shared_ptr<Analytics::Services::IGameAnalytics> gameAnalytics)
+    std::shared_ptr<Analytics::Services::IGameAnalytics> gameAnalytics,
+    std::shared_ptr<SaveSystem::DataIntegration> saves)
     : _userProfile(std::move(userProfile)), _modulesService(std::move(modulesService)), _dataBase(std::move(dataBase)),
       _playerCurrencyProvider(std::move(playerCurrencyProvider)), _trophyService(std::move(trophyService)),
-      _commandsService(std::move(commandsService)), _gameAnalytics(std::move(gameAnalytics)) {
+      _commandsService(std::move(commandsService)), _gameAnalytics(std::move(gameAnalytics)), _saves(saves) {
     if (!_userProfile || !_dataBase || !_playerCurrencyProvider || !_trophyService || !_commandsService ||
         !_gameAnalytics)
         throw std::invalid_argument("CompleteLevelController: a collaborator is missing");
 }
 
 std::string CompleteLevelController::PlanetIdToLoad() const { return _userProfile->PlanetIdToLoad().value_or(""); }
+
+void CompleteLevelController::SaveProgress() {
+    if (const auto saves = _saves.lock()) saves->Save("run ended");
+}
 
 void CompleteLevelController::UpdateCompleteLevelResult(LevelResult result) {
     _userProfile->LevelResultData().UpdateCompleteLevelResult(result);

@@ -34,6 +34,9 @@ class IModulesService;
 namespace Meta::Trophies::Services {
 class TrophyService;
 }  // namespace Meta::Trophies::Services
+namespace SaveSystem {
+class DataIntegration;
+}  // namespace SaveSystem
 
 namespace Game::LevelCompletion::Controllers {
 
@@ -49,7 +52,7 @@ public:
                  std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider>,
                  std::shared_ptr<Meta::Trophies::Services::TrophyService>,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-                 std::shared_ptr<Analytics::Services::IGameAnalytics>>;
+                 std::shared_ptr<Analytics::Services::IGameAnalytics>, std::shared_ptr<SaveSystem::DataIntegration>>;
 
     CompleteLevelController(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> userProfile,
                             std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>> modulesService,
@@ -57,7 +60,8 @@ public:
                             std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> playerCurrencyProvider,
                             std::shared_ptr<Meta::Trophies::Services::TrophyService> trophyService,
                             std::shared_ptr<Infrastructure::Commands::ICommandsService> commandsService,
-                            std::shared_ptr<Analytics::Services::IGameAnalytics> gameAnalytics);
+                            std::shared_ptr<Analytics::Services::IGameAnalytics> gameAnalytics,
+                            std::shared_ptr<SaveSystem::DataIntegration> saves = nullptr);
 
     void UpdateCompleteLevelResult(LevelResult result);
     /// Reports the planet, adds the buffered and the planet's experience, marks the
@@ -68,6 +72,9 @@ public:
     void IncreasePlanetSessionCount();
     /// "planet_complete" the first time a planet is destroyed, "planet_destroyed" after.
     void SendAnalytics(const std::string& planetId);
+    /// Writes the whole profile (off the frame) once the run's result and rewards are in
+    /// it, so a crash afterwards loses nothing of the run. Without saves (tests) nothing.
+    void SaveProgress();
     /// Waits `delay` seconds of scaled time, then opens the result screen without
     /// waiting for it. Ends cancelled when the scene goes first.
     tasks::Task<> ShowResultScreenWindow(float delay);
@@ -89,6 +96,8 @@ private:
     std::shared_ptr<Meta::Trophies::Services::TrophyService> _trophyService;
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Analytics::Services::IGameAnalytics> _gameAnalytics;
+    // Weak: a run's waits may keep this controller past the end of the application.
+    std::weak_ptr<SaveSystem::DataIntegration> _saves;
     bool _isCoreStartExplosion = false;
     tasks::CancellationSource _sceneCancellation;
 };

@@ -15,13 +15,17 @@
 #include "Game/LevelCompletion/Ecs/Systems/CheckCoreDestroyedSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/CheckEmptyFuelSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/CheckMaxCapacitySystem.h"
+#include "Game/LevelCompletion/Ecs/Systems/SaveProgressOnLevelCompleteSystem.h"
 #include "Game/LevelCompletion/Ecs/Systems/StartLevelInitSystem.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/FX/VfxFactory.h"
 #include "Game/Planet/Configs/PlanetsDataBase.h"
 #include "Game/Planet/View/PlanetView.h"
 #include "Game/Player/View/PlayerView.h"
+#include "packages/savesystem/DataIntegration.h"
+#include "packages/savesystem/Json.h"
 #include "platform/engine/GameObject.h"
+#include "tests/support/TextFile.h"
 #include "tests/src/Game/Cargo/CargoTestWorld.h"
 #include "tests/support/FrameLoop.h"
 
@@ -50,11 +54,14 @@ struct WithLoop {
 struct CompletionWorld : WithLoop, CargoTests::CargoTestWorld {
     std::shared_ptr<Analytics::Services::RecordingAnalyticsService> recorded =
         std::make_shared<Analytics::Services::RecordingAnalyticsService>();
+    std::shared_ptr<SaveSystem::DataIntegration> saving =
+        std::make_shared<SaveSystem::DataIntegration>(profileWorld.container);
     std::shared_ptr<CompleteLevelController> controller = std::make_shared<CompleteLevelController>(
         profile, std::vector<std::shared_ptr<Meta::Modules::Services::IModulesService>>{}, Planets(), wallet, trophies,
-        commands, std::make_shared<Analytics::Services::GameAnalytics>(profile, recorded));
+        commands, std::make_shared<Analytics::Services::GameAnalytics>(profile, recorded), saving);
     Systems::ApplyResourceLevelBufferOnLevelCompleteSystem applyResources{Aspect(), *resources};
     Systems::ApplyCoinsLevelBufferOnLevelCompleteSystem applyCoins{Aspect(), *wallet};
+    Systems::SaveProgressOnLevelCompleteSystem saveProgress{Aspect(), *controller};
     Systems::ApplyFinishLevelActionsSystem finish{Aspect(), *controller, *resources, *wallet};
 
     CompletionWorld() {
@@ -70,7 +77,13 @@ struct CompletionWorld : WithLoop, CargoTests::CargoTestWorld {
     void Frame() {
         applyResources.Run();
         applyCoins.Run();
+        saveProgress.Run();
         finish.Run();
+    }
+    // The records as the disk holds them.
+    SaveSystem::Json Stored(const std::string& file) {
+        profileWorld.container->WaitForSaves();
+        return SaveSystem::Json::parse(Tests::ReadText(profileWorld.SaveFolder() / file));
     }
     LevelResult Saved() { return profile->LevelResultData().LevelResult(); }
     int Sessions() { return profile->GetPlanetSessionCount("planet_1"); }
@@ -124,6 +137,25 @@ TEST(LevelCompletion, BuffersAreAppliedInTheNextFrame) {
     EXPECT_DOUBLE_EQ(w.resources->GetResourceCount("ore"), 4);
     EXPECT_DOUBLE_EQ(w.wallet->GetCoinsCount(), 2) << "half to even";
     EXPECT_EQ(w.profile->TrophiesData().ExperienceBuffer, 0);
+}
+
+TEST(LevelCompletion, TheRunIsWrittenOnceInTheFrameItsBuffersArePaid) {
+    CompletionWorld w;
+    w.resources->AddResourceToBuffer("ore", 4);
+    w.wallet->AddCoinsToBuffer(2.5);
+    w.Frame();
+    w.Request(LevelResult::OutOfFuel);
+    w.Frame();
+    EXPECT_EQ(w.saving->SaveCount(), 0) << "the ending's frame pays nothing yet";
+    w.Frame();
+    ASSERT_EQ(w.saving->SaveCount(), 1);
+    const auto items = w.Stored("UserInventory.sav")["inventoryItems"];
+    EXPECT_EQ(items["PlayerResources"]["ore"], 4.0);
+    EXPECT_EQ(items["wallet"]["Coins"], 2.0);
+    EXPECT_EQ(w.Stored("MetaData.sav")["outOfFuelCount"], 1);
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(w.saving->SaveCount(), 1) << "once per run";
 }
 
 TEST(LevelCompletion, LeavingBeforeTheNextFrameStillSavesPaysAndCounts) {

@@ -2,6 +2,7 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
+#include "packages/savesystem/DataContainer.h"
 #include "packages/userprofile/PlaytimeController.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
@@ -33,6 +34,7 @@ TEST(ExtendedUserProfileInstaller, OneProfileUnderEveryContractWithPlaytimeTrack
                   static_cast<Analytics::Services::IAnalyticsProfile*>(profile.get()));
         EXPECT_NE(app.TryResolve<userprofile::PlaytimeMonoTracker>(), nullptr);
         EXPECT_NE(app.TryResolve<userprofile::PlaytimeController>(), nullptr);
+        app.Resolve<SaveSystem::DataContainer>()->WaitForSaves();
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Saves" / "AnalyticsData.sav"))
             << "the profile was built at start, by the play-time controller";
     }

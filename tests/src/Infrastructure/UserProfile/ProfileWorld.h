@@ -29,6 +29,11 @@ public:
         created.push_back(Name(s));
         _files->Create(s);
     }
+    std::vector<SaveSystem::SaveFailure> SaveAll(const std::vector<const SaveSystem::SaveableBase*>& all) override {
+        for (const auto* s : all) saved.push_back(Name(*s));
+        return _files->SaveAll(all);
+    }
+    bool WaitForWrites() override { return _files->WaitForWrites(); }
     std::vector<std::string> created;
     std::vector<std::string> saved;
 
@@ -53,6 +58,8 @@ public:
     /// `save` false: quits without the final save (a crash, or files changed meanwhile).
     void Restart(bool save = true) {
         if (save) container->Save();
+        // What was handed to the writer is on the disk before the next start reads it.
+        container->WaitForSaves();
         profile.reset();
         Start();
     }
@@ -65,6 +72,8 @@ private:
             settings, SaveFolder().string(), std::make_shared<SaveSystem::DiskFileSystem>()));
         container = std::make_shared<SaveSystem::DataContainer>(settings, repository);
         profile = std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(container, [this] { return now; });
+        // The records a start creates are written off this thread; the tests read them.
+        container->WaitForSaves();
     }
 
     Tests::TempDir _dir;
