@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,15 @@ void Report(benchmark::State& state, const Counts& counts, std::size_t colliders
     state.counters["colliders"] = static_cast<double>(colliders);
 }
 
+// The longest frame and the 99th percentile, in µs: a hitch is lost in the mean.
+void ReportFrameSpread(benchmark::State& state, std::vector<double>& frameUs) {
+    if (frameUs.empty()) return;
+    std::sort(frameUs.begin(), frameUs.end());
+    const std::size_t p99 = std::min(frameUs.size() - 1, frameUs.size() * 99 / 100);
+    state.counters["longest_frame_us"] = frameUs.back();
+    state.counters["p99_frame_us"] = frameUs[p99];
+}
+
 // The program's own run frame: input, the run's three system groups, the physics step,
 // components, tasks and tweens; the ship steered toward the core by a held finger.
 void BM_RunFrame(benchmark::State& state, const std::string& planet) {
@@ -59,19 +69,24 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
     int frame = 0;
     int64_t pairs = 0;
     double stepMs = 0.0;
+    std::vector<double> frameUs;
+    frameUs.reserve(kFrames);
     for (auto _ : state) {
         if (frame++ % RunBench::kVisitFrames == 0) {
             state.PauseTiming();
             run.StartVisit();
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         run.Frame();
+        frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
         pairs += static_cast<int64_t>(physics.ContactCount());
         stepMs += physics.LastStepMilliseconds();
     }
     if (run.Ended()) state.SkipWithError("the run ended while measured");
     Report(state, counts, run.Physics().ColliderCount(), stepMs);
+    ReportFrameSpread(state, frameUs);
     const auto [blocksAfter, healthAfter] = run.Blocks();
     state.counters["pairs_per_frame"] =
         benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
