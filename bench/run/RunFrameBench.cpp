@@ -3,8 +3,9 @@
 // the same physics world.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,15 @@ void Report(benchmark::State& state, const Counts& counts, std::size_t colliders
     state.counters["colliders"] = static_cast<double>(colliders);
 }
 
+// The calling thread's own time, in µs. A frame is timed by it, not by the wall clock: on a
+// machine shared with other work the wall clock also counts the time the thread waited for
+// a core, while a run frame never waits for anything of its own.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // The longest frame and the 99th percentile, in µs: a hitch is lost in the mean.
 void ReportFrameSpread(benchmark::State& state, std::vector<double>& frameUs) {
     if (frameUs.empty()) return;
@@ -77,9 +87,9 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
             run.StartVisit();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicros();
         run.Frame();
-        frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        frameUs.push_back(ThreadMicros() - start);
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
         pairs += static_cast<int64_t>(physics.ContactCount());
         stepMs += physics.LastStepMilliseconds();
