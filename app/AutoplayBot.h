@@ -110,6 +110,8 @@ private:
     int _framesWithoutProgress = 0;
     int _detourLeft = 0;
     int _detours = 0;
+    // The machine's own clock, not `core::Clock`: these measure how fast the machine runs
+    // the frames (the start-up benchmark reads them) and never reach the game.
     std::optional<std::chrono::steady_clock::time_point> _lastStep;
     double _longestFrameMs = 0.0;
     std::vector<double> _frameMs;

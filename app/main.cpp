@@ -21,10 +21,12 @@
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineDemo.h"
+#include "platform/engine/FrameClockSource.h"
 #include "platform/engine/IRenderer.h"
 #include "platform/engine/NullRenderer.h"
 #include "platform/engine/PlayerLoop.h"
@@ -135,14 +137,13 @@ int RunWindow(const app::CommandLine& line) {
     auto window = engine::backend::SdlWindow::Create("drillship", kWidth, kHeight, error);
     if (!window) throw StartError{1, error};
     engine::backend::GlRenderer renderer;
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
+    double last = core::Clock::MonotonicSeconds();
     int64_t frame = 0;
     bool open = true;
     while (open) {
-        const auto start = clock::now();
+        const double start = core::Clock::MonotonicSeconds();
         open = window->PollEvents();
-        const float dt = std::chrono::duration<float>(start - last).count();
+        const auto dt = static_cast<float>(start - last);
         last = start;
         Frame(frame == 0 ? 1.f / 60.f : dt);
         Render(renderer);
@@ -153,9 +154,9 @@ int RunWindow(const app::CommandLine& line) {
         if (lastFrame) break;
         const int fps = engine::Application::TargetFrameRate();
         if (fps > 0) {
-            const auto budget = std::chrono::microseconds(1000000 / fps);
-            const auto spent = clock::now() - start;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            const double budget = 1.0 / fps;
+            const double spent = core::Clock::MonotonicSeconds() - start;
+            if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
         }
     }
     engine::Application::RaiseQuit();
@@ -183,6 +184,12 @@ int main(int argc, char** argv) {
         if (assets.empty()) throw StartError{1, "no assets folder: looked in " + lookedIn};
         engine::Resources::SetAssetsRoot(assets);
         if (!line.log.empty()) core::EnableLogChannels(line.log);
+        // Headless, every clock follows the frame count from a fixed start, so that a run is
+        // a function of its seed, its data folder and its frame count; a window keeps the real clocks.
+        if (line.headless) core::Clock::SetSource(std::make_shared<engine::FrameClockSource>());
+        // Before anything is composed, as services take their seeds when they are made.
+        // Headless runs always repeat (seed 0 unless given); so does a seeded or autoplayed window.
+        if (line.headless || line.seed || line.autoplay) app::SeedRandomSources(line.seed.value_or(0));
         const std::string dataDir = app::ResolveDataDir(line);
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Prefs prefs(dataDir + "/prefs.json");
@@ -216,8 +223,6 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             throw StartError{1, std::string("cannot compose the application: ") + e.what()};
         }
-        // An autoplayed run repeats for its seed; 0 when none is given.
-        if (line.seed || line.autoplay) app::SeedRandomSources(line.seed.value_or(0));
         app::AutoplayBot bot([&project]() -> Ecs::MainAspect* {
             di::Container* game = project.SceneContainer(Infrastructure::Scenes::Game);
             if (!game) return nullptr;

@@ -38,8 +38,11 @@
 #include "Infrastructure/SceneLoading/ISceneLoader.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SeedSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameClockSource.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/NullRenderer.h"
 #include "platform/engine/PlayerLoop.h"
@@ -94,6 +97,13 @@ public:
         : _data(std::filesystem::temp_directory_path() / ("drill-bench-run-" + std::to_string(getpid()))),
           _dataPath(FreshFolder(_data)), _prefs(_dataPath + "/prefs.json") {
         engine::Application::SetPersistentDataPath(_dataPath);
+        // Every run of a benchmark plays out the same: the same blocks break, the same parts
+        // glint. Before composing, as the program does: services take their seeds when made.
+        app::SeedRandomSources(kSeed);
+        // As the program's headless run: every clock follows the frame count, one frame a physics step.
+        engine::FrameClockSource::Definition clocks;
+        clocks.step = engine::Time::FixedDeltaTime();
+        core::Clock::SetSource(std::make_shared<engine::FrameClockSource>(clocks));
         engine::Screen::SetSize(540, 960);
         engine::Prefs::SetCurrent(&_prefs);
         // In the program's order (app/main.cpp).
@@ -101,8 +111,6 @@ public:
                          Infrastructure::Composition::GameScenes());
         _frameServices.emplace();
         _engineScenes.emplace(*_project);
-        // Every run of a benchmark plays out the same: the same blocks break, the same parts glint.
-        app::SeedRandomSources(kSeed);
         // A benchmark stays on this machine: no world-time requests.
         _frameServices->StartClock("off");
         _project->Compose();
@@ -125,6 +133,8 @@ public:
         _project.reset();
         engine::Prefs::SetCurrent(nullptr);
         engine::Application::SetPersistentDataPath(_previousDataPath);
+        core::Clock::SetSource(nullptr);
+        core::SeedSource::SetRunSeed(std::nullopt);
         std::error_code ignored;
         std::filesystem::remove_all(_data, ignored);
     }

@@ -5,19 +5,19 @@
 namespace Ostrel::Common {
 
 /// A deadline: working until its duration has passed since it was made.
-/// Measured on the monotonic clock so moving the device's date cannot stretch or end it.
+/// Measured on the monotonic clock (`core::Clock`) so moving the device's date cannot stretch or end it.
 class Timer {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::steady_clock::duration;
 
-    explicit Timer(Clock::duration duration);
+    explicit Timer(Duration duration);
 
     /// True until the deadline is reached.
     bool IsWorking() const;
 
 private:
-    Clock::duration _duration;
-    Clock::time_point _threshold;
+    Duration _duration;
+    double _threshold;
 };
 
 }  // namespace Ostrel::Common

@@ -2,6 +2,7 @@
 
 #include "packages/savesystem/DiskFileSystem.h"
 #include "packages/savesystem/SaveableExtensions.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/Application.h"
 
 #include <chrono>
@@ -14,7 +15,7 @@ namespace SaveSystem {
 namespace {
 
 std::string UtcStampNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::time_t now = std::chrono::system_clock::to_time_t(core::Clock::DeviceNow());
     std::tm tm{};
     gmtime_r(&now, &tm);
     char buf[32];

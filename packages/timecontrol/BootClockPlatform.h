@@ -4,7 +4,8 @@
 
 namespace Ostrel::Time::Control {
 
-/// Linux: CLOCK_BOOTTIME, which keeps counting while the device sleeps.
+/// The boot clock of `core::Clock` (on Linux CLOCK_BOOTTIME, which keeps counting while
+/// the device sleeps).
 class BootClockPlatform : public IPlatform {
 public:
     double BootClockSeconds() const override;

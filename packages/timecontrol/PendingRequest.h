@@ -28,7 +28,11 @@ public:
             _result.emplace(std::move(value));
         }
         _done.store(true, std::memory_order_release);
+        _done.notify_all();
     }
+
+    /// Blocks until the worker has delivered.
+    void Wait() const { _done.wait(false, std::memory_order_acquire); }
 
     /// Asks the worker to give up early; its result is then ignored.
     void Cancel() { _cancelled.store(true, std::memory_order_relaxed); }

@@ -5,6 +5,7 @@
 #include "packages/timecontrol/WorldTimeConfig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/Prefs.h"
 
 #include <cmath>
@@ -63,11 +64,6 @@ TimeKeeper::RequestFactory DefaultRequestFactory(const std::string& address) {
         core::Log(core::LogLevel::Info, LogChannel, "asking " + request->TimeUrl() + " for the world time");
         return request->RequestUnixTimeAsync();
     };
-}
-
-int64_t DeviceClockNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 bool IsUsableDelta(double seconds) { return std::isfinite(seconds) && seconds > 0; }
@@ -139,6 +135,9 @@ void TimeKeeper::Update(double unscaledDeltaSeconds, double scaledDeltaSeconds) 
         if (s.syncClock >= TimeSyncRate) {
             s.syncClock = 0;
             if (s.requestTime) s.pending = s.requestTime();
+            // Where time is the frame count, the answer lands in the frame that asked, however
+            // long it took (the request's own time-out bounds the wait).
+            if (s.pending && core::Clock::IsFrameDriven()) s.pending->Wait();
         }
     }
     // Checked in the same frame too, so an answer known at once lands at once.
@@ -176,7 +175,7 @@ void TimeKeeper::ApplySync(const Common::OperationResult<int64_t>& result) {
 
 int64_t TimeKeeper::UtcUnixTime() {
     auto& s = State();
-    if (!s.initialized) return DeviceClockNow();
+    if (!s.initialized) return core::Clock::DeviceUnixSeconds();
     return s.storage->LastSyncTime() + s.storage->Elapsed();
 }
 

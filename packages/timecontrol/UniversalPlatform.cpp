@@ -1,14 +1,11 @@
 #include "packages/timecontrol/UniversalPlatform.h"
 
+#include "platform/core/Clock.h"
+
 namespace Ostrel::Time::Control {
 
-double UniversalPlatform::BootClockSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-}
+double UniversalPlatform::BootClockSeconds() const { return core::Clock::MonotonicSeconds() - _start; }
 
-int64_t UniversalPlatform::DeviceUnixTime() const {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+int64_t UniversalPlatform::DeviceUnixTime() const { return core::Clock::DeviceUnixSeconds(); }
 
 }  // namespace Ostrel::Time::Control

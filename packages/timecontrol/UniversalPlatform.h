@@ -1,12 +1,11 @@
 #pragma once
 
 #include "packages/timecontrol/IPlatform.h"
-
-#include <chrono>
+#include "platform/core/Clock.h"
 
 namespace Ostrel::Time::Control {
 
-/// Fallback where no boot clock is known: the process's monotonic clock. A restart of
+/// Fallback where no boot clock is known: the process's monotonic clock (`core::Clock`). A restart of
 /// the process then looks like a reboot, which safely falls back to the device date.
 class UniversalPlatform : public IPlatform {
 public:
@@ -14,7 +13,7 @@ public:
     int64_t DeviceUnixTime() const override;
 
 private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    double _start = core::Clock::MonotonicSeconds();
 };
 
 }  // namespace Ostrel::Time::Control

@@ -1,7 +1,8 @@
 #include "packages/userprofile/UserProfile.h"
 
+#include "platform/core/Clock.h"
+
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -19,8 +20,7 @@ UserProfile::UserProfile(std::shared_ptr<SaveSystem::DataContainer> container, C
 }
 
 std::int32_t UserProfile::SystemTimeNow() {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto seconds = core::Clock::DeviceUnixSeconds();
     return static_cast<std::int32_t>(std::clamp<long long>(seconds, std::numeric_limits<std::int32_t>::min(),
                                                            std::numeric_limits<std::int32_t>::max()));
 }

@@ -1,12 +1,12 @@
 #include "platform/engine/SpriteLibrary.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -313,7 +313,9 @@ std::vector<std::string> SpriteLibrary::DescribedNames() {
 }
 
 namespace {
-constexpr std::chrono::microseconds kPrewarmSlice{2000};
+constexpr double kPrewarmSliceSeconds = 0.002;
+// Where time is the frame count, a slice is an amount of work instead of a span.
+constexpr std::size_t kPrewarmSliceSprites = 4;
 }  // namespace
 
 core::Subscription SpriteLibrary::PrewarmAll() {
@@ -330,7 +332,9 @@ core::Subscription SpriteLibrary::PrewarmAll() {
         auto self = weak.lock();
         if (!self) return;
         // A small slice of each frame: all are made before the first scenes ask for them.
-        const auto until = std::chrono::steady_clock::now() + kPrewarmSlice;
+        const bool byWork = core::Clock::IsFrameDriven();
+        const std::size_t until = self->next + kPrewarmSliceSprites;
+        const double deadline = core::Clock::MonotonicSeconds() + kPrewarmSliceSeconds;
         do {
             if (self->next >= self->names.size()) return;
             const std::string& name = self->names[self->next++];
@@ -339,7 +343,7 @@ core::Subscription SpriteLibrary::PrewarmAll() {
             } catch (const std::exception&) {
                 // Frames reports it to whoever asks for the sprite.
             }
-        } while (std::chrono::steady_clock::now() < until);
+        } while (byWork ? self->next < until : core::Clock::MonotonicSeconds() < deadline);
     });
     return core::Subscription([state]() mutable {
         state->tick.Reset();

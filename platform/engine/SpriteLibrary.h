@@ -34,9 +34,9 @@ public:
     /// The names of every description under assets/sprites/, sorted.
     static std::vector<std::string> DescribedNames();
     /// Makes the sprites of every description, as many as fit in 2 ms (at least one) after
-    /// each render, and keeps them while the subscription lives: a scene's first frame then
-    /// finds them made instead of drawing them all at once. Descriptions that fail are left
-    /// to Frames.
+    /// each render, or four a frame where the clock is the frame count, and keeps them while the subscription lives: a
+    /// scene's first frame then finds them made instead of drawing them all at once. Descriptions that fail are left to
+    /// Frames.
     static core::Subscription PrewarmAll();
 };
 

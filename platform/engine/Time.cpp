@@ -1,26 +1,25 @@
 #include "platform/engine/Time.h"
 
+#include "platform/core/Clock.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
-struct Clock {
+struct FrameState {
     float delta = 0.f, unscaledDelta = 0.f, fixedDelta = 0.02f, scale = 1.f;
     double time = 0.0, unscaledTime = 0.0, fixedTime = 0.0, accumulator = 0.0;
     int64_t frames = 0;
     bool inFixed = false;
 };
 
-Clock& C() {
-    static Clock c;
+FrameState& C() {
+    static FrameState c;
     return c;
 }
-
-const auto kStart = std::chrono::steady_clock::now();
 
 }  // namespace
 
@@ -38,13 +37,11 @@ double Time::TimeSinceStart() { return C().inFixed ? C().fixedTime : C().time; }
 double Time::UnscaledTime() { return C().unscaledTime; }
 double Time::FixedTime() { return C().fixedTime; }
 int64_t Time::FrameCount() { return C().frames; }
-double Time::RealtimeSinceStartup() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
-}
+double Time::RealtimeSinceStartup() { return core::Clock::MonotonicSeconds(); }
 bool Time::InFixedTimeStep() { return C().inFixed; }
 
 void Time::BeginFrame(float unscaledDelta) {
-    Clock& c = C();
+    FrameState& c = C();
     if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.f) unscaledDelta = 0.f;
     c.unscaledDelta = unscaledDelta;
     // A long stall (debugger, loading) must not turn into a huge step.
@@ -57,7 +54,7 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 int Time::TakeFixedSteps() {
-    Clock& c = C();
+    FrameState& c = C();
     int steps = 0;
     // A tiny tolerance keeps 1/60 s frames from drifting a step late through rounding.
     while (c.accumulator + 1e-7 >= c.fixedDelta && steps < MaxFixedSteps) {
@@ -74,6 +71,6 @@ void Time::BeginFixedStep() {
 }
 void Time::EndFixedStep() { C().inFixed = false; }
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset() { C() = FrameState{}; }
 
 }  // namespace engine

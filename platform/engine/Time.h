@@ -20,7 +20,7 @@ public:
     static double UnscaledTime();
     static double FixedTime();
     static int64_t FrameCount();
-    /// Wall-clock seconds since start, whatever the frame loop does.
+    /// Real seconds since start, whatever the frame loop does (`Clock`'s monotonic seconds).
     static double RealtimeSinceStartup();
     static bool InFixedTimeStep();
 

@@ -1,12 +1,11 @@
 #include "Extensions/ListExtensions.h"
 
-#include <chrono>
+#include "platform/core/SeedSource.h"
 
 namespace Extensions {
 
 std::mt19937& ListExtensions::Generator() {
-    static std::mt19937 random(
-        static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    static std::mt19937 random(core::SeedSource::Next("list extensions"));
     return random;
 }
 

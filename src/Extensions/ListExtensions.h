@@ -38,7 +38,7 @@ public:
         }
     }
 
-    /// The shared generator of Random, seeded from the clock at first use.
+    /// The shared generator of Random, seeded from `core::SeedSource` at first use.
     static std::mt19937& Generator();
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/SeedSource.h"
+
 #include <functional>
 #include <memory>
 #include <random>
@@ -43,7 +45,7 @@ public:
 
 private:
     static RandomSource DefaultSource() {
-        auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+        auto engine = std::make_shared<std::mt19937_64>(core::SeedSource::Next("weighted random bag"));
         return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
     }
 

@@ -2,9 +2,8 @@
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/support/TextFile.h"
+#include "platform/engine/FrameClockSource.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,16 +17,12 @@ using E2e::RunGameLogged;
 
 constexpr int64_t kDay = 86400;
 
-int64_t DeviceNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+// A headless run's device: its date and its boot clock at the start of every run.
+constexpr engine::FrameClockSource::Definition kHeadlessDevice{};
 
-int BootSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    return static_cast<int>(ts.tv_sec);
-}
+int64_t DeviceNow() { return kHeadlessDevice.epochUnixSeconds; }
+
+int BootSeconds() { return static_cast<int>(kHeadlessDevice.bootSecondsAtStart); }
 
 Json ReadJson(const std::filesystem::path& file) { return Json::parse(Tests::ReadText(file)); }
 

@@ -3,6 +3,7 @@
 #include "Extensions/DateTimeExtensions.h"
 #include "Utils/InvariantNumber.h"
 #include "packages/savesystem/Converters.h"
+#include "platform/core/Clock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +16,7 @@ using Extensions::DateTimeExtensions;
 
 namespace {
 
-int32_t DeviceUtcSeconds() { return DateTimeExtensions::UnixTimeToSeconds(std::chrono::system_clock::now()); }
+int32_t DeviceUtcSeconds() { return DateTimeExtensions::UnixTimeToSeconds(core::Clock::DeviceNow()); }
 
 }  // namespace
 

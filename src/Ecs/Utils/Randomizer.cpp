@@ -1,5 +1,7 @@
 #include "Ecs/Utils/Randomizer.h"
 
+#include "platform/core/SeedSource.h"
+
 #include <random>
 
 namespace Ecs::Utils {
@@ -10,7 +12,7 @@ namespace {
 constexpr std::uint32_t kSteps = 1u << 24;
 
 std::mt19937& Engine() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{core::SeedSource::Next("randomizer")};
     return engine;
 }
 

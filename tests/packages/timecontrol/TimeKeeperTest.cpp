@@ -1,10 +1,15 @@
 #include "ClockFixture.h"
 
 #include "packages/timecontrol/TimeData.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameClockSource.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace timecontrol_test {
@@ -166,6 +171,28 @@ TEST_F(ClockFixture, RequestInFlightDoesNotHoldTheClockAndLandsOnALaterFrame) {
     EXPECT_EQ(requests, 1);
     Play(0.25);
     EXPECT_EQ(requests, 2);
+}
+
+// Headless, the clock is the frame count: the answer lands in the frame that asked, however
+// long the worker takes, so that a run does not depend on the network's speed.
+TEST_F(ClockFixture, WhereTimeIsTheFrameCountTheAnswerLandsInTheFrameThatAsked) {
+    core::Clock::SetSource(std::make_shared<engine::FrameClockSource>());
+    struct MachineClocksAfter {
+        ~MachineClocksAfter() { core::Clock::SetSource(nullptr); }
+    } restore;
+    StartClock();
+    auto slow = std::make_shared<Pending>();
+    answers.push_back(slow);
+    const int64_t start = TimeKeeper::Storage()->LastSyncTime();
+    std::thread worker([slow, start] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        slow->Complete(Good(start + 100));
+    });
+    Play(30);
+    worker.join();
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(TimeKeeper::IsSyncing());
+    EXPECT_EQ(TimeKeeper::UtcUnixTime(), start + 100);
 }
 
 TEST_F(ClockFixture, ShutdownCancelsTheRequestInFlight) {

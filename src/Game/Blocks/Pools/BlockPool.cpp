@@ -2,7 +2,6 @@
 
 #include "Extensions/EngineExtensions.h"
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/Blocks/View/BlockPartDamageView.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/InstantiateOperation.h"
@@ -30,8 +30,17 @@ void Info(const std::string& text) { core::Log(core::LogLevel::Info, kChannel, t
 void Warning(const std::string& text) { core::Log(core::LogLevel::Warning, kChannel, text); }
 void Error(const std::string& text) { core::Log(core::LogLevel::Error, kChannel, text); }
 
-long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+// Where time is the frame count the machine must not matter either: the pool fills as on
+// a device with this many cores.
+constexpr int kFrameDrivenProcessorCount = 8;
+
+long long MillisecondsSince(double start) {
+    return static_cast<long long>((core::Clock::MonotonicSeconds() - start) * 1000.0);
+}
+
+int ProcessorCount() {
+    if (core::Clock::IsFrameDriven()) return kFrameDrivenProcessorCount;
+    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -161,8 +170,8 @@ tasks::Task<void> BlockPool::Fill(std::shared_ptr<engine::Prefab> view, int prew
     _state = FillState::Filling;
     MakePool();
     Info("Empty pool is created! prewarmCount " + std::to_string(prewarmCount));
-    const auto start = std::chrono::steady_clock::now();
-    const int parallel = std::max(5, static_cast<int>(std::thread::hardware_concurrency()));
+    const double start = core::Clock::MonotonicSeconds();
+    const int parallel = std::max(5, ProcessorCount());
     try {
         for (int remaining = prewarmCount; remaining > 0;) {
             if (token.IsCancellationRequested()) {
@@ -243,7 +252,7 @@ tasks::Task<bool> BlockPool::ResizePoolAsync(int targetCount, int resizeBatch, b
     }
     const int shortfall = Shortfall(targetCount, _pool->CountInactive());
     if (grow ? shortfall <= 0 : shortfall >= 0) co_return true;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = core::Clock::MonotonicSeconds();
     int madeThisFrame = 0;
     for (const ResizeStep& step : PlanResize(std::abs(shortfall), resizeBatch)) {
         if (token.IsCancellationRequested() || !_pool) {

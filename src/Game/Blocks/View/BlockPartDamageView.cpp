@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <random>
+#include <optional>
 
 #include "Game/Blocks/Configs/BlockConfig.h"
 #include "Game/Blocks/Configs/BlockDamageEffectsConfig.h"
+#include "platform/core/SeedSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -20,7 +22,13 @@ namespace Game::Blocks::View {
 namespace {
 
 std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random;
+    static std::optional<uint64_t> seededAt;
+    // Seeded again whenever the run's seed is, so that a run repeats for its seed.
+    if (seededAt != core::SeedSource::Generation()) {
+        random.seed(core::SeedSource::Next("block damage view"));
+        seededAt = core::SeedSource::Generation();
+    }
     return random;
 }
 

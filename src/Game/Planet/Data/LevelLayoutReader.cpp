@@ -170,6 +170,11 @@ bool LevelLayoutReader::IsPrefetching() {
     return Latest() && !Latest()->done;
 }
 
+void LevelLayoutReader::WaitForPrefetch() {
+    std::unique_lock<std::mutex> lock(KeptMutex());
+    ReadingDone().wait(lock, [] { return !Latest() || Latest()->done; });
+}
+
 LevelLayout LevelLayoutReader::LoadLevel(std::string_view planetId, const std::string& levelsFolder) {
     std::string path = LevelFile(planetId, levelsFolder);
     std::shared_ptr<const KeptLevel> kept;

@@ -29,6 +29,8 @@ public:
                          const std::string& levelsFolder = engine::Resources::FilePath(kDefaultLevelsFolder));
     /// True while the newest prefetch is still being read.
     static bool IsPrefetching();
+    /// Blocks until the newest prefetch has been read.
+    static void WaitForPrefetch();
     /// Loads and validates a baked level file.
     static LevelLayout Load(const std::string& path);
     /// Throws ConfigError for a malformed value, std::runtime_error naming the planet for bad neighbours.

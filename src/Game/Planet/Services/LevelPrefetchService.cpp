@@ -2,6 +2,7 @@
 
 #include "Game/Planet/Data/LevelLayoutReader.h"
 #include "Infrastructure/Scenes.h"
+#include "platform/core/Clock.h"
 
 #include <utility>
 
@@ -25,7 +26,11 @@ void LevelPrefetchService::Initialize() {
 }
 
 bool LevelPrefetchService::IsOpenFor(const std::string& sceneName) const {
-    return sceneName != Infrastructure::Scenes::Game || !Data::LevelLayoutReader::IsPrefetching();
+    if (sceneName != Infrastructure::Scenes::Game) return true;
+    // Where time is the frame count, the read joins at the first frame that asks, however
+    // long it takes, so the run's scene opens at the same frame every time.
+    if (core::Clock::IsFrameDriven()) Data::LevelLayoutReader::WaitForPrefetch();
+    return !Data::LevelLayoutReader::IsPrefetching();
 }
 
 }  // namespace Game::Planet::Services

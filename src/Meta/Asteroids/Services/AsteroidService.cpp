@@ -8,10 +8,11 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "Meta/Trophies/Services/TrophyService.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SeedSource.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -39,11 +40,8 @@ AsteroidService::AsteroidService(std::shared_ptr<Infrastructure::UserProfile::Ex
       _trophies(std::move(trophies)), _wallet(std::move(wallet)) {
     if (!_profile || !_config || !_talents)
         throw std::invalid_argument("AsteroidService needs the profile, its config and the talents");
-    _clock = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-    _random = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
+    _clock = [] { return core::Clock::DeviceUnixSeconds(); };
+    _random = [engine = std::make_shared<std::mt19937>(core::SeedSource::Next("asteroids"))] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
     };
     _deltaTime = [] { return engine::Time::DeltaTime(); };

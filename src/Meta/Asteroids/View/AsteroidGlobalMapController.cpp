@@ -2,6 +2,7 @@
 
 #include "Meta/Asteroids/View/IAsteroidMapView.h"
 #include "Meta/ResourceAddingNotifications/Services/ResourceAddingNotificationService.h"
+#include "platform/core/SeedSource.h"
 #include "platform/tasks/OperationCanceled.h"
 #include "platform/tasks/Waits.h"
 
@@ -18,7 +19,7 @@ AsteroidGlobalMapController::AsteroidGlobalMapController(
     : _service(std::move(service)), _notifications(std::move(notifications)), _view(std::move(view)),
       _positionRandom(positionRandom) {
     if (!_service || !_view) throw std::invalid_argument("AsteroidGlobalMapController needs the service and the map");
-    _random = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
+    _random = [engine = std::make_shared<std::mt19937>(core::SeedSource::Next("asteroid map"))] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
     };
     _spawn = _service->OnSpawnAsteroid().Subscribe([this] { OnSpawnAsteroid(); });

@@ -9,6 +9,7 @@
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Utils/EnumTable.h"
+#include "platform/core/SeedSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ ChestService::ChestService(std::shared_ptr<Infrastructure::UserProfile::Extended
     : _profile(std::move(profile)), _database(std::move(database)), _modules(std::move(modules)),
       _quests(std::move(quests)), _analytics(std::move(analytics)), _time(std::move(time)) {
     if (!_profile || !_database) throw std::invalid_argument("ChestService needs the profile and the chests");
-    _random = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
+    _random = [engine = std::make_shared<std::mt19937>(core::SeedSource::Next("chests"))] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
     };
     _clock = [time = _time] { return time ? time->GetUtcNowTimeInSeconds() : 0.0; };

@@ -27,6 +27,7 @@
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Utils/EnumTable.h"
 #include "Utils/WeightedRandomBag.h"
+#include "platform/core/SeedSource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,7 +54,7 @@ bool Contains(const ModuleList& list, const ModulesService::ModulePtr& module) {
 }
 
 ModulesService::RandomSource DefaultRandom() {
-    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+    auto engine = std::make_shared<std::mt19937_64>(core::SeedSource::Next("modules"));
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 

@@ -4,6 +4,8 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "tests/support/SceneTestDoubles.h"
+#include "platform/core/Clock.h"
+#include "platform/engine/FrameClockSource.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,26 @@ TEST(LevelPrefetchService, BeforeAnyChoiceThePlanetAFirstLaunchStartsOnIsRead) {
     ASSERT_TRUE(OpensForTheRun(service));
     profile->SetPlanetIdToLoad("p_10");  // the seeding: read already
     EXPECT_TRUE(service.IsOpenFor(Scenes::Game));
+    EXPECT_EQ(LevelLayoutReader::LoadLevel("p_10").planetId, "p_10");
+}
+
+// Headless, the clock is the frame count: the read joins the first frame that asks, however
+// long it takes, so the run's scene opens at the same frame in every run.
+TEST(LevelPrefetchService, WhereTimeIsTheFrameCountTheRunsSceneOpensAtTheFirstAskWithItsLevelRead) {
+    core::Clock::SetSource(std::make_shared<engine::FrameClockSource>());
+    struct MachineClocksAfter {
+        ~MachineClocksAfter() { core::Clock::SetSource(nullptr); }
+    } restore;
+    auto profile =
+        std::make_shared<Infrastructure::UserProfile::ExtendedUserProfile>(Tests::FreshData(), [] { return 0; });
+    LevelPrefetchService service(profile, nullptr);
+    service.Initialize();
+    profile->SetPlanetIdToLoad("p_1");
+    ASSERT_TRUE(service.IsOpenFor(Scenes::Game));
+    // Another level kept, so that this one is read anew.
+    profile->SetPlanetIdToLoad("p_10");
+    EXPECT_TRUE(service.IsOpenFor(Scenes::Game)) << "the first ask waits for the read";
+    EXPECT_FALSE(LevelLayoutReader::IsPrefetching());
     EXPECT_EQ(LevelLayoutReader::LoadLevel("p_10").planetId, "p_10");
 }
 
