@@ -43,41 +43,6 @@ Vector2 Place(Vector2 p, Vector2 offset, float cosA, float sinA) {
     return {offset.x + p.x * cosA - p.y * sinA, offset.y + p.x * sinA + p.y * cosA};
 }
 
-// The radius of the largest circle about the shape's centre that the shape holds (0 for
-// shapes without an inside), and the farthest the shape reaches from `center`.
-struct Extent {
-    float inner = 0.f;
-    float outer = 0.f;
-};
-
-Extent ExtentOf(const b2Shape& shape, b2Vec2 center) {
-    Extent e;
-    switch (shape.GetType()) {
-        case b2Shape::e_circle: {
-            const auto& circle = static_cast<const b2CircleShape&>(shape);
-            e.inner = circle.m_radius;
-            e.outer = b2Distance(circle.m_p, center) + circle.m_radius;
-            break;
-        }
-        case b2Shape::e_polygon: {
-            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-            e.inner = b2_maxFloat;
-            for (int32 i = 0; i < polygon.m_count; ++i) {
-                e.inner = std::min(e.inner, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
-                e.outer = std::max(e.outer, b2Distance(polygon.m_vertices[i], center));
-            }
-            e.inner += polygon.m_radius;
-            e.outer += polygon.m_radius;
-            break;
-        }
-        default:
-            // Edges and chains are lines: any move may cross one.
-            e.outer = b2_maxFloat;
-            break;
-    }
-    return e;
-}
-
 }  // namespace
 
 Physics2D::Physics2D(Vector2 gravity)
@@ -85,9 +50,6 @@ Physics2D::Physics2D(Vector2 gravity)
       _filter(std::make_unique<LayerContactFilter>(*this)) {
     _world->SetContactListener(_recorder.get());
     _world->SetContactFilter(_filter.get());
-    // Sub-steps stand in for continuous collision (see Step); forces hold for a whole step.
-    _world->SetContinuousPhysics(false);
-    _world->SetAutoClearForces(false);
     _layerMasks.fill(kAllLayers);
     // Slot 0 stays unused so that a default id is always dead.
     _bodies.emplace_back();
@@ -118,17 +80,7 @@ void Physics2D::Step(float dt) {
     }
     if (!(dt > 0.f) || !std::isfinite(dt)) return;
     _stepping = true;
-    bool continuous = false;
-    const int steps = SubStepsFor(dt, continuous);
-    if (steps > 1) CapVelocities(dt);
-    _world->SetContinuousPhysics(continuous);
-    _lastStepMs = 0.f;
-    for (int i = 0; i < steps; ++i) {
-        _world->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
-        _lastStepMs += _world->GetProfile().step;
-    }
-    _world->ClearForces();
-    _lastSubSteps = steps;
+    _world->Step(dt, kVelocityIterations, kPositionIterations);
     ++_stepCount;
     // Box2D clears the applied forces after the step; so do we.
     for (uint32_t index : _forceBodies) {
@@ -162,53 +114,7 @@ void Physics2D::Dispatch() {
 
 std::size_t Physics2D::ContactCount() const { return static_cast<std::size_t>(_world->GetContactCount()); }
 
-float Physics2D::LastStepMilliseconds() const { return _lastStepMs; }
-
-// Box2D's continuous collision solves the contacts of a touching body again and again (up
-// to eight times each) and costs milliseconds for a body pressed into dozens of shapes,
-// while most steps need none of it. Only moving bodies whose contacts are solved count:
-// triggers and report-only shapes pass through anything anyway.
-int Physics2D::SubStepsFor(float dt, bool& continuous) const {
-    continuous = false;
-    float needed = 1.f;
-    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
-        float inner = b2_maxFloat, outer = 0.f;
-        bool solid = false;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            if (f->IsSensor() || IsReportOnly(f)) continue;
-            const Extent e = ExtentOf(*f->GetShape(), b->GetLocalCenter());
-            inner = std::min(inner, e.inner);
-            outer = std::max(outer, e.outer);
-            solid = true;
-        }
-        if (!solid) continue;
-        const float move = std::min(b->GetLinearVelocity().Length() * dt, b2_maxTranslation) +
-                           std::min(std::abs(b->GetAngularVelocity()) * dt, b2_maxRotation) * outer;
-        if (!(move > 0.f)) continue;
-        if (b->IsBullet() || !(inner > 0.f)) {
-            continuous = true;
-            continue;
-        }
-        needed = std::max(needed, std::ceil(move / (kSubStepReach * inner)));
-    }
-    if (needed > static_cast<float>(kMaxSubSteps)) {
-        continuous = true;
-        return kMaxSubSteps;
-    }
-    return static_cast<int>(needed);
-}
-
-void Physics2D::CapVelocities(float dt) {
-    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() == b2_staticBody) continue;
-        const b2Vec2 v = b->GetLinearVelocity();
-        const float move = v.Length() * dt;
-        if (move > b2_maxTranslation) b->SetLinearVelocity((b2_maxTranslation / move) * v);
-        const float w = b->GetAngularVelocity();
-        if (std::abs(w) * dt > b2_maxRotation) b->SetAngularVelocity(std::copysign(b2_maxRotation / dt, w));
-    }
-}
+float Physics2D::LastStepMilliseconds() const { return _world->GetProfile().step; }
 
 Physics2D::BodySlot* Physics2D::FindBody(BodyId id) {
     if (id.index == 0 || id.index >= _bodies.size()) return nullptr;

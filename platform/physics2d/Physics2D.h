@@ -38,12 +38,6 @@ public:
     static constexpr int kPositionIterations = 3;
     /// Scenery fixtures per shared static body: keeps fixture removal (a list walk in Box2D) short.
     static constexpr int kSceneryFixturesPerBody = 128;
-    /// A body moves at most this share of its thinnest solid collider's inner radius in one
-    /// (sub-)step, so it cannot pass through anything between two of them.
-    static constexpr float kSubStepReach = 0.5f;
-    /// Sub-steps a step is split into at most; a body still too fast (or with no inner
-    /// radius, such as an edge) gets continuous collision in them instead.
-    static constexpr int kMaxSubSteps = 32;
     /// Rays longer than this are clipped (Box2D needs a finite segment).
     static constexpr float kMaxRayDistance = 10000.f;
 
@@ -57,12 +51,8 @@ public:
     void SetGravity(Vector2 gravity);
 
     /// Advances one fixed step, then dispatches the contacts it found. Ignored (and logged)
-    /// when called from a contact handler. A step in which a body could cross more than
-    /// kSubStepReach of its own inner radius is solved as that many shorter sub-steps; the
-    /// contacts of all of them are dispatched once, after the last.
+    /// when called from a contact handler.
     void Step(float dt = kFixedDeltaTime);
-    /// Sub-steps the last Step was split into (1 when no body was fast).
-    int LastSubStepCount() const { return _lastSubSteps; }
     /// Number of steps taken so far.
     uint64_t StepCount() const { return _stepCount; }
 
@@ -81,7 +71,7 @@ public:
     std::size_t ColliderCount() const { return _liveColliders; }
     /// Pairs of colliders whose bounding boxes overlap, touching or not: what a step solves or tests.
     std::size_t ContactCount() const;
-    /// Wall time of the last Step's solver runs, in ms, as Box2D measures them.
+    /// Wall time of the last Step's solver run, in ms, as Box2D measures it.
     float LastStepMilliseconds() const;
     /// Shared static bodies holding scenery fixtures.
     std::size_t SceneryBodyCount() const { return _scenery.size(); }
@@ -163,11 +153,6 @@ private:
     };
 
     void RequireUnlocked(const char* operation) const;
-    /// How many sub-steps `dt` needs; `continuous` tells whether they need Box2D's
-    /// continuous collision too.
-    int SubStepsFor(float dt, bool& continuous) const;
-    /// Box2D caps one step's move; sub-steps keep that cap for the whole step.
-    void CapVelocities(float dt);
     BodySlot* FindBody(BodyId id);
     const BodySlot* FindBody(BodyId id) const;
     ColliderSlot* FindCollider(ColliderId id);
@@ -206,8 +191,6 @@ private:
     std::size_t _liveBodies = 0;
     std::size_t _liveColliders = 0;
     uint64_t _stepCount = 0;
-    float _lastStepMs = 0.f;
-    int _lastSubSteps = 1;
     bool _stepping = false;
     bool _queriesHitTriggers = true;
 };
