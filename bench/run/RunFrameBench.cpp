@@ -3,6 +3,8 @@
 // the same physics world.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -44,6 +46,24 @@ void Report(benchmark::State& state, const Counts& counts, std::size_t colliders
     state.counters["colliders"] = static_cast<double>(colliders);
 }
 
+// The calling thread's own time, in µs. A frame is timed by it, not by the wall clock: on a
+// machine shared with other work the wall clock also counts the time the thread waited for
+// a core, while a run frame never waits for anything of its own.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The longest frame and the 99th percentile, in µs: a hitch is lost in the mean.
+void ReportFrameSpread(benchmark::State& state, std::vector<double>& frameUs) {
+    if (frameUs.empty()) return;
+    std::sort(frameUs.begin(), frameUs.end());
+    const std::size_t p99 = std::min(frameUs.size() - 1, frameUs.size() * 99 / 100);
+    state.counters["longest_frame_us"] = frameUs.back();
+    state.counters["p99_frame_us"] = frameUs[p99];
+}
+
 // The program's own run frame: input, the run's three system groups, the physics step,
 // components, tasks and tweens; the ship steered toward the core by a held finger.
 void BM_RunFrame(benchmark::State& state, const std::string& planet) {
@@ -59,19 +79,24 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
     int frame = 0;
     int64_t pairs = 0;
     double stepMs = 0.0;
+    std::vector<double> frameUs;
+    frameUs.reserve(kFrames);
     for (auto _ : state) {
         if (frame++ % RunBench::kVisitFrames == 0) {
             state.PauseTiming();
             run.StartVisit();
             state.ResumeTiming();
         }
+        const double start = ThreadMicros();
         run.Frame();
+        frameUs.push_back(ThreadMicros() - start);
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
         pairs += static_cast<int64_t>(physics.ContactCount());
         stepMs += physics.LastStepMilliseconds();
     }
     if (run.Ended()) state.SkipWithError("the run ended while measured");
     Report(state, counts, run.Physics().ColliderCount(), stepMs);
+    ReportFrameSpread(state, frameUs);
     const auto [blocksAfter, healthAfter] = run.Blocks();
     state.counters["pairs_per_frame"] =
         benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);

@@ -19,7 +19,6 @@
 #include "Ecs/MainAspectProvider.h"
 #include "FrameServices.h"
 #include "RandomSeeds.h"
-#include "Ecs/Utils/Layers.h"
 #include "Game/Blocks/Ecs/Components/BlockReference.h"
 #include "Game/Blocks/View/BlockPart.h"
 #include "Game/DroneCapacity/Ecs/Components/DroneCapacityComponent.h"
@@ -70,15 +69,26 @@ inline constexpr int kVisitFrames = 300;
 /// What the run's random sources are seeded with.
 inline constexpr uint64_t kSeed = 1;
 
-/// Where the ship starts visit `visit`: just above the outermost block on the line from
-/// the core at a golden-angle step, so every visit drills blocks not touched before.
-inline engine::Vector2 VisitStart(const engine::Physics2D& physics, engine::Vector2 core, float planetRadius, int visit,
-                                  float clearance) {
+/// Where the ship starts visit `visit`: clear of the outermost block on the line from the
+/// core at a golden-angle step, so every visit drills blocks not touched before. The
+/// blocks themselves are asked, not a ray: a ray slips through the gaps between the
+/// colliders of a ring (0.306 wide, 0.34 apart) and would put the ship inside the planet.
+inline engine::Vector2 VisitStart(const std::vector<engine::Vector2>& blocks, engine::Vector2 core, float planetRadius,
+                                  int visit, float clearance) {
+    // Blocks this close to the line would touch the hull on the way in.
+    constexpr float kLane = 0.7f;
+    // From a block's centre to its farthest corner.
+    constexpr float kBlockReach = 0.25f;
     const float angle = static_cast<float>(visit) * 2.39996323f;
     const engine::Vector2 out{-std::sin(angle), std::cos(angle)};
-    const float reach = planetRadius + 5.f;
-    const auto hit = physics.Raycast(core + out * reach, -out, reach, Ecs::Utils::Layers::PlanetLayerMask);
-    return (hit ? hit->point : core + out * planetRadius) + out * clearance;
+    float outermost = -1.f;
+    for (const engine::Vector2 at : blocks) {
+        const engine::Vector2 d = at - core;
+        const float along = d.x * out.x + d.y * out.y;
+        const float across = std::abs(d.x * out.y - d.y * out.x);
+        if (across <= kLane) outermost = std::max(outermost, along + kBlockReach);
+    }
+    return core + out * (outermost > 0.f ? outermost : planetRadius) + out * clearance;
 }
 
 /// The program's own headless run, composed as `drillship --headless` composes it, on a
@@ -171,8 +181,15 @@ public:
     void StartVisit() {
         engine::Rigidbody2D ship = Ship();
         const auto core = Core();
-        if (!ship || !core) return;
-        ship.SetPosition(VisitStart(Physics(), *core, PlanetRadius(), _visit++, kShipClearance));
+        Ecs::MainAspect* aspect = Aspect();
+        if (!ship || !core || !aspect) return;
+        std::vector<engine::Vector2> blocks;
+        for (const ecs::Entity block : aspect->BlockIdIt)
+            if (const auto& part = aspect->Block.Get(block).Reference) {
+                const engine::Vector3 at = part->GetTransform()->Position();
+                blocks.push_back({at.x, at.y});
+            }
+        ship.SetPosition(VisitStart(blocks, *core, PlanetRadius(), _visit++, kShipClearance));
         ship.SetLinearVelocity({});
     }
     float PlanetRadius() {

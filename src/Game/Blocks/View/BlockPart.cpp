@@ -59,10 +59,6 @@ void BlockPart::SyncCollider() {
 void BlockPart::Awake() {}
 
 void BlockPart::OnEnable() {
-    // Whatever the sprite's visibility did while this part was off is looked at again.
-    if (BlockPartDamageView* view = damageView.Get())
-        if (engine::SpriteRenderer* sprite = view->MainSprite()) sprite->SetVisibilityWatcher(this);
-    RequestVisibilityCheck();
     if (!_firstEnable) return;
     _firstEnable = false;
     _contactPoint = GetTransform()->Position();
@@ -185,27 +181,6 @@ engine::Rect BlockPart::GetBounds() const {
     engine::Rect box;
     sprite->WorldBounds(box);
     return box;
-}
-
-// Asked for when this part is enabled and whenever its sprite's visibility changes with a
-// render, so it costs nothing on the frames in between.
-void BlockPart::OnVisibilityCheck() {
-    BlockPartDamageView* view = damageView.Get();
-    engine::SpriteRenderer* sprite = view ? view->MainSprite() : nullptr;
-    if (sprite) sprite->SetVisibilityWatcher(this);
-    const bool visible = sprite && sprite->IsVisible();
-    if (visible == _visible) return;
-    _visible = visible;
-    if (visible)
-        OnBecameVisible();
-    else
-        OnBecameInvisible();
-}
-
-void BlockPart::OnBecameInvisible() { _collider.SetEnabled(false); }
-
-void BlockPart::OnBecameVisible() {
-    if (!_isDead) _collider.SetEnabled(true);
 }
 
 // Hits -------------------------------------------------------------------------------

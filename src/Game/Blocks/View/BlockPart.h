@@ -33,6 +33,10 @@ namespace Game::Blocks::View {
 /// A planet block: a box collider on the shared scenery body and a damage view. It
 /// turns hits by the drill, orbs, rockets and laser rays into hit components of its
 /// entity, and the damage systems call it back to show damage and to kill it.
+/// The collider stays while the block lives, seen or not: a still collider costs the
+/// physics step nothing, while making and dropping colliders at the view's edge costs
+/// frames, and a ship that ran ahead of the camera would fly through blocks and find
+/// colliders made around it.
 class BlockPart : public engine::Component, public IDamageable, public IHealthOwner {
 public:
     /// Physics layer of the planet's blocks.
@@ -116,15 +120,9 @@ public:
     bool IsAnimating = false;
     bool WasAnimated = false;
 
-    /// Engine visibility notices: a block nobody sees needs no collider.
-    void OnBecameInvisible();
-    void OnBecameVisible();
-
 protected:
     void Awake() override;
     void OnEnable() override;
-    /// Follows the main sprite's visibility and sends the two notices on a change.
-    void OnVisibilityCheck() override;
     void OnDestroy() override;
 
     /// The entity while this block is alive in a live run world.
@@ -145,8 +143,6 @@ private:
     float _targetSize = 1.f;
     bool _isDead = false;
     bool _firstEnable = true;
-    // Starts unseen: a block is only told it left the view after it was seen once.
-    bool _visible = false;
     engine::Vector3 _contactPoint;
     engine::Vector2 _syncedPosition{1e30f, 1e30f};
     float _syncedAngle = 0.f;

@@ -15,8 +15,6 @@
 #include "Game/Rockets/View/RocketView.h"
 #include "Game/Weapons/View/WeaponView.h"
 #include "Game/Player/View/PlayerDrillContainer.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Texture.h"
 #include "tests/support/FrameLoop.h"
 
 namespace {
@@ -237,44 +235,6 @@ TEST_F(BlockPartInteractTest, APhysicsContactNamesTheBlockThatWasHit) {
         }
     }
     EXPECT_NEAR(row[4]->ContactPoint().x, 0.34f, 0.06f);
-}
-
-TEST_F(BlockPartInteractTest, ABlockOutOfEveryCamerasViewHasNoCollider) {
-    // Nothing is ever drawn without a camera: blocks keep their colliders.
-    BlockPart* near = run.Block({0.f, 0.f}, "near");
-    BlockPart* far = run.Block({0.f, 50.f}, "far");
-    auto texture = engine::Texture::Create(4, 4, std::vector<uint8_t>(64, 255));
-    for (BlockPart* block : {near, far})
-        block->DamageView()->MainSprite()->SetSprite(engine::Sprite::Create(texture, 16.f));
-    loop.Step(3);
-    EXPECT_TRUE(near->Collider().Enabled());
-    EXPECT_TRUE(far->Collider().Enabled());
-
-    engine::GameObject* eye = engine::GameObject::Create("Camera");
-    eye->GetTransform()->SetPosition({0.f, 0.f, -10.f});
-    eye->AddComponent<engine::Camera>()->SetOrthographicSize(2.f);
-    loop.Step(3);
-    EXPECT_TRUE(near->Collider().Enabled());
-    // Never seen yet: no notice, so the far block keeps its collider.
-    EXPECT_TRUE(far->Collider().Enabled());
-
-    eye->GetTransform()->SetPosition({0.f, 50.f, -10.f});
-    loop.Step(3);
-    EXPECT_FALSE(near->Collider().Enabled()) << "left the view";
-    EXPECT_TRUE(far->Collider().Enabled());
-
-    eye->GetTransform()->SetPosition({0.f, 0.f, -10.f});
-    loop.Step(3);
-    EXPECT_TRUE(near->Collider().Enabled()) << "seen again";
-    EXPECT_FALSE(far->Collider().Enabled());
-
-    // A killed block stays without its collider when it comes back into view.
-    Game::Blocks::Configs::BlockConfig config;
-    far->Kill(config);
-    far->DamageView()->EnableSprite();
-    eye->GetTransform()->SetPosition({0.f, 50.f, -10.f});
-    loop.Step(3);
-    EXPECT_FALSE(far->Collider().Enabled());
 }
 
 }  // namespace

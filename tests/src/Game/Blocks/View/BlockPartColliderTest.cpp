@@ -1,8 +1,9 @@
-// A block's collider is on while its sprite is on screen and off once it leaves it; it
-// follows the renders, whichever way the block or the camera moves.
+// A block keeps its collider while it lives, on screen or off: a ship out of view must not
+// fly through blocks nor find colliders made around it when the camera catches up.
 #include <gtest/gtest.h>
 
 #include "../BlockTestWorld.h"
+#include "Game/Blocks/Configs/BlockConfig.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteLibrary.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Game::Blocks::View::BlockPart;
 
-class BlockPartVisibilityTest : public ::testing::Test {
+class BlockPartColliderTest : public ::testing::Test {
 public:
     Tests::FrameLoop loop;
     BlockTests::BlockTestWorld run;
@@ -31,32 +32,30 @@ public:
     }
 };
 
-TEST_F(BlockPartVisibilityTest, ColliderFollowsTheSpriteIntoAndOutOfView) {
+TEST_F(BlockPartColliderTest, TheColliderStaysInAndOutOfViewUntilTheBlockIsKilled) {
     BlockPart* seen = Block({0, 0});
     BlockPart* away = Block({50, 0});
-    // One frame draws, the next hears of it; a block never seen keeps the collider it
-    // was made with.
     loop.Step(2);
+    EXPECT_TRUE(seen->DamageView()->MainSprite()->IsVisible());
+    EXPECT_FALSE(away->DamageView()->MainSprite()->IsVisible());
     EXPECT_TRUE(seen->Collider().Enabled());
     EXPECT_TRUE(away->Collider().Enabled());
 
     // The camera moves to the other block.
     camera->GetTransform()->SetPosition({50, 0, -10});
     loop.Step(2);
-    EXPECT_FALSE(seen->Collider().Enabled());
-    EXPECT_TRUE(away->Collider().Enabled());
+    EXPECT_FALSE(seen->DamageView()->MainSprite()->IsVisible());
+    EXPECT_TRUE(seen->Collider().Enabled()) << "out of view, still solid";
+    EXPECT_TRUE(run.physics.Raycast({0, 5}, {0, -1}, 10.f).has_value());
 
-    // The block moves into view instead.
-    seen->PartTransform()->SetPosition({50, 1, 0});
+    // Killed, it has none, whether it is seen or not (even with its sprite shown again).
+    away->Kill(Game::Blocks::Configs::BlockConfig{});
+    seen->Kill(Game::Blocks::Configs::BlockConfig{});
+    seen->DamageView()->EnableSprite();
+    camera->GetTransform()->SetPosition({0, 0, -10});
     loop.Step(2);
-    EXPECT_TRUE(seen->Collider().Enabled());
-
-    // Parked while it leaves the view, it is off once back.
-    seen->GetGameObject()->SetActive(false);
-    seen->PartTransform()->SetPosition({0, 0, 0});
-    loop.Step(2);
-    seen->GetGameObject()->SetActive(true);
-    loop.Step(2);
+    EXPECT_TRUE(seen->DamageView()->MainSprite()->IsVisible());
+    EXPECT_FALSE(away->Collider().Enabled());
     EXPECT_FALSE(seen->Collider().Enabled());
 }
 
