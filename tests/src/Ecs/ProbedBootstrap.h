@@ -158,7 +158,7 @@ struct BootstrapScene {
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
             std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
             std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
-                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics)),
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(profile)),
             std::make_shared<Game::Player::Providers::PlayerParametersProvider>(
                 std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>()),
             std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(

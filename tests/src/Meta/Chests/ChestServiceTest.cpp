@@ -3,6 +3,7 @@
 #include "Meta/Chests/Configs/ChestDatabaseReader.h"
 #include "Meta/Chests/Services/ChestConditionProvider.h"
 #include "Meta/Chests/Services/ChestContentProcessor.h"
+#include "Analytics/Commands/ChestOpenEvent.h"
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Chests/Services/ChestTimeManager.h"
 #include "Meta/Chests/Services/ChestWindowContext.h"
@@ -69,9 +70,9 @@ std::shared_ptr<ChestDatabase> Database() {
 struct ChestWorld {
     ChestWorld() {
         auto& t = modules.talents;
-        service =
-            std::make_shared<ChestService>(t.world.profile, Database(), modules.modules,
-                                           std::make_shared<QuestTests::QuestCommands>(t.quests), t.analytics, nullptr);
+        service = std::make_shared<ChestService>(
+            t.world.profile, Database(), modules.modules, std::make_shared<QuestTests::QuestCommands>(t.quests),
+            std::make_shared<Analytics::Commands::ChestOpenEvent>(t.analytics), nullptr);
         service->SetClock([this] { return now; });
         service->SetRandomSource([this] {
             if (randoms.empty()) return 0.5;
