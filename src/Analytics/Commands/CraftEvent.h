@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
 #include "platform/di/Args.h"
 

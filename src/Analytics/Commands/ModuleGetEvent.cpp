@@ -1,6 +1,6 @@
 #include "Analytics/Commands/ModuleGetEvent.h"
 
-#include "Analytics/Data/AnalyticsEvent.h"
+#include "packages/analytics/Data/AnalyticsEvent.h"
 
 #include <stdexcept>
 #include <utility>
@@ -16,7 +16,6 @@ ModuleGetEvent::ModuleGetEvent(std::shared_ptr<Services::IAnalyticsProfile> prof
 void ModuleGetEvent::Execute(bool isFirst, const std::string& getMethod, const std::string& analyticsId,
                              const std::string& rarity) {
     Data::AnalyticsEvent event{EventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["playtime"] = _profile->GetPlaytime();
     event.Parameters["is_first?"] = isFirst;
     event.Parameters["method"] = getMethod;
     event.Parameters["id"] = analyticsId;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
 #include "platform/di/Args.h"
 
@@ -10,7 +10,7 @@
 
 namespace Analytics::Commands {
 
-/// "module_get" with "playtime" (total), "is_first?", "method", "id" and "rarity".
+/// "module_get" with "is_first?", "method", "id" and "rarity".
 class ModuleGetEvent final : public Infrastructure::Commands::ICommand {
 public:
     static constexpr const char* EventName = "module_get";

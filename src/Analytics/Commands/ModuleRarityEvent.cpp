@@ -1,6 +1,6 @@
 #include "Analytics/Commands/ModuleRarityEvent.h"
 
-#include "Analytics/Data/AnalyticsEvent.h"
+#include "packages/analytics/Data/AnalyticsEvent.h"
 
 #include <stdexcept>
 #include <utility>
@@ -16,7 +16,6 @@ ModuleRarityEvent::ModuleRarityEvent(const char* eventName, std::shared_ptr<Serv
 
 void ModuleRarityEvent::Execute(const std::string& analyticsId, const std::string& rarity) {
     Data::AnalyticsEvent event{_eventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["playtime"] = _profile->GetPlaytime();
     event.Parameters["id"] = analyticsId;
     event.Parameters["rarity"] = rarity;
     _service->Track(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
 
 #include <memory>
@@ -9,7 +9,7 @@
 
 namespace Analytics::Commands {
 
-/// A module event with "playtime" (total), "id" (the module's analytics id) and "rarity".
+/// A module event with "id" (the module's analytics id) and "rarity".
 class ModuleRarityEvent : public Infrastructure::Commands::ICommand {
 public:
     /// Does nothing: the event needs the module.

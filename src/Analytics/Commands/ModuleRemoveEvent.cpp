@@ -1,6 +1,6 @@
 #include "Analytics/Commands/ModuleRemoveEvent.h"
 
-#include "Analytics/Data/AnalyticsEvent.h"
+#include "packages/analytics/Data/AnalyticsEvent.h"
 
 #include <stdexcept>
 #include <utility>
@@ -16,7 +16,6 @@ ModuleRemoveEvent::ModuleRemoveEvent(std::shared_ptr<Services::IAnalyticsProfile
 void ModuleRemoveEvent::Execute(const std::string& analyticsId, const std::string& rarity, const std::string& reason,
                                 int32_t playtime, int32_t sessions) {
     Data::AnalyticsEvent event{EventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["playtime"] = _profile->GetPlaytime();
     event.Parameters["id"] = analyticsId;
     event.Parameters["rarity"] = rarity;
     event.Parameters["method"] = reason;

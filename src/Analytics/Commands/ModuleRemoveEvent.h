@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
 #include "platform/di/Args.h"
 
@@ -11,7 +11,7 @@
 
 namespace Analytics::Commands {
 
-/// "module_remove" with "playtime" (total), "id", "rarity", "method" (the reason),
+/// "module_remove" with "id", "rarity", "method" (the reason),
 /// "time" and "sessions" (the module's own counters).
 class ModuleRemoveEvent final : public Infrastructure::Commands::ICommand {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
 #include "platform/di/Args.h"
 

@@ -3,22 +3,14 @@
 #include "Extensions/DateTimeExtensions.h"
 #include "Utils/InvariantNumber.h"
 #include "packages/savesystem/Converters.h"
-#include "platform/core/Clock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
 namespace Analytics::Data {
 
 using Extensions::DateTimeExtensions;
-
-namespace {
-
-int32_t DeviceUtcSeconds() { return DateTimeExtensions::UnixTimeToSeconds(core::Clock::DeviceNow()); }
-
-}  // namespace
 
 void AnalyticsData::DescribeMembers(SaveSystem::MemberTable<AnalyticsData>& m) {
     m.Add("tmpLevelsData", &AnalyticsData::_tmpLevelsData)
@@ -49,9 +41,7 @@ std::string AnalyticsData::GetResourcesList() const {
     return list;
 }
 
-void AnalyticsData::SetStartLevelTime() { SetStartLevelTime(DeviceUtcSeconds()); }
 void AnalyticsData::SetStartLevelTime(int32_t utcSeconds) { _startLevelTime = utcSeconds; }
-void AnalyticsData::UpdateEndLevelTime() { UpdateEndLevelTime(DeviceUtcSeconds()); }
 void AnalyticsData::UpdateEndLevelTime(int32_t utcSeconds) { _endLevelTime = utcSeconds; }
 
 int32_t AnalyticsData::PlayTime() const {

@@ -12,8 +12,8 @@
 namespace Analytics::Data {
 
 /// What the statistics events of a run need across restarts: the resources collected
-/// in the current run, the run's start and end (whole UTC seconds of the device clock,
-/// like the rest of the profile) and the planets whose first completion was reported.
+/// in the current run, the run's start and end (whole UTC seconds of the trusted clock) and the planets whose first
+/// completion was reported.
 class AnalyticsData : public SaveSystem::Serializable<AnalyticsData, userprofile::ExtendedSaveable> {
 public:
     using ResourceMap = userprofile::SerializableDictionary<std::string, double>;
@@ -32,9 +32,8 @@ public:
     std::string GetResourcesList() const;
     const ResourceMap& Resources() const { return _tmpLevelsData; }
 
-    void SetStartLevelTime();
+    /// Whole UTC seconds of the trusted clock (the profile's forwarders pass it).
     void SetStartLevelTime(int32_t utcSeconds);
-    void UpdateEndLevelTime();
     void UpdateEndLevelTime(int32_t utcSeconds);
     int32_t StartLevelTime() const { return _startLevelTime; }
     int32_t EndLevelTime() const { return _endLevelTime; }

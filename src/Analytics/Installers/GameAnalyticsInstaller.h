@@ -4,8 +4,8 @@
 
 namespace Analytics::Installers {
 
-/// The game's statistics: events go through IGameAnalytics to the analytics service.
-/// Until the vendor services land, the service records the events in order.
+/// The game's statistics: events go through IGameAnalytics and the event commands to
+/// the statistics service, whose networks run on the stand-in SDKs of platform/sdk.
 class GameAnalyticsInstaller : public di::Installer {
 public:
     void InstallBindings(di::Container& container) override;

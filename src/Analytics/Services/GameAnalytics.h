@@ -1,24 +1,46 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "Analytics/Services/IAnalyticsService.h"
 #include "Analytics/Services/IGameAnalytics.h"
+#include "Analytics/Services/RateProvider.h"
+#include "packages/ads/ILevelAnalyticsDataProvider.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "platform/di/Args.h"
 #include "platform/di/Interfaces.h"
 
 #include <memory>
 #include <string>
 
+namespace Analytics::Commands {
+class SendStartLevelEventCommand;
+class SendFinishLevelEventCommand;
+class SendNewSessionEventCommand;
+class SendRateUsEventCommand;
+class ChestOpenEvent;
+class PlanetDestroyedEvent;
+class PlanetCompleteEvent;
+class PlanetPurchaseEvent;
+class ResourceSellEvent;
+class TutorialStepEvent;
+class MissionCompleteEvent;
+class QuestStartEvent;
+class QuestCompleteEvent;
+}  // namespace Analytics::Commands
+
 namespace Analytics::Services {
 
-/// Builds the game's statistics events from the profile and hands them to the
-/// statistics service.
+/// The game's statistics facade: one event command per event, over the profile.
 class GameAnalytics : public IGameAnalytics {
 public:
     using Interfaces = di::Interfaces<IGameAnalytics>;
-    using Inject = di::Args<std::shared_ptr<IAnalyticsProfile>, std::shared_ptr<IAnalyticsService>>;
+    using Inject = di::Args<std::shared_ptr<IAnalyticsProfile>, std::shared_ptr<IAnalyticsService>,
+                            std::shared_ptr<Ads::ILevelAnalyticsDataProvider>, std::shared_ptr<RateProvider>>;
 
-    GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<IAnalyticsService> service);
+    /// Without level data (tests and demos without planets) every run is level number 1.
+    GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<IAnalyticsService> service,
+                  std::shared_ptr<Ads::ILevelAnalyticsDataProvider> levelData = nullptr,
+                  std::shared_ptr<RateProvider> rateProvider = nullptr);
+    ~GameAnalytics() override;
 
     void SendNewSessionEvent() override;
     void SendPlanetCompleteEvent(const std::string& planetId) override;
@@ -27,10 +49,32 @@ public:
     void SendStartLevelEvent(const std::string& startPoint) override;
     void SendPlanetPurchaseEvent(const std::string& planetId) override;
     void SendResourceSellEvent(const std::string& resourceId, double countToSale) override;
+    void SendRateUsEvent(int32_t userRate) override;
+    void SendTutorialEvent(const std::string& tutorialId, int32_t stepId) override;
+    void SendChestOpenEvent(int32_t tier, const std::string& method) override;
+    void SendQuestCompleteEvent(const std::string& questId, Data::AnalyticsQuestType type,
+                                const std::string& goalName) override;
+    void SendQuestStartEvent(const std::string& questId, Data::AnalyticsQuestType type,
+                             const std::string& goalName) override;
+    void SendMissionCompleteEvent(const std::string& questId, Data::AnalyticsQuestType questType,
+                                  const std::string& goalName, int32_t startMissionTime) override;
 
 private:
     std::shared_ptr<IAnalyticsProfile> _profile;
-    std::shared_ptr<IAnalyticsService> _service;
+    std::shared_ptr<RateProvider> _rateProvider;
+    std::shared_ptr<Commands::SendStartLevelEventCommand> _startLevel;
+    std::shared_ptr<Commands::SendFinishLevelEventCommand> _finishLevel;
+    std::shared_ptr<Commands::SendNewSessionEventCommand> _newSession;
+    std::shared_ptr<Commands::SendRateUsEventCommand> _rateUs;
+    std::shared_ptr<Commands::ChestOpenEvent> _chestOpen;
+    std::shared_ptr<Commands::PlanetDestroyedEvent> _planetDestroyed;
+    std::shared_ptr<Commands::PlanetCompleteEvent> _planetComplete;
+    std::shared_ptr<Commands::PlanetPurchaseEvent> _planetPurchase;
+    std::shared_ptr<Commands::ResourceSellEvent> _resourceSell;
+    std::shared_ptr<Commands::TutorialStepEvent> _tutorialStep;
+    std::shared_ptr<Commands::MissionCompleteEvent> _missionComplete;
+    std::shared_ptr<Commands::QuestStartEvent> _questStart;
+    std::shared_ptr<Commands::QuestCompleteEvent> _questComplete;
 };
 
 }  // namespace Analytics::Services

@@ -1,21 +1,16 @@
 #include "Analytics/Services/GamePlayTimeUpdater.h"
 
-#include "packages/savesystem/DataContainer.h"
-
 #include <stdexcept>
 #include <utility>
 
 namespace Analytics::Services {
 
-GamePlayTimeUpdater::GamePlayTimeUpdater(SaveSystem::DataContainer& container)
-    : GamePlayTimeUpdater(container.Get<Data::AnalyticsData>()) {}
-
-GamePlayTimeUpdater::GamePlayTimeUpdater(std::shared_ptr<Data::AnalyticsData> data) : _data(std::move(data)) {
-    if (!_data) throw std::invalid_argument("GamePlayTimeUpdater needs the statistics data");
+GamePlayTimeUpdater::GamePlayTimeUpdater(std::shared_ptr<IAnalyticsProfile> profile) : _profile(std::move(profile)) {
+    if (!_profile) throw std::invalid_argument("GamePlayTimeUpdater needs the profile");
 }
 
-void GamePlayTimeUpdater::SetStartLevelTime() { _data->SetStartLevelTime(); }
+void GamePlayTimeUpdater::SetStartLevelTime() { _profile->SetAnalyticsStartLevelTime(); }
 
-void GamePlayTimeUpdater::UpdatePlaytime() { _data->UpdateEndLevelTime(); }
+void GamePlayTimeUpdater::UpdatePlaytime() { _profile->UpdateAnalyticsEndLevelTime(); }
 
 }  // namespace Analytics::Services

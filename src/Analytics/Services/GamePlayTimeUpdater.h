@@ -1,24 +1,19 @@
 #pragma once
 
-#include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Services/IAnalyticsProfile.h"
 #include "platform/di/Args.h"
 
 #include <memory>
 
-namespace SaveSystem {
-class DataContainer;
-}
-
 namespace Analytics::Services {
 
-/// The run's start and end times in the statistics data, for the "time" of the level events.
+/// The run's start and end times in the statistics data, for the "time" of the level
+/// events. Both read the profile's trusted clock, never the device's.
 class GamePlayTimeUpdater {
 public:
-    // The container holds the one AnalyticsData instance the profile also hands out.
-    using Inject = di::Args<SaveSystem::DataContainer&>;
+    using Inject = di::Args<std::shared_ptr<IAnalyticsProfile>>;
 
-    explicit GamePlayTimeUpdater(SaveSystem::DataContainer& container);
-    explicit GamePlayTimeUpdater(std::shared_ptr<Data::AnalyticsData> data);
+    explicit GamePlayTimeUpdater(std::shared_ptr<IAnalyticsProfile> profile);
 
     /// Stores now as the run's start.
     void SetStartLevelTime();
@@ -26,7 +21,7 @@ public:
     void UpdatePlaytime();
 
 private:
-    std::shared_ptr<Data::AnalyticsData> _data;
+    std::shared_ptr<IAnalyticsProfile> _profile;
 };
 
 }  // namespace Analytics::Services

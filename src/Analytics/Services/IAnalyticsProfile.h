@@ -33,11 +33,16 @@ public:
     virtual void FlushAnalyticsResources() = 0;
     /// Stores the last level's result text and progress.
     virtual void SetLastLevelResultAndProgress(const std::string& result, float progress) = 0;
+    /// The stored result text ("" when none was stored) and progress.
+    virtual std::string GetLastLevelResult() const = 0;
+    virtual float GetLastLevelProgress() const = 0;
     /// Whether the last run's finish event went out.
     virtual void SetLevelFinishEventState(bool sent) = 0;
     virtual bool LevelFinishIsSent() const = 0;
-    /// Stores now as the start time of the run that is starting.
+    /// Stores now (the profile's trusted clock) as the start time of the run that is starting.
     virtual void SetAnalyticsStartLevelTime() = 0;
+    /// Stores now (the profile's trusted clock) as the end time of the running run.
+    virtual void UpdateAnalyticsEndLevelTime() = 0;
 };
 
 }  // namespace Analytics::Services

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Analytics/Data/AnalyticsEvent.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Data/AnalyticsEvent.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 
 #include <string>
 #include <vector>
 
 namespace Analytics::Services {
 
-/// Keeps every tracked event, in order, with its parameters; stands in for the vendor side.
+/// Keeps every tracked event, in order, with its parameters: the recording double of the
+/// statistics service for tests and demos (the game binds AnalyticsService).
 class RecordingAnalyticsService : public IAnalyticsService {
 public:
     void Track(const Data::AnalyticsEvent& event) override;

@@ -1,6 +1,7 @@
 #include "Infrastructure/Installers/AppInstaller.h"
 
 #include "Analytics/Installers/GameAnalyticsInstaller.h"
+#include "Analytics/Services/LevelAnalyticsDataProvider.h"
 #include "Analytics/Services/SessionCountController.h"
 #include "Infrastructure/SceneLoading/ResourceLoader.h"
 #include "Infrastructure/SceneLoading/SceneLoader.h"
@@ -27,7 +28,7 @@ void AppInstaller::InstallBindings(di::Container& container) {
     container.Bind<SceneLoading::IResourceLoader>().To<SceneLoading::ResourceLoader>();
     container.BindInterfacesAndSelfTo<Services::PerformanceService>().NonLazy();
     container.Install<Analytics::Installers::GameAnalyticsInstaller>();
-    // LevelAnalyticsDataProvider: interfaces
+    container.BindInterfacesTo<Analytics::Services::LevelAnalyticsDataProvider>();
     container.Bind<Reward::Services::IGameRewardService>().To<Reward::Services::GameRewardService>();
     container.Bind<Reward::Commands::GiveFlyRewardCommand>();
     container.BindInterfacesAndSelfTo<Analytics::Services::SessionCountController>().NonLazy();

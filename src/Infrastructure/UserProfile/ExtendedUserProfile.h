@@ -266,13 +266,15 @@ public:
     void FlushAnalyticsResources() override { _analyticsData->FlushData(); }
     /// The run's start and end in the profile's (trusted) clock.
     void SetAnalyticsStartLevelTime() override { _analyticsData->SetStartLevelTime(GetTimeNow()); }
-    void UpdateAnalyticsEndLevelTime() { _analyticsData->UpdateEndLevelTime(GetTimeNow()); }
+    void UpdateAnalyticsEndLevelTime() override { _analyticsData->UpdateEndLevelTime(GetTimeNow()); }
     int32_t GetAnalyticsLevelPlaytime() const override { return _analyticsData->PlayTime(); }
     std::string GetAnalyticsResources() const override { return _analyticsData->GetResourcesList(); }
     void SetLastLevelResultAndProgress(const std::string& result, float progress) override {
         SetLastLevelResult(result);
         SetLastLevelProgress(progress);
     }
+    std::string GetLastLevelResult() const override { return LastLevelResult().value_or(""); }
+    float GetLastLevelProgress() const override { return LastLevelProgress(); }
     void AddCompletePlanetToAnalytics(const std::string& id) { _analyticsData->AddCompletedPlanet(id); }
     bool IsCompletePlanetAnalytics(const std::string& id) const { return _analyticsData->IsPlanetCompleted(id); }
 

@@ -1,5 +1,6 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 
+#include "Analytics/Services/FirstSessionDetector.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "packages/userprofile/PlaytimeController.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
@@ -25,7 +26,7 @@ void ExtendedUserProfileInstaller::InstallBindings(di::Container& container) {
         [](di::Container& c) -> std::shared_ptr<Analytics::Services::IAnalyticsProfile> { return SharedProfile(c); });
     container.Bind<userprofile::PlaytimeMonoTracker>().NonLazy();
     container.BindInterfacesAndSelfTo<userprofile::PlaytimeController>().NonLazy();
-    // IAnalyticsDataProvider to FirstSessionDetector joins here with the statistics package.
+    container.BindInterfacesTo<Analytics::Services::FirstSessionDetector>();
 }
 
 }  // namespace Infrastructure::UserProfile

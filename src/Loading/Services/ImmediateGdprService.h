@@ -1,22 +1,40 @@
 #pragma once
 
 #include "Loading/Services/IGdprService.h"
+#include "packages/analytics/Services/AnalyticsService.h"
+#include "platform/di/All.h"
+#include "platform/di/Args.h"
 #include "platform/di/Interfaces.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Loading::Services {
 
-/// Stands in for the consent flow until it exists: answers at once and counts the calls.
+/// Stands in for the consent flow until it exists: answers at once, starts the
+/// statistics service (when one is bound) and counts the calls.
 class ImmediateGdprService : public IGdprService {
 public:
     using Interfaces = di::Interfaces<IGdprService>;
+    using Inject = di::Args<di::All<Analytics::Services::AnalyticsService>>;
+
+    ImmediateGdprService() = default;
+    explicit ImmediateGdprService(std::vector<std::shared_ptr<Analytics::Services::AnalyticsService>> analytics)
+        : _analytics(std::move(analytics)) {}
 
     tasks::Task<bool> RunWithGdpr() override {
         ++_runs;
+        // No identity yet: the application identity request is not built, and a failed
+        // request answers the empty string too.
+        for (const auto& service : _analytics)
+            if (!service->IsInitialized()) service->Init(std::string());
         return tasks::Task<bool>::FromResult(true);
     }
     int Runs() const { return _runs; }
 
 private:
+    std::vector<std::shared_ptr<Analytics::Services::AnalyticsService>> _analytics;
     int _runs = 0;
 };
 

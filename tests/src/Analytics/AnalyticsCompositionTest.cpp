@@ -1,15 +1,24 @@
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Analytics/Data/AnalyticsData.h"
+#include "Analytics/Installers/GameAnalyticsInstaller.h"
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/GamePlayTimeUpdater.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Analytics/Services/SessionCountController.h"
+#include "Loading/Services/ImmediateGdprService.h"
+#include "packages/analytics/Services/AnalyticsService.h"
+#include "packages/analytics/Services/SocialAnalyticsNetworks.h"
+#include "packages/analytics/Services/StatisticsAnalyticsNetwork.h"
 #include "packages/savesystem/DataContainer.h"
 #include "packages/savesystem/PreSaveHooksManager.h"
 #include "packages/userprofile/PlaytimeMonoTracker.h"
 #include "platform/di/Container.h"
 #include "tests/src/Analytics/FakeAnalyticsProfile.h"
+#include "platform/engine/Application.h"
+#include "tests/support/FrameLoop.h"
 #include "tests/support/SceneTestDoubles.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +29,17 @@ namespace {
 
 using namespace Analytics::Services;
 using Analytics::Configs::SessionsConfig;
+
+class FirstLevel : public Ads::ILevelAnalyticsDataProvider {
+public:
+    int LoadedLevelNumber() override { return 0; }
+    bool RandomLevel() override { return false; }
+};
+
+class FirstLaunch : public IAnalyticsDataProvider {
+public:
+    bool IsFirstLaunch() override { return true; }
+};
 
 TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce) {
     auto profile = std::make_shared<FakeAnalyticsProfile>();
@@ -35,6 +55,8 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
         return std::make_shared<SaveSystem::PreSaveHooksManager>(c.Resolve<SaveSystem::DataContainer>());
     });
     container.Bind<IAnalyticsService>().FromInstance(events);
+    container.Bind<Ads::ILevelAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLevel>());
+    container.Bind<RateProvider>();
     container.Bind<SessionsConfig>().FromInstance(std::make_shared<SessionsConfig>());
     container.BindInterfacesAndSelfTo<GameAnalytics>().AsSingle();
     container.Bind<GamePlayTimeUpdater>().AsSingle();
@@ -48,11 +70,45 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
 
     auto updater = container.Resolve<GamePlayTimeUpdater>();
     updater->SetStartLevelTime();
+    profile->now += 7;
     updater->UpdatePlaytime();
-    const auto data = saves->Get<Analytics::Data::AnalyticsData>();
-    EXPECT_GT(data->StartLevelTime(), 0) << "the updater writes the container's one AnalyticsData";
-    EXPECT_GE(data->EndLevelTime(), data->StartLevelTime());
+    EXPECT_EQ(profile->endLevelTime - profile->startLevelTime, 7) << "through the profile's clock";
     container.Dispose();
+}
+
+TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksAndTheConsentStandInStartsIt) {
+    Tests::FrameLoop loop;
+    Tests::TempDir dir;
+    const auto previous = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(dir.Path().string());
+    {
+        di::Container container;
+        container.Bind<IAnalyticsProfile>().FromInstance(std::make_shared<FakeAnalyticsProfile>());
+        container.Bind<Ads::ILevelAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLevel>());
+        container.Bind<IAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLaunch>());
+        container.Install<Analytics::Installers::GameAnalyticsInstaller>();
+        container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
+        container.Start();
+
+        auto service = std::dynamic_pointer_cast<AnalyticsService>(container.Resolve<IAnalyticsService>());
+        ASSERT_NE(service, nullptr) << "no recording stand-in in the game";
+        EXPECT_EQ(service, container.Resolve<AnalyticsService>());
+        const auto networks = container.ResolveAll<IAnalyticsNetwork>();
+        ASSERT_EQ(networks.size(), 2u);
+        EXPECT_NE(std::dynamic_pointer_cast<StatisticsAnalyticsNetwork>(networks[0]), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<SocialAnalyticsNetworks>(networks[1]), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<GameAnalytics>(container.Resolve<IGameAnalytics>()), nullptr);
+
+        container.Resolve<IGameAnalytics>()->SendNewSessionEvent();
+        EXPECT_FALSE(service->IsInitialized());
+        container.Resolve<Loading::Services::ImmediateGdprService>()->RunWithGdpr().Forget();
+        EXPECT_TRUE(service->IsInitialized());
+        loop.Step(2);
+        EXPECT_EQ(Tests::ReadText(dir.Path() / "events.jsonl"),
+                  "{\"network\":\"statistics\",\"event\":\"session_start\",\"parameters\":{\"session_number\":0}}\n");
+        container.Dispose();
+    }
+    engine::Application::SetPersistentDataPath(previous);
 }
 
 }  // namespace

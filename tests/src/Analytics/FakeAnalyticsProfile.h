@@ -52,10 +52,14 @@ public:
         lastResult = result;
         lastProgress = progress;
     }
+    std::string GetLastLevelResult() const override { return lastResult; }
+    float GetLastLevelProgress() const override { return lastProgress; }
     void SetLevelFinishEventState(bool sent) override { finishSent = sent; }
     bool LevelFinishIsSent() const override { return finishSent; }
     int32_t startLevelTime = 0;
     void SetAnalyticsStartLevelTime() override { startLevelTime = now; }
+    int32_t endLevelTime = 0;
+    void UpdateAnalyticsEndLevelTime() override { endLevelTime = now; }
 };
 
 }  // namespace AnalyticsTests

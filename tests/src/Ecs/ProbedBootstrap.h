@@ -139,7 +139,9 @@ struct BootstrapScene {
         std::vector<std::shared_ptr<const Game::Items::Configs::ResourceConfig>>{});
     std::shared_ptr<Ecs::ConfigsContainerForEcs> configs = std::make_shared<Ecs::ConfigsContainerForEcs>(
         std::make_shared<Game::Player::Configs::PlayerCreationConfig>(), nullptr, items);
-    std::shared_ptr<Analytics::Data::AnalyticsData> analytics = std::make_shared<Analytics::Data::AnalyticsData>();
+    // The profile's own record: the run writes it through the profile's clock.
+    std::shared_ptr<Analytics::Data::AnalyticsData> analytics =
+        profileWorld.container->Get<Analytics::Data::AnalyticsData>();
     std::shared_ptr<CargoTests::FakeCommands> commands = std::make_shared<CargoTests::FakeCommands>();
     std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet =
         std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profile);
@@ -158,7 +160,7 @@ struct BootstrapScene {
             configs, std::make_shared<Game::Talents::Services::OpenedTalentsEcsData>(talents),
             std::make_shared<Game::Modules::Services::ActiveModulesEcsData>(modules),
             std::make_shared<Game::PlayTime::Services::PlayTimeEcsData>(
-                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(analytics)),
+                std::make_shared<Analytics::Services::GamePlayTimeUpdater>(profile)),
             std::make_shared<Game::Player::Providers::PlayerParametersProvider>(
                 std::make_shared<Game::Knockback::Configs::KnockBackPlayerConfig>()),
             std::make_shared<Game::Blocks::Providers::BlocksConfigsProvider>(

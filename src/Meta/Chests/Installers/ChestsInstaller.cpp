@@ -1,6 +1,6 @@
 #include "Meta/Chests/Installers/ChestsInstaller.h"
 
-#include "Analytics/Services/IAnalyticsService.h"
+#include "packages/analytics/Services/IAnalyticsService.h"
 #include "GameTime/Services/TimeService.h"
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"

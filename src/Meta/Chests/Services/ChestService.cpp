@@ -1,7 +1,6 @@
 #include "Meta/Chests/Services/ChestService.h"
 
-#include "Analytics/Data/AnalyticsEvent.h"
-#include "Analytics/Services/IAnalyticsService.h"
+#include "Analytics/Commands/ChestOpenEvent.h"
 #include "GameLogs/GameDebug.h"
 #include "GameTime/Services/TimeService.h"
 #include "Infrastructure/Commands/ICommandsService.h"
@@ -40,10 +39,10 @@ ChestService::ChestService(std::shared_ptr<Infrastructure::UserProfile::Extended
                            std::shared_ptr<const Configs::ChestDatabase> database,
                            std::shared_ptr<Modules::Services::ModulesService> modules,
                            std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
-                           std::shared_ptr<Analytics::Services::IAnalyticsService> analytics,
+                           std::shared_ptr<Analytics::Commands::ChestOpenEvent> chestOpenEvent,
                            std::shared_ptr<GameTime::Services::TimeService> time)
     : _profile(std::move(profile)), _database(std::move(database)), _modules(std::move(modules)),
-      _commands(std::move(commands)), _analytics(std::move(analytics)), _time(std::move(time)) {
+      _commands(std::move(commands)), _chestOpenEvent(std::move(chestOpenEvent)), _time(std::move(time)) {
     if (!_profile || !_database) throw std::invalid_argument("ChestService needs the profile and the chests");
     _random = [engine = std::make_shared<std::mt19937>(core::SeedSource::Next("chests"))] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
@@ -126,12 +125,7 @@ void ChestService::RecordOpening(const Configs::ChestConfig& chest, int32_t open
     // A counter at or past the last guarantee (a saved one, or one left by a shortened
     // list) starts a new cycle instead of climbing for ever.
     if (chest.HasGuarantees() && openingNumber >= chest.MaxGuarantee()) save.ClearOpenings(chest.Id);
-    if (_analytics) {
-        Analytics::Data::AnalyticsEvent event{ChestOpenEventName, nlohmann::ordered_json::object(), false};
-        event.Parameters["tier"] = NameOf(chest.Tier);
-        event.Parameters["method"] = method;
-        _analytics->Track(event);
-    }
+    if (_chestOpenEvent) _chestOpenEvent->Execute(static_cast<int32_t>(chest.Tier), method);
     if (useCollectedChest && save.RemoveCollectedChest(chest.Id, 1) && _commands)
         _commands->GetCommand<Quests::Commands::CheckChestOpenQuestsCommand>()->Execute(chest.Id, 1);
     if (addRvCooldown) save.AddRVCooldown(chest.Id, _clock(), chest.RVCooldown);

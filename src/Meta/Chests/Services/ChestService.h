@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analytics/Commands/ChestOpenEvent.h"
 #include "Meta/Chests/Configs/ChestDatabase.h"
 #include "Meta/Chests/Data/DropResult.h"
 #include "platform/core/Event.h"
@@ -24,9 +25,6 @@ class ModulesService;
 namespace Infrastructure::Commands {
 class ICommandsService;
 }
-namespace Analytics::Services {
-class IAnalyticsService;
-}
 namespace GameTime::Services {
 class TimeService;
 }
@@ -45,17 +43,16 @@ public:
     using Inject = di::Args<
         std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile>, std::shared_ptr<Configs::ChestDatabase>,
         std::shared_ptr<Modules::Services::ModulesService>, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-        std::shared_ptr<Analytics::Services::IAnalyticsService>, std::shared_ptr<GameTime::Services::TimeService>>;
+        std::shared_ptr<Analytics::Commands::ChestOpenEvent>, std::shared_ptr<GameTime::Services::TimeService>>;
     /// Uniform numbers in [0, 1].
     using RandomSource = std::function<double()>;
     using Clock = std::function<double()>;
-    static constexpr const char* ChestOpenEventName = "chest_open";
 
     ChestService(std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile,
                  std::shared_ptr<const Configs::ChestDatabase> database,
                  std::shared_ptr<Modules::Services::ModulesService> modules,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
-                 std::shared_ptr<Analytics::Services::IAnalyticsService> analytics,
+                 std::shared_ptr<Analytics::Commands::ChestOpenEvent> chestOpenEvent,
                  std::shared_ptr<GameTime::Services::TimeService> time);
 
     void SetRandomSource(RandomSource random) { _random = std::move(random); }
@@ -104,7 +101,7 @@ private:
     std::shared_ptr<const Configs::ChestDatabase> _database;
     std::shared_ptr<Modules::Services::ModulesService> _modules;
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
-    std::shared_ptr<Analytics::Services::IAnalyticsService> _analytics;
+    std::shared_ptr<Analytics::Commands::ChestOpenEvent> _chestOpenEvent;
     std::shared_ptr<GameTime::Services::TimeService> _time;
     RandomSource _random;
     Clock _clock;

@@ -1,5 +1,6 @@
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Installers/AppInstaller.h"
+#include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/SaveSystemInstaller.h"
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
@@ -46,6 +47,8 @@ public:
         c.Install<Infrastructure::Installers::SaveSystemInstaller>();
         c.Install<Infrastructure::Installers::TimeServiceInstaller>();
         c.Install<Infrastructure::Installers::ConfigsInstaller>();
+        // The level statistics number runs by their planet.
+        c.Install<Game::Planet::Installers::PlanetsDataBaseInstaller>();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "Meta/Chests/Configs/ChestDatabaseReader.h"
 #include "Meta/Chests/Services/ChestConditionProvider.h"
 #include "Meta/Chests/Services/ChestContentProcessor.h"
+#include "Analytics/Commands/ChestOpenEvent.h"
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Chests/Services/ChestTimeManager.h"
 #include "Meta/Chests/Services/ChestWindowContext.h"
@@ -69,9 +70,9 @@ std::shared_ptr<ChestDatabase> Database() {
 struct ChestWorld {
     ChestWorld() {
         auto& t = modules.talents;
-        service =
-            std::make_shared<ChestService>(t.world.profile, Database(), modules.modules,
-                                           std::make_shared<QuestTests::QuestCommands>(t.quests), t.analytics, nullptr);
+        service = std::make_shared<ChestService>(
+            t.world.profile, Database(), modules.modules, std::make_shared<QuestTests::QuestCommands>(t.quests),
+            std::make_shared<Analytics::Commands::ChestOpenEvent>(t.analytics), nullptr);
         service->SetClock([this] { return now; });
         service->SetRandomSource([this] {
             if (randoms.empty()) return 0.5;
@@ -158,7 +159,7 @@ TEST(ChestService, AFailingDrawConsumesNothing) {
     database->Chests = {broken};
     auto& t = w.modules.talents;
     ChestService service(t.world.profile, database, nullptr, std::make_shared<QuestTests::QuestCommands>(t.quests),
-                         t.analytics, nullptr);
+                         std::make_shared<Analytics::Commands::ChestOpenEvent>(t.analytics), nullptr);
     service.SetRandomSource([] { return 0.9; });
     w.Save().AddCollectedChest("broken", 1, false);
     EXPECT_THROW(service.Open("broken", "open_request", true, true), std::runtime_error);
@@ -185,7 +186,8 @@ TEST(ChestService, OpeningAnOwnedChestWhenNoneIsOwnedDoesNothing) {
     EXPECT_EQ(std::get<0>(w.modules.talents.questReports[0]), Meta::Quests::QuestType::OpenChest);
     EXPECT_EQ(std::get<2>(w.modules.talents.questReports[0]), "chest_plain");
     EXPECT_EQ(w.modules.EventNames(), (std::vector<std::string>{"chest_open"}));
-    EXPECT_EQ(w.modules.LastEvent("chest_open").Parameters["method"], "open_request");
+    EXPECT_EQ(w.modules.LastEvent("chest_open").Parameters.dump(), R"({"tier":1,"method":"open_request"})")
+        << "the tier as its number (Rare)";
 }
 
 TEST(ChestService, TheSaveRecordsOwnNotificationsReachItsListenersWhileItIsInitialised) {

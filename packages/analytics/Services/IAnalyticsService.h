@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Analytics/Data/AnalyticsEvent.h"
+#include "packages/analytics/Data/AnalyticsEvent.h"
 
 namespace Analytics::Services {
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Analytics/Commands/PlanetEvent.h"
+#include "platform/di/Args.h"
+
+namespace Analytics::Commands {
+
+/// "planet_destroyed" with "id" and "playtime" (total).
+class PlanetDestroyedEvent final : public PlanetEvent {
+public:
+    static constexpr const char* EventName = "planet_destroyed";
+    using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Services::IAnalyticsProfile>>;
+    PlanetDestroyedEvent(std::shared_ptr<Services::IAnalyticsService> service,
+                         std::shared_ptr<Services::IAnalyticsProfile> userProfile)
+        : PlanetEvent(std::move(service), std::move(userProfile)) {}
+
+    void Execute(const std::string& planetId) { Send(EventName, PlanetParameters(planetId), false); }
+};
+
+}  // namespace Analytics::Commands

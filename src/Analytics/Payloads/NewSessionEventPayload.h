@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Analytics/Services/IAnalyticsProfile.h"
+#include "packages/analytics/Commands/IPayload.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Analytics::Payloads {
+
+/// "session_number": the profile's session count.
+class NewSessionEventPayload final : public Commands::IPayload {
+public:
+    explicit NewSessionEventPayload(std::shared_ptr<Services::IAnalyticsProfile> profile)
+        : _profile(std::move(profile)) {
+        if (!_profile) throw std::invalid_argument("NewSessionEventPayload needs the profile");
+    }
+    nlohmann::ordered_json Get() override {
+        auto parameters = nlohmann::ordered_json::object();
+        parameters["session_number"] = _profile->SessionCount();
+        return parameters;
+    }
+
+private:
+    std::shared_ptr<Services::IAnalyticsProfile> _profile;
+};
+
+}  // namespace Analytics::Payloads
