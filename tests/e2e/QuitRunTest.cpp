@@ -4,9 +4,11 @@
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/GameProcess.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,6 +31,10 @@ std::vector<std::string> LongGame(const DataFolder& data, std::vector<std::strin
     return args;
 }
 
+// The autoplay log marks a run's start, where the scene's own save is written; the play
+// time the quit adds counts in whole seconds, so the signal comes a little later.
+void PlayOnAWhile() { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); }
+
 // What the quit path writes and an earlier save could not: the play time up to the end.
 void ExpectTheQuitWroteTheSaves(const ChildProcess& game, const DataFolder& data, const E2e::Json& playerDuringRun) {
     EXPECT_THAT(game.Output(), ContainsRegex("I SaveSystem: Save [0-9]+: quit\nI SaveSystem: Save [0-9]+: focus lost"))
@@ -44,9 +50,9 @@ TEST(QuitRun, ASignalDuringARunQuitsTheOrdinaryWayAndWritesTheSaves) {
         std::vector<std::string> args = LongGame(data, {"--headless"});
         ChildProcess game(args);
         ASSERT_TRUE(game.Started());
-        // Seconds into the run, well after the run scene's own save.
         ASSERT_TRUE(game.WaitFor("I autoplay: Run 2 started")) << game.Output();
         const E2e::Json duringRun = ReadSave(data, "PlayerData.sav");
+        PlayOnAWhile();
         game.Signal(signal);
         const auto end = game.Wait();
         EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
@@ -68,6 +74,7 @@ TEST(QuitRun, TheWindowSystemGoingAwayQuitsTheOrdinaryWayAndWritesTheSaves) {
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("I autoplay: Run 2 started")) << game.Output();
     const E2e::Json duringRun = ReadSave(data, "PlayerData.sav");
+    PlayOnAWhile();
     server.Signal(SIGTERM);
     server.Wait();
     const auto end = game.Wait();
