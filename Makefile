@@ -25,9 +25,13 @@ release: deps build/release/build.ninja
 play: release
 	./build/release/drillship
 
-test: deps build/test/build.ninja
+# Every test under the sanitizers, but those too slow there (label release_only), which
+# run in the release build. One build after the other, so JOBS holds for each.
+test: deps build/test/build.ninja build/release/build.ninja
 	cmake --build build/test -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target release_only_tests
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	ctest --test-dir build/release -L release_only --output-on-failure -j $(JOBS)
 
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

@@ -149,6 +149,27 @@ function(drill_test name)
     TIMEOUT 600)
 endfunction()
 
+# drill_release_test(<name> DEPS ... [RUNS <targets>] [TIMEOUT <s>]) : a drill_test too slow
+# under the sanitizers. Only a build without them has it; there it carries the label
+# "release_only" and the target release_only_tests builds it and the RUNS targets (e.g. the
+# game it starts). `make test` builds that target in build/release and runs
+# `ctest -L release_only` there.
+function(drill_release_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;RUNS" ${ARGN})
+  if(DRILL_SANITIZE)
+    return()
+  endif()
+  drill_test(${name} DEPS ${ARG_DEPS})
+  set_property(TEST ${name} APPEND PROPERTY LABELS release_only)
+  if(ARG_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(ARG_RUNS)
+    add_dependencies(${name} ${ARG_RUNS})
+  endif()
+  add_dependencies(release_only_tests ${name})
+endfunction()
+
 # drill_bench(<name> DEPS ...) : one Google Benchmark program of every .cpp below this folder.
 function(drill_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
