@@ -4,6 +4,8 @@
 #include "packages/consent/CharacterClass.h"
 #include "packages/consent/IsolatedArabicLetters.h"
 
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <array>
 
@@ -91,6 +93,14 @@ std::u16string DisplayOrder(const std::u16string& letters) {
     for (int i = n - 1; i >= 0; --i) {
         const char16_t ch = letters[i];
         if (ch == Empty) continue;
+        if (U16_IS_TRAIL(ch) && i > 0 && U16_IS_LEAD(letters[i - 1])) {
+            // A character outside the BMP keeps its two halves in order.
+            flush();
+            out += letters[i - 1];
+            out += ch;
+            --i;
+            continue;
+        }
         const bool inRun = KeepsOrder(ch) || (ch == u' ' && i > 0 && i < n - 1 && KeepsOrder(letters[i - 1]) &&
                                               KeepsOrder(letters[i + 1]));
         if (!inRun) {

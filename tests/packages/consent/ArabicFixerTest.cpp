@@ -73,6 +73,7 @@ TEST_F(ArabicFixerTest, DigitsLatinAndBracketsKeepTheirOrderInsideTheReversedLin
         {"brackets in a latin run", u"\u0633\u0644\u0627\u0645 (AB)", false, u")AB( " + salam},
         // punctuation next to punctuation is written in reversed order at once
         {"punctuation pairs", u"\u0628!?", false, u"?!\uFE8F"},
+        {"a character outside the BMP stays whole", u"\u0628 \U0001F600", false, u"\U0001F600 \uFE8F"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Units(ArabicFixer::Fix(c.input, false, c.hinduNumbers)), Units(c.shaped)) << c.name;
