@@ -25,13 +25,19 @@ constexpr char16_t Beh = 0x0628;
 constexpr char16_t TehMarbuta = 0x0629;
 constexpr char16_t AlefMaksura = 0x0649;
 
-class ArabicFormsTest : public ::testing::Test {
+// Options as the comparisons need them, and as a new process has them afterwards.
+class ArabicShapingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ArabicFixer::Fix(u"", false, true, false); }
+    void TearDown() override { ArabicFixer::Fix(u"", true, true, false); }
+};
+
+class ArabicFormsTest : public ArabicShapingTest {
 protected:
     void SetUp() override {
+        ArabicShapingTest::SetUp();
         ASSERT_TRUE(Ucd().Loaded()) << Ucd().Error();
-        ArabicFixer::Fix(u"", false, true, false);
     }
-    void TearDown() override { ArabicFixer::Fix(u"", true, true, false); }
 
     static const UnicodeDatabase& Ucd() { return UnicodeDatabase::Installed(); }
 
@@ -149,7 +155,7 @@ std::u16string IcuShaped(const std::u16string& word) {
     return out;
 }
 
-TEST_F(ArabicFormsTest, LetterWordsMatchIcuShaping) {
+TEST_F(ArabicShapingTest, LetterWordsMatchIcuShaping) {
     // Every letter of the table but alef maksura (a known difference); teh marbuta, which
     // only ends words, only at the end.
     std::u16string letters;
