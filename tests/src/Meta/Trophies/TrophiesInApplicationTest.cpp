@@ -69,13 +69,18 @@ TEST_F(TrophiesInApplication, ACollectedTrophysContentIsGrantedInTheLobby) {
     di::Container& lobby = *project.SceneContainer(Scenes::Lobby);
     auto track = lobby.Resolve<TrophyService>();
     auto wallet = lobby.Resolve<Meta::Data::Providers::PlayerCurrencyProvider>();
-    for (int i = 0; i < 3; ++i) track->AddExperience(1000);  // opens trophy_1 .. trophy_3
+    for (int i = 0; i < 5; ++i) track->AddExperience(1000);  // opens trophy_1 .. trophy_5
     const double hard = wallet->GetHardCount();
     lobby.Resolve<Meta::Trophies::Services::TrophyContentProcessor>()->ProcessContent(track->CollectTrophy("trophy_1"));
     EXPECT_EQ(wallet->GetHardCount(), hard + 20);
     const int chests = profile->ChestData().GetChests("chest_1");
     lobby.Resolve<Meta::Trophies::Services::TrophyContentProcessor>()->ProcessContent(track->CollectTrophy("trophy_3"));
     EXPECT_EQ(profile->ChestData().GetChests("chest_1"), chests + 1);
+    const size_t modules = profile->AllModules().size();
+    lobby.Resolve<Meta::Trophies::Services::TrophyContentProcessor>()->ProcessContent(track->CollectTrophy("trophy_5"));
+    ASSERT_EQ(profile->AllModules().size(), modules + 1);
+    EXPECT_EQ(profile->AllModules().back()->ID, "module_drill");
+    EXPECT_EQ(profile->AllModules().back()->level, 0);
 }
 
 TEST_F(TrophiesInApplication, AMissionClaimedInTheLobbyPaysThroughItsSceneAndWaitsElsewhere) {
