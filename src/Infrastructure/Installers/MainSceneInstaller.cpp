@@ -94,7 +94,6 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     // What the run reads of the opened talents, the active modules and the play time.
     container.BindInterfacesTo<Game::Talents::Services::ProfileOpenedTalentsSource>();
     container.BindInterfacesTo<Game::Modules::Services::ProfileActiveModulesSource>();
-    container.Bind<Analytics::Services::GamePlayTimeUpdater>();
     container.Bind<Game::Talents::Services::OpenedTalentsEcsData, ::Ecs::IEcsInjectable>();
     container.Bind<Game::Modules::Services::ActiveModulesEcsData, ::Ecs::IEcsInjectable>();
     container.Bind<Game::PlayTime::Services::PlayTimeEcsData, ::Ecs::IEcsInjectable>();
