@@ -19,6 +19,7 @@
 #include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
 #include "Meta/Chests/Demo/ChestWindowDemo.h"
+#include "Meta/Missions/Demo/MissionsPopupDemo.h"
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -79,9 +80,10 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "chest") return Meta::Chests::Demo::ChestWindowDemo::SceneName;
         if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
         if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
+        if (line.demo == "missions") return Meta::Missions::Demo::MissionsPopupDemo::SceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
-                                "inventory, asteroid, chest, shuttles, shuttle_slots)"};
+                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -218,6 +220,7 @@ int main(int argc, char** argv) {
         Meta::Asteroids::AsteroidWindowDemo::Register();
         Meta::Chests::Demo::ChestWindowDemo::Register();
         Meta::Shuttles::Demo::ShuttlesDemo::Register();
+        Meta::Missions::Demo::MissionsPopupDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(
