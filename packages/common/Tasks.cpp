@@ -5,9 +5,13 @@
 
 namespace Ostrel::Common {
 
-tasks::Task<std::pair<bool, bool>> Tasks::WaitWhileOrTimeoutOf(std::function<bool()> waiter,
-                                                               std::chrono::milliseconds timeout,
-                                                               tasks::CancellationToken token) {
+tasks::Task<void> Tasks::WaitWhile(std::function<bool()> waiter) { return tasks::WaitWhile(std::move(waiter)); }
+
+tasks::Task<void> Tasks::WaitUntil(std::function<bool()> waiter) { return tasks::WaitUntil(std::move(waiter)); }
+
+tasks::Task<std::pair<bool, bool>> Tasks::WaitWhileOrTimeout(std::function<bool()> waiter,
+                                                             std::chrono::milliseconds timeout,
+                                                             tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return std::pair{false, true};
     Timer timer(timeout);
     while (true) {

@@ -20,8 +20,8 @@ tasks::Task<void> WindowService::ShowBuilt(PresenterBuilder build, WindowMode mo
     auto self = weak_from_this().lock();  // the service outlives the operation it runs
     WindowsContainer& container = Container();
     PresenterPtr presenter = build(*_presentersFactory);
-    // Named: g++ 12 destroys the captures of a lambda written inside a co_await
-    // expression twice (see tasks::LocalTask).
+    // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+    // lambda made there twice (scripts/check-awaits.sh rejects it).
     WindowsContainer::Announce announce = [this, presenter, mode] {
         if (mode == WindowMode::Stacked) _onWindowOpen.Raise(presenter);
         if (mode == WindowMode::Popup) _onPopupOpen.Raise(presenter);

@@ -89,10 +89,14 @@ Task<void> NextFrame(FramePhase phase, CancellationToken token) {
 
 Task<void> NextFrame(CancellationToken token) { return NextFrame(FramePhase::Update, std::move(token)); }
 
-Task<void> detail::WaitUntil(std::function<bool()> condition, CancellationToken token, FramePhase phase) {
+Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token, FramePhase phase) {
     auto entry = Entry(detail::WaitEntry::Kind::Until, phase);
     entry->until = std::move(condition);
     return Wait(std::move(entry), std::move(token));
+}
+
+Task<void> WaitWhile(std::function<bool()> condition, CancellationToken token, FramePhase phase) {
+    return WaitUntil([condition = std::move(condition)] { return !condition(); }, std::move(token), phase);
 }
 
 }  // namespace tasks

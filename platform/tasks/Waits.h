@@ -1,12 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
-#include <utility>
 
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/FramePhase.h"
-#include "platform/tasks/LocalTask.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TimeKind.h"
 
@@ -29,27 +26,12 @@ Task<void> DelayMs(int milliseconds, TimeKind kind = TimeKind::Scaled, Cancellat
 Task<void> NextFrame(FramePhase phase = FramePhase::Update, CancellationToken token = {});
 Task<void> NextFrame(CancellationToken token);
 
-/// What a wait checks: called without arguments, it answers a bool.
-template <class F>
-concept Condition = std::is_invocable_r_v<bool, F&>;
-
-namespace detail {
-Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token, FramePhase phase);
-}
-
 /// Checks `condition` now and then once per Tick of `phase`; completes on the first true.
-/// A throwing condition fails the task. A lambda with captures to destroy, written in
-/// the call, makes it a LocalTask: name the wait, or the lambda, before awaiting it.
-template <Condition F>
-TaskFor<F> WaitUntil(F&& condition, CancellationToken token = {}, FramePhase phase = FramePhase::Update) {
-    return TaskFor<F>(detail::WaitUntil(std::function<bool()>(std::forward<F>(condition)), std::move(token), phase));
-}
-
+/// A throwing condition fails the task.
+Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token = {},
+                     FramePhase phase = FramePhase::Update);
 /// Completes on the first check where `condition` is false.
-template <Condition F>
-TaskFor<F> WaitWhile(F&& condition, CancellationToken token = {}, FramePhase phase = FramePhase::Update) {
-    std::function<bool()> holds(std::forward<F>(condition));
-    return TaskFor<F>(detail::WaitUntil([holds = std::move(holds)] { return !holds(); }, std::move(token), phase));
-}
+Task<void> WaitWhile(std::function<bool()> condition, CancellationToken token = {},
+                     FramePhase phase = FramePhase::Update);
 
 }  // namespace tasks

@@ -222,6 +222,8 @@ tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 posit
     PlaySingleVfx(id, position);
     if (!tasks::Scheduler::Current()) co_return;
     engine::Handle<View::PoolableFx> single = _singleVfx[id];
+    // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+    // lambda made there twice (scripts/check-awaits.sh rejects it).
     auto playing = [single] { return single && single->VFX() && single->VFX()->IsAlive(); };
     co_await tasks::WaitWhile(playing, cancellationToken);
 }

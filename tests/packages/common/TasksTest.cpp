@@ -6,22 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
 using Ostrel::Common::Tasks;
 using namespace std::chrono_literals;
-
-// A lambda with captures to destroy, written in the call, is awaited only once named (see
-// tasks::LocalTask); the same lambda named before the call is awaited as it comes.
-using Owning = decltype([owner = std::shared_ptr<int>()] { return static_cast<bool>(owner); });
-static_assert(std::is_same_v<decltype(Tasks::WaitWhile(std::declval<Owning>())), tasks::LocalTask<void>>);
-static_assert(std::is_same_v<decltype(Tasks::WaitUntil(std::declval<Owning&>())), tasks::Task<void>>);
-static_assert(std::is_same_v<decltype(Tasks::WaitWhileOrTimeout(std::declval<Owning>(), 1ms)),
-                             tasks::LocalTask<std::pair<bool, bool>>>);
 
 void Frame(tasks::Scheduler& s) { s.Tick(tasks::FramePhase::Update, 1.0 / 60, 1.0 / 60); }
 

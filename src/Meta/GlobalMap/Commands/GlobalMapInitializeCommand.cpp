@@ -52,6 +52,8 @@ tasks::Task<> GlobalMapInitializeCommand::AsyncExecute() {
     auto inputHandlers = _inputHandlers;
 
     if (!profile->DataInitialized()) {
+        // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+        // lambda made there twice (scripts/check-awaits.sh rejects it).
         auto initialized = [profile] { return profile->DataInitialized(); };
         co_await tasks::WaitUntil(initialized);
     }
