@@ -157,6 +157,9 @@ int RunWindow(const app::CommandLine& line) {
         const auto dt = static_cast<float>(start - last);
         last = start;
         Frame(frame == 0 ? 1.f / 60.f : dt);
+        // The GL driver still talks to the X server it draws for: once that is gone the
+        // last frame quits without drawing (the driver may crash on a dead connection).
+        if (window->DisplayLost()) break;
         Render(renderer);
         ++frame;
         const bool lastFrame = !open || (line.frames && frame >= *line.frames);

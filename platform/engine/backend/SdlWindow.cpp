@@ -61,6 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     return w;
 }
 
+bool SdlWindow::DisplayLost() { return displayLost; }
+
 SdlWindow::~SdlWindow() {
     // Nothing to hand back to a server that is gone.
     if (displayLost) return;

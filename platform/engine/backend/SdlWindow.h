@@ -21,6 +21,8 @@ public:
     /// system went away.
     bool PollEvents();
     void Present();
+    /// True once the connection to the X server broke: nothing can be drawn any more.
+    static bool DisplayLost();
     int Width() const { return _width; }
     int Height() const { return _height; }
 
