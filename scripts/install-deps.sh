@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbox2d-dev nlohmann-json3-dev libtweeny-dev
-  libcurl4-openssl-dev libicu-dev libstb-dev libimgui-dev
+  libcurl4-openssl-dev libicu-dev unicode-data libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth time

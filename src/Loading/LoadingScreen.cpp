@@ -23,7 +23,7 @@ using Infrastructure::Commands::SceneCommands::LoadFirstSceneCommand;
 void LoadingScreen::Construct(std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> sceneLoader,
                               std::shared_ptr<Services::IGdprService> gdprService,
                               std::shared_ptr<Services::IBlockPoolsInitializer> blockPoolsInitializer,
-                              std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibrationController,
+                              std::shared_ptr<Vibration::IVibrationController> vibrationController,
                               std::shared_ptr<Infrastructure::Commands::ICommandsService> commands) {
     _sceneLoader = std::move(sceneLoader);
     _gdprService = std::move(gdprService);

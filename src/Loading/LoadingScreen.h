@@ -4,7 +4,7 @@
 #include "Infrastructure/SceneLoading/ISceneLoader.h"
 #include "Loading/Services/IBlockPoolsInitializer.h"
 #include "Loading/Services/IGdprService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Interfaces.h"
@@ -37,13 +37,12 @@ public:
 
     using ConstructArgs =
         di::Args<std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader>, std::shared_ptr<Services::IGdprService>,
-                 std::shared_ptr<Services::IBlockPoolsInitializer>,
-                 std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
+                 std::shared_ptr<Services::IBlockPoolsInitializer>, std::shared_ptr<Vibration::IVibrationController>,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService>>;
     void Construct(std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> sceneLoader,
                    std::shared_ptr<Services::IGdprService> gdprService,
                    std::shared_ptr<Services::IBlockPoolsInitializer> blockPoolsInitializer,
-                   std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibrationController,
+                   std::shared_ptr<Vibration::IVibrationController> vibrationController,
                    std::shared_ptr<Infrastructure::Commands::ICommandsService> commands);
 
     /// Starts the loading flow.

@@ -22,8 +22,8 @@ class ChildProcess {
 public:
     struct End {
         bool exited = false;
-        int code = -1;    // when it exited
-        int signal = 0;   // when a signal ended it
+        int code = -1;   // when it exited
+        int signal = 0;  // when a signal ended it
     };
 
     // `args[0]` is looked up on the PATH; `extraEnvironment` holds "NAME=value" entries
@@ -75,18 +75,32 @@ public:
         }
     }
 
+    /// Waits for a whole line of output that `accept` takes and returns it in `line`.
+    template <class Accept>
+    bool WaitForLine(Accept accept, std::string& line, std::chrono::seconds patience = std::chrono::seconds(300)) {
+        for (;;) {
+            for (std::size_t end; (end = _output.find('\n', _consumed)) != std::string::npos;) {
+                const std::string candidate = _output.substr(_consumed, end - _consumed);
+                _consumed = end + 1;
+                if (accept(candidate)) {
+                    line = candidate;
+                    return true;
+                }
+            }
+            if (!ReadSome(patience)) return false;
+        }
+    }
+
     void Signal(int signal) const {
         if (_pid > 0) ::kill(_pid, signal);
     }
 
     // Reads the rest of the output and waits for the end.
     End Wait() {
-        while (ReadSome(std::chrono::seconds(300))) {
-        }
+        while (ReadSome(std::chrono::seconds(300))) {}
         if (_pid <= 0 || _ended) return _end;
         int status = 0;
-        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {}
         _ended = true;
         if (WIFEXITED(status)) {
             _end.exited = true;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ std::string Game() { return std::string(std::getenv("DRILL_BINARY_DIR")) + "/dri
 
 // An autoplayed game that would go on for an hour of game time.
 std::vector<std::string> LongGame(const DataFolder& data, std::vector<std::string> more = {}) {
-    std::vector<std::string> args = {Game(),        "--autoplay",      "--seed",        "1",
-                                     "--frames",    "216000",          "--world-time",  "off",
-                                     "--data-dir",  data.Path().string(), "--log",       "SaveSystem,autoplay"};
+    std::vector<std::string> args = {Game(),   "--autoplay",         "--seed", "1",          "--frames",
+                                     "216000", "--world-time",       "off",    "--data-dir", data.Path().string(),
+                                     "--log",  "SaveSystem,autoplay"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -63,11 +64,18 @@ TEST(QuitRun, ASignalDuringARunQuitsTheOrdinaryWayAndWritesTheSaves) {
 
 TEST(QuitRun, TheWindowSystemGoingAwayQuitsTheOrdinaryWayAndWritesTheSaves) {
     if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb on this machine";
-    // An X server of the test's own; it names its display on its standard output.
+    // An X server of the test's own; it names its display on its standard output, which
+    // the test reads together with its warnings: the display is the line of digits alone.
     ChildProcess server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x1024x24"});
     ASSERT_TRUE(server.Started());
-    ASSERT_TRUE(server.WaitFor("\n")) << server.Output();
-    const std::string display = ":" + server.Output().substr(0, server.Output().find('\n'));
+    std::string number;
+    ASSERT_TRUE(server.WaitForLine(
+        [](const std::string& line) {
+            return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+        },
+        number))
+        << server.Output();
+    const std::string display = ":" + number;
 
     DataFolder data;
     ChildProcess game(LongGame(data), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});

@@ -70,7 +70,11 @@ void AnalyticsService::Track(const Data::AnalyticsEvent& event) {
 void AnalyticsService::Track(const std::string& eventName, const nlohmann::ordered_json& parameters, bool sendBuffer) {
     const nlohmann::ordered_json& params = parameters.is_null() ? nlohmann::ordered_json::object() : parameters;
     for (const auto& network : _networks) network->Track(eventName, params, sendBuffer);
-    if (_analyticsConfig->isDebugLogEnabled) core::Log(core::LogLevel::Info, Channel, DebugLogText(eventName, params));
+    if (_analyticsConfig->isDebugLogEnabled) DebugLogEvent(eventName, params);
+}
+
+void AnalyticsService::DebugLogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters) {
+    core::Log(core::LogLevel::Info, Channel, DebugLogText(eventName, parameters));
 }
 
 std::string AnalyticsService::DebugLogText(const std::string& eventName, const nlohmann::ordered_json& parameters) {

@@ -32,6 +32,8 @@ public:
     void Track(const Data::AnalyticsEvent& event) override;
     void Track(const std::string& eventName, const nlohmann::ordered_json& parameters, bool sendBuffer);
 
+    /// Logs the event as DebugLogText writes it.
+    static void DebugLogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters);
     /// "DEBUG_ANALYTICS_LOG: <name> : <key> : <value> ;..." for every parameter in order.
     static std::string DebugLogText(const std::string& eventName, const nlohmann::ordered_json& parameters);
     /// A parameter's text: texts as they are, True/False, numbers culture-independent in

@@ -8,6 +8,10 @@ namespace sdk {
 class IHaptics {
 public:
     virtual ~IHaptics() = default;
+    /// Starts the library; requests before it play nothing.
+    virtual void Initialize() = 0;
+    /// Whether haptics may play at all (the player's setting).
+    virtual void SetHapticsEnabled(bool enabled) = 0;
     /// Plays a ready-made pattern.
     virtual void PlayPreset(HapticPreset preset) = 0;
     /// A constant vibration: `amplitude` and `frequency` in 0..1, `duration` in seconds.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Analytics/Constants/GameEvents.h"
+#include "Analytics/Constants/Parameters.h"
 #include "packages/analytics/Commands/EmptyPayload.h"
 #include "packages/analytics/Commands/SendEventCommand.h"
 #include "platform/di/Args.h"
@@ -12,15 +14,15 @@ namespace Analytics::Commands {
 /// "chest_open" with "tier" (the chest's tier) and "method" (how it was opened).
 class ChestOpenEvent final : public SendEventCommand {
 public:
-    static constexpr const char* EventName = "chest_open";
+    static constexpr const char* EventName = Constants::GameEvents::ChestOpen;
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>>;
     explicit ChestOpenEvent(std::shared_ptr<Services::IAnalyticsService> service)
         : SendEventCommand(std::move(service), std::make_shared<EmptyPayload>()) {}
 
     void Execute(int32_t tier, const std::string& method) {
         auto parameters = NewParameters();
-        parameters["tier"] = tier;
-        parameters["method"] = method;
+        parameters[Constants::Parameters::Tier] = tier;
+        parameters[Constants::Parameters::Method] = method;
         Send(EventName, std::move(parameters), false);
     }
 };

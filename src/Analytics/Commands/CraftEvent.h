@@ -1,7 +1,8 @@
 #pragma once
 
-#include "packages/analytics/Services/IAnalyticsService.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "Infrastructure/Commands/ICommand.h"
+#include "packages/analytics/Commands/SendEventCommand.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -11,9 +12,9 @@ namespace Analytics::Commands {
 
 /// "craft" with "id" (the resource), "count" (its lifetime count after the addition) and
 /// "skip?" (hard currency spent to skip, 0 otherwise).
-class CraftEvent final : public Infrastructure::Commands::ICommand {
+class CraftEvent final : public SendEventCommand, public Infrastructure::Commands::ICommand {
 public:
-    static constexpr const char* EventName = "craft";
+    static constexpr const char* EventName = Constants::GameEvents::Craft;
 
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>>;
     explicit CraftEvent(std::shared_ptr<Services::IAnalyticsService> service);
@@ -21,9 +22,6 @@ public:
     /// Does nothing: the event needs the resource.
     void Execute() override {}
     void Execute(const std::string& id, double count, double skip);
-
-private:
-    std::shared_ptr<Services::IAnalyticsService> _service;
 };
 
 }  // namespace Analytics::Commands

@@ -1,20 +1,22 @@
 #include "Analytics/Commands/MeltEvent.h"
 
-#include <stdexcept>
+#include "Analytics/Constants/Parameters.h"
+#include "packages/analytics/Commands/EmptyPayload.h"
+
 #include <utility>
 
 namespace Analytics::Commands {
 
-MeltEvent::MeltEvent(std::shared_ptr<Services::IAnalyticsService> service) : _service(std::move(service)) {
-    if (!_service) throw std::invalid_argument("MeltEvent needs the statistics");
-}
+MeltEvent::MeltEvent(std::shared_ptr<Services::IAnalyticsService> service)
+    : SendEventCommand(std::move(service), std::make_shared<EmptyPayload>()) {}
 
 void MeltEvent::Execute(const std::string& id, double count, double skip) {
-    Data::AnalyticsEvent event{EventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["id"] = id;
-    event.Parameters["count"] = count;
-    event.Parameters["skip?"] = skip;
-    _service->Track(event);
+    using Constants::Parameters;
+    auto parameters = NewParameters();
+    parameters[Parameters::Id] = id;
+    parameters[Parameters::Count] = count;
+    parameters[Parameters::Skip] = skip;
+    Send(EventName, std::move(parameters), false);
 }
 
 }  // namespace Analytics::Commands

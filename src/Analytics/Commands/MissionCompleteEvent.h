@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/Commands/QuestEvent.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "platform/di/Args.h"
 
 namespace Analytics::Commands {
@@ -8,7 +9,7 @@ namespace Analytics::Commands {
 /// "mission_complete": the quest keys, "playtime" counted from the mission's creation.
 class MissionCompleteEvent final : public QuestEvent {
 public:
-    static constexpr const char* EventName = "mission_complete";
+    static constexpr const char* EventName = Constants::GameEvents::MissionComplete;
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Services::IAnalyticsProfile>>;
     MissionCompleteEvent(std::shared_ptr<Services::IAnalyticsService> service,
                          std::shared_ptr<Services::IAnalyticsProfile> userProfile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/Commands/ModuleRarityEvent.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "platform/di/Args.h"
 
 namespace Analytics::Commands {
@@ -8,7 +9,7 @@ namespace Analytics::Commands {
 /// "module_destroy": a module was broken.
 class ModuleDestroyEvent final : public ModuleRarityEvent {
 public:
-    static constexpr const char* EventName = "module_destroy";
+    static constexpr const char* EventName = Constants::GameEvents::ModuleDestroy;
 
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsProfile>, std::shared_ptr<Services::IAnalyticsService>>;
     ModuleDestroyEvent(std::shared_ptr<Services::IAnalyticsProfile> profile,

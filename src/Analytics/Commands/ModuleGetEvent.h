@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Analytics/Constants/GameEvents.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
+#include "packages/analytics/Commands/SendEventCommand.h"
 #include "platform/di/Args.h"
 
 #include <memory>
@@ -11,9 +12,9 @@
 namespace Analytics::Commands {
 
 /// "module_get" with "is_first?", "method", "id" and "rarity".
-class ModuleGetEvent final : public Infrastructure::Commands::ICommand {
+class ModuleGetEvent final : public SendEventCommand, public Infrastructure::Commands::ICommand {
 public:
-    static constexpr const char* EventName = "module_get";
+    static constexpr const char* EventName = Constants::GameEvents::ModuleGet;
 
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsProfile>, std::shared_ptr<Services::IAnalyticsService>>;
     ModuleGetEvent(std::shared_ptr<Services::IAnalyticsProfile> profile,
@@ -25,7 +26,6 @@ public:
 
 private:
     std::shared_ptr<Services::IAnalyticsProfile> _profile;
-    std::shared_ptr<Services::IAnalyticsService> _service;
 };
 
 }  // namespace Analytics::Commands

@@ -1,6 +1,7 @@
 #include "Analytics/Commands/ModuleRarityEvent.h"
 
-#include "packages/analytics/Data/AnalyticsEvent.h"
+#include "Analytics/Constants/Parameters.h"
+#include "packages/analytics/Commands/EmptyPayload.h"
 
 #include <stdexcept>
 #include <utility>
@@ -9,16 +10,16 @@ namespace Analytics::Commands {
 
 ModuleRarityEvent::ModuleRarityEvent(const char* eventName, std::shared_ptr<Services::IAnalyticsProfile> profile,
                                      std::shared_ptr<Services::IAnalyticsService> service)
-    : _eventName(eventName), _profile(std::move(profile)), _service(std::move(service)) {
-    if (!_profile || !_service)
-        throw std::invalid_argument(std::string(eventName) + " needs the profile and the statistics");
+    : SendEventCommand(std::move(service), std::make_shared<EmptyPayload>()), _eventName(eventName),
+      _profile(std::move(profile)) {
+    if (!_profile) throw std::invalid_argument(std::string(eventName) + " needs the profile and the statistics");
 }
 
 void ModuleRarityEvent::Execute(const std::string& analyticsId, const std::string& rarity) {
-    Data::AnalyticsEvent event{_eventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["id"] = analyticsId;
-    event.Parameters["rarity"] = rarity;
-    _service->Track(event);
+    auto parameters = NewParameters();
+    parameters[Constants::Parameters::Id] = analyticsId;
+    parameters[Constants::Parameters::Rarity] = rarity;
+    Send(_eventName, std::move(parameters), false);
 }
 
 }  // namespace Analytics::Commands

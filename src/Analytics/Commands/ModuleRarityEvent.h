@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
+#include "packages/analytics/Commands/SendEventCommand.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 namespace Analytics::Commands {
 
 /// A module event with "id" (the module's analytics id) and "rarity".
-class ModuleRarityEvent : public Infrastructure::Commands::ICommand {
+class ModuleRarityEvent : public SendEventCommand, public Infrastructure::Commands::ICommand {
 public:
     /// Does nothing: the event needs the module.
     void Execute() override {}
@@ -23,7 +23,6 @@ protected:
 private:
     const char* _eventName;
     std::shared_ptr<Services::IAnalyticsProfile> _profile;
-    std::shared_ptr<Services::IAnalyticsService> _service;
 };
 
 }  // namespace Analytics::Commands

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Analytics/Constants/GameEvents.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
+#include "packages/analytics/Commands/SendEventCommand.h"
 #include "platform/di/Args.h"
 
 #include <cstdint>
@@ -13,9 +14,9 @@ namespace Analytics::Commands {
 
 /// "module_remove" with "id", "rarity", "method" (the reason),
 /// "time" and "sessions" (the module's own counters).
-class ModuleRemoveEvent final : public Infrastructure::Commands::ICommand {
+class ModuleRemoveEvent final : public SendEventCommand, public Infrastructure::Commands::ICommand {
 public:
-    static constexpr const char* EventName = "module_remove";
+    static constexpr const char* EventName = Constants::GameEvents::ModuleRemove;
 
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsProfile>, std::shared_ptr<Services::IAnalyticsService>>;
     ModuleRemoveEvent(std::shared_ptr<Services::IAnalyticsProfile> profile,
@@ -28,7 +29,6 @@ public:
 
 private:
     std::shared_ptr<Services::IAnalyticsProfile> _profile;
-    std::shared_ptr<Services::IAnalyticsService> _service;
 };
 
 }  // namespace Analytics::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analytics/Constants/Parameters.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
 #include "packages/analytics/Commands/EmptyPayload.h"
 #include "packages/analytics/Commands/SendEventCommand.h"
@@ -20,8 +21,8 @@ protected:
 
     nlohmann::ordered_json PlanetParameters(const std::string& planetId) {
         auto parameters = NewParameters();
-        parameters["id"] = planetId;
-        parameters["playtime"] = _userProfile->GetPlaytime();
+        parameters[Constants::Parameters::Id] = planetId;
+        parameters[Constants::Parameters::Playtime] = _userProfile->GetPlaytime();
         return parameters;
     }
 

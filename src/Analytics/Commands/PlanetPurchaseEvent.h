@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/Commands/PlanetEvent.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "platform/di/Args.h"
 
 namespace Analytics::Commands {
@@ -8,7 +9,7 @@ namespace Analytics::Commands {
 /// "planet_purchase" with "id" and "playtime" (total).
 class PlanetPurchaseEvent final : public PlanetEvent {
 public:
-    static constexpr const char* EventName = "planet_purchase";
+    static constexpr const char* EventName = Constants::GameEvents::PlanetPurchase;
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Services::IAnalyticsProfile>>;
     PlanetPurchaseEvent(std::shared_ptr<Services::IAnalyticsService> service,
                         std::shared_ptr<Services::IAnalyticsProfile> userProfile)

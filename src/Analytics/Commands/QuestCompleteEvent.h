@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/Commands/QuestEvent.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "platform/di/Args.h"
 
 namespace Analytics::Commands {
@@ -8,7 +9,7 @@ namespace Analytics::Commands {
 /// "quest_complete": a base mission is completed.
 class QuestCompleteEvent final : public QuestEvent {
 public:
-    static constexpr const char* EventName = "quest_complete";
+    static constexpr const char* EventName = Constants::GameEvents::QuestComplete;
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Services::IAnalyticsProfile>>;
     QuestCompleteEvent(std::shared_ptr<Services::IAnalyticsService> service,
                        std::shared_ptr<Services::IAnalyticsProfile> userProfile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analytics/Constants/Parameters.h"
 #include "Analytics/Data/AnalyticsQuestType.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
 #include "packages/analytics/Commands/EmptyPayload.h"
@@ -30,10 +31,10 @@ protected:
     nlohmann::ordered_json QuestParameters(const std::string& questId, Data::AnalyticsQuestType type,
                                            const std::string& goalName, int32_t playtimeBefore) {
         auto parameters = NewParameters();
-        parameters["id"] = questId;
-        parameters["type"] = Data::NameOf(type);
-        parameters["goal"] = goalName;
-        parameters["playtime"] = _userProfile->GetPlaytime() - playtimeBefore;
+        parameters[Constants::Parameters::Id] = questId;
+        parameters[Constants::Parameters::Type] = Data::NameOf(type);
+        parameters[Constants::Parameters::Goal] = goalName;
+        parameters[Constants::Parameters::Playtime] = _userProfile->GetPlaytime() - playtimeBefore;
         return parameters;
     }
 

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "Analytics/Payloads/FinishLevelEventPayload.h"
+#include "Analytics/Constants/GameEvents.h"
+#include "Analytics/Constants/Parameters.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
 #include "packages/analytics/Commands/SendEventCommand.h"
-#include "platform/di/Args.h"
 
 #include <stdexcept>
 
 namespace Analytics::Commands {
 
-/// "level_finish": the finish payload, then "multiply"; the automatic finish of a run
-/// left with the application closed counts one game session back ("level_count" keeps
+/// "level_finish": the finish payload's keys, then "multiply"; the automatic finish of a
+/// run left with the application closed counts one game session back ("level_count" keeps
 /// its place).
 class SendFinishLevelEventCommand final : public SendEventCommand {
 public:
-    static constexpr const char* EventName = "level_finish";
-    using Inject =
-        di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Payloads::FinishLevelEventPayload>,
-                 std::shared_ptr<Services::IAnalyticsProfile>>;
-    SendFinishLevelEventCommand(std::shared_ptr<Services::IAnalyticsService> service,
-                                std::shared_ptr<Payloads::FinishLevelEventPayload> payload,
+    static constexpr const char* EventName = Constants::GameEvents::LevelFinish;
+    /// `payload`: a FinishLevelEventPayload of its own (the installer builds it).
+    SendFinishLevelEventCommand(std::shared_ptr<Services::IAnalyticsService> service, std::shared_ptr<IPayload> payload,
                                 std::shared_ptr<Services::IAnalyticsProfile> userProfile)
         : SendEventCommand(std::move(service), std::move(payload)), _userProfile(std::move(userProfile)) {
         if (!_userProfile) throw std::invalid_argument("SendFinishLevelEventCommand needs the profile");
@@ -27,8 +24,8 @@ public:
 
     void Execute(bool multiply, bool autoEvent, bool sendBuffer) {
         auto parameters = NewParameters();
-        parameters["multiply"] = multiply ? 1 : 0;
-        if (autoEvent) parameters["level_count"] = _userProfile->GameSessionCount() - 1;
+        parameters[Constants::Parameters::Multiply] = multiply ? 1 : 0;
+        if (autoEvent) parameters[Constants::Parameters::LevelCount] = _userProfile->GameSessionCount() - 1;
         Send(EventName, std::move(parameters), sendBuffer);
     }
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "Analytics/Payloads/NewSessionEventPayload.h"
+#include "Analytics/Constants/GameEvents.h"
 #include "packages/analytics/Commands/SendEventCommand.h"
-#include "platform/di/Args.h"
 
 namespace Analytics::Commands {
 
 /// "session_start" with "session_number"; kept in the networks' buffers until they start.
 class SendNewSessionEventCommand final : public SendEventCommand {
 public:
-    static constexpr const char* EventName = "session_start";
-    using Inject =
-        di::Args<std::shared_ptr<Services::IAnalyticsService>, std::shared_ptr<Payloads::NewSessionEventPayload>>;
-    SendNewSessionEventCommand(std::shared_ptr<Services::IAnalyticsService> service,
-                               std::shared_ptr<Payloads::NewSessionEventPayload> payload)
+    static constexpr const char* EventName = Constants::GameEvents::SessionStart;
+    /// `payload`: a NewSessionEventPayload of its own (the installer builds it).
+    SendNewSessionEventCommand(std::shared_ptr<Services::IAnalyticsService> service, std::shared_ptr<IPayload> payload)
         : SendEventCommand(std::move(service), std::move(payload)) {}
 
     void Execute() { SendEventCommand::Execute(EventName, true); }

@@ -1,23 +1,27 @@
 #include "Analytics/Commands/TalentUnlockedEvent.h"
 
-#include <stdexcept>
+#include "Analytics/Constants/Parameters.h"
+#include "Analytics/Payloads/TalentsUnlockedPayload.h"
+
 #include <utility>
 
 namespace Analytics::Commands {
 
+TalentUnlockedEvent::TalentUnlockedEvent(std::shared_ptr<Services::IAnalyticsService> service,
+                                         std::shared_ptr<IPayload> payload)
+    : SendEventCommand(std::move(service), std::move(payload)) {}
+
 TalentUnlockedEvent::TalentUnlockedEvent(std::shared_ptr<Services::IAnalyticsProfile> profile,
                                          std::shared_ptr<Services::IAnalyticsService> service)
-    : _profile(std::move(profile)), _service(std::move(service)) {
-    if (!_profile || !_service) throw std::invalid_argument("TalentUnlockedEvent needs the profile and the statistics");
-}
+    : TalentUnlockedEvent(std::move(service), std::make_shared<Payloads::TalentsUnlockedPayload>(std::move(profile))) {}
 
 void TalentUnlockedEvent::Execute(const std::string& id, int32_t level, const std::string& method) {
-    Data::AnalyticsEvent event{EventName, nlohmann::ordered_json::object(), false};
-    event.Parameters["playtime"] = _profile->GetPlaytime();
-    event.Parameters["id"] = id;
-    event.Parameters["level"] = level;
-    event.Parameters["method"] = method;
-    _service->Track(event);
+    using Constants::Parameters;
+    auto parameters = NewParameters();
+    parameters[Parameters::Id] = id;
+    parameters[Parameters::Level] = level;
+    parameters[Parameters::Method] = method;
+    Send(EventName, std::move(parameters), false);
 }
 
 }  // namespace Analytics::Commands

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Analytics/Constants/GameEvents.h"
 #include "Analytics/Services/IAnalyticsProfile.h"
-#include "packages/analytics/Services/IAnalyticsService.h"
 #include "Infrastructure/Commands/ICommand.h"
-#include "platform/di/Args.h"
+#include "packages/analytics/Commands/SendEventCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,22 +11,21 @@
 
 namespace Analytics::Commands {
 
-/// "talent_unlocked" with "playtime" (total), "id", "level" and "method" (how it was paid).
-class TalentUnlockedEvent final : public Infrastructure::Commands::ICommand {
+/// "talent_unlocked": the payload's "playtime" (total), then "id", "level" and "method"
+/// (how it was paid).
+class TalentUnlockedEvent final : public SendEventCommand, public Infrastructure::Commands::ICommand {
 public:
-    static constexpr const char* EventName = "talent_unlocked";
+    static constexpr const char* EventName = Constants::GameEvents::TalentUnlocked;
 
-    using Inject = di::Args<std::shared_ptr<Services::IAnalyticsProfile>, std::shared_ptr<Services::IAnalyticsService>>;
+    /// `payload`: a TalentsUnlockedPayload of its own (the installer builds it).
+    TalentUnlockedEvent(std::shared_ptr<Services::IAnalyticsService> service, std::shared_ptr<IPayload> payload);
+    /// With a TalentsUnlockedPayload over `profile` (tests and demos).
     TalentUnlockedEvent(std::shared_ptr<Services::IAnalyticsProfile> profile,
                         std::shared_ptr<Services::IAnalyticsService> service);
 
     /// Does nothing: the event needs the talent.
     void Execute() override {}
     void Execute(const std::string& id, int32_t level, const std::string& method);
-
-private:
-    std::shared_ptr<Services::IAnalyticsProfile> _profile;
-    std::shared_ptr<Services::IAnalyticsService> _service;
 };
 
 }  // namespace Analytics::Commands

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Analytics/Constants/GameEvents.h"
+#include "Analytics/Constants/Parameters.h"
 #include "packages/analytics/Commands/EmptyPayload.h"
 #include "packages/analytics/Commands/SendEventCommand.h"
 #include "platform/di/Args.h"
@@ -13,14 +15,14 @@ namespace Analytics::Commands {
 /// buffers until they start.
 class TutorialStepEvent final : public SendEventCommand {
 public:
-    static constexpr const char* EventName = "tutorial";
+    static constexpr const char* EventName = Constants::GameEvents::Tutorial;
     using Inject = di::Args<std::shared_ptr<Services::IAnalyticsService>>;
     explicit TutorialStepEvent(std::shared_ptr<Services::IAnalyticsService> service)
         : SendEventCommand(std::move(service), std::make_shared<EmptyPayload>()) {}
 
     void Execute(const std::string& tutorialId, int32_t stepId) {
         auto parameters = NewParameters();
-        parameters["sequence_step"] = tutorialId + "_" + std::to_string(stepId);
+        parameters[Constants::Parameters::SequenceStep] = tutorialId + "_" + std::to_string(stepId);
         Send(EventName, std::move(parameters), true);
     }
 };

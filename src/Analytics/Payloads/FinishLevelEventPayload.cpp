@@ -1,13 +1,15 @@
 #include "Analytics/Payloads/FinishLevelEventPayload.h"
 
+#include "Analytics/Constants/Parameters.h"
+
 namespace Analytics::Payloads {
 
 nlohmann::ordered_json FinishLevelEventPayload::Get() {
     auto parameters = StartLevelEventPayload::Get();
-    parameters["result"] = _profile->GetLastLevelResult();
-    parameters["time"] = _profile->GetAnalyticsLevelPlaytime();
-    parameters["progress"] = _profile->GetLastLevelProgress();
-    parameters["resources"] = _profile->GetAnalyticsResources();
+    parameters[Constants::Parameters::Result] = _profile->GetLastLevelResult();
+    parameters[Constants::Parameters::Time] = _profile->GetAnalyticsLevelPlaytime();
+    parameters[Constants::Parameters::Progress] = _profile->GetLastLevelProgress();
+    parameters[Constants::Parameters::Resources] = _profile->GetAnalyticsResources();
     return parameters;
 }
 

@@ -1,5 +1,7 @@
 #include "Analytics/Payloads/StartLevelEventPayload.h"
 
+#include "Analytics/Constants/Parameters.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -13,9 +15,9 @@ StartLevelEventPayload::StartLevelEventPayload(std::shared_ptr<Services::IAnalyt
 
 nlohmann::ordered_json StartLevelEventPayload::Get() {
     auto parameters = nlohmann::ordered_json::object();
-    parameters["level_number"] = _levelData->LoadedLevelNumber() + 1;
-    parameters["level_count"] = _profile->GameSessionCount();
-    parameters["level_random"] = _levelData->RandomLevel();
+    parameters[Constants::Parameters::LevelNumber] = _levelData->LoadedLevelNumber() + 1;
+    parameters[Constants::Parameters::LevelCount] = _profile->GameSessionCount();
+    parameters[Constants::Parameters::LevelRandom] = _levelData->RandomLevel();
     return parameters;
 }
 

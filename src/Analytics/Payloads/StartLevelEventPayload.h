@@ -3,6 +3,7 @@
 #include "Analytics/Services/IAnalyticsProfile.h"
 #include "packages/ads/ILevelAnalyticsDataProvider.h"
 #include "packages/analytics/Commands/IPayload.h"
+#include "platform/di/Args.h"
 
 #include <memory>
 
@@ -11,6 +12,9 @@ namespace Analytics::Payloads {
 /// "level_number", "level_count", "level_random".
 class StartLevelEventPayload : public Commands::IPayload {
 public:
+    using Inject =
+        di::Args<std::shared_ptr<Services::IAnalyticsProfile>, std::shared_ptr<Ads::ILevelAnalyticsDataProvider>>;
+
     StartLevelEventPayload(std::shared_ptr<Services::IAnalyticsProfile> profile,
                            std::shared_ptr<Ads::ILevelAnalyticsDataProvider> levelData);
     nlohmann::ordered_json Get() override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Analytics/Services/IAnalyticsProfile.h"
+#include "Analytics/Constants/Parameters.h"
 #include "packages/analytics/Commands/IPayload.h"
+#include "platform/di/Args.h"
 
 #include <memory>
 #include <stdexcept>
@@ -12,13 +14,14 @@ namespace Analytics::Payloads {
 /// "playtime": the total play time.
 class TalentsUnlockedPayload final : public Commands::IPayload {
 public:
+    using Inject = di::Args<std::shared_ptr<Services::IAnalyticsProfile>>;
     explicit TalentsUnlockedPayload(std::shared_ptr<Services::IAnalyticsProfile> profile)
         : _profile(std::move(profile)) {
         if (!_profile) throw std::invalid_argument("TalentsUnlockedPayload needs the profile");
     }
     nlohmann::ordered_json Get() override {
         auto parameters = nlohmann::ordered_json::object();
-        parameters["playtime"] = _profile->GetPlaytime();
+        parameters[Constants::Parameters::Playtime] = _profile->GetPlaytime();
         return parameters;
     }
 

@@ -33,10 +33,34 @@ namespace Analytics::Services {
 class GameAnalytics : public IGameAnalytics {
 public:
     using Interfaces = di::Interfaces<IGameAnalytics>;
-    using Inject = di::Args<std::shared_ptr<IAnalyticsProfile>, std::shared_ptr<IAnalyticsService>,
-                            std::shared_ptr<Ads::ILevelAnalyticsDataProvider>, std::shared_ptr<RateProvider>>;
+    using Inject =
+        di::Args<std::shared_ptr<IAnalyticsProfile>, std::shared_ptr<Commands::SendStartLevelEventCommand>,
+                 std::shared_ptr<Commands::SendFinishLevelEventCommand>,
+                 std::shared_ptr<Commands::SendNewSessionEventCommand>,
+                 std::shared_ptr<Commands::SendRateUsEventCommand>, std::shared_ptr<RateProvider>,
+                 std::shared_ptr<Commands::ChestOpenEvent>, std::shared_ptr<Commands::PlanetDestroyedEvent>,
+                 std::shared_ptr<Commands::PlanetCompleteEvent>, std::shared_ptr<Commands::PlanetPurchaseEvent>,
+                 std::shared_ptr<Commands::ResourceSellEvent>, std::shared_ptr<Commands::TutorialStepEvent>,
+                 std::shared_ptr<Commands::MissionCompleteEvent>, std::shared_ptr<Commands::QuestStartEvent>,
+                 std::shared_ptr<Commands::QuestCompleteEvent>>;
 
-    /// Without level data (tests and demos without planets) every run is level number 1.
+    /// The event commands as the container binds them (GameAnalyticsInstaller).
+    GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile,
+                  std::shared_ptr<Commands::SendStartLevelEventCommand> startLevel,
+                  std::shared_ptr<Commands::SendFinishLevelEventCommand> finishLevel,
+                  std::shared_ptr<Commands::SendNewSessionEventCommand> newSession,
+                  std::shared_ptr<Commands::SendRateUsEventCommand> rateUs, std::shared_ptr<RateProvider> rateProvider,
+                  std::shared_ptr<Commands::ChestOpenEvent> chestOpen,
+                  std::shared_ptr<Commands::PlanetDestroyedEvent> planetDestroyed,
+                  std::shared_ptr<Commands::PlanetCompleteEvent> planetComplete,
+                  std::shared_ptr<Commands::PlanetPurchaseEvent> planetPurchase,
+                  std::shared_ptr<Commands::ResourceSellEvent> resourceSell,
+                  std::shared_ptr<Commands::TutorialStepEvent> tutorialStep,
+                  std::shared_ptr<Commands::MissionCompleteEvent> missionComplete,
+                  std::shared_ptr<Commands::QuestStartEvent> questStart,
+                  std::shared_ptr<Commands::QuestCompleteEvent> questComplete);
+    /// Builds its own commands over `service` (tests and demos). Without level data (no
+    /// planets) every run is level number 1.
     GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, std::shared_ptr<IAnalyticsService> service,
                   std::shared_ptr<Ads::ILevelAnalyticsDataProvider> levelData = nullptr,
                   std::shared_ptr<RateProvider> rateProvider = nullptr);
@@ -60,21 +84,30 @@ public:
                                   const std::string& goalName, int32_t startMissionTime) override;
 
 private:
+    struct EventCommands {
+        std::shared_ptr<Commands::SendStartLevelEventCommand> startLevel;
+        std::shared_ptr<Commands::SendFinishLevelEventCommand> finishLevel;
+        std::shared_ptr<Commands::SendNewSessionEventCommand> newSession;
+        std::shared_ptr<Commands::SendRateUsEventCommand> rateUs;
+        std::shared_ptr<RateProvider> rateProvider;
+        std::shared_ptr<Commands::ChestOpenEvent> chestOpen;
+        std::shared_ptr<Commands::PlanetDestroyedEvent> planetDestroyed;
+        std::shared_ptr<Commands::PlanetCompleteEvent> planetComplete;
+        std::shared_ptr<Commands::PlanetPurchaseEvent> planetPurchase;
+        std::shared_ptr<Commands::ResourceSellEvent> resourceSell;
+        std::shared_ptr<Commands::TutorialStepEvent> tutorialStep;
+        std::shared_ptr<Commands::MissionCompleteEvent> missionComplete;
+        std::shared_ptr<Commands::QuestStartEvent> questStart;
+        std::shared_ptr<Commands::QuestCompleteEvent> questComplete;
+    };
+    static EventCommands MakeCommands(const std::shared_ptr<IAnalyticsProfile>& profile,
+                                      const std::shared_ptr<IAnalyticsService>& service,
+                                      std::shared_ptr<Ads::ILevelAnalyticsDataProvider> levelData,
+                                      std::shared_ptr<RateProvider> rateProvider);
+    GameAnalytics(std::shared_ptr<IAnalyticsProfile> profile, EventCommands commands);
+
     std::shared_ptr<IAnalyticsProfile> _profile;
-    std::shared_ptr<RateProvider> _rateProvider;
-    std::shared_ptr<Commands::SendStartLevelEventCommand> _startLevel;
-    std::shared_ptr<Commands::SendFinishLevelEventCommand> _finishLevel;
-    std::shared_ptr<Commands::SendNewSessionEventCommand> _newSession;
-    std::shared_ptr<Commands::SendRateUsEventCommand> _rateUs;
-    std::shared_ptr<Commands::ChestOpenEvent> _chestOpen;
-    std::shared_ptr<Commands::PlanetDestroyedEvent> _planetDestroyed;
-    std::shared_ptr<Commands::PlanetCompleteEvent> _planetComplete;
-    std::shared_ptr<Commands::PlanetPurchaseEvent> _planetPurchase;
-    std::shared_ptr<Commands::ResourceSellEvent> _resourceSell;
-    std::shared_ptr<Commands::TutorialStepEvent> _tutorialStep;
-    std::shared_ptr<Commands::MissionCompleteEvent> _missionComplete;
-    std::shared_ptr<Commands::QuestStartEvent> _questStart;
-    std::shared_ptr<Commands::QuestCompleteEvent> _questComplete;
+    EventCommands _commands;
 };
 
 }  // namespace Analytics::Services

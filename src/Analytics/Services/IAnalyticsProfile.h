@@ -39,7 +39,9 @@ public:
     /// Whether the last run's finish event went out.
     virtual void SetLevelFinishEventState(bool sent) = 0;
     virtual bool LevelFinishIsSent() const = 0;
-    /// Stores now (the profile's trusted clock) as the start time of the run that is starting.
+    /// Stores `utcSeconds` as the profile's own level start time (a run was started).
+    virtual void SetStartLevelTime(int32_t utcSeconds) = 0;
+    /// Stores now (the profile's trusted clock) as the start time of the running run's world.
     virtual void SetAnalyticsStartLevelTime() = 0;
     /// Stores now (the profile's trusted clock) as the end time of the running run.
     virtual void UpdateAnalyticsEndLevelTime() = 0;

@@ -20,7 +20,6 @@
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
 #include "Loading/Services/ImmediateGdprService.h"
-#include "Infrastructure/Vibrations/VibrationController.h"
 #include "Loading/View/LoadingSceneView.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
@@ -28,8 +27,9 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
+#include "packages/vibration/VibrationControllerInstaller.h"
 #include "platform/di/Container.h"
-#include "platform/sdk/Haptics/SilentHaptics.h"
+#include "platform/sdk/Haptics/StandInHaptics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/EventSystem.h"
@@ -59,10 +59,12 @@ void InstallApplication(di::Container& container,
     Game::Planet::View::PlanetViewTemplates::Register();
     container.Install<Game::Blocks::Pools::BlockPoolInstaller>(std::vector<std::shared_ptr<engine::Prefab>>{
         engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath)});
-    // A stand-in for consent until its installer lands. Desktop builds have no motor.
+    // A stand-in for consent until its installer lands.
     container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
-    container.Bind<sdk::IHaptics>().To<sdk::SilentHaptics>();
-    container.BindInterfacesAndSelfTo<Vibrations::VibrationController>();
+    // The desktop's haptics record what a phone would play (and rumble a controller).
+    container.Bind<sdk::IHaptics>().To<sdk::StandInHaptics>().AsSingle();
+    container.Install<Vibration::VibrationControllerInstaller>(
+        std::make_shared<Vibration::VibrationControllerSettings>(Vibration::VibrationControllerSettings::Load()));
     // Started by the consent step, stopped by the bootstrap object at the end.
     container.Install<AdsServiceInstaller>();
     container.Install<AdsBootstrapInstaller>();

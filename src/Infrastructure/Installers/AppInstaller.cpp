@@ -11,7 +11,6 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Installers/QuestsInstaller.h"
-#include "Meta/Trophies/Services/TrophyService.h"
 #include "Reward/Commands/GiveFlyRewardCommand.h"
 #include "Reward/Services/GameRewardService.h"
 #include "platform/di/Container.h"
@@ -35,8 +34,6 @@ void AppInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Meta::Data::Providers::PlayerCurrencyProvider>().NonLazy();
     // The quest hub outlives scenes: missions listen to it across them.
     container.Install<Meta::Quests::Installers::QuestsInstaller>();
-    // The trophy track, likewise: runs fill its experience, the lobby shows it.
-    container.BindInterfacesAndSelfTo<Meta::Trophies::Services::TrophyService>();
 }
 
 }  // namespace Infrastructure::Installers

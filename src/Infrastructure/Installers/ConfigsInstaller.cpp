@@ -12,7 +12,6 @@
 #include "Game/MotherShip/Configs/MotherShipConfigReader.h"
 #include "Game/Player/Configs/PlayerCreationConfig.h"
 #include "Game/ResultScreen/Configs/ResultScreenConfigReader.h"
-#include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "platform/di/Container.h"
 
 #include <memory>
@@ -56,10 +55,6 @@ void ConfigsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Game::FlyCoins::Configs::FlyResourceConfig>().FromInstance(
         std::make_shared<Game::FlyCoins::Configs::FlyResourceConfig>(
             Game::FlyCoins::Configs::FlyResourceConfigReader::Load()));
-    // The trophy track's levels are content of the trophies feature; until its asset
-    // exists the track has no levels and runs only fill the experience buffer.
-    container.Bind<Meta::Trophies::Configs::TrophiesConfig>().FromInstance(
-        std::make_shared<Meta::Trophies::Configs::TrophiesConfig>());
 }
 
 }  // namespace Infrastructure::Installers

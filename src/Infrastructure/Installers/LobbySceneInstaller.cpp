@@ -39,6 +39,12 @@
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Talents/Services/TalentsLobbyRegistration.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Trophies/Installers/TrophyLobbyInstaller.h"
+#include "Meta/Quests/Services/LobbyQuestRewardReceiver.h"
+#include "Meta/Quests/Services/QuestRewardService.h"
+#include "Meta/Chests/Services/ChestService.h"
+#include "Meta/Shuttles/Providers/ShuttlesProvider.h"
+#include "Meta/Trophies/Services/TrophyService.h"
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
@@ -101,6 +107,10 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install(miningNotifications);
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    // Its start applies the experience a run parked; asteroids and destruction add to it.
+    container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
+    // Quest rewards claimed here reach this scene's chests, shuttles, resources and track.
+    container.BindInterfacesTo<Meta::Quests::Services::LobbyQuestRewardReceiver>().NonLazy();
     // Amounts added on the map rise there; the asteroid's break-up shows them.
     container.Install<Meta::ResourceAddingNotifications::Installers::ResourceAddingNotificationViewInstaller>();
     container.Install<Meta::Asteroids::Installers::AsteroidsInstaller>();

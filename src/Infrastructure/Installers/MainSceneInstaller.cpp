@@ -53,6 +53,7 @@
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesService.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
+#include "Meta/Trophies/Installers/TrophyGameInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "packages/savesystem/DataIntegration.h"
 #include "packages/windows/IWindowService.h"
@@ -84,6 +85,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Talents::Installers::TalentsInstaller>();
     // The planet's module rewards and the active modules of the run go through it.
     container.Install<Meta::Modules::Installers::ModulesInstaller>();
+    // The run parks block experience in the track's buffer; the scene's start applies an earlier one.
+    container.Install<Meta::Trophies::Installers::TrophyGameInstaller>();
     container.BindInterfacesAndSelfTo<Game::Blocks::Providers::BlocksConfigsProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<::Ecs::ConfigsContainerForEcs>().NonLazy();
     // The input systems' configurations, beside the other configurations of the run.
@@ -91,7 +94,6 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     // What the run reads of the opened talents, the active modules and the play time.
     container.BindInterfacesTo<Game::Talents::Services::ProfileOpenedTalentsSource>();
     container.BindInterfacesTo<Game::Modules::Services::ProfileActiveModulesSource>();
-    container.Bind<Analytics::Services::GamePlayTimeUpdater>();
     container.Bind<Game::Talents::Services::OpenedTalentsEcsData, ::Ecs::IEcsInjectable>();
     container.Bind<Game::Modules::Services::ActiveModulesEcsData, ::Ecs::IEcsInjectable>();
     container.Bind<Game::PlayTime::Services::PlayTimeEcsData, ::Ecs::IEcsInjectable>();

@@ -293,6 +293,7 @@ public:
     int32_t LostFocusTime() const override { return userprofile::UserProfile::LostFocusTime(); }
     void SaveLostFocusTime() override { userprofile::UserProfile::SaveLostFocusTime(); }
     int32_t GetPlaytime() const override { return userprofile::UserProfile::GetPlaytime(); }
+    void SetStartLevelTime(int32_t utcSeconds) override { userprofile::UserProfile::SetStartLevelTime(utcSeconds); }
 
 private:
     RecipeExecutionData& Recipes(RecipeExecutionType type) { return _metaData->GetRecipeExecutionData(type); }

@@ -1,3 +1,10 @@
+#include "Analytics/Commands/ChestOpenEvent.h"
+#include "Analytics/Commands/CraftEvent.h"
+#include "Analytics/Commands/ModuleGetEvent.h"
+#include "Analytics/Commands/QuestStartEvent.h"
+#include "Analytics/Commands/SendFinishLevelEventCommand.h"
+#include "Analytics/Commands/SendStartLevelEventCommand.h"
+#include "Analytics/Commands/TalentUnlockedEvent.h"
 #include "Analytics/Configs/SessionsConfig.h"
 #include "Analytics/Data/AnalyticsData.h"
 #include "Analytics/Installers/GameAnalyticsInstaller.h"
@@ -54,11 +61,8 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
     container.Bind<SaveSystem::PreSaveHooksManager>().FromFactory([](di::Container& c) {
         return std::make_shared<SaveSystem::PreSaveHooksManager>(c.Resolve<SaveSystem::DataContainer>());
     });
-    container.Bind<IAnalyticsService>().FromInstance(events);
-    container.Bind<Ads::ILevelAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLevel>());
-    container.Bind<RateProvider>();
     container.Bind<SessionsConfig>().FromInstance(std::make_shared<SessionsConfig>());
-    container.BindInterfacesAndSelfTo<GameAnalytics>().AsSingle();
+    container.Bind<IGameAnalytics>().FromInstance(std::make_shared<GameAnalytics>(profile, events));
     container.Bind<GamePlayTimeUpdater>().AsSingle();
     container.BindInterfacesAndSelfTo<SessionCountController>().AsSingle().NonLazy();
     container.Start();
@@ -109,6 +113,52 @@ TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksAndTh
         container.Dispose();
     }
     engine::Application::SetPersistentDataPath(previous);
+}
+
+TEST(AnalyticsComposition, TheApplicationHoldsOneOfEachEventCommandWithItsOwnPayload) {
+    Tests::FrameLoop loop;
+    auto profile = std::make_shared<FakeAnalyticsProfile>();
+    profile->playtime = 42;
+    profile->gameSessionCount = 3;
+    di::Container app;
+    app.Bind<IAnalyticsProfile>().FromInstance(profile);
+    app.Bind<Ads::ILevelAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLevel>());
+    app.Bind<IAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLaunch>());
+    app.Install<Analytics::Installers::GameAnalyticsInstaller>();
+    app.Start();
+    di::Container scene(&app);
+    scene.Start();
+
+    using namespace Analytics::Commands;
+    EXPECT_EQ(scene.Resolve<TalentUnlockedEvent>(), app.Resolve<TalentUnlockedEvent>());
+    EXPECT_EQ(scene.Resolve<ModuleGetEvent>(), app.Resolve<ModuleGetEvent>());
+    EXPECT_EQ(scene.Resolve<CraftEvent>(), app.Resolve<CraftEvent>());
+    EXPECT_EQ(scene.Resolve<ChestOpenEvent>(), app.Resolve<ChestOpenEvent>());
+    EXPECT_EQ(scene.Resolve<QuestStartEvent>(), app.Resolve<QuestStartEvent>());
+    EXPECT_EQ(scene.Resolve<GamePlayTimeUpdater>(), app.Resolve<GamePlayTimeUpdater>());
+    EXPECT_EQ(app.Resolve<GameAnalytics>(), app.Resolve<IGameAnalytics>());
+
+    scene.Resolve<TalentUnlockedEvent>()->Execute("laser_talent", 2, "coins");
+    app.Resolve<SendStartLevelEventCommand>()->Execute("play", "normal");
+    app.Resolve<SendFinishLevelEventCommand>()->Execute(false, false, true);
+    app.Resolve<IGameAnalytics>()->SendRateUsEvent(4);
+    // Not started: everything waits in the statistics network's buffer.
+    const auto network = std::dynamic_pointer_cast<StatisticsAnalyticsNetwork>(app.ResolveAll<IAnalyticsNetwork>()[0]);
+    ASSERT_NE(network, nullptr);
+    std::vector<std::string> buffered;
+    for (const auto& item : network->Buffer().Buffer())
+        buffered.push_back(item.EventName + " " + item.Parameters.dump());
+    EXPECT_EQ(buffered,
+              (std::vector<std::string>{
+                  R"(talent_unlocked {"playtime":42,"id":"laser_talent","level":2,"method":"coins"})",
+                  R"(level_start {"level_number":1,"level_count":3,"level_random":false,"start_point":"play",)"
+                  R"("level_type":"normal"})",
+                  R"(level_finish {"level_number":1,"level_count":3,"level_random":false,"result":"","time":0,)"
+                  R"("progress":-1.0,"resources":"","multiply":0})",
+                  R"(rate_us {"rate_result":4})",
+              }));
+    scene.Dispose();
+    app.Dispose();
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
     float GetLastLevelProgress() const override { return lastProgress; }
     void SetLevelFinishEventState(bool sent) override { finishSent = sent; }
     bool LevelFinishIsSent() const override { return finishSent; }
+    int32_t levelStartTime = 0;
+    void SetStartLevelTime(int32_t utcSeconds) override { levelStartTime = utcSeconds; }
     int32_t startLevelTime = 0;
     void SetAnalyticsStartLevelTime() override { startLevelTime = now; }
     int32_t endLevelTime = 0;

@@ -149,7 +149,7 @@ TEST(GameAnalytics, AStartAfterARunLeftUnfinishedSendsTheGameClosedFinishFirst) 
             start.Parameters.dump(),
             R"({"level_number":1,"level_count":5,"level_random":false,"start_point":"popup","level_type":"normal"})");
         EXPECT_FALSE(profile->finishSent);
-        EXPECT_EQ(profile->startLevelTime, profile->now);
+        EXPECT_EQ(profile->levelStartTime, profile->now) << "the profile's own level start";
         if (c.finishSent) {
             EXPECT_EQ(profile->resources, "coal_3");
             continue;

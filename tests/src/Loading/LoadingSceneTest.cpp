@@ -1,7 +1,7 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
-#include "Infrastructure/Vibrations/VibrationController.h"
+#include "packages/vibration/HapticsVibrationController.h"
 #include "Loading/LoadingScreen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -38,13 +38,13 @@ TEST(LoadingScene, AFreshInstallGoesFromTheDrawnLoadingScreenToGame) {
         engine::SceneManager::LoadScene("Loading");
         ASSERT_NE(engine::GameObject::FindObjectOfType<Loading::LoadingScreen>(), nullptr);
         // The screen starts the application's vibration controller, the one the run plays through.
-        EXPECT_NE(
-            dynamic_cast<Infrastructure::Vibrations::VibrationController*>(
-                project.SceneContainer("Loading")->Resolve<Infrastructure::Vibrations::IVibrationController>().get()),
-            nullptr);
+        EXPECT_NE(dynamic_cast<Vibration::HapticsVibrationController*>(
+                      project.SceneContainer("Loading")->Resolve<Vibration::IVibrationController>().get()),
+                  nullptr);
         EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                                 [](const std::string& line) {
-                                    return line.find("[Vibration]: initialized") != std::string::npos;
+                                    return line.find("[HapticsVibrationController] Initialized. Vibration state: ") !=
+                                           std::string::npos;
                                 }),
                   1);
 

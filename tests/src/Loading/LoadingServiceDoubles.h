@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Loading/Services/IBlockPoolsInitializer.h"
 #include "platform/di/Interfaces.h"
 
 namespace LoadingTests {
 
-using Infrastructure::Vibrations::IVibrationController;
 using Loading::Services::IBlockPoolsInitializer;
+using Vibration::IVibrationController;
 
 /// Haptics that play nothing and count their start-ups.
 class SilentVibrationController : public IVibrationController {
@@ -16,6 +16,8 @@ public:
 
     void Initialize() override { ++_initializations; }
     void Haptic(sdk::HapticPreset) override {}
+    void SetVibrationState(bool) override {}
+    bool IsVibrationEnabled() const override { return false; }
     void ContinuousHaptic(float, float, float) override {}
     int Initializations() const { return _initializations; }
 

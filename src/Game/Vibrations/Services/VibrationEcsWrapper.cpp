@@ -23,7 +23,7 @@ std::string TypeName(VibrationType type) {
 
 }  // namespace
 
-VibrationEcsWrapper::VibrationEcsWrapper(std::shared_ptr<Infrastructure::Vibrations::IVibrationController> controller)
+VibrationEcsWrapper::VibrationEcsWrapper(std::shared_ptr<Vibration::IVibrationController> controller)
     : _controller(std::move(controller)) {
     core::Log(core::LogLevel::Info, LogChannel, "[Vibration Wrapper]: Created!");
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Ecs/IEcsInjectable.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Game/Vibrations/VibrationType.h"
 #include "platform/di/Args.h"
 #include "platform/di/Interfaces.h"
@@ -18,16 +18,16 @@ namespace Game::Vibrations::Services {
 class VibrationEcsWrapper final : public ::Ecs::IEcsInjectable {
 public:
     using Interfaces = di::Interfaces<::Ecs::IEcsInjectable>;
-    using Inject = di::Args<std::shared_ptr<Infrastructure::Vibrations::IVibrationController>>;
+    using Inject = di::Args<std::shared_ptr<Vibration::IVibrationController>>;
     /// Logs "[Vibration Wrapper]: Created!".
-    explicit VibrationEcsWrapper(std::shared_ptr<Infrastructure::Vibrations::IVibrationController> controller);
+    explicit VibrationEcsWrapper(std::shared_ptr<Vibration::IVibrationController> controller);
 
     /// Logs the type, then plays the configuration's damage setting for Damage and its
     /// destroy setting for any other type; a missing configuration plays nothing.
     void Haptic(VibrationType type, const Configs::VibrationConfig* config);
 
 private:
-    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> _controller;
+    std::shared_ptr<Vibration::IVibrationController> _controller;
 };
 
 }  // namespace Game::Vibrations::Services

@@ -73,11 +73,6 @@ void ModulesInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::ModulesUiConfig>().FromInstance(uiConfig);
     container.Bind<Configs::RollModuleDatabase>().FromInstance(_rollDatabase);
     container.Bind<Configs::ModuleWindowConfig>().FromInstance(_windowConfig);
-    container.Bind<Analytics::Commands::ModuleGetEvent>();
-    container.Bind<Analytics::Commands::ModuleMergeEvent>();
-    container.Bind<Analytics::Commands::ModuleDestroyEvent>();
-    container.Bind<Analytics::Commands::ModuleRemoveEvent>();
-    container.Bind<Analytics::Commands::ModuleDeployEvent>();
     container.BindInterfacesAndSelfTo<Services::ModulesService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::ModulesDuplicateProvider>().NonLazy();
     container.Bind<Transmitters::ModulesActionTransmitter>().AsSingle();

@@ -2,7 +2,7 @@
 
 #include "Meta/PlanetDestruction/Configs/PlanetDestroyConfigReader.h"
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Meta/GlobalMap/Services/IGlobalMapService.h"
 #include "Meta/PlanetDestruction/Services/DestroyPlanetViewService.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"

@@ -1,7 +1,7 @@
 #include "Meta/PlanetDestruction/Services/DestroyPlanetViewService.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Meta/GlobalMap/Services/IGlobalMapService.h"
 #include "Meta/GlobalMap/View/GlobalMapPlanetView.h"
 #include "Meta/Planets/Commands/RemoveOpenedPlanetCommand.h"
@@ -15,13 +15,12 @@
 
 namespace Meta::PlanetDestruction::Services {
 
-DestroyPlanetViewService::DestroyPlanetViewService(
-    std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap,
-    std::shared_ptr<Configs::PlanetDestroyConfig> config,
-    std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
-    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
-    std::shared_ptr<Trophies::Services::TrophyService> trophies,
-    std::shared_ptr<Planets::Providers::PlayerPlanetsProvider> planets)
+DestroyPlanetViewService::DestroyPlanetViewService(std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap,
+                                                   std::shared_ptr<Configs::PlanetDestroyConfig> config,
+                                                   std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
+                                                   std::shared_ptr<Vibration::IVibrationController> vibration,
+                                                   std::shared_ptr<Trophies::Services::TrophyService> trophies,
+                                                   std::shared_ptr<Planets::Providers::PlayerPlanetsProvider> planets)
     : _globalMap(std::move(globalMap)), _config(std::move(config)), _commands(std::move(commands)),
       _vibration(std::move(vibration)), _trophies(std::move(trophies)), _planets(std::move(planets)) {
     if (!_config || !_commands || !_trophies || !_planets)

@@ -16,7 +16,7 @@ class IGlobalMapService;
 namespace Infrastructure::Commands {
 class ICommandsService;
 }
-namespace Infrastructure::Vibrations {
+namespace Vibration {
 class IVibrationController;
 }
 namespace Meta::Trophies::Services {
@@ -36,13 +36,12 @@ public:
     using Inject =
         di::Args<std::shared_ptr<GlobalMap::Services::IGlobalMapService>, std::shared_ptr<Configs::PlanetDestroyConfig>,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService>,
-                 std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
-                 std::shared_ptr<Trophies::Services::TrophyService>,
+                 std::shared_ptr<Vibration::IVibrationController>, std::shared_ptr<Trophies::Services::TrophyService>,
                  std::shared_ptr<Planets::Providers::PlayerPlanetsProvider>>;
     DestroyPlanetViewService(std::shared_ptr<GlobalMap::Services::IGlobalMapService> globalMap,
                              std::shared_ptr<Configs::PlanetDestroyConfig> config,
                              std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
-                             std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
+                             std::shared_ptr<Vibration::IVibrationController> vibration,
                              std::shared_ptr<Trophies::Services::TrophyService> trophies,
                              std::shared_ptr<Planets::Providers::PlayerPlanetsProvider> planets);
     ~DestroyPlanetViewService() override;
@@ -61,7 +60,7 @@ private:
     std::shared_ptr<GlobalMap::Services::IGlobalMapService> _globalMap;
     std::shared_ptr<Configs::PlanetDestroyConfig> _config;
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
-    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> _vibration;
+    std::shared_ptr<Vibration::IVibrationController> _vibration;
     std::shared_ptr<Trophies::Services::TrophyService> _trophies;
     std::shared_ptr<Planets::Providers::PlayerPlanetsProvider> _planets;
     std::optional<std::string> _planetId;

@@ -108,7 +108,7 @@ using GoalReader = std::function<std::shared_ptr<Goals::QuestGoal>(const DataNod
 template <class G>
 GoalReader Plain() {
     return [](const DataNode& node, const std::string&) {
-        RejectUnknown(node, {"class", "isEndless", "amountRange"});
+        RejectUnknown(node, {"class", "name", "isEndless", "amountRange"});
         return std::make_shared<G>();
     };
 }
@@ -116,7 +116,7 @@ GoalReader Plain() {
 template <class G>
 GoalReader OnOne(const char* flagKey, bool G::*flag, const char* idKey, std::string G::*id) {
     return [=](const DataNode& node, const std::string& questId) {
-        RejectUnknown(node, {"class", "isEndless", "amountRange", flagKey, idKey});
+        RejectUnknown(node, {"class", "name", "isEndless", "amountRange", flagKey, idKey});
         auto goal = std::make_shared<G>();
         (*goal).*flag = node.Bool(flagKey, false);
         (*goal).*id = node.String(idKey, "");
@@ -128,7 +128,7 @@ GoalReader OnOne(const char* flagKey, bool G::*flag, const char* idKey, std::str
 
 GoalReader SetModule() {
     return [](const DataNode& node, const std::string&) {
-        RejectUnknown(node, {"class", "isEndless", "amountRange", "isConcreteType", "moduleType"});
+        RejectUnknown(node, {"class", "name", "isEndless", "amountRange", "isConcreteType", "moduleType"});
         auto goal = std::make_shared<Goals::SetModuleQuestGoal>();
         goal->isConcreteType = node.Bool("isConcreteType", false);
         if (node.Has("moduleType"))
@@ -261,6 +261,8 @@ std::shared_ptr<const QuestConfig> ReadQuest(const DataNode& node) {
     const DataNode goalNode = node["goal"];
     if (!goalNode.IsObject()) goalNode.Fail("quest " + Quoted(quest->id) + ": a quest has one goal");
     auto goal = FindClass(goalNode, GoalReaders(), "goal")(goalNode, quest->id);
+    // Unnamed goals are named after their class, as a fresh asset of that class would be.
+    goal->name = goalNode.String("name", goalNode["class"].String());
     goal->isEndless = goalNode.Bool("isEndless", false);
     goal->amountRange = ReadRanges(goalNode["amountRange"], quest->id);
     quest->goal = std::move(goal);

@@ -20,8 +20,9 @@ namespace Meta::Quests::Configs {
 /// A quest: {"id", "questName", "questType": "Tutorial"|"Const"|"Temp", "goal": goal,
 /// "rewards": [reward], "blocker": blocker or null}. A goal, a reward and a blocker name
 /// their class in "class" ("OpenTalentQuestGoal", "CoinsQuestReward",
-/// "OpenPlanetQuestBlocker" ...) beside that class's fields; a goal has "isEndless" and
-/// "amountRange", a reward "amountRange": [{"min", "max"}], one range per playtime band.
+/// "OpenPlanetQuestBlocker" ...) beside that class's fields; a goal has "isEndless",
+/// "amountRange" and an optional asset "name" (its class name when absent), a reward "amountRange": [{"min", "max"}],
+/// one range per playtime band.
 class MissionsConfigReader {
 public:
     static constexpr const char* Folder = "configs/quests/";

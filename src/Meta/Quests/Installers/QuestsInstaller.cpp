@@ -1,10 +1,19 @@
 #include "Meta/Quests/Installers/QuestsInstaller.h"
 
+#include "Analytics/Services/IGameAnalytics.h"
+#include "GameTime/Services/TimeService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabaseReader.h"
+#include "Meta/Missions/Services/BaseMissionsService.h"
+#include "Meta/Missions/Services/TemporaryMissionsLauncher.h"
+#include "Meta/Missions/Services/TemporaryMissionsService.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Configs/MissionsConfig.h"
 #include "Meta/Quests/Configs/MissionsConfigReader.h"
+#include "Meta/Quests/Services/QuestBlockerComparer.h"
+#include "Meta/Quests/Services/QuestDataFactory.h"
 #include "Meta/Quests/Services/QuestProgressService.h"
+#include "Meta/Quests/Services/QuestRewardService.h"
 #include "Meta/Quests/Services/QuestTypeToGoalComparer.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Quests/Validators/QuestTargetValidatorFactory.h"
@@ -23,6 +32,11 @@ const Configs::MissionsConfig& ShippedMissions() {
     return kept.Get([] { return Configs::MissionsConfigReader::Load(); });
 }
 
+const IdleResourceMining::Configs::IdleResourceMiningDatabase& ShippedIdleMining() {
+    static engine::KeptPerAssetsRoot<IdleResourceMining::Configs::IdleResourceMiningDatabase> kept;
+    return kept.Get([] { return IdleResourceMining::Configs::IdleResourceMiningDatabaseReader::Load(); });
+}
+
 }  // namespace
 
 QuestsInstaller::QuestsInstaller() : _missionsConfig(std::make_shared<Configs::MissionsConfig>(ShippedMissions())) {}
@@ -35,16 +49,20 @@ QuestsInstaller::QuestsInstaller(std::shared_ptr<Configs::MissionsConfig> missio
 // In this order. A commented line is a binding whose class is not written yet.
 void QuestsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::MissionsConfig>().FromInstance(_missionsConfig);
+    // Quest targets and blockers read the planets' idle-mining levels outside the lobby too.
+    container.Bind<IdleResourceMining::Configs::IdleResourceMiningDatabase>().FromInstance(
+        std::make_shared<IdleResourceMining::Configs::IdleResourceMiningDatabase>(ShippedIdleMining()));
     container.BindInterfacesAndSelfTo<Services::QuestTypeToGoalComparer>();
-    // QuestBlockerComparer: interfaces and self
-    // QuestDataFactory: interfaces and self
+    container.BindInterfacesAndSelfTo<Services::QuestBlockerComparer>();
+    container.BindInterfacesAndSelfTo<Services::QuestDataFactory>();
     container.BindInterfacesAndSelfTo<Validators::QuestTargetValidatorFactory>();
     container.BindInterfacesAndSelfTo<Services::QuestProgressService>();
-    // QuestRewardService: interfaces and self
+    // Grants through the lobby's receiver for what only a scene holds (chests, shuttles ...).
+    container.BindInterfacesAndSelfTo<Services::QuestRewardService>();
     // MissionViewsDataFactory: at start
-    // TemporaryMissionsService: at start
-    // TemporaryMissionsLauncher: at start
-    // BaseMissionsService: at start
+    container.BindInterfacesAndSelfTo<Missions::Services::TemporaryMissionsService>().NonLazy();
+    container.BindInterfacesAndSelfTo<Missions::Services::TemporaryMissionsLauncher>().NonLazy();
+    container.BindInterfacesAndSelfTo<Missions::Services::BaseMissionsService>().NonLazy();
     // Last: its initialisation reports the start's session to the listeners above.
     container.BindInterfacesAndSelfTo<Services::QuestsWrapper>().NonLazy();
 }

@@ -13,7 +13,7 @@
 #include "Meta/Talents/Services/RecipeTalentsService.h"
 // The presenter's collaborators.
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/RecipeExecution/Services/CraftingService.h"

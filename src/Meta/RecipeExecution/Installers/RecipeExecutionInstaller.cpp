@@ -38,8 +38,6 @@ void RecipeExecutionInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::MeltingRecipesDatabase>().FromInstance(_meltingRecipesDatabase);
     container.Bind<MultiplierBoosters::Services::CraftingTimerMultiplierBoostersService>().AsSingle();
     container.Bind<MultiplierBoosters::Services::MeltingTimerMultiplierBoostersService>().AsSingle();
-    container.Bind<Analytics::Commands::CraftEvent>();
-    container.Bind<Analytics::Commands::MeltEvent>();
     container.BindInterfacesAndSelfTo<Services::CraftingService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::MeltingService>().NonLazy();
 }

@@ -1,7 +1,7 @@
 #include "Meta/RecipeExecution/Presenters/RecipeExecutionWindowPresenter.h"
 
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Meta/Inventory/Commands/ShowInventoryWindowCommand.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
@@ -38,8 +38,7 @@ RecipeExecutionWindowPresenter::RecipeExecutionWindowPresenter(
     Windows::IWindowService& windowService, std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
     std::shared_ptr<Ads::IAdsService> ads, std::shared_ptr<Services::MeltingService> melting,
     std::shared_ptr<Services::CraftingService> crafting, std::shared_ptr<Quests::Services::QuestsWrapper> quests,
-    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
-    std::shared_ptr<Lobby::Services::LobbyService> lobby,
+    std::shared_ptr<Vibration::IVibrationController> vibration, std::shared_ptr<Lobby::Services::LobbyService> lobby,
     std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons)
     : BasePresenter(std::move(model), window, windowService), _commands(std::move(commands)), _ads(std::move(ads)),
       _melting(std::move(melting)), _crafting(std::move(crafting)), _quests(std::move(quests)),

@@ -18,7 +18,7 @@ class IAdsService;
 namespace Infrastructure::Commands {
 class ICommandsService;
 }
-namespace Infrastructure::Vibrations {
+namespace Vibration {
 class IVibrationController;
 }
 namespace Meta::Lobby::Services {
@@ -48,8 +48,7 @@ public:
         di::Args<Windows::IWindowService&, std::shared_ptr<Infrastructure::Commands::ICommandsService>,
                  std::shared_ptr<Ads::IAdsService>, std::shared_ptr<Services::MeltingService>,
                  std::shared_ptr<Services::CraftingService>, std::shared_ptr<Quests::Services::QuestsWrapper>,
-                 std::shared_ptr<Infrastructure::Vibrations::IVibrationController>,
-                 std::shared_ptr<Lobby::Services::LobbyService>,
+                 std::shared_ptr<Vibration::IVibrationController>, std::shared_ptr<Lobby::Services::LobbyService>,
                  // Not every scene binds the icon texts; labels then go without icons.
                  di::All<UI::IconsConverter::Providers::IconTextProvider>>;
     using IconsList = std::vector<std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider>>;
@@ -63,7 +62,7 @@ public:
                                    std::shared_ptr<Services::MeltingService> melting,
                                    std::shared_ptr<Services::CraftingService> crafting,
                                    std::shared_ptr<Quests::Services::QuestsWrapper> quests,
-                                   std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
+                                   std::shared_ptr<Vibration::IVibrationController> vibration,
                                    std::shared_ptr<Lobby::Services::LobbyService> lobby,
                                    std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> icons);
     /// As the window service builds it: the first icon-text provider bound, if any.
@@ -74,7 +73,7 @@ public:
                                    std::shared_ptr<Services::MeltingService> melting,
                                    std::shared_ptr<Services::CraftingService> crafting,
                                    std::shared_ptr<Quests::Services::QuestsWrapper> quests,
-                                   std::shared_ptr<Infrastructure::Vibrations::IVibrationController> vibration,
+                                   std::shared_ptr<Vibration::IVibrationController> vibration,
                                    std::shared_ptr<Lobby::Services::LobbyService> lobby, const IconsList& icons)
         : RecipeExecutionWindowPresenter(std::move(model), window, windowService, std::move(commands), std::move(ads),
                                          std::move(melting), std::move(crafting), std::move(quests),
@@ -116,7 +115,7 @@ private:
     std::shared_ptr<Services::MeltingService> _melting;
     std::shared_ptr<Services::CraftingService> _crafting;
     std::shared_ptr<Quests::Services::QuestsWrapper> _quests;
-    std::shared_ptr<Infrastructure::Vibrations::IVibrationController> _vibration;
+    std::shared_ptr<Vibration::IVibrationController> _vibration;
     std::shared_ptr<Lobby::Services::LobbyService> _lobby;
     std::shared_ptr<UI::IconsConverter::Providers::IconTextProvider> _icons;
     std::unique_ptr<RecipeExecutionTutorialPresenter> _tutorial;

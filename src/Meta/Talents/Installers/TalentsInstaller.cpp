@@ -48,7 +48,6 @@ TalentsInstaller::TalentsInstaller(std::shared_ptr<Configs::TalentTreeData> tree
 // In this order. A commented line is a binding whose class is not written yet.
 void TalentsInstaller::InstallBindings(di::Container& container) {
     container.Bind<Configs::TalentTreeData>().FromInstance(_treeData);
-    container.Bind<Analytics::Commands::TalentUnlockedEvent>();
     container.BindInterfacesAndSelfTo<Services::TalentsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::RecipeTalentsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Services::EngineeringTalentsService>().NonLazy();

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "Meta/Trophies/Configs/TrophyDescriptor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Meta::Trophies::Configs {
 
-/// One level of the trophy track: completing its experience opens its trophy.
-struct TrophyDescriptor {
-    std::string Id;
-    int32_t Level = 0;
-    int32_t Experience = 0;
-};
-
 /// The trophy track's levels; the list index is the saved level index.
 struct TrophiesConfig {
     std::vector<TrophyDescriptor> Levels;
+    /// Most trophy cards the trophy window shows.
+    int32_t TrophiesInWindowLimit = 5;
+
+    /// The first level with that id; the empty descriptor, with a warning, when none has it.
+    const TrophyDescriptor& GetDescriptor(const std::string& id) const;
 };
 
 }  // namespace Meta::Trophies::Configs

@@ -26,6 +26,34 @@ bool TrophyService::IsMaxLevel() const {
     return count == 0 || _profile->TrophiesData().Level >= count - 1;
 }
 
+int32_t TrophyService::GetExperience() const { return _profile->TrophiesData().Experience; }
+
+const Configs::TrophyDescriptor& TrophyService::GetCurrentLevel() const {
+    const auto level = static_cast<std::size_t>(std::max(_profile->TrophiesData().Level, 0));
+    if (level >= _config->Levels.size()) return Configs::TrophyDescriptor::Empty();
+    return _config->Levels[level];
+}
+
+const Configs::TrophyDescriptor& TrophyService::GetNextLevel() const {
+    if (IsMaxLevel()) {
+        GameLogs::GameDebug::LogWarning<TrophyLog>(
+            "Попытка получить следующий уровень, когда достигнут максимальный уровень");
+        return Configs::TrophyDescriptor::Empty();
+    }
+    return _config->Levels[static_cast<std::size_t>(_profile->TrophiesData().Level + 1)];
+}
+
+Configs::TrophyContent TrophyService::CollectTrophy(const std::string& id) {
+    auto& data = _profile->TrophiesData();
+    if (!data.IsTrophyAvailable(id)) {
+        GameLogs::GameDebug::LogWarning<TrophyLog>("Попытка взять недоступный трофей: " + id);
+        return {};
+    }
+    data.CollectTrophy(id);
+    _onTrophyCollect.Raise(id);
+    return _config->GetDescriptor(id).Content;
+}
+
 void TrophyService::AddExperience(int32_t experience) {
     if (IsMaxLevel()) {
         GameLogs::GameDebug::Log<TrophyLog>("Не удалось добавить опыт, так как достигнут максимальный уровень");

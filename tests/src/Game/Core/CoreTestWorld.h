@@ -34,7 +34,7 @@
 #include "Game/ScreenEffects/View/FlashScreenEffect.h"
 #include "Game/ScreenEffects/View/MoveCoreResourceEffect.h"
 #include "Game/Vibrations/Configs/VibrationConfig.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -47,11 +47,13 @@
 
 namespace CoreTests {
 
-class RecordingHaptics final : public Infrastructure::Vibrations::IVibrationController {
+class RecordingHaptics final : public Vibration::IVibrationController {
 public:
     int plays = 0;
     void Initialize() override {}
     void Haptic(sdk::HapticPreset) override {}
+    void SetVibrationState(bool) override {}
+    bool IsVibrationEnabled() const override { return true; }
     void ContinuousHaptic(float, float, float) override { ++plays; }
 };
 

@@ -9,9 +9,9 @@
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "platform/ecs/World.h"
-#include "Infrastructure/Vibrations/VibrationController.h"
+#include "packages/vibration/HapticsVibrationController.h"
 #include "platform/engine/Prefs.h"
-#include "platform/sdk/Haptics/SilentHaptics.h"
+#include "platform/sdk/Haptics/StandInHaptics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -19,10 +19,12 @@ namespace {
 
 using namespace Game::Vibrations;
 
-struct RecordingController final : Infrastructure::Vibrations::IVibrationController {
+struct RecordingController final : Vibration::IVibrationController {
     std::vector<Configs::VibrationConfig::VibrationItemSetting> played;
     void Initialize() override {}
     void Haptic(sdk::HapticPreset) override {}
+    void SetVibrationState(bool) override {}
+    bool IsVibrationEnabled() const override { return true; }
     void ContinuousHaptic(float amplitude, float frequency, float time) override {
         played.push_back({amplitude, frequency, time});
     }
@@ -83,8 +85,11 @@ TEST(VibrationEcsWrapper, DamagePlaysTheDamageSettingAndEveryOtherTypeTheDestroy
 TEST(PlayVibrationSystem, WithVibrationOffTheRequestsAreConsumedAndNothingIsFelt) {
     Tests::TempDir dir;
     engine::Prefs prefs((dir.Path() / "prefs.json").string());
-    auto haptics = std::make_shared<sdk::SilentHaptics>();
-    auto controller = std::make_shared<Infrastructure::Vibrations::VibrationController>(haptics, &prefs);
+    auto haptics = std::make_shared<sdk::StandInHaptics>();
+    auto settings = std::make_shared<Vibration::VibrationControllerSettings>();
+    settings->logging = true;
+    auto controller = std::make_shared<Vibration::HapticsVibrationController>(settings, haptics, &prefs);
+    controller->Initialize();
     auto aspect = std::make_shared<::Ecs::MainAspect>();
     ecs::World world(aspect);
     Game::Vibrations::Ecs::Systems::PlayVibrationSystem system(
@@ -99,19 +104,19 @@ TEST(PlayVibrationSystem, WithVibrationOffTheRequestsAreConsumedAndNothingIsFelt
 
     request();
     system.Run();
-    EXPECT_EQ(haptics->Played(), 1) << "on until the player switches it off";
+    EXPECT_EQ(haptics->PlayedCount(), 1) << "on until the player switches it off";
 
     controller->SetVibrationState(false);
     Tests::LogCapture log;
     request();
     request();
     system.Run();
-    EXPECT_EQ(haptics->Played(), 1);
+    EXPECT_EQ(haptics->PlayedCount(), 1);
     EXPECT_EQ(aspect->VibrationRequest.Size(), 0u);
     EXPECT_EQ(world.AliveCount(), 0u);
-    EXPECT_EQ(prefs.GetInt(Infrastructure::Vibrations::VibrationController::VibrationKey, -1), 0);
+    EXPECT_EQ(prefs.GetInt(Vibration::HapticsVibrationController::VIBRATION_KEY, -1), 0);
     int skipped = 0;
-    for (const auto& line : log.Lines()) skipped += line.find("vibration is off") != std::string::npos ? 1 : 0;
+    for (const auto& line : log.Lines()) skipped += line.find("but vibration disabled") != std::string::npos ? 1 : 0;
     EXPECT_EQ(skipped, 2) << "each request is logged";
 }
 

@@ -7,7 +7,7 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/GlobalMap/Services/IGlobalMapService.h"
 #include "Meta/GlobalMap/View/GlobalMapPlanetView.h"
@@ -68,11 +68,13 @@ public:
     tasks::Task<> Initialize() override { return tasks::Task<>::Completed(); }
 };
 
-class CountingVibration final : public Infrastructure::Vibrations::IVibrationController {
+class CountingVibration final : public Vibration::IVibrationController {
 public:
     int haptics = 0;
     void Initialize() override {}
     void Haptic(sdk::HapticPreset) override { ++haptics; }
+    void SetVibrationState(bool) override {}
+    bool IsVibrationEnabled() const override { return true; }
     void ContinuousHaptic(float, float, float) override {}
 };
 

@@ -1,5 +1,8 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 
+#include "Analytics/Services/GameAnalytics.h"
+#include "Analytics/Services/RecordingAnalyticsService.h"
+#include "GameTime/Services/TimeService.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Configs/Goals/SoftCurrencyMiningQuestGoal.h"
 #include "Meta/Quests/Configs/MissionsConfig.h"
@@ -184,6 +187,10 @@ TEST(QuestsWrapper, TheStartsSessionReachesTheListenersInitialisedBeforeTheHub) 
     app.BindInterfacesAndSelfTo<CountsASession>().NonLazy();
     app.BindInterfacesAndSelfTo<PlayerCurrencyProvider>().FromInstance(w.wallet);
     app.BindInterfacesAndSelfTo<ListensToQuests>().NonLazy();
+    // The missions' clock and statistics.
+    app.Bind<GameTime::Services::TimeService>().FromInstance(std::make_shared<GameTime::Services::TimeService>());
+    app.Bind<Analytics::Services::IGameAnalytics>().FromInstance(std::make_shared<Analytics::Services::GameAnalytics>(
+        w.profile, std::make_shared<Analytics::Services::RecordingAnalyticsService>()));
     app.Install<Meta::Quests::Installers::QuestsInstaller>(std::make_shared<Meta::Quests::Configs::MissionsConfig>());
     app.Start();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Infrastructure/Commands/ICommandsService.h"
-#include "Infrastructure/Vibrations/IVibrationController.h"
+#include "packages/vibration/IVibrationController.h"
 #include "tests/support/AdsServiceDoubles.h"
 #include "packages/windows/IWindowService.h"
 
@@ -63,10 +63,12 @@ public:
     std::vector<std::type_index> asked;
 };
 
-class RecordingHaptics final : public Infrastructure::Vibrations::IVibrationController {
+class RecordingHaptics final : public Vibration::IVibrationController {
 public:
     void Initialize() override {}
     void Haptic(sdk::HapticPreset preset) override { presets.push_back(preset); }
+    void SetVibrationState(bool) override {}
+    bool IsVibrationEnabled() const override { return true; }
     void ContinuousHaptic(float, float, float) override {}
     std::vector<sdk::HapticPreset> presets;
 };

@@ -2,6 +2,7 @@
 
 #include "Meta/Quests/Configs/QuestAmountRange.h"
 
+#include <string>
 #include <vector>
 
 namespace Meta::Quests::Configs::Goals {
@@ -12,10 +13,13 @@ class QuestGoal {
 public:
     virtual ~QuestGoal() = 0;
 
+    /// The goal asset's name, which the quest statistics events carry.
+    std::string name;
     bool isEndless = false;
     /// The possible targets, one range per playtime band.
     std::vector<QuestAmountRange> amountRange;
 
+    const std::string& Name() const { return name; }
     bool IsEndless() const { return isEndless; }
     const std::vector<QuestAmountRange>& AmountRange() const { return amountRange; }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace UCM {
+
+/// The letters the shaper knows, by their Unicode Arabic codes (the Persian ones last).
+enum class GeneralArabicLetters : char16_t {
+    Hamza = 0x0621,
+    AlefMad = 0x0622,
+    AlefHamza = 0x0623,
+    WawHamza = 0x0624,
+    AlefMaksoor = 0x0625,
+    YaHamza = 0x0626,
+    Alef = 0x0627,
+    Ba = 0x0628,
+    TaMarboota = 0x0629,
+    Ta = 0x062A,
+    Tha = 0x062B,
+    Jeem = 0x062C,
+    Hha = 0x062D,
+    Kha = 0x062E,
+    Dal = 0x062F,
+    Thal = 0x0630,
+    Ra2 = 0x0631,
+    Zeen = 0x0632,
+    Seen = 0x0633,
+    Sheen = 0x0634,
+    Sad = 0x0635,
+    Dad = 0x0636,
+    Tah = 0x0637,
+    Zah = 0x0638,
+    Ain = 0x0639,
+    Ghain = 0x063A,
+    Fa = 0x0641,
+    Qaf = 0x0642,
+    Kaf = 0x0643,
+    Lam = 0x0644,
+    Meem = 0x0645,
+    Noon = 0x0646,
+    Ha = 0x0647,
+    Waw = 0x0648,
+    AlefMagsora = 0x0649,
+    Ya = 0x064A,
+    PersianPe = 0x067E,
+    PersianChe = 0x0686,
+    PersianZe = 0x0698,
+    PersianKeheh = 0x06A9,
+    PersianGaf = 0x06AF,
+    PersianYeh = 0x06CC,
+};
+
+}  // namespace UCM

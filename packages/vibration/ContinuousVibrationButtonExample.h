@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiEvent.h"
+
+#include <memory>
+
+namespace Vibration {
+
+class IVibrationController;
+
+/// A sample: a button that plays a constant vibration (amplitude 1, frequency 0.5, 2 s).
+class ContinuousVibrationButtonExample : public engine::Component {
+public:
+    /// Defaults to the button on the same object.
+    engine::Handle<engine::ui::Button> button;
+
+    void Initialize(std::shared_ptr<IVibrationController> controller);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<IVibrationController> _controller;
+    engine::ui::UiEvent<>::ListenerId _listener = 0;
+};
+
+}  // namespace Vibration
