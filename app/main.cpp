@@ -8,6 +8,10 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "platform/sdk/Mediation/AdVideoOverlay.h"
+#include "platform/sdk/Mediation/MediationDebugPanel.h"
+#include "platform/sdk/Mediation/StandInMediationSdk.h"
+#include "platform/sdk/Reachability/StandInReachability.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Ecs/MainAspectProvider.h"
@@ -143,11 +147,23 @@ int RunHeadless(const app::CommandLine& line) {
     return 0;
 }
 
-int RunWindow(const app::CommandLine& line) {
+// The mediation stand-in's developer panel, when the application has that stand-in.
+std::unique_ptr<sdk::MediationDebugPanel> MediationPanel(engine::backend::SdlWindow& window, di::Container& app) {
+    auto mediation = app.TryResolve<sdk::StandInMediationSdk>();
+    auto reachability = app.TryResolve<sdk::StandInReachability>();
+    if (!mediation || !reachability) return nullptr;
+    auto panel =
+        std::make_unique<sdk::MediationDebugPanel>(window.Handle(), window.GlContext(), mediation, reachability);
+    window.SetEventHook([p = panel.get()](const SDL_Event& event) { return p->ProcessEvent(event); });
+    return panel;
+}
+
+int RunWindow(const app::CommandLine& line, di::Container& app) {
     std::string error;
     auto window = engine::backend::SdlWindow::Create("drillship", kWidth, kHeight, error);
     if (!window) throw StartError{1, error};
     engine::backend::GlRenderer renderer;
+    const auto panel = MediationPanel(*window, app);
     double last = core::Clock::MonotonicSeconds();
     int64_t frame = 0;
     bool open = true;
@@ -164,6 +180,8 @@ int RunWindow(const app::CommandLine& line) {
         ++frame;
         const bool lastFrame = !open || (line.frames && frame >= *line.frames);
         if (lastFrame && !line.screenshot.empty()) Capture(renderer, line.screenshot);
+        // After the capture: screenshots show the game alone.
+        if (panel) panel->Draw();
         window->Present();
         if (lastFrame) break;
         const int fps = engine::Application::TargetFrameRate();
@@ -239,6 +257,11 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             throw StartError{1, std::string("cannot compose the application: ") + e.what()};
         }
+        // With a window the player watches (or skips) a stand-in video; headless runs
+        // play every ad through at once.
+        if (!line.headless)
+            if (auto mediation = project.Application().TryResolve<sdk::StandInMediationSdk>())
+                mediation->SetViewer(sdk::AdVideoOverlay::Viewer());
         app::AutoplayBot bot([&project]() -> Ecs::MainAspect* {
             di::Container* game = project.SceneContainer(Infrastructure::Scenes::Game);
             if (!game) return nullptr;
@@ -253,7 +276,7 @@ int main(int argc, char** argv) {
         // neither in its first frame.
         const core::Subscription sprites = engine::SpriteLibrary::PrewarmAll();
         engine::SceneManager::LoadScene(ChooseScene(line));
-        const int code = line.headless ? RunHeadless(line) : RunWindow(line);
+        const int code = line.headless ? RunHeadless(line) : RunWindow(line, project.Application());
         engine::Prefs::SetCurrent(nullptr);
         return code;
     } catch (const StartError& e) {

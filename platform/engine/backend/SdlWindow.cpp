@@ -94,6 +94,7 @@ bool SdlWindow::PollEvents() {
         return Vector2{x * sx, (wh - y) * sy};
     };
     while (SDL_PollEvent(&ev)) {
+        if (_eventHook && ev.type != SDL_QUIT && _eventHook(ev)) continue;
         switch (ev.type) {
             case SDL_QUIT:
                 _open = false;

@@ -22,7 +22,7 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
-#include "packages/ads/StandInAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -55,7 +55,7 @@ struct ResultScreenWorld {
         std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     std::shared_ptr<Tests::RecordingSceneTransition> transition = std::make_shared<Tests::RecordingSceneTransition>();
     std::shared_ptr<Tests::RecordingWindowService> windows = std::make_shared<Tests::RecordingWindowService>();
-    std::shared_ptr<Ads::StandInAdsService> ads = std::make_shared<Ads::StandInAdsService>();
+    std::shared_ptr<Tests::ScriptedAdsService> ads = std::make_shared<Tests::ScriptedAdsService>();
     di::Container scene;
     FlyCoinsTests::FlyCoinsWorld fly{profile};
     std::shared_ptr<Game::ResultScreen::Configs::ResultScreenConfig> config =
