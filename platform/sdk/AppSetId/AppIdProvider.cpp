@@ -3,7 +3,11 @@
 #include "platform/engine/Application.h"
 #include "platform/sdk/Device/DeviceInfo.h"
 
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Waits.h"
+
 #include <cstdint>
+#include <future>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -20,13 +24,17 @@ struct ProviderState {
     std::string text;
     int requests = 0;
     std::vector<std::thread> workers;
+    std::vector<std::shared_ptr<std::promise<void>>> gates;
     ~ProviderState() { Join(); }
     void Join() {
         std::vector<std::thread> done;
+        std::vector<std::shared_ptr<std::promise<void>>> opened;
         {
             std::lock_guard lock(mutex);
             done.swap(workers);
+            opened.swap(gates);
         }
+        for (auto& gate : opened) gate->set_value();
         for (auto& worker : done)
             if (worker.joinable()) worker.join();
     }
@@ -52,6 +60,11 @@ std::string MachineAppSetId() {
     return text;
 }
 
+tasks::Task<void> ReleaseNextFrame() {
+    co_await tasks::NextFrame();
+    State().Join();
+}
+
 }  // namespace
 
 void AppIdProvider::GetAppId(std::shared_ptr<AppIdProviderCallback> callback) {
@@ -62,12 +75,20 @@ void AppIdProvider::GetAppId(std::shared_ptr<AppIdProviderCallback> callback) {
     if (outcome == Outcome::Never || !callback) return;
     std::string text = state.text;
     if (outcome == Outcome::Id && text.empty()) text = MachineAppSetId();
-    state.workers.emplace_back([callback = std::move(callback), outcome, text = std::move(text)] {
+    // The worker answers once the next frame lets it, and that frame waits for it: the
+    // answer comes from another thread yet always at the same frame, so a headless run
+    // stays a function of its frames.
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate->get_future().share();
+    state.gates.push_back(gate);
+    state.workers.emplace_back([callback = std::move(callback), outcome, text = std::move(text), open] {
+        open.wait();
         if (outcome == Outcome::Id)
             callback->onSuccess(text);
         else
             callback->onError(text);
     });
+    ReleaseNextFrame().Forget();
 }
 
 void AppIdProvider::Script(Outcome outcome, std::string text) {
