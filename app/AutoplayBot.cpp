@@ -64,8 +64,9 @@ AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
 // The planet popup's buy and start buttons (a completed planet is replayed for hard
 // currency), the lobby's play button, then the ways out of the result screen that take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
-    return {"gdprAcceptButton", "openPlanetButton", "startGameplayButton", "hardStartButton", PopupCloseButton, "playButton",
-            "nextButton",       "claimButton",         "collectButton",   "continueButton", "lobbyButton"};
+    return {"gdprAcceptButton", "openPlanetButton", "startGameplayButton", "hardStartButton",
+            PopupCloseButton,   "playButton",       "nextButton",          "claimButton",
+            "collectButton",    "continueButton",   "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {

@@ -25,7 +25,13 @@ tasks::Task<void> AttributionInitializer::InitializeAwaitable() {
     auto pre = _preInit;
     auto post = _postInit;
     _sdk->Initialize(
-        SettingsOf(*_config), [pre] { if (pre) pre->Execute(); }, [post] { if (post) post->Execute(); });
+        SettingsOf(*_config),
+        [pre] {
+            if (pre) pre->Execute();
+        },
+        [post] {
+            if (post) post->Execute();
+        });
 }
 
 void AttributionInitializer::Initialize() { _sdk->Initialize(SettingsOf(*_config), {}, {}); }

@@ -14,8 +14,7 @@ tasks::Task<std::string> AppIdentityProvider::GetAppId() {
     if (result.IsSuccess()) {
         _id = result.Result();
         // The identity itself stays out of the log.
-        core::Log(core::LogLevel::Info, "identity",
-                  "[App Id] Id: <" + std::to_string(_id.size()) + " characters>");
+        core::Log(core::LogLevel::Info, "identity", "[App Id] Id: <" + std::to_string(_id.size()) + " characters>");
     } else {
         core::Log(core::LogLevel::Error, "identity", "[App Id] Something went wrong : " + result.Message());
     }

@@ -9,18 +9,14 @@
 namespace UCM::Gdpr {
 
 GdprFlow::GdprFlow(std::shared_ptr<GdprModuleConfig> config, std::shared_ptr<userprofile::UserProfile> userProfile,
-                   std::shared_ptr<Ads::IAdsService> adsService,
-                   std::shared_ptr<UserConsentManager> userConsentManager,
+                   std::shared_ptr<Ads::IAdsService> adsService, std::shared_ptr<UserConsentManager> userConsentManager,
                    std::shared_ptr<Analytics::Services::AnalyticsService> analyticsService,
                    std::shared_ptr<Attribution::AttributionInitializer> attributionInitializer,
                    std::shared_ptr<AppIdentityProvider> appIdentityProvider)
-    : _config(std::move(config)),
-      _userProfile(std::move(userProfile)),
-      _adsService(std::move(adsService)),
-      _userConsentManager(std::move(userConsentManager)),
-      _analyticsService(std::move(analyticsService)),
-      _attributionInitializer(std::move(attributionInitializer)),
-      _appIdentityProvider(std::move(appIdentityProvider)) {}
+    : _config(std::move(config)), _userProfile(std::move(userProfile)), _adsService(std::move(adsService)),
+      _userConsentManager(std::move(userConsentManager)), _analyticsService(std::move(analyticsService)),
+      _attributionInitializer(std::move(attributionInitializer)), _appIdentityProvider(std::move(appIdentityProvider)) {
+}
 
 tasks::Task<bool> GdprFlow::Run() {
     if (!_config->gdprAndroidEnabled || _userProfile->GdprAccepted()) {

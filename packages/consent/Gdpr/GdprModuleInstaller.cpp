@@ -14,8 +14,7 @@ namespace UCM::Gdpr {
 GdprModuleInstaller::GdprModuleInstaller(std::shared_ptr<GdprModuleConfig> config,
                                          std::shared_ptr<UserConsentSettings> userConsentSettings,
                                          std::shared_ptr<UserConsentLocalization> userConsentLocalization)
-    : _config(std::move(config)),
-      _userConsentSettings(std::move(userConsentSettings)),
+    : _config(std::move(config)), _userConsentSettings(std::move(userConsentSettings)),
       _userConsentLocalization(std::move(userConsentLocalization)) {
     if (!_config || !_userConsentLocalization)
         throw std::invalid_argument("GdprModuleInstaller needs its config and the consent localization");
