@@ -25,6 +25,10 @@ tasks::Task<bool> GdprFlow::Run() {
     }
     tasks::CompletionSource<bool> source;
     _userConsentManager->StartFlow([this, source] { OnConsentFlowFinished(source).Forget(); });
+    // Waited for on the frame loop rather than on the source itself: a quit before the
+    // consent manager calls back then cancels this wait and frees the whole chain.
+    auto answered = tasks::WaitUntil([source] { return source.IsCompleted(); });
+    co_await answered;
     auto done = source.Task();
     co_return co_await done;
 }
