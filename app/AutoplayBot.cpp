@@ -61,11 +61,13 @@ bool OverlayUp() {
 AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
     : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
 
-// The planet popup's buy and start buttons (a completed planet is replayed for hard
-// currency), the lobby's play button, then the ways out of the result screen that take no video.
+// The consent window's accept button (a first start waits for it), the planet popup's buy and start buttons (a
+// completed planet is replayed for hard currency), the lobby's play button, then the ways out of the result screen that
+// take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
-    return {"openPlanetButton", "startGameplayButton", "hardStartButton", PopupCloseButton, "playButton",
-            "nextButton",       "claimButton",         "collectButton",   "continueButton", "lobbyButton"};
+    return {"gdprAcceptButton", "openPlanetButton", "startGameplayButton", "hardStartButton",
+            PopupCloseButton,   "playButton",       "nextButton",          "claimButton",
+            "collectButton",    "continueButton",   "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {

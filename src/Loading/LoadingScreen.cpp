@@ -21,7 +21,7 @@ using Infrastructure::Scenes;
 using Infrastructure::Commands::SceneCommands::LoadFirstSceneCommand;
 
 void LoadingScreen::Construct(std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> sceneLoader,
-                              std::shared_ptr<Services::IGdprService> gdprService,
+                              std::shared_ptr<UCM::Gdpr::IGdprService> gdprService,
                               std::shared_ptr<Services::IBlockPoolsInitializer> blockPoolsInitializer,
                               std::shared_ptr<Vibration::IVibrationController> vibrationController,
                               std::shared_ptr<Infrastructure::Commands::ICommandsService> commands) {
@@ -73,7 +73,7 @@ tasks::Task<> LoadingScreen::LoadingFlow() {
 
 // Consent and the services behind it are not needed to play: a failure there must not
 // keep the player on this screen.
-tasks::Task<> LoadingScreen::RunConsent(std::shared_ptr<Services::IGdprService> gdpr) {
+tasks::Task<> LoadingScreen::RunConsent(std::shared_ptr<UCM::Gdpr::IGdprService> gdpr) {
     std::string failure;
     try {
         auto consent = gdpr->RunWithGdpr();

@@ -3,7 +3,7 @@
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Infrastructure/SceneLoading/ISceneLoader.h"
 #include "Loading/Services/IBlockPoolsInitializer.h"
-#include "Loading/Services/IGdprService.h"
+#include "packages/consent/Gdpr/IGdprService.h"
 #include "packages/vibration/IVibrationController.h"
 #include "platform/di/Args.h"
 #include "platform/di/IInitializable.h"
@@ -36,11 +36,11 @@ public:
     engine::Handle<engine::GameObject> androidLogo;
 
     using ConstructArgs =
-        di::Args<std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader>, std::shared_ptr<Services::IGdprService>,
+        di::Args<std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader>, std::shared_ptr<UCM::Gdpr::IGdprService>,
                  std::shared_ptr<Services::IBlockPoolsInitializer>, std::shared_ptr<Vibration::IVibrationController>,
                  std::shared_ptr<Infrastructure::Commands::ICommandsService>>;
     void Construct(std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> sceneLoader,
-                   std::shared_ptr<Services::IGdprService> gdprService,
+                   std::shared_ptr<UCM::Gdpr::IGdprService> gdprService,
                    std::shared_ptr<Services::IBlockPoolsInitializer> blockPoolsInitializer,
                    std::shared_ptr<Vibration::IVibrationController> vibrationController,
                    std::shared_ptr<Infrastructure::Commands::ICommandsService> commands);
@@ -57,14 +57,14 @@ protected:
 
 private:
     tasks::Task<> LoadingFlow();
-    static tasks::Task<> RunConsent(std::shared_ptr<Services::IGdprService> gdpr);
+    static tasks::Task<> RunConsent(std::shared_ptr<UCM::Gdpr::IGdprService> gdpr);
     static tasks::Task<std::shared_ptr<engine::AsyncOperation>> LoadFirstScene(
         std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
         std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> loader);
     tasks::Task<bool> Fill(float end, float duration, const tween::Ease* ease);
 
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commands;
-    std::shared_ptr<Services::IGdprService> _gdprService;
+    std::shared_ptr<UCM::Gdpr::IGdprService> _gdprService;
     std::shared_ptr<Services::IBlockPoolsInitializer> _blockPoolsInitializer;
     // Kept only to fall back on the lobby when the chosen scene cannot load.
     std::shared_ptr<Infrastructure::SceneLoading::ISceneLoader> _sceneLoader;

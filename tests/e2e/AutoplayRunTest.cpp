@@ -36,7 +36,8 @@ TEST(AutoplayRun, AFreshStartLoadsIntoGameAndTheNextStartFollowsTheTutorialRecor
     EXPECT_EQ(scenes[1], "Game") << "a new player starts with a run";
 
     const auto meta = ReadSave(data, "MetaData.sav");
-    const auto second = RunGameLogged(data, "--frames 200");
+    // The start-up flow holds the loading screen 3 s after the first start.
+    const auto second = RunGameLogged(data, "--frames 400");
     ASSERT_EQ(second.code, 0) << second.log;
     EXPECT_THAT(ComposedScenes(second.log), ElementsAre("Loading", FirstSceneFor(meta))) << second.log;
     EXPECT_THAT(ErrorLines(second.log), IsEmpty()) << second.log;
@@ -48,7 +49,7 @@ namespace {
 
 TEST(AutoplayRun, AFinishedRunEndsOnTheResultScreenAndTheBotLeavesItForTheLobby) {
     DataFolder data;
-    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 2200", "engine,scenes,autoplay,CoreLogs");
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 2600", "engine,scenes,autoplay,CoreLogs");
     ASSERT_EQ(run.code, 0) << run.log;
     EXPECT_THAT(ErrorLines(run.log), IsEmpty()) << run.log;
     std::smatch endLine;

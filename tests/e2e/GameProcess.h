@@ -33,6 +33,9 @@ public:
         std::error_code ec;
         fs::remove_all(_path, ec);
     }
+    /// A player who accepted the consent window at an earlier start (the window itself
+    /// waits for a tap that only --autoplay gives).
+    void AcceptConsent() const { std::ofstream(_path / "prefs.json") << "{\"cons\": 1}"; }
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     const fs::path& Path() const { return _path; }

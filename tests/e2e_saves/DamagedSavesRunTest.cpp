@@ -102,7 +102,8 @@ TEST(DamagedSavesRun, AnyOneSaveFileLostOrDamagedLeavesTheNextStartPlayable) {
     const OfflineGame game;
     ASSERT_TRUE(game.Installed());
     DataFolder seeded;
-    ASSERT_EQ(game.Play(seeded, "--frames 200").code, 0);
+    seeded.AcceptConsent();
+    ASSERT_EQ(game.Play(seeded, "--frames 400").code, 0);
     const Json seededInventory = ReadSave(seeded, "UserInventory.sav");
     const Json seededMeta = ReadSave(seeded, "MetaData.sav");
     ASSERT_TRUE(seededMeta["planetIdToLoad"].is_string()) << "the first start seeded the player";

@@ -83,7 +83,8 @@ TEST(KilledSavesRun, AKillAtARunsEndInsideItsSaveOrAfterItLeavesTheNextStartAWho
     GTEST_SKIP() << "the kill point is a hook of test builds";
 #endif
     DataFolder seeded;
-    ASSERT_EQ(E2e::RunGameLogged(seeded, "--frames 200").code, 0);
+    seeded.AcceptConsent();
+    ASSERT_EQ(E2e::RunGameLogged(seeded, "--frames 400").code, 0);
     const auto sixFiles = FileNames(seeded);
     ASSERT_EQ(sixFiles.size(), kRecords);
 

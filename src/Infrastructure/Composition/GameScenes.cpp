@@ -19,7 +19,6 @@
 #include "Infrastructure/Installers/TimeServiceInstaller.h"
 #include "Infrastructure/Installers/WindowsServiceInstaller.h"
 #include "Infrastructure/Scenes.h"
-#include "Loading/Services/ImmediateGdprService.h"
 #include "Loading/View/LoadingSceneView.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
@@ -27,8 +26,12 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
+#include "packages/consent/Attribution/GdprAttributionInstaller.h"
+#include "packages/consent/Gdpr/GdprModuleInstaller.h"
 #include "packages/vibration/VibrationControllerInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/sdk/Attribution/StandInAttributionSdk.h"
+#include "platform/sdk/Consent/StandInConsentPlatform.h"
 #include "platform/sdk/Haptics/StandInHaptics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -59,8 +62,16 @@ void InstallApplication(di::Container& container,
     Game::Planet::View::PlanetViewTemplates::Register();
     container.Install<Game::Blocks::Pools::BlockPoolInstaller>(std::vector<std::shared_ptr<engine::Prefab>>{
         engine::Resources::FindPrefab(Game::Planet::View::PlanetViewTemplates::BlockPath)});
-    // A stand-in for consent until its installer lands.
-    container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
+    // Consent, identity and attribution, which start statistics and ads; the desktop has
+    // stand-ins of the consent platform and of the attribution SDK.
+    container.Bind<sdk::IConsentPlatform>().To<sdk::StandInConsentPlatform>().AsSingle();
+    container.Bind<sdk::IAttributionSdk>().To<sdk::StandInAttributionSdk>().AsSingle();
+    container.Install<UCM::Gdpr::GdprModuleInstaller>(
+        std::make_shared<UCM::Gdpr::GdprModuleConfig>(UCM::Gdpr::GdprModuleConfig::Load()),
+        std::make_shared<UCM::UserConsentSettings>(UCM::UserConsentSettings::Load()),
+        std::make_shared<UCM::UserConsentLocalization>(UCM::UserConsentLocalization::Load()));
+    container.Install<UCM::Attribution::GdprAttributionInstaller>(
+        std::make_shared<UCM::Attribution::AttributionConfig>(UCM::Attribution::AttributionConfig::Load()));
     // The desktop's haptics record what a phone would play (and rumble a controller).
     container.Bind<sdk::IHaptics>().To<sdk::StandInHaptics>().AsSingle();
     container.Install<Vibration::VibrationControllerInstaller>(
@@ -72,7 +83,7 @@ void InstallApplication(di::Container& container,
     // Read while composing, not in the frame the first scene using them activates in.
     Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
     Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();
-    // rate-us, ads, statistics, consent and debug-menu installers join here
+    // rate-us and debug-menu installers join here
 }
 
 namespace {

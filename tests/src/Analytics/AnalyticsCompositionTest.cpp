@@ -12,7 +12,6 @@
 #include "Analytics/Services/GamePlayTimeUpdater.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
 #include "Analytics/Services/SessionCountController.h"
-#include "Loading/Services/ImmediateGdprService.h"
 #include "packages/analytics/Services/AnalyticsService.h"
 #include "packages/analytics/Services/SocialAnalyticsNetworks.h"
 #include "packages/analytics/Services/StatisticsAnalyticsNetwork.h"
@@ -80,7 +79,7 @@ TEST(AnalyticsComposition, TheContainerBuildsTheSessionCounterAndStartsItAtOnce)
     container.Dispose();
 }
 
-TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksAndTheConsentStandInStartsIt) {
+TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksWhichWaitForItsStart) {
     Tests::FrameLoop loop;
     Tests::TempDir dir;
     const auto previous = engine::Application::PersistentDataPath();
@@ -91,7 +90,6 @@ TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksAndTh
         container.Bind<Ads::ILevelAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLevel>());
         container.Bind<IAnalyticsDataProvider>().FromInstance(std::make_shared<FirstLaunch>());
         container.Install<Analytics::Installers::GameAnalyticsInstaller>();
-        container.BindInterfacesAndSelfTo<Loading::Services::ImmediateGdprService>();
         container.Start();
 
         auto service = std::dynamic_pointer_cast<AnalyticsService>(container.Resolve<IAnalyticsService>());
@@ -105,7 +103,8 @@ TEST(AnalyticsComposition, TheGameBindsTheStatisticsServiceOverBothNetworksAndTh
 
         container.Resolve<IGameAnalytics>()->SendNewSessionEvent();
         EXPECT_FALSE(service->IsInitialized());
-        container.Resolve<Loading::Services::ImmediateGdprService>()->RunWithGdpr().Forget();
+        // As the start-up flow does once consent is settled.
+        service->Init(std::string());
         EXPECT_TRUE(service->IsInitialized());
         loop.Step(2);
         EXPECT_EQ(Tests::ReadText(dir.Path() / "events.jsonl"),

@@ -1,11 +1,14 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "packages/consent/GdprWindowTemplate.h"
 #include "packages/vibration/HapticsVibrationController.h"
 #include "Loading/LoadingScreen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -27,6 +30,9 @@ TEST(LoadingScene, AFreshInstallGoesFromTheDrawnLoadingScreenToGame) {
     Tests::TempDir dir;
     const std::string previous = engine::Application::PersistentDataPath();
     engine::Application::SetPersistentDataPath(dir.Path().string());
+    engine::Prefs* previousPrefs = engine::Prefs::Current();
+    engine::Prefs prefs((dir.Path() / "prefs.json").string());
+    engine::Prefs::SetCurrent(&prefs);
     {
         Tests::FrameLoop loop;
         Infrastructure::Composition::ProjectContext project(
@@ -51,14 +57,28 @@ TEST(LoadingScene, AFreshInstallGoesFromTheDrawnLoadingScreenToGame) {
         loop.Step(30);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
         EXPECT_TRUE(DrewLoadingBar(loop.Loop().Renderer())) << "the bar is on screen while loading";
-        const int frames = loop.StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; }, 200);
+        // A first start asks for consent; the player accepts at once.
+        bool asked = false;
+        const int frames = loop.StepUntil(
+            [&] {
+                if (auto* accept = engine::GameObject::Find(UCM::GdprWindowTemplate::AcceptButtonName)) {
+                    asked = true;
+                    accept->GetComponent<engine::ui::Button>()->Press();
+                }
+                return engine::SceneManager::ActiveSceneName() == "Game";
+            },
+            400);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(prefs.GetInt("cons"), 1);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
-        EXPECT_LT(frames, 200);
+        EXPECT_GE(frames, 4 * 60) << "the consent branch holds the screen at least 4 s";
+        EXPECT_LT(frames, 400);
         EXPECT_NE(project.SceneContainer("Game"), nullptr);
         EXPECT_EQ(project.SceneContainer("Loading"), nullptr) << "the loading scene's container is gone";
         loop.Step(2);
         EXPECT_FALSE(DrewLoadingBar(loop.Loop().Renderer()));
     }
+    engine::Prefs::SetCurrent(previousPrefs);
     engine::Application::SetPersistentDataPath(previous);
 }
 

@@ -2,7 +2,6 @@
 #include "Infrastructure/SceneLoading/SceneLoader.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Loading/LoadingScreen.h"
-#include "Loading/Services/ImmediateGdprService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -21,7 +20,9 @@ namespace {
 
 using Loading::LoadingScreen;
 using namespace Loading::Services;
+using LoadingTests::ImmediateGdprService;
 using LoadingTests::PendingBlockPoolsInitializer;
+using UCM::Gdpr::IGdprService;
 using LoadingTests::SilentVibrationController;
 
 // The loading scene with a bar and marker, and the services the application gives it.

@@ -2,12 +2,27 @@
 
 #include "packages/vibration/IVibrationController.h"
 #include "Loading/Services/IBlockPoolsInitializer.h"
+#include "packages/consent/Gdpr/IGdprService.h"
 #include "platform/di/Interfaces.h"
 
 namespace LoadingTests {
 
 using Loading::Services::IBlockPoolsInitializer;
 using Vibration::IVibrationController;
+
+/// A consent step that is over at once, counting its runs.
+class ImmediateGdprService : public UCM::Gdpr::IGdprService {
+public:
+    using Interfaces = di::Interfaces<UCM::Gdpr::IGdprService>;
+    tasks::Task<bool> RunWithGdpr() override {
+        ++_runs;
+        return tasks::Task<bool>::FromResult(true);
+    }
+    int Runs() const { return _runs; }
+
+private:
+    int _runs = 0;
+};
 
 /// Haptics that play nothing and count their start-ups.
 class SilentVibrationController : public IVibrationController {

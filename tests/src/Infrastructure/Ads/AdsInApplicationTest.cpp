@@ -2,8 +2,8 @@
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "Loading/Services/ImmediateGdprService.h"
 #include "packages/ads/Services/AdsService.h"
+#include "packages/analytics/Services/AnalyticsService.h"
 #include "platform/engine/Application.h"
 #include "platform/sdk/Mediation/StandInMediationSdk.h"
 #include "tests/support/FrameLoop.h"
@@ -31,9 +31,12 @@ protected:
     }
     di::Container& App() { return project.Application(); }
     std::shared_ptr<Ads::IAdsService> AdsForCallers() { return App().Resolve<Ads::IAdsService>(); }
-    // What the loading screen does before the first scene.
+    // What the start-up flow does before the first scene when no consent is asked:
+    // statistics and ads started with the identity (none here).
     void PassConsent() {
-        App().Resolve<Loading::Services::ImmediateGdprService>()->RunWithGdpr().Forget();
+        auto analytics = App().Resolve<Analytics::Services::AnalyticsService>();
+        if (!analytics->IsInitialized()) analytics->Init(std::string());
+        App().Resolve<Ads::Services::AdsService>()->Initialize(std::string());
         loop.StepUntil([&] { return AdsForCallers()->IsRewardedReady(); });
     }
     std::string EventLog() { return Tests::ReadText(_dir.Path() / "events.jsonl"); }
