@@ -1,5 +1,5 @@
 #include "ConsentWorld.h"
-#include "packages/ads/IAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "packages/analytics/Services/AnalyticsService.h"
 #include "packages/consent/Attribution/AttributionInitializer.h"
 #include "packages/consent/Attribution/AttributionPreInitCommand.h"
@@ -37,7 +37,7 @@ public:
 };
 
 /// Ads that note the frame of their start and of the consent they were given.
-class RecordingAds : public Ads::IAdsService {
+class RecordingAds : public Tests::AdsServiceBase {
 public:
     int initFrame = -1;
     int consentFrame = -1;
