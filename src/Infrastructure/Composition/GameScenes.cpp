@@ -23,7 +23,6 @@
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "packages/ads/StandInAdsService.h"
 #include "packages/vibration/VibrationControllerInstaller.h"
@@ -66,7 +65,6 @@ void InstallApplication(di::Container& container,
         std::make_shared<Vibration::VibrationControllerSettings>(Vibration::VibrationControllerSettings::Load()));
     // Rewarded videos are answered by a stand-in until the ads installer lands.
     container.BindInterfacesAndSelfTo<Ads::StandInAdsService>();
-    container.Bind<Meta::Tutorials::Services::TutorialService>();
     // Read while composing, not in the frame the first scene using them activates in.
     Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
     Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();
