@@ -1,5 +1,6 @@
 #include "Analytics/Services/GameAnalytics.h"
 #include "Analytics/Services/RecordingAnalyticsService.h"
+#include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
@@ -11,6 +12,7 @@
 #include "Meta/Tutorials/Services/TutorialLaunchValidator.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/src/Analytics/FakeAnalyticsProfile.h"
 #include "tests/src/Meta/Tutorials/TutorialTestScenario.h"
 #include "tests/support/FrameLoop.h"
@@ -64,15 +66,20 @@ protected:
         Script::Current() = &script;
         project.Compose();
         profile = project.Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
-        EXPECT_TRUE(project.LoadScene(Scenes::Lobby));
+        // Through the engine, as the game loads it: the lobby is then the active scene.
+        scenes = std::make_unique<Infrastructure::Composition::EngineScenes>(project);
+        engine::SceneManager::LoadScene(Scenes::Lobby);
         lobby = project.SceneContainer(Scenes::Lobby);
+        EXPECT_NE(lobby, nullptr);
         factory = lobby->Resolve<Meta::Tutorials::Factories::TutorialFactory>();
         factory->Register<UpgradeFuelTutorialConfig, ScriptedTutorial>();
         validator = lobby->Resolve<TutorialLaunchValidator>();
     }
     ~TutorialServiceTest() override {
         if (service) service->Dispose();
+        scenes.reset();
         project.Dispose();
+        engine::SceneManager::Reset();
         Script::Current() = nullptr;
         engine::Application::SetPersistentDataPath(_previous);
     }
@@ -103,6 +110,7 @@ protected:
     Infrastructure::Composition::ProjectContext project{
         [](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
         Infrastructure::Composition::GameScenes()};
+    std::unique_ptr<Infrastructure::Composition::EngineScenes> scenes;
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
     di::Container* lobby = nullptr;
     std::shared_ptr<Meta::Tutorials::Factories::TutorialFactory> factory;
@@ -326,12 +334,16 @@ TEST_F(TutorialServiceTest, EachSceneHasARunnerOfItsOwnAndTheGameStartsWithTheSh
     auto inLobby = lobby->Resolve<TutorialService>();
     EXPECT_FALSE(inLobby->InProgress("CORE_GAMEPLAY_1"));
     EXPECT_EQ(project.Application().TryResolve<TutorialService>(), nullptr);
-    project.UnloadScene(Scenes::Lobby);
-    ASSERT_TRUE(project.LoadScene(Scenes::Game));
+    engine::SceneManager::LoadScene(Scenes::Game);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneIndex(), Scenes::GameIndex);
+    ASSERT_NE(project.SceneContainer(Scenes::Game), nullptr);
     auto inGame = project.SceneContainer(Scenes::Game)->Resolve<TutorialService>();
     EXPECT_NE(inGame, inLobby);
     project.Tick();
-    EXPECT_FALSE(inGame->InProgress("CORE_GAMEPLAY_1"));
+    EXPECT_FALSE(inGame->InProgress("CORE_GAMEPLAY_1")) << "its scenario is not written yet";
+    auto validator = project.SceneContainer(Scenes::Game)->Resolve<TutorialLaunchValidator>();
+    EXPECT_TRUE(validator->CanLaunch(*Config("T", In(TutorialSceneId::Gameplay))));
+    EXPECT_FALSE(validator->CanLaunch(*Config("T", In(TutorialSceneId::Lobby))));
 }
 
 }  // namespace
