@@ -8,6 +8,10 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "platform/sdk/Mediation/AdVideoOverlay.h"
+#include "platform/sdk/Mediation/MediationDebugPanel.h"
+#include "platform/sdk/Mediation/StandInMediationSdk.h"
+#include "platform/sdk/Reachability/StandInReachability.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Ecs/MainAspectProvider.h"
@@ -19,6 +23,7 @@
 #include "Meta/RecipeExecution/Demo/RecipeExecutionDemo.h"
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
 #include "Meta/Chests/Demo/ChestWindowDemo.h"
+#include "Meta/Missions/Demo/MissionsPopupDemo.h"
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -79,9 +84,10 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "chest") return Meta::Chests::Demo::ChestWindowDemo::SceneName;
         if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
         if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
+        if (line.demo == "missions") return Meta::Missions::Demo::MissionsPopupDemo::SceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
-                                "inventory, asteroid, chest, shuttles, shuttle_slots)"};
+                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -141,11 +147,23 @@ int RunHeadless(const app::CommandLine& line) {
     return 0;
 }
 
-int RunWindow(const app::CommandLine& line) {
+// The mediation stand-in's developer panel, when the application has that stand-in.
+std::unique_ptr<sdk::MediationDebugPanel> MediationPanel(engine::backend::SdlWindow& window, di::Container& app) {
+    auto mediation = app.TryResolve<sdk::StandInMediationSdk>();
+    auto reachability = app.TryResolve<sdk::StandInReachability>();
+    if (!mediation || !reachability) return nullptr;
+    auto panel =
+        std::make_unique<sdk::MediationDebugPanel>(window.Handle(), window.GlContext(), mediation, reachability);
+    window.SetEventHook([p = panel.get()](const SDL_Event& event) { return p->ProcessEvent(event); });
+    return panel;
+}
+
+int RunWindow(const app::CommandLine& line, di::Container& app) {
     std::string error;
     auto window = engine::backend::SdlWindow::Create("drillship", kWidth, kHeight, error);
     if (!window) throw StartError{1, error};
     engine::backend::GlRenderer renderer;
+    const auto panel = MediationPanel(*window, app);
     double last = core::Clock::MonotonicSeconds();
     int64_t frame = 0;
     bool open = true;
@@ -155,10 +173,15 @@ int RunWindow(const app::CommandLine& line) {
         const auto dt = static_cast<float>(start - last);
         last = start;
         Frame(frame == 0 ? 1.f / 60.f : dt);
+        // The GL driver still talks to the X server it draws for: once that is gone the
+        // last frame quits without drawing (the driver may crash on a dead connection).
+        if (window->DisplayLost()) break;
         Render(renderer);
         ++frame;
         const bool lastFrame = !open || (line.frames && frame >= *line.frames);
         if (lastFrame && !line.screenshot.empty()) Capture(renderer, line.screenshot);
+        // After the capture: screenshots show the game alone.
+        if (panel) panel->Draw();
         window->Present();
         if (lastFrame) break;
         const int fps = engine::Application::TargetFrameRate();
@@ -218,6 +241,7 @@ int main(int argc, char** argv) {
         Meta::Asteroids::AsteroidWindowDemo::Register();
         Meta::Chests::Demo::ChestWindowDemo::Register();
         Meta::Shuttles::Demo::ShuttlesDemo::Register();
+        Meta::Missions::Demo::MissionsPopupDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(
@@ -233,6 +257,11 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             throw StartError{1, std::string("cannot compose the application: ") + e.what()};
         }
+        // With a window the player watches (or skips) a stand-in video; headless runs
+        // play every ad through at once.
+        if (!line.headless)
+            if (auto mediation = project.Application().TryResolve<sdk::StandInMediationSdk>())
+                mediation->SetViewer(sdk::AdVideoOverlay::Viewer());
         app::AutoplayBot bot([&project]() -> Ecs::MainAspect* {
             di::Container* game = project.SceneContainer(Infrastructure::Scenes::Game);
             if (!game) return nullptr;
@@ -247,7 +276,7 @@ int main(int argc, char** argv) {
         // neither in its first frame.
         const core::Subscription sprites = engine::SpriteLibrary::PrewarmAll();
         engine::SceneManager::LoadScene(ChooseScene(line));
-        const int code = line.headless ? RunHeadless(line) : RunWindow(line);
+        const int code = line.headless ? RunHeadless(line) : RunWindow(line, project.Application());
         engine::Prefs::SetCurrent(nullptr);
         return code;
     } catch (const StartError& e) {

@@ -87,6 +87,25 @@ function(drill_record_layer target layer)
   endif()
 endfunction()
 
+# Precompiled headers: the standard and third-party headers that most files include are
+# compiled once per library or program instead of once per file (scripts/measure-build.sh
+# weighs them). Only headers from outside the project, so the layers stay as they are.
+# Only the targets with many files get one (the game, its tests, the engine): a header
+# precompiled by gcc takes some 80 MB of disk per target, and a small target saves little.
+set(DRILL_PCH_MIN_SOURCES 30)
+set(DRILL_PCH_STD
+    <algorithm> <any> <array> <cassert> <cmath> <cstddef> <cstdint> <cstring> <exception> <functional>
+    <iomanip> <iterator> <limits> <map> <memory> <numeric> <optional> <ostream> <set> <span> <sstream>
+    <stdexcept> <string> <string_view> <tuple> <type_traits> <unordered_map> <utility> <variant> <vector>)
+set(DRILL_PCH_TESTS <gtest/gtest.h>)
+
+# Gives TARGET, built from COUNT files, the standard headers and HEADERS precompiled.
+function(drill_precompile target count)
+  if(DRILL_PCH AND NOT count LESS DRILL_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE ${DRILL_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
 # drill_library(<target> [DEPS ...]) : a static library of every .cpp below this
 # folder (header-only folders become INTERFACE libraries).
 function(drill_library target)
@@ -111,6 +130,8 @@ function(drill_library target)
     target_include_directories(${target} PUBLIC ${includes})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     drill_record_layer(${target} ${layer})
+    list(LENGTH srcs count)
+    drill_precompile(${target} ${count})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${includes})
@@ -133,6 +154,9 @@ function(drill_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  list(LENGTH srcs count)
+  drill_precompile(${name} ${count} ${DRILL_PCH_TESTS})
   drill_layer_of(${CMAKE_CURRENT_SOURCE_DIR} layer)
   drill_check_layer_deps(${name} ${layer} ${ARG_DEPS})
   drill_layer_includes(${layer} TESTS includes)
@@ -147,6 +171,15 @@ function(drill_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "DRILL_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     TIMEOUT 600)
+endfunction()
+
+# drill_runs(<target> <programs>...) : TARGET starts PROGRAMS, so they are built before it is
+# linked. Its files compile meanwhile: add_dependencies would hold every one of them back
+# until the programs, and so the whole game, are linked.
+function(drill_runs target)
+  foreach(program IN LISTS ARGN)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${program}>)
+  endforeach()
 endfunction()
 
 # drill_release_test(<name> DEPS ... [RUNS <targets>] [TIMEOUT <s>]) : a drill_test too slow
@@ -164,9 +197,7 @@ function(drill_release_test name)
   if(ARG_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   endif()
-  if(ARG_RUNS)
-    add_dependencies(${name} ${ARG_RUNS})
-  endif()
+  drill_runs(${name} ${ARG_RUNS})
   add_dependencies(release_only_tests ${name})
 endfunction()
 

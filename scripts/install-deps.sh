@@ -10,7 +10,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libtweeny-dev
   libcurl4-openssl-dev libicu-dev unicode-data libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tools
   xvfb xauth time
 )
 

@@ -11,9 +11,11 @@
 
 namespace SaveSystem {
 
-/// The saved members of one class, listed once in its `DescribeMembers`:
+/// The saved members of one class, listed once in its `DescribeMembers`, defined in the
+/// class's .cpp (in the header it would instantiate every member's converter in each file
+/// that includes it):
 ///
-///     static void DescribeMembers(SaveSystem::MemberTable<PlayerData>& m) {
+///     void PlayerData::DescribeMembers(SaveSystem::MemberTable<PlayerData>& m) {
 ///         m.Add("level", &PlayerData::_level).Add("installTime", &PlayerData::_installTime);
 ///         m.Inherit<ExtendedSaveable>();
 ///     }

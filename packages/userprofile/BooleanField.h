@@ -12,7 +12,7 @@ class BooleanField : public SaveSystem::Serializable<BooleanField, SavedField<bo
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.BooleanField, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<BooleanField>& m) { m.Inherit<SavedField<bool>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<BooleanField>& m);
 
     using Serializable::Serializable;
 };

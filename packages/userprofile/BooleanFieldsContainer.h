@@ -14,9 +14,7 @@ class BooleanFieldsContainer
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.BooleanFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<BooleanFieldsContainer>& m) {
-        m.Inherit<FieldsContainer<BooleanField, bool>>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<BooleanFieldsContainer>& m);
 };
 
 }  // namespace userprofile

@@ -12,7 +12,7 @@ class DoubleField : public SaveSystem::Serializable<DoubleField, SavedField<doub
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.DoubleField, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<DoubleField>& m) { m.Inherit<SavedField<double>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<DoubleField>& m);
 
     using Serializable::Serializable;
 };

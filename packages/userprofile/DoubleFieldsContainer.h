@@ -14,9 +14,7 @@ class DoubleFieldsContainer
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.DoubleFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<DoubleFieldsContainer>& m) {
-        m.Inherit<FieldsContainer<DoubleField, double>>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<DoubleFieldsContainer>& m);
 };
 
 }  // namespace userprofile

@@ -12,7 +12,7 @@ class FloatField : public SaveSystem::Serializable<FloatField, SavedField<float>
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.FloatField, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<FloatField>& m) { m.Inherit<SavedField<float>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<FloatField>& m);
 
     using Serializable::Serializable;
 };

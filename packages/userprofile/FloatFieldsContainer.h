@@ -13,9 +13,7 @@ class FloatFieldsContainer : public SaveSystem::Serializable<FloatFieldsContaine
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.FloatFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<FloatFieldsContainer>& m) {
-        m.Inherit<FieldsContainer<FloatField, float>>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<FloatFieldsContainer>& m);
 };
 
 }  // namespace userprofile

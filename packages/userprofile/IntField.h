@@ -13,7 +13,7 @@ class IntField : public SaveSystem::Serializable<IntField, SavedField<std::int32
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.IntField, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<IntField>& m) { m.Inherit<SavedField<std::int32_t>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<IntField>& m);
 
     using Serializable::Serializable;
 };

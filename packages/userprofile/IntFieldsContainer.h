@@ -15,9 +15,7 @@ class IntFieldsContainer
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.IntFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<IntFieldsContainer>& m) {
-        m.Inherit<FieldsContainer<IntField, std::int32_t>>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<IntFieldsContainer>& m);
 };
 
 }  // namespace userprofile

@@ -13,7 +13,7 @@ class StringField : public SaveSystem::Serializable<StringField, SavedField<std:
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.StringField, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<StringField>& m) { m.Inherit<SavedField<std::string>>(); }
+    static void DescribeMembers(SaveSystem::MemberTable<StringField>& m);
 
     using Serializable::Serializable;
 };

@@ -15,9 +15,7 @@ class StringFieldsContainer
 public:
     static constexpr std::string_view SaveTypeName =
         "com.mirelund.userprofile.StringFieldsContainer, com.mirelund.userprofile.runtime";
-    static void DescribeMembers(SaveSystem::MemberTable<StringFieldsContainer>& m) {
-        m.Inherit<FieldsContainer<StringField, std::string>>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<StringFieldsContainer>& m);
 };
 
 }  // namespace userprofile

@@ -20,14 +20,13 @@ tasks::Task<void> WindowService::ShowBuilt(PresenterBuilder build, WindowMode mo
     auto self = weak_from_this().lock();  // the service outlives the operation it runs
     WindowsContainer& container = Container();
     PresenterPtr presenter = build(*_presentersFactory);
-    // Named locals, not temporaries, in front of co_await: GCC 12 may destroy
-    // temporaries of an awaited expression twice.
+    // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+    // lambda made there twice (scripts/check-awaits.sh rejects it).
     WindowsContainer::Announce announce = [this, presenter, mode] {
         if (mode == WindowMode::Stacked) _onWindowOpen.Raise(presenter);
         if (mode == WindowMode::Popup) _onPopupOpen.Raise(presenter);
     };
-    auto showing = container.ShowWindow(presenter, mode, std::move(announce));
-    co_await showing;
+    co_await container.ShowWindow(presenter, mode, std::move(announce));
 }
 
 tasks::Task<void> WindowService::HideStackedWindow() {

@@ -157,11 +157,11 @@ tasks::Task<void> WindowsContainer::ShowWindow(Presenter windowPresenter, Window
         engine::ui::RectTransform* root = _windowsRoot.Get();
         if (!root) throw std::runtime_error("The windows container has no windows root");
         SetWindowRoot(*window, *root);
-        // Each awaited task is a named local: GCC 12 may destroy temporaries of an
-        // awaited expression twice.
-        auto opening = mode == WindowMode::Stacked ? OpenStackedWindow(windowPresenter, guard)
-                                                   : OpenPopupWindow(windowPresenter, guard);
-        co_await opening;
+        // Not one co_await of a ?: of the two: g++ 12 destroys the chosen task twice.
+        if (mode == WindowMode::Stacked)
+            co_await OpenStackedWindow(windowPresenter, guard);
+        else
+            co_await OpenPopupWindow(windowPresenter, guard);
         if (announce) announce();
     } catch (...) {
         // A presenter that never got counted has nobody else to dispose it; counted ones

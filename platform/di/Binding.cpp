@@ -30,9 +30,9 @@ bool Binding::HasLifecycleContract() const {
     return false;
 }
 
-std::shared_ptr<void> Binding::As(std::type_index contract) const {
+std::shared_ptr<void> Binding::Cast(std::type_index contract, const std::shared_ptr<void>& object) const {
     for (std::size_t i = 0; i < contracts.size(); ++i) {
-        if (contracts[i] == contract) return casters[i](instance);
+        if (contracts[i] == contract) return casters[i](object);
     }
     return nullptr;
 }

@@ -31,10 +31,18 @@ struct Binding {
     std::vector<std::type_index> contracts;
     std::vector<Caster> casters;
     std::string concreteName;
+    std::type_index concreteType = typeid(void);
     std::function<std::shared_ptr<void>(Container&)> create;
     std::shared_ptr<void> instance;
     bool nonLazy = false;
     bool resolving = false;
+    // A new instance on every request, owned by whoever asked; no lifecycle calls.
+    bool transient = false;
+    // Answers its contract everywhere except inside its own constructor, where the
+    // other bindings of the contract (the decorated ones) answer.
+    bool decorator = false;
+    // When not empty, the binding answers only while one of these classes is being built.
+    std::vector<std::type_index> injectedInto;
     // What building the instance resolves, for Container::Validate; empty for factories.
     std::vector<std::type_index> needs;
 
@@ -48,7 +56,8 @@ struct Binding {
 
     bool HasLifecycleContract() const;
     void CacheLifecycle();
-    std::shared_ptr<void> As(std::type_index contract) const;
+    std::shared_ptr<void> As(std::type_index contract) const { return Cast(contract, instance); }
+    std::shared_ptr<void> Cast(std::type_index contract, const std::shared_ptr<void>& object) const;
 };
 
 }  // namespace detail

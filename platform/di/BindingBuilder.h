@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 #include "platform/di/Binding.h"
@@ -34,9 +35,9 @@ std::shared_ptr<void> CastTo(const std::shared_ptr<void>& p) {
 
 }  // namespace detail
 
-/// Configures one binding made by Container::Bind and friends. Every binding is single:
-/// one shared instance per container. By default it is built lazily, on first request,
-/// through the class's `Inject` list.
+/// Configures one binding made by Container::Bind and friends. A binding is single (one
+/// shared instance per container) unless made transient. By default it is built lazily,
+/// on first request, through the class's `Inject` list.
 template <class T, class Contracts>
 class BindingBuilder {
 public:
@@ -48,8 +49,27 @@ public:
         return BindingBuilder<U, Contracts>(*_binding);
     }
 
-    /// Every binding is single already; kept so installers read like their tables.
-    BindingBuilder& AsSingle() { return *this; }
+    /// Bindings are single by default; kept so installers read like their tables.
+    BindingBuilder& AsSingle() {
+        _binding->transient = false;
+        return *this;
+    }
+
+    /// A new instance for every request (each class that asks gets its own). The
+    /// container neither keeps it nor sends it lifecycle calls.
+    BindingBuilder& AsTransient() {
+        _binding->transient = true;
+        return *this;
+    }
+
+    /// The binding answers only requests made while building one of `Into...`; elsewhere
+    /// it is as if it did not exist. Still single: every such class shares the instance.
+    template <class... Into>
+    BindingBuilder& WhenInjectedInto() {
+        static_assert(sizeof...(Into) > 0, "name the classes the binding is for");
+        _binding->injectedInto = {std::type_index(typeid(Into))...};
+        return *this;
+    }
 
     /// Creates the instance when the container starts instead of on first request.
     BindingBuilder& NonLazy() {
@@ -116,6 +136,7 @@ private:
     void SetConcrete() {
         AddContracts(Contracts{});
         _binding->concreteName = TypeName<T>();
+        _binding->concreteType = typeid(T);
         _binding->needs.clear();
         if constexpr (std::is_abstract_v<T> || !kComplete) {
             _binding->create = [](Container&) -> std::shared_ptr<void> {

@@ -21,6 +21,22 @@ std::vector<std::string>& BuildChain() {
     return chain;
 }
 
+// The class being built right now, innermost last; void at the top level.
+std::vector<std::type_index>& Building() {
+    thread_local std::vector<std::type_index> stack;
+    return stack;
+}
+
+std::type_index CurrentlyBuilding() {
+    const auto& stack = Building();
+    return stack.empty() ? std::type_index(typeid(void)) : stack.back();
+}
+
+bool Answers(const detail::Binding& b, std::type_index building) {
+    if (b.injectedInto.empty()) return true;
+    return std::find(b.injectedInto.begin(), b.injectedInto.end(), building) != b.injectedInto.end();
+}
+
 std::string RequiredBy() {
     const auto& chain = BuildChain();
     if (chain.empty()) return {};
@@ -47,6 +63,9 @@ void RunLogged(const char* what, const std::string& name, F&& call) {
 
 Container::~Container() { Dispose(); }
 
+Container::BuildScope::BuildScope(std::type_index type) { Building().push_back(type); }
+Container::BuildScope::~BuildScope() { Building().pop_back(); }
+
 void Container::CheckUsable() const {
     if (_disposed) throw std::runtime_error("di: the container was disposed");
 }
@@ -61,18 +80,27 @@ detail::Binding& Container::NewBinding() {
 }
 
 // The builder fills in the contracts after NewBinding, so the index is built lazily.
-std::pair<Container*, std::vector<detail::Binding*>> Container::FindNearest(std::type_index type) {
+std::vector<detail::Binding*> Container::Matching(std::type_index type, std::type_index building) {
+    std::vector<detail::Binding*> found;
+    bool decorated = false;
+    for (auto& b : _bindings) {
+        if (std::find(b->contracts.begin(), b->contracts.end(), type) == b->contracts.end()) continue;
+        if (!Answers(*b, building)) continue;
+        found.push_back(b.get());
+        // Inside the decorator's own constructor the decorated bindings answer instead.
+        decorated = decorated || (b->decorator && b->concreteType != building);
+    }
+    std::erase_if(found, [&](const detail::Binding* b) {
+        return decorated ? !b->decorator : (b->decorator && b->concreteType == building);
+    });
+    return found;
+}
+
+std::pair<Container*, std::vector<detail::Binding*>> Container::FindNearest(std::type_index type,
+                                                                            std::type_index building) {
     for (Container* c = this; c; c = c->_parent) {
         c->CheckUsable();
-        std::vector<detail::Binding*> found;
-        for (auto& b : c->_bindings) {
-            for (auto contract : b->contracts) {
-                if (contract == type) {
-                    found.push_back(b.get());
-                    break;
-                }
-            }
-        }
+        auto found = c->Matching(type, building);
         if (!found.empty()) return {c, std::move(found)};
     }
     return {nullptr, {}};
@@ -80,7 +108,7 @@ std::pair<Container*, std::vector<detail::Binding*>> Container::FindNearest(std:
 
 std::shared_ptr<void> Container::ResolveOne(std::type_index type, bool required) {
     CheckUsable();
-    auto [owner, found] = FindNearest(type);
+    auto [owner, found] = FindNearest(type, CurrentlyBuilding());
     if (found.empty()) {
         if (!required) return nullptr;
         throw std::runtime_error("di: no binding for '" + TypeName(type) + "'" + RequiredBy());
@@ -89,26 +117,41 @@ std::shared_ptr<void> Container::ResolveOne(std::type_index type, bool required)
         throw std::runtime_error("di: '" + TypeName(type) + "' is bound " + std::to_string(found.size()) +
                                  " times; resolve every binding with di::All<" + TypeName(type) + ">" + RequiredBy());
     }
-    owner->Materialize(*found.front());
-    return found.front()->As(type);
+    return found.front()->Cast(type, owner->Produce(*found.front()));
 }
 
 std::vector<std::shared_ptr<void>> Container::ResolveMany(std::type_index type) {
     CheckUsable();
     std::vector<std::shared_ptr<void>> result;
+    const auto building = CurrentlyBuilding();
     for (Container* c = this; c; c = c->_parent) {
         c->CheckUsable();
-        for (std::size_t i = 0; i < c->_bindings.size(); ++i) {
-            auto& b = *c->_bindings[i];
-            for (auto contract : b.contracts) {
-                if (contract != type) continue;
-                c->Materialize(b);
-                result.push_back(b.As(type));
-                break;
-            }
-        }
+        for (auto* b : c->Matching(type, building)) result.push_back(b->Cast(type, c->Produce(*b)));
     }
     return result;
+}
+
+std::shared_ptr<void> Container::Produce(detail::Binding& binding) {
+    if (!binding.transient) {
+        Materialize(binding);
+        return binding.instance;
+    }
+    if (binding.resolving) {
+        throw std::runtime_error("di: dependency cycle through transient '" + binding.concreteName + "'");
+    }
+    struct Guard {
+        detail::Binding& b;
+        ~Guard() {
+            b.resolving = false;
+            BuildChain().pop_back();
+            Building().pop_back();
+        }
+    };
+    binding.resolving = true;
+    BuildChain().push_back(binding.concreteName);
+    Building().push_back(binding.concreteType);
+    Guard guard{binding};
+    return binding.create(*this);
 }
 
 void Container::Materialize(detail::Binding& binding) {
@@ -130,10 +173,12 @@ void Container::Materialize(detail::Binding& binding) {
         ~Guard() {
             b.resolving = false;
             chain.pop_back();
+            Building().pop_back();
         }
     };
     binding.resolving = true;
     chain.push_back(binding.concreteName);
+    Building().push_back(binding.concreteType);
     Guard guard{binding, chain};
     auto instance = binding.create(*this);
     binding.instance = std::move(instance);
@@ -152,7 +197,7 @@ void Container::Validate() {
     CheckUsable();
     for (auto& b : _bindings) {
         for (auto need : b->needs) {
-            auto [owner, found] = FindNearest(need);
+            auto [owner, found] = FindNearest(need, b->concreteType);
             const std::string by = " (required by '" + b->concreteName + "')";
             if (found.empty()) throw std::runtime_error("di: no binding for '" + TypeName(need) + "'" + by);
             if (found.size() > 1) {
@@ -170,7 +215,7 @@ void Container::Start() {
     // Lifecycle objects have to exist to receive their calls, so they are made now too.
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         auto& b = *_bindings[i];
-        if (b.nonLazy || b.HasLifecycleContract()) Materialize(b);
+        if (!b.transient && (b.nonLazy || b.HasLifecycleContract())) Materialize(b);
     }
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         if (auto* init = _bindings[i]->initializable) init->Initialize();

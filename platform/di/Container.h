@@ -73,6 +73,25 @@ public:
         return BindingBuilder<T, detail::InterfacesAndSelfOf<T>>(NewBinding());
     }
 
+    /// Decorates the bindings of I: `Decorate<IFoo>().With<FooDecorator>()` makes every
+    /// request for IFoo get the single FooDecorator, whose own `std::shared_ptr<IFoo>`
+    /// (or `IFoo&`) dependency gets what IFoo is bound to otherwise.
+    template <class I>
+    struct DecoratorBuilder {
+        Container* container;
+        template <class D>
+        BindingBuilder<D, detail::TypeList<I>> With() {
+            static_assert(std::is_base_of_v<I, D>, "a decorator implements what it decorates");
+            auto& binding = container->NewBinding();
+            binding.decorator = true;
+            return BindingBuilder<D, detail::TypeList<I>>(binding);
+        }
+    };
+    template <class I>
+    DecoratorBuilder<I> Decorate() {
+        return DecoratorBuilder<I>{this};
+    }
+
     /// Runs an installer's bindings at this point.
     void Install(Installer& installer) { installer.InstallBindings(*this); }
     template <class TInstaller, class... A>
@@ -114,6 +133,8 @@ public:
     /// The caller owns it; it gets no lifecycle calls.
     template <class T>
     std::shared_ptr<T> Instantiate() {
+        // Bindings made only for T answer its dependencies here too.
+        BuildScope scope(typeid(T));
         return detail::Construct<T>(*this);
     }
 
@@ -148,11 +169,23 @@ public:
     Container* Parent() const { return _parent; }
 
 private:
+    // Marks the class whose dependencies are being resolved, for conditional bindings.
+    struct BuildScope {
+        explicit BuildScope(std::type_index type);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
     detail::Binding& NewBinding();
+    // This container's bindings that answer `type` while `building` is being built.
+    std::vector<detail::Binding*> Matching(std::type_index type, std::type_index building);
+    // The binding's instance: the single one, or a new one when transient.
+    std::shared_ptr<void> Produce(detail::Binding& binding);
     std::shared_ptr<void> ResolveOne(std::type_index type, bool required);
     std::vector<std::shared_ptr<void>> ResolveMany(std::type_index type);
-    // Bindings of `type` in the nearest container that has any.
-    std::pair<Container*, std::vector<detail::Binding*>> FindNearest(std::type_index type);
+    // Bindings of `type` in the nearest container that has any for `building`.
+    std::pair<Container*, std::vector<detail::Binding*>> FindNearest(std::type_index type, std::type_index building);
     void Materialize(detail::Binding& binding);
     void CheckUsable() const;
     // Calls `call` with each index in `list` in order, also reaching indices added meanwhile

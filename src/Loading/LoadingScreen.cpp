@@ -60,19 +60,13 @@ tasks::Task<> LoadingScreen::LoadingFlow() {
     auto commands = _commands;
     auto loader = _sceneLoader;
 
-    // Every awaited task is a named local: the compiler mishandles temporaries that live
-    // across a suspension.
-    auto firstStep = Fill(firstLoadingStep, firstLoadingDuration, &firstStepEase);
-    if (!co_await firstStep || !self) co_return;
-    auto consent = RunConsent(gdpr);
-    co_await consent;
+    if (!co_await Fill(firstLoadingStep, firstLoadingDuration, &firstStepEase) || !self) co_return;
+    co_await RunConsent(gdpr);
     if (!self) co_return;
     pools->Initialize();
-    auto load = LoadFirstScene(commands, loader);
-    auto operation = co_await load;
+    auto operation = co_await LoadFirstScene(commands, loader);
     if (!self) co_return;
-    auto lastStep = Fill(1.f, loadingTime, nullptr);
-    if (!co_await lastStep || !self) co_return;
+    if (!co_await Fill(1.f, loadingTime, nullptr) || !self) co_return;
     operation->SetAllowSceneActivation(true);
     _activated = true;
 }

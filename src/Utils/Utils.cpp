@@ -29,10 +29,16 @@ std::string PaintText(std::string_view text, const engine::Color& color) {
 std::string ToHourMinutesSeconds(int64_t seconds) {
     // Magnitude as unsigned so that the most negative value has one too.
     const uint64_t total = seconds < 0 ? 0 - static_cast<uint64_t>(seconds) : static_cast<uint64_t>(seconds);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%s%02llu:%02llu:%02llu", seconds < 0 ? "-" : "",
-                  static_cast<unsigned long long>(total / 3600), static_cast<unsigned long long>(total / 60 % 60),
-                  static_cast<unsigned long long>(total % 60));
+    const auto days = static_cast<unsigned long long>(total / 86400);
+    const auto hours = static_cast<unsigned long long>(total / 3600 % 24);
+    const auto minutes = static_cast<unsigned long long>(total / 60 % 60);
+    const auto secs = static_cast<unsigned long long>(total % 60);
+    char buffer[48];
+    if (days > 0)
+        std::snprintf(buffer, sizeof buffer, "%s%llud %02llu:%02llu:%02llu", seconds < 0 ? "-" : "", days, hours,
+                      minutes, secs);
+    else
+        std::snprintf(buffer, sizeof buffer, "%s%02llu:%02llu:%02llu", seconds < 0 ? "-" : "", hours, minutes, secs);
     return buffer;
 }
 

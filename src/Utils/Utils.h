@@ -13,8 +13,8 @@ namespace Utils {
 /// "<color=#RRGGBB>" + text + "</color>"; channels clamped to 0..1, halves to even.
 std::string PaintText(std::string_view text, const engine::Color& color);
 
-/// "HH:MM:SS" with hours not limited to 24 (360000 -> "100:00:00"). A negative span
-/// is written as "-" and the span of its magnitude.
+/// "HH:MM:SS" under a day; from a day on the whole days before it, "Nd HH:MM:SS"
+/// (90061 -> "1d 01:01:01"). A negative span is written as "-" and the span of its magnitude.
 std::string ToHourMinutesSeconds(int64_t seconds);
 
 /// `value` clamped into minValue .. maxValue, as a fraction of that range (0 at the

@@ -61,6 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     return w;
 }
 
+bool SdlWindow::DisplayLost() { return displayLost; }
+
 SdlWindow::~SdlWindow() {
     // Nothing to hand back to a server that is gone.
     if (displayLost) return;
@@ -92,6 +94,7 @@ bool SdlWindow::PollEvents() {
         return Vector2{x * sx, (wh - y) * sy};
     };
     while (SDL_PollEvent(&ev)) {
+        if (_eventHook && ev.type != SDL_QUIT && _eventHook(ev)) continue;
         switch (ev.type) {
             case SDL_QUIT:
                 _open = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine::backend {
 
@@ -21,6 +23,13 @@ public:
     /// system went away.
     bool PollEvents();
     void Present();
+    /// True once the connection to the X server broke: nothing can be drawn any more.
+    static bool DisplayLost();
+    /// Sees every event first; an event it returns true for does not reach the game (a
+    /// developer panel under the pointer takes it).
+    void SetEventHook(std::function<bool(const SDL_Event&)> hook) { _eventHook = std::move(hook); }
+    SDL_Window* Handle() const { return _window; }
+    void* GlContext() const { return _gl; }
     int Width() const { return _width; }
     int Height() const { return _height; }
 
@@ -33,6 +42,7 @@ private:
     bool _open = true;
     long long _fingers[10] = {};
     bool _fingerUsed[10] = {};
+    std::function<bool(const SDL_Event&)> _eventHook;
 };
 
 }  // namespace engine::backend

@@ -1,6 +1,5 @@
 #include "Game/FX/VfxFactory.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -150,11 +149,7 @@ tasks::Task<void> VfxFactory::PlayAndReturn(VfxId id, View::PoolableFx* vfx) {
 
 tasks::Task<void> VfxFactory::ReturnVfx(VfxId id, View::PoolableFx* vfx, float delay) {
     engine::Handle<View::PoolableFx> instance(vfx);
-    // Named locals, not temporaries, in front of co_await: GCC 12 may destroy
-    // temporaries of an awaited expression twice.
-    const tasks::CancellationToken token = _cts.Token();
-    auto lifetime = tasks::Delay(delay, tasks::TimeKind::Scaled, token);
-    co_await lifetime;
+    co_await tasks::Delay(delay, tasks::TimeKind::Scaled, _cts.Token());
     // Gone with its scene meanwhile: nothing to give back.
     if (!instance || instance->IsDestroying() || instance->GetGameObject()->IsDestroying()) co_return;
     auto found = _vfxPools.find(id);
@@ -164,8 +159,7 @@ tasks::Task<void> VfxFactory::ReturnVfx(VfxId id, View::PoolableFx* vfx, float d
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position) {
     View::PoolableFx* vfx = RentAt(id, position);
     if (!vfx) co_return;
-    auto played = PlayAndReturn(id, vfx);
-    co_await played;
+    co_await PlayAndReturn(id, vfx);
 }
 
 tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 position, const engine::Transform* target) {
@@ -178,8 +172,7 @@ tasks::Task<void> VfxFactory::PlayVfxWithRotation(VfxId id, engine::Vector3 posi
     }
     // A pooled instance keeps the turn of its last play unless it is set every time.
     vfx->GetTransform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3::Forward(), direction));
-    auto played = PlayAndReturn(id, vfx);
-    co_await played;
+    co_await PlayAndReturn(id, vfx);
 }
 
 tasks::Task<void> VfxFactory::PlayChangeableColorVfx(VfxId id, engine::Vector3 position,
@@ -188,16 +181,14 @@ tasks::Task<void> VfxFactory::PlayChangeableColorVfx(VfxId id, engine::Vector3 p
     if (!vfx) co_return;
     if (auto* changeable = vfx->GetGameObject()->GetComponent<View::ChangeableColorVfx>())
         changeable->SetupColors(color);
-    auto played = PlayAndReturn(id, vfx);
-    co_await played;
+    co_await PlayAndReturn(id, vfx);
 }
 
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine::Vector3 upVector) {
     View::PoolableFx* vfx = RentAt(id, position);
     if (!vfx) co_return;
     vfx->GetTransform()->SetRotation(UpAlong(upVector));
-    auto played = PlayAndReturn(id, vfx);
-    co_await played;
+    co_await PlayAndReturn(id, vfx);
 }
 
 tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine::Vector3 upVector,
@@ -206,8 +197,7 @@ tasks::Task<void> VfxFactory::PlayVfx(VfxId id, engine::Vector3 position, engine
     if (!vfx) co_return;
     vfx->GetTransform()->SetRotation(UpAlong(upVector));
     vfx->GetTransform()->SetLocalScale(scale);
-    auto played = PlayAndReturn(id, vfx);
-    co_await played;
+    co_await PlayAndReturn(id, vfx);
 }
 
 View::PoolableFx* VfxFactory::SingleAt(VfxId id, engine::Vector3 position) {
@@ -232,9 +222,10 @@ tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 posit
     PlaySingleVfx(id, position);
     if (!tasks::Scheduler::Current()) co_return;
     engine::Handle<View::PoolableFx> single = _singleVfx[id];
-    std::function<bool()> playing = [single] { return single && single->VFX() && single->VFX()->IsAlive(); };
-    auto stopped = tasks::WaitWhile(std::move(playing), cancellationToken);
-    co_await stopped;
+    // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+    // lambda made there twice (scripts/check-awaits.sh rejects it).
+    auto playing = [single] { return single && single->VFX() && single->VFX()->IsAlive(); };
+    co_await tasks::WaitWhile(playing, cancellationToken);
 }
 
 tasks::Task<void> VfxFactory::PlaySingleVfxAsync(VfxId id, engine::Vector3 position,

@@ -6,6 +6,8 @@
 #include "Game/Planet/Installers/PlanetsDataBaseInstaller.h"
 #include "Game/Planet/View/PlanetViewTemplates.h"
 #include "Infrastructure/Composition/GameTemplates.h"
+#include "Infrastructure/Installers/AdsBootstrapInstaller.h"
+#include "Infrastructure/Installers/AdsServiceInstaller.h"
 #include "Infrastructure/Installers/AppInstaller.h"
 #include "Infrastructure/Installers/ConfigsInstaller.h"
 #include "Infrastructure/Installers/GlobalCancellationTokenInstaller.h"
@@ -24,7 +26,6 @@
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
-#include "packages/ads/StandInAdsService.h"
 #include "packages/vibration/VibrationControllerInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/sdk/Haptics/StandInHaptics.h"
@@ -63,8 +64,9 @@ void InstallApplication(di::Container& container,
     container.Bind<sdk::IHaptics>().To<sdk::StandInHaptics>().AsSingle();
     container.Install<Vibration::VibrationControllerInstaller>(
         std::make_shared<Vibration::VibrationControllerSettings>(Vibration::VibrationControllerSettings::Load()));
-    // Rewarded videos are answered by a stand-in until the ads installer lands.
-    container.BindInterfacesAndSelfTo<Ads::StandInAdsService>();
+    // Started by the consent step, stopped by the bootstrap object at the end.
+    container.Install<AdsServiceInstaller>();
+    container.Install<AdsBootstrapInstaller>();
     // Read while composing, not in the frame the first scene using them activates in.
     Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
     Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();

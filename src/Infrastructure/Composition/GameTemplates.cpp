@@ -25,6 +25,7 @@
 #include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
 #include "Meta/Chests/View/ChestWindowTemplate.h"
+#include "Meta/Missions/View/MissionsPopupTemplate.h"
 #include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
@@ -62,6 +63,7 @@ void GameTemplates::Register() {
     Game::Orbs::View::OrbViewTemplate::Register();
     Meta::GlobalMap::View::GlobalMapTemplates::Register();
     Meta::LobbyPlanetPopup::View::LobbyPlanetPopupTemplate::Register();
+    Meta::Missions::View::MissionsPopupTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

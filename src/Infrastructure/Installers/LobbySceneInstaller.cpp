@@ -38,6 +38,9 @@
 #include "Meta/RewardsClaim/Installers/RewardClaimInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Talents/Services/TalentsLobbyRegistration.h"
+#include "Meta/Missions/Services/BaseMissionsService.h"
+#include "Meta/Missions/Services/MissionsLobbyRegistration.h"
+#include "Meta/Missions/Services/TemporaryMissionsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Trophies/Installers/TrophyLobbyInstaller.h"
 #include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
@@ -79,6 +82,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // The craft button opens the inventory, which leads to the crafting window.
     container.Install<Meta::Inventory::Installers::InventoryInstaller>();
     container.BindInterfacesTo<Meta::Talents::Services::TalentsLobbyRegistration>().NonLazy();
+    // The missions button opens the missions popup and carries its badge.
+    container.BindInterfacesTo<Meta::Missions::Services::MissionsLobbyRegistration>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Lobby::Services::CraftBadgeProvider>().NonLazy();
     container.BindInterfacesAndSelfTo<Meta::Planets::Providers::PlayerPlanetsProvider>();
     container.Install<Meta::LockButton::Installers::LockButtonInstaller>();

@@ -20,10 +20,8 @@ tasks::Task<bool> TweenCompletion::Await(tween::Tween& tween, std::function<bool
     tween.OnComplete([outcome] { outcome->completed = true; });
     // A tween whose link dies calls nothing back: `alive` covers that case.
     tween.OnKill([outcome] { outcome->ended = true; });
-    // Named, not a temporary of the co_await expression: the compiler mishandles those.
-    std::function<bool()> over = [outcome, alive] { return outcome->ended || !alive(); };
-    auto wait = tasks::WaitUntil(std::move(over));
-    co_await wait;
+    auto over = [outcome, alive] { return outcome->ended || !alive(); };
+    co_await tasks::WaitUntil(over);
     co_return outcome->completed;
 }
 

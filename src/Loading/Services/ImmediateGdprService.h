@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Loading/Services/IGdprService.h"
+#include "packages/ads/IAdsService.h"
 #include "packages/analytics/Services/AnalyticsService.h"
 #include "platform/di/All.h"
 #include "platform/di/Args.h"
@@ -13,15 +14,17 @@
 namespace Loading::Services {
 
 /// Stands in for the consent flow until it exists: answers at once, starts the
-/// statistics service (when one is bound) and counts the calls.
+/// statistics service and the ads (those bound) as the flow's no-consent-needed branch
+/// does, and counts the calls.
 class ImmediateGdprService : public IGdprService {
 public:
     using Interfaces = di::Interfaces<IGdprService>;
-    using Inject = di::Args<di::All<Analytics::Services::AnalyticsService>>;
+    using Inject = di::Args<di::All<Analytics::Services::AnalyticsService>, di::All<Ads::IAdsService>>;
 
     ImmediateGdprService() = default;
-    explicit ImmediateGdprService(std::vector<std::shared_ptr<Analytics::Services::AnalyticsService>> analytics)
-        : _analytics(std::move(analytics)) {}
+    explicit ImmediateGdprService(std::vector<std::shared_ptr<Analytics::Services::AnalyticsService>> analytics,
+                                  std::vector<std::shared_ptr<Ads::IAdsService>> ads = {})
+        : _analytics(std::move(analytics)), _ads(std::move(ads)) {}
 
     tasks::Task<bool> RunWithGdpr() override {
         ++_runs;
@@ -29,12 +32,18 @@ public:
         // request answers the empty string too.
         for (const auto& service : _analytics)
             if (!service->IsInitialized()) service->Init(std::string());
+        // The ads start once per run; without consent asked no consent flag is passed.
+        if (!_adsStarted)
+            for (const auto& ads : _ads) ads->Initialize(std::string());
+        _adsStarted = true;
         return tasks::Task<bool>::FromResult(true);
     }
     int Runs() const { return _runs; }
 
 private:
     std::vector<std::shared_ptr<Analytics::Services::AnalyticsService>> _analytics;
+    std::vector<std::shared_ptr<Ads::IAdsService>> _ads;
+    bool _adsStarted = false;
     int _runs = 0;
 };
 

@@ -10,13 +10,19 @@
 
 namespace {
 
-TEST(Utils, ToHourMinutesSeconds) {
+TEST(Utils, ToHourMinutesSecondsWritesTheDaysFromADayOn) {
     const std::vector<std::pair<int64_t, std::string>> cases{
-        {0, "00:00:00"},       {59, "00:00:59"},
-        {3661, "01:01:01"},    {3725, "01:02:05"},
-        {86399, "23:59:59"},   {90000, "25:00:00"},
-        {360000, "100:00:00"}, {std::numeric_limits<int32_t>::max(), "596523:14:07"},
-        {-61, "-00:01:01"},    {std::numeric_limits<int64_t>::min(), "-2562047788015215:30:08"},
+        {0, "00:00:00"},
+        {59, "00:00:59"},
+        {3661, "01:01:01"},
+        {86399, "23:59:59"},
+        {86400, "1d 00:00:00"},
+        {90061, "1d 01:01:01"},
+        {360000, "4d 04:00:00"},
+        {std::numeric_limits<int32_t>::max(), "24855d 03:14:07"},
+        {-61, "-00:01:01"},
+        {-90061, "-1d 01:01:01"},
+        {std::numeric_limits<int64_t>::min(), "-106751991167300d 15:30:08"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::ToHourMinutesSeconds(seconds), text) << seconds;
 }

@@ -11,9 +11,7 @@ namespace Game::LevelCompletion::Data {
 class LevelResultSaveData : public SaveSystem::Serializable<LevelResultSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Game.LevelCompletion.Data.LevelResultSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<LevelResultSaveData>& m) {
-        m.Add("levelResult", &LevelResultSaveData::_levelResult);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<LevelResultSaveData>& m);
 
     Game::LevelCompletion::LevelResult LevelResult() const { return _levelResult; }
     void UpdateCompleteLevelResult(Game::LevelCompletion::LevelResult result) { _levelResult = result; }

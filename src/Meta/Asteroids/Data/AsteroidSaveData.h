@@ -18,13 +18,7 @@ public:
     /// Item id to amount, in the planet's share order.
     using Load = SaveSystem::OrderedDictionary<std::string, double>;
     static constexpr std::string_view SaveTypeName = "Meta.Asteroids.Data.AsteroidSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<AsteroidSaveData>& m) {
-        m.Add("startAsteroidsSessionTime", &AsteroidSaveData::_startSessionTime)
-            .Add("asteroidsPlanetsPicked", &AsteroidSaveData::_planetsPicked)
-            .Add("asteroidActive", &AsteroidSaveData::_needToSpawnAsteroid)
-            .Add("asteroidPlanet", &AsteroidSaveData::_asteroidPlanet)
-            .Add("asteroidLoad", &AsteroidSaveData::_asteroidLoad);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<AsteroidSaveData>& m);
 
     int32_t StartSessionTime() const { return _startSessionTime; }
     std::vector<std::string>& PlanetsPicked() { return _planetsPicked; }

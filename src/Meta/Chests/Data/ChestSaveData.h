@@ -20,11 +20,7 @@ public:
     using Cooldowns = SaveSystem::OrderedDictionary<std::string, GameTime::Data::WaitProcess>;
 
     static constexpr std::string_view SaveTypeName = "Meta.Chests.Data.ChestSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<ChestSaveData>& m) {
-        m.Add("collectedChests", &ChestSaveData::_collectedChests)
-            .Add("openings", &ChestSaveData::_openings)
-            .Add("rvCooldowns", &ChestSaveData::_rvCooldowns);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<ChestSaveData>& m);
 
     Counts& CollectedChests() { return _collectedChests; }
     const Counts& CollectedChests() const { return _collectedChests; }

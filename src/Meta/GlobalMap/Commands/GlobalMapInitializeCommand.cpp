@@ -14,7 +14,6 @@
 #include "platform/tasks/Waits.h"
 #include "platform/ui/Canvas.h"
 
-#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -52,24 +51,18 @@ tasks::Task<> GlobalMapInitializeCommand::AsyncExecute() {
     auto windowsContainer = _windowsContainer;
     auto inputHandlers = _inputHandlers;
 
-    // Every awaited task is a named local: our g++ can destroy the temporaries of a
-    // co_await expression twice (here the lambda's captured profile, freed too early).
     if (!profile->DataInitialized()) {
-        std::function<bool()> initialized = [profile] { return profile->DataInitialized(); };
-        auto waiting = tasks::WaitUntil(std::move(initialized));
-        co_await waiting;
+        // Named, not written in the awaiting statement: g++ 12 destroys the captures of a
+        // lambda made there twice (scripts/check-awaits.sh rejects it).
+        auto initialized = [profile] { return profile->DataInitialized(); };
+        co_await tasks::WaitUntil(initialized);
     }
 
-    auto map = globalMap->Initialize();
-    co_await map;
-    auto ship = motherShip->Initialize();
-    co_await ship;
-    auto mapCamera = camera->Initialize();
-    co_await mapCamera;
-    auto mapUiCamera = uiCamera->Initialize();
-    co_await mapUiCamera;
-    auto box = boundaries->Initialize();
-    co_await box;
+    co_await globalMap->Initialize();
+    co_await motherShip->Initialize();
+    co_await camera->Initialize();
+    co_await uiCamera->Initialize();
+    co_await boundaries->Initialize();
 
     boundaries->SetBoundaries(globalMap->GetGlobalMapSize());
 

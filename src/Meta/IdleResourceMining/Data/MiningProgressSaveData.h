@@ -12,11 +12,7 @@ namespace Meta::IdleResourceMining::Data {
 class MiningProgressSaveData : public SaveSystem::Serializable<MiningProgressSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.IdleResourceMining.Data.MiningProgressSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<MiningProgressSaveData>& m) {
-        m.Add("shuttleSlotId", &MiningProgressSaveData::_shuttleSlotId)
-            .Add("lastProgress", &MiningProgressSaveData::_lastFlightProgress)
-            .Add("lastProgressUpdate", &MiningProgressSaveData::_lastProgressUpdateTimeInSeconds);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<MiningProgressSaveData>& m);
 
     MiningProgressSaveData() = default;
     /// A trip that starts at `startTime` with no progress yet.

@@ -15,11 +15,7 @@ class PlanetIdleResourceMiningSaveData : public SaveSystem::Serializable<PlanetI
 public:
     static constexpr std::string_view SaveTypeName =
         "Meta.IdleResourceMining.Data.PlanetIdleResourceMiningSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<PlanetIdleResourceMiningSaveData>& m) {
-        m.Add("planetId", &PlanetIdleResourceMiningSaveData::_planetId)
-            .Add("miningLevel", &PlanetIdleResourceMiningSaveData::_miningLevel)
-            .Add("miningProgressData", &PlanetIdleResourceMiningSaveData::_miningProgressData);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<PlanetIdleResourceMiningSaveData>& m);
 
     PlanetIdleResourceMiningSaveData() = default;
     PlanetIdleResourceMiningSaveData(std::string planetId, int32_t miningLevel)

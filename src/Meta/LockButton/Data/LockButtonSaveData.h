@@ -13,9 +13,7 @@ namespace Meta::LockButton::Data {
 class LockButtonSaveData : public SaveSystem::Serializable<LockButtonSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.LockButton.Data.LockButtonSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<LockButtonSaveData>& m) {
-        m.Add("unlockButtonFeatures", &LockButtonSaveData::_unlockButtonFeatures);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<LockButtonSaveData>& m);
 
     const std::vector<FeatureType>& UnlockButtonFeatures() const { return _unlockButtonFeatures; }
     void SetUnlockButtonFeature(FeatureType feature) {

@@ -13,14 +13,7 @@ namespace Meta::Modules::Data {
 class ModuleData : public SaveSystem::Serializable<ModuleData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Modules.Data.ModuleData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<ModuleData>& m) {
-        m.Add("ID", &ModuleData::ID)
-            .Add("level", &ModuleData::level)
-            .Add("category", &ModuleData::category)
-            .Add("selectedForMerge", &ModuleData::selectedForMerge)
-            .Add("playtime", &ModuleData::playtime)
-            .Add("sessions", &ModuleData::sessions);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<ModuleData>& m);
 
     ModuleData() = default;
     ModuleData(std::string id, int32_t level, int32_t category) : ID(std::move(id)), level(level), category(category) {}

@@ -11,9 +11,7 @@ namespace Meta::Modules::Data {
 class WalletUpdateData : public SaveSystem::Serializable<WalletUpdateData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Modules.Data.WalletUpdateData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<WalletUpdateData>& m) {
-        m.Add("resourceType", &WalletUpdateData::resourceType).Add("value", &WalletUpdateData::value);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<WalletUpdateData>& m);
 
     Meta::Currency::Data::GameResourceType resourceType = Meta::Currency::Data::GameResourceType::Coins;
     double value = 0;

@@ -26,4 +26,12 @@ std::string MultiplierBooster::ToString() const {
            ", end date in seconds = " + InvariantNumber::General(EndDate());
 }
 
+void MultiplierBooster::DescribeMembers(SaveSystem::MemberTable<MultiplierBooster>& m) {
+    m.Add("id", &MultiplierBooster::id)
+        .Add("multiplierValue", &MultiplierBooster::multiplierValue)
+        .Add("startTime", &MultiplierBooster::startTimeInSeconds)
+        .Add("duration", &MultiplierBooster::duration)
+        .Add("baseBooster", &MultiplierBooster::baseBooster);
+}
+
 }  // namespace Meta::MultiplierBoosters::Data

@@ -14,13 +14,7 @@ public:
     /// The duration of a booster that never ends.
     static constexpr double ValueToInfinityTimer = -1;
 
-    static void DescribeMembers(SaveSystem::MemberTable<MultiplierBooster>& m) {
-        m.Add("id", &MultiplierBooster::id)
-            .Add("multiplierValue", &MultiplierBooster::multiplierValue)
-            .Add("startTime", &MultiplierBooster::startTimeInSeconds)
-            .Add("duration", &MultiplierBooster::duration)
-            .Add("baseBooster", &MultiplierBooster::baseBooster);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<MultiplierBooster>& m);
 
     bool IsPermanent() const { return duration == ValueToInfinityTimer; }
     double EndDate() const { return startTimeInSeconds + duration; }

@@ -33,4 +33,8 @@ std::string MultiplierBoostersData::ToString() const {
     return text;
 }
 
+void MultiplierBoostersData::DescribeMembers(SaveSystem::MemberTable<MultiplierBoostersData>& m) {
+    m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters).Inherit<userprofile::ExtendedSaveable>();
+}
+
 }  // namespace Meta::MultiplierBoosters::Data

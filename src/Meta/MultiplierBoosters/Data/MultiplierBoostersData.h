@@ -16,10 +16,7 @@ namespace Meta::MultiplierBoosters::Data {
 class MultiplierBoostersData : public SaveSystem::Serializable<MultiplierBoostersData, userprofile::ExtendedSaveable> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.MultiplierBoosters.Data.MultiplierBoostersData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<MultiplierBoostersData>& m) {
-        m.Add("multiplierBoosters", &MultiplierBoostersData::_multiplierBoosters)
-            .Inherit<userprofile::ExtendedSaveable>();
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<MultiplierBoostersData>& m);
 
     std::vector<MultiplierBooster>& MultiplierBoosters() { return _multiplierBoosters; }
     const std::vector<MultiplierBooster>& MultiplierBoosters() const { return _multiplierBoosters; }

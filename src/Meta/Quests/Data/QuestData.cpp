@@ -4,6 +4,15 @@
 
 namespace Meta::Quests::Data {
 
+void QuestData::DescribeMembers(SaveSystem::MemberTable<QuestData>& m) {
+    m.Add("questConfigId", &QuestData::_questConfigId)
+        .Add("targetGoalAmount", &QuestData::_targetGoalAmount)
+        .Add("rewardAmount", &QuestData::_rewardAmount)
+        .Add("doneGoalAmount", &QuestData::_doneGoalAmount)
+        .Add("isRewardReceived", &QuestData::_isRewardReceived)
+        .Add("startMissionTime", &QuestData::_startMissionTime);
+}
+
 std::string QuestData::ToString() const {
     std::string rewards = "[";
     for (size_t i = 0; i < _rewardAmount.size(); ++i)

@@ -13,14 +13,7 @@ namespace Meta::Quests::Data {
 class QuestData : public SaveSystem::Serializable<QuestData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Quests.Data.QuestData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<QuestData>& m) {
-        m.Add("questConfigId", &QuestData::_questConfigId)
-            .Add("targetGoalAmount", &QuestData::_targetGoalAmount)
-            .Add("rewardAmount", &QuestData::_rewardAmount)
-            .Add("doneGoalAmount", &QuestData::_doneGoalAmount)
-            .Add("isRewardReceived", &QuestData::_isRewardReceived)
-            .Add("startMissionTime", &QuestData::_startMissionTime);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<QuestData>& m);
 
     QuestData() = default;
     /// Nothing done yet, reward not received.

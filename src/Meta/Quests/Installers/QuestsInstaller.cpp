@@ -4,6 +4,7 @@
 #include "GameTime/Services/TimeService.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/IdleResourceMining/Configs/IdleResourceMiningDatabaseReader.h"
+#include "Meta/Missions/Factories/MissionViewsDataFactory.h"
 #include "Meta/Missions/Services/BaseMissionsService.h"
 #include "Meta/Missions/Services/TemporaryMissionsLauncher.h"
 #include "Meta/Missions/Services/TemporaryMissionsService.h"
@@ -59,7 +60,7 @@ void QuestsInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Services::QuestProgressService>();
     // Grants through the lobby's receiver for what only a scene holds (chests, shuttles ...).
     container.BindInterfacesAndSelfTo<Services::QuestRewardService>();
-    // MissionViewsDataFactory: at start
+    container.BindInterfacesAndSelfTo<Missions::Factories::MissionViewsDataFactory>().NonLazy();
     container.BindInterfacesAndSelfTo<Missions::Services::TemporaryMissionsService>().NonLazy();
     container.BindInterfacesAndSelfTo<Missions::Services::TemporaryMissionsLauncher>().NonLazy();
     container.BindInterfacesAndSelfTo<Missions::Services::BaseMissionsService>().NonLazy();

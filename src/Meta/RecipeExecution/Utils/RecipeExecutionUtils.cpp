@@ -1,9 +1,11 @@
 #include "Meta/RecipeExecution/Utils/RecipeExecutionUtils.h"
 
 #include "Meta/RecipeExecution/Data/RecipeProgressData.h"
+#include "Utils/Utils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace Meta::RecipeExecution::Utils {
@@ -12,17 +14,12 @@ std::string RecipeExecutionUtils::GetTimeText(double seconds) {
     if (!(seconds >= 0)) return "00:00";
     // Beyond this the days would not fit the text's integer; no timer runs that long.
     constexpr double kMaxSeconds = 86400.0 * 999999999.0;
-    const double whole = std::floor(std::min(seconds, kMaxSeconds));
-    const auto days = static_cast<long long>(whole / 86400);
-    const auto rest = static_cast<long long>(whole - static_cast<double>(days) * 86400);
-    const long long hours = rest / 3600, minutes = rest % 3600 / 60, secs = rest % 60;
-    char text[48];
-    if (days > 0)
-        std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", days, hours, minutes, secs);
-    else if (hours > 0)
-        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, secs);
-    else
-        std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, secs);
+    const auto whole = static_cast<int64_t>(std::floor(std::min(seconds, kMaxSeconds)));
+    // From an hour on, the game's one form of hours and days.
+    if (whole >= 3600) return ::Utils::ToHourMinutesSeconds(whole);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(whole / 60),
+                  static_cast<long long>(whole % 60));
     return text;
 }
 

@@ -16,11 +16,7 @@ public:
     using Cooldowns = SaveSystem::OrderedDictionary<std::string, GameTime::Data::WaitProcess>;
 
     static constexpr std::string_view SaveTypeName = "Meta.Shop.Data.ShopSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<ShopSaveData>& m) {
-        m.Add("realMoneySpent", &ShopSaveData::_realMoneySpent)
-            .Add("hardCurrencySpent", &ShopSaveData::_hardCurrencySpent)
-            .Add("rvCooldowns", &ShopSaveData::_rvCooldowns);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<ShopSaveData>& m);
 
     double RealMoneySpent() const { return _realMoneySpent; }
     void SetRealMoneySpent(double spent) { _realMoneySpent = spent; }

@@ -12,9 +12,7 @@ namespace Meta::Shuttles::Data {
 class ShuttleSaveData : public SaveSystem::Serializable<ShuttleSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Shuttles.Data.ShuttleSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<ShuttleSaveData>& m) {
-        m.Add("id", &ShuttleSaveData::_id).Add("starsCount", &ShuttleSaveData::_starsCount);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<ShuttleSaveData>& m);
 
     ShuttleSaveData() = default;
     ShuttleSaveData(std::string id, int32_t starsCount) : _id(std::move(id)), _starsCount(starsCount) {}

@@ -12,9 +12,7 @@ namespace Meta::Shuttles::Data {
 class ShuttleSlotSaveData : public SaveSystem::Serializable<ShuttleSlotSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Shuttles.Data.ShuttleSlotSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<ShuttleSlotSaveData>& m) {
-        m.Add("id", &ShuttleSlotSaveData::_id).Add("shuttleId", &ShuttleSlotSaveData::_shuttleId);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<ShuttleSlotSaveData>& m);
 
     ShuttleSlotSaveData() = default;
     /// A free slot.

@@ -15,14 +15,7 @@ namespace Meta::Trophies::Data {
 class TrophySaveData : public SaveSystem::Serializable<TrophySaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Trophies.Data.TrophySaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<TrophySaveData>& m) {
-        m.Add("level", &TrophySaveData::Level)
-            .Add("experience", &TrophySaveData::Experience)
-            .Add("experience_buffer", &TrophySaveData::ExperienceBuffer)
-            .Add("total_experience", &TrophySaveData::TotalExperience)
-            .Add("openedTrophies", &TrophySaveData::OpenedTrophies)
-            .Add("collectedTrophies", &TrophySaveData::CollectedTrophies);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<TrophySaveData>& m);
 
     void OpenTrophy(const std::string& id) { AddOnce(OpenedTrophies, id); }
     void CollectTrophy(const std::string& id) { AddOnce(CollectedTrophies, id); }

@@ -15,12 +15,7 @@ namespace Meta::Tutorials::Data {
 class TutorialSaveData : public SaveSystem::Serializable<TutorialSaveData> {
 public:
     static constexpr std::string_view SaveTypeName = "Meta.Tutorials.Data.TutorialSaveData, drillship";
-    static void DescribeMembers(SaveSystem::MemberTable<TutorialSaveData>& m) {
-        m.Add("tutorial", &TutorialSaveData::Tutorial)
-            .Add("step", &TutorialSaveData::Step)
-            .Add("lastCompleted", &TutorialSaveData::LastCompleted)
-            .Add("completed", &TutorialSaveData::Completed);
-    }
+    static void DescribeMembers(SaveSystem::MemberTable<TutorialSaveData>& m);
 
     TutorialSaveData() { Completed.reserve(20); }
 

@@ -23,7 +23,7 @@
 #include "Meta/Quests/Services/QuestsWrapper.h"
 #include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
-#include "packages/ads/StandInAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -56,7 +56,7 @@ struct ResultScreenWorld {
         std::make_shared<Analytics::Services::RecordingAnalyticsService>();
     std::shared_ptr<Tests::RecordingSceneTransition> transition = std::make_shared<Tests::RecordingSceneTransition>();
     std::shared_ptr<Tests::RecordingWindowService> windows = std::make_shared<Tests::RecordingWindowService>();
-    std::shared_ptr<Ads::StandInAdsService> ads = std::make_shared<Ads::StandInAdsService>();
+    std::shared_ptr<Tests::ScriptedAdsService> ads = std::make_shared<Tests::ScriptedAdsService>();
     di::Container scene;
     FlyCoinsTests::FlyCoinsWorld fly{profile};
     std::shared_ptr<Game::ResultScreen::Configs::ResultScreenConfig> config =

@@ -5,7 +5,7 @@
 #include "Meta/ResourceAddingNotifications/Services/ResourceAddingNotificationService.h"
 #include "Meta/ResourceAddingNotifications/View/IResourceAddingNotificationView.h"
 #include "Meta/ResourceAddingNotifications/View/IResourceAddingNotificationViewFactory.h"
-#include "packages/ads/StandInAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "tests/src/Meta/Asteroids/AsteroidWorld.h"
 #include "tests/support/FrameLoop.h"
 
@@ -153,7 +153,7 @@ TEST(AsteroidWindowModel, AClaimForAVideoMultipliesOnlyWhenWatched) {
         w.randoms = {0.99, 0.99};
         w.now += 1000;
         w.service->Tick();
-        auto ads = std::make_shared<Ads::StandInAdsService>();
+        auto ads = std::make_shared<Tests::ScriptedAdsService>();
         ads->SetRewardedOutcome(watched);
         Meta::Asteroids::Models::AsteroidWindowModel model(w.service, ads);
         EXPECT_EQ(model.RvMultiplierText(), "x1.5");

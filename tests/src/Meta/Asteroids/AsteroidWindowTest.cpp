@@ -3,7 +3,7 @@
 #include "Meta/Asteroids/Presenters/AsteroidWindowPresenter.h"
 #include "Meta/Asteroids/View/AsteroidWindowTemplate.h"
 #include "Meta/Asteroids/View/AsteroidWindowView.h"
-#include "packages/ads/StandInAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
@@ -23,7 +23,7 @@ struct WindowWorld {
     Tests::FrameLoop loop;
     AsteroidWorld w;
     std::shared_ptr<Tests::RecordingWindowService> windows = std::make_shared<Tests::RecordingWindowService>();
-    std::shared_ptr<Ads::StandInAdsService> ads = std::make_shared<Ads::StandInAdsService>();
+    std::shared_ptr<Tests::ScriptedAdsService> ads = std::make_shared<Tests::ScriptedAdsService>();
     std::shared_ptr<Meta::Asteroids::Presenters::AsteroidWindowPresenter> presenter;
     Meta::Asteroids::View::AsteroidWindowView* view = nullptr;
 

@@ -27,7 +27,7 @@
 #include "Meta/Shuttles/Data/ShuttleSlotSaveData.h"
 #include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "Meta/Trophies/Services/TrophyService.h"
-#include "packages/ads/IAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -79,7 +79,7 @@ public:
 };
 
 /// Rewarded videos answered by the test.
-class HeldAds final : public Ads::IAdsService {
+class HeldAds final : public Tests::AdsServiceBase {
 public:
     std::vector<std::string> placements;
     std::vector<std::function<void(bool)>> pending;

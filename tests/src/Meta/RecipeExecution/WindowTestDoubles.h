@@ -2,7 +2,7 @@
 
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "packages/vibration/IVibrationController.h"
-#include "packages/ads/IAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "packages/windows/IWindowService.h"
 
 #include <functional>
@@ -74,7 +74,7 @@ public:
 };
 
 /// Holds the rewarded callback until the test answers it.
-class HeldAds final : public Ads::IAdsService {
+class HeldAds final : public Tests::AdsServiceBase {
 public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onResult) override {
         placements.push_back(placement);

@@ -8,7 +8,7 @@
 #include "Meta/Talents/Configs/SkipTalentsConfig.h"
 #include "Meta/Talents/Services/SkipTalentsProcessor.h"
 #include "Meta/Talents/Services/SkipTalentsService.h"
-#include "packages/ads/IAdsService.h"
+#include "tests/support/AdsServiceDoubles.h"
 #include "tests/src/Meta/Talents/TalentsWorld.h"
 
 #include <functional>
@@ -24,7 +24,7 @@ using Meta::Talents::Services::SkipTalentsProcessor;
 using Meta::Talents::Services::SkipTalentsService;
 
 /// Holds the rewarded callback until the test answers it, like a video being watched.
-class HeldAds final : public Ads::IAdsService {
+class HeldAds final : public Tests::AdsServiceBase {
 public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onResult) override {
         placements.push_back(placement);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "packages/ads/Presenters/BaseAdsPresenter.h"
+#include "packages/ads/Units/IAds.h"
+#include "platform/di/Args.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ads::Presenters {
+
+class InterstitialPresenter final : public BaseAdsPresenter {
+public:
+    using Inject =
+        di::Args<std::shared_ptr<Units::IAds>, std::shared_ptr<Data::IAdsDataContainer>,
+                 std::shared_ptr<Data::IPlayerLevelProvider>, std::shared_ptr<::Ads::Analytics::AdsAnalytics>,
+                 std::shared_ptr<::Ads::Analytics::Providers::IAdAnalyticsDataProvider>,
+                 std::shared_ptr<Configs::IAdsConfigProvider>, std::shared_ptr<Services::IAdsClock>>;
+    InterstitialPresenter(std::shared_ptr<Units::IAds> ads, std::shared_ptr<Data::IAdsDataContainer> adsData,
+                          std::shared_ptr<Data::IPlayerLevelProvider> playerLevel,
+                          std::shared_ptr<::Ads::Analytics::AdsAnalytics> analytics,
+                          std::shared_ptr<::Ads::Analytics::Providers::IAdAnalyticsDataProvider> analyticsData,
+                          std::shared_ptr<Configs::IAdsConfigProvider> config,
+                          std::shared_ptr<Services::IAdsClock> clock);
+
+    void Show(const std::string& placement, std::function<void(bool)> callback) override;
+    /// Now plus the time after a reset.
+    void ResetTimer();
+
+protected:
+    bool IsEnabled() const override { return AdsConfigProvider->IsInterstitialModuleEnabled(); }
+    void AdsFailedToDisplay(const std::string& adUnitId, const sdk::ErrorInfo& error, const sdk::AdInfo& info) override;
+    void AdsHidden(const std::string& adUnitId, const sdk::AdInfo& info) override;
+    void AdsDisplayed(const std::string& adUnitId, const sdk::AdInfo& info) override;
+    void AdsClicked(const std::string& adUnitId, const sdk::AdInfo& info) override;
+
+private:
+    // Also whether a show is under way.
+    std::function<void(bool)> _callbackReference;
+};
+
+}  // namespace Ads::Presenters

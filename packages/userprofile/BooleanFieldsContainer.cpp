@@ -1,0 +1,9 @@
+#include "packages/userprofile/BooleanFieldsContainer.h"
+
+namespace userprofile {
+
+void BooleanFieldsContainer::DescribeMembers(SaveSystem::MemberTable<BooleanFieldsContainer>& m) {
+    m.Inherit<FieldsContainer<BooleanField, bool>>();
+}
+
+}  // namespace userprofile

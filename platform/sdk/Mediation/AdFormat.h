@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sdk {
+
+enum class AdFormat { Interstitial, Rewarded, Banner };
+
+}  // namespace sdk

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "packages/uieventsystem/UIEventBase.h"
+
+namespace Meta::Missions::Events {
+
+class TemporaryButtonMissionTabEvent : public com::ostrelgames::uieventsystem::Runtime::UIEventBase {};
+
+}  // namespace Meta::Missions::Events
