@@ -21,6 +21,12 @@
 
 namespace di {
 
+class Container;
+namespace detail {
+template <class T, class... Es>
+std::shared_ptr<T> ConstructWithExtras(Container& c, std::shared_ptr<Es>... extras);
+}
+
 /// A dependency-injection container: bindings, their single instances and the
 /// lifecycle calls of the objects bound under the lifecycle interfaces.
 ///
@@ -130,6 +136,14 @@ public:
         // Bindings made only for T answer its dependencies here too.
         BuildScope scope(typeid(T));
         return detail::Construct<T>(*this);
+    }
+
+    /// Like Instantiate, with arguments that are not bound: each `Inject` parameter whose
+    /// class is that of an extra (`E`, `E&` or `std::shared_ptr<E>`) gets the extra, the
+    /// others are resolved. Every extra must match exactly one class of the list.
+    template <class T, class E, class... Es>
+    std::shared_ptr<T> Instantiate(std::shared_ptr<E> extra, std::shared_ptr<Es>... extras) {
+        return detail::ConstructWithExtras<T>(*this, std::move(extra), std::move(extras)...);
     }
 
     /// Checks, building nothing, that every type this container's bindings need (their
@@ -242,6 +256,66 @@ std::shared_ptr<T> Construct(Container& c) {
                       "declare `using Inject = di::Args<...>;` or bind an instance or a factory");
         object = std::make_shared<T>();
     }
+    InjectMethod(c, *object);
+    return object;
+}
+
+// The class an `Inject` parameter asks for; None for di::All, which no extra fills.
+struct NoExtra {};
+template <class P>
+struct ParamClass {
+    using Type = std::remove_cv_t<P>;
+};
+template <class X>
+struct ParamClass<std::shared_ptr<X>> {
+    using Type = std::remove_cv_t<X>;
+};
+template <class I>
+struct ParamClass<All<I>> {
+    using Type = NoExtra;
+};
+template <class D>
+using ParamClassOf = typename ParamClass<std::remove_cvref_t<D>>::Type;
+
+// Index of the extra that fills parameter D: sizeof...(Es) for none.
+template <class D, class... Es>
+constexpr std::size_t ExtraIndex() {
+    constexpr bool matches[] = {std::is_same_v<ParamClassOf<D>, std::remove_cv_t<Es>>..., false};
+    std::size_t index = sizeof...(Es);
+    for (std::size_t i = 0; i < sizeof...(Es); ++i)
+        if (matches[i]) index = i;
+    return index;
+}
+template <class E, class... Ds>
+constexpr std::size_t Users = (std::size_t{std::is_same_v<ParamClassOf<Ds>, std::remove_cv_t<E>>} + ... + 0);
+
+template <class D, class... Es>
+Dep<D> DepOrExtra(Container& c, std::tuple<std::shared_ptr<Es>...>& extras) {
+    constexpr std::size_t index = ExtraIndex<D, Es...>();
+    if constexpr (index == sizeof...(Es)) {
+        return Dep<D>::Get(c);
+    } else {
+        static_assert(std::is_convertible_v<std::shared_ptr<std::tuple_element_t<index, std::tuple<Es...>>>,
+                                            decltype(Dep<D>::value)>,
+                      "a const extra argument cannot fill a non-const parameter");
+        return Dep<D>{std::get<index>(extras)};
+    }
+}
+
+template <class T, class... Ds, class... Es>
+std::shared_ptr<T> BuildWithExtras(Container& c, Args<Ds...>*, std::tuple<std::shared_ptr<Es>...>& extras) {
+    static_assert(((Users<Es, Ds...> == 1) && ...),
+                  "each extra argument must match exactly one parameter of the class's `Inject` list");
+    std::tuple<Dep<Ds>...> deps{DepOrExtra<Ds>(c, extras)...};
+    return std::apply([](auto&... d) { return std::make_shared<T>(d.Value()...); }, deps);
+}
+
+template <class T, class... Es>
+std::shared_ptr<T> ConstructWithExtras(Container& c, std::shared_ptr<Es>... extras) {
+    static_assert(
+        requires { typename T::Inject; }, "extra arguments need the class's `Inject` list");
+    std::tuple<std::shared_ptr<Es>...> held{std::move(extras)...};
+    auto object = BuildWithExtras<T>(c, static_cast<typename T::Inject*>(nullptr), held);
     InjectMethod(c, *object);
     return object;
 }

@@ -24,7 +24,6 @@
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
-#include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "packages/consent/Attribution/GdprAttributionInstaller.h"
 #include "packages/consent/Gdpr/GdprModuleInstaller.h"
@@ -79,7 +78,6 @@ void InstallApplication(di::Container& container,
     // Started by the consent step, stopped by the bootstrap object at the end.
     container.Install<AdsServiceInstaller>();
     container.Install<AdsBootstrapInstaller>();
-    container.Bind<Meta::Tutorials::Services::TutorialService>();
     // Read while composing, not in the frame the first scene using them activates in.
     Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
     Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();

@@ -43,6 +43,7 @@
 #include "Meta/Missions/Services/TemporaryMissionsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Trophies/Installers/TrophyLobbyInstaller.h"
+#include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
 #include "Meta/Quests/Services/LobbyQuestRewardReceiver.h"
 #include "Meta/Quests/Services/QuestRewardService.h"
 #include "Meta/Chests/Services/ChestService.h"
@@ -123,6 +124,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();
     container.Install(planetDestroy);
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
+    // Last: its launch rules read the planets, talents, modules and wallet bound above.
+    container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
 }
 
 }  // namespace Infrastructure::Installers

@@ -55,6 +55,7 @@
 #include "Meta/Talents/Installers/TalentsInstaller.h"
 #include "Meta/Trophies/Installers/TrophyGameInstaller.h"
 #include "Meta/Trophies/Services/TrophyService.h"
+#include "Meta/Tutorials/Installers/TutorialGameInstaller.h"
 #include "packages/savesystem/DataIntegration.h"
 #include "packages/windows/IWindowService.h"
 #include "packages/windows/WindowsContainer.h"
@@ -121,6 +122,8 @@ void MainSceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<Game::LevelCompletion::Controllers::CompleteLevelController>();
     // The run's HUD, created on first use; the result screen and the coins it flies.
     container.BindInterfacesAndSelfTo<Game::Hud::Services::GameHUDController>();
+    // The result screen asks it whether the core-gameplay tutorial is done.
+    container.Install<Meta::Tutorials::Installers::TutorialGameInstaller>();
     container.Install<Game::ResultScreen::Installers::ResultScreenInstaller>(
         container.Resolve<Game::ResultScreen::Configs::ResultScreenConfig>());
     container.Install<Game::FlyCoins::Installers::FlyCoinsInstaller>(

@@ -29,6 +29,7 @@
 #include "Meta/Talents/Configs/TalentTreeData.h"
 #include "Meta/Talents/Configs/TalentTreeDataReader.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -105,7 +106,9 @@ void ModulesDemo::Register() {
             std::make_shared<Pools::DraggableModulesViewPool>(Configs::ModulesUiConfig::Default().draggableModuleView);
         state->factory = std::make_shared<Factories::DraggableModulesViewFactory>(pool);
         auto model = std::make_shared<Models::ModulesWindowModel>(
-            state->modules, rolls, talents, std::make_shared<Tutorials::Services::TutorialService>(profile),
+            state->modules, rolls, talents,
+            std::make_shared<Tutorials::Services::TutorialService>(
+                profile, std::make_shared<Tutorials::Configs::TutorialDatabase>(), nullptr, nullptr, nullptr),
             windowConfig);
         state->presenter = std::make_shared<Presenters::ModulesWindowPresenter>(
             model, view, *state->windows, commands, state->factory,

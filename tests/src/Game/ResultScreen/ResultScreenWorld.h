@@ -21,6 +21,7 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
+#include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "tests/support/AdsServiceDoubles.h"
 #include "platform/di/Container.h"
@@ -140,7 +141,8 @@ struct ResultScreenWorld {
     void Open() {
         model = std::make_shared<Game::ResultScreen::Models::ResultScreenWindowModel>(
             config, resources, items, planets, fly.wallet, profile, resourceLines, rewardLines,
-            std::make_shared<Meta::Tutorials::Services::TutorialService>(profile));
+            std::make_shared<Meta::Tutorials::Services::TutorialService>(
+                profile, std::make_shared<Meta::Tutorials::Configs::TutorialDatabase>(), nullptr, nullptr, nullptr));
         auto* object = engine::Object::Instantiate(
             *engine::Resources::Load<engine::Prefab>(Game::ResultScreen::View::ResultScreenWindowTemplate::Path));
         view = object->GetComponent<Game::ResultScreen::View::ResultScreenWindowView>();

@@ -14,6 +14,7 @@
 #include "Meta/RewardsClaim/Services/RewardsClaimProvider.h"
 #include "Meta/RewardsClaim/View/RewardClaimWindowTemplate.h"
 #include "Meta/Shop/Commands/ShowShopWindowForcedCommand.h"
+#include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "UI/Components/Events/CloseWindowButtonEvent.h"
 #include "platform/engine/GameObject.h"
@@ -147,7 +148,9 @@ protected:
         std::make_shared<Meta::RewardsClaim::Services::RewardsClaimProvider>();
     std::shared_ptr<WindowCommands> commands = std::make_shared<WindowCommands>(windows, claim);
     std::shared_ptr<Meta::Tutorials::Services::TutorialService> tutorials =
-        std::make_shared<Meta::Tutorials::Services::TutorialService>(w.talents.world.profile);
+        std::make_shared<Meta::Tutorials::Services::TutorialService>(
+            w.talents.world.profile, std::make_shared<Meta::Tutorials::Configs::TutorialDatabase>(), nullptr, nullptr,
+            nullptr);
     std::shared_ptr<Configs::ModuleWindowConfig> config = std::make_shared<Configs::ModuleWindowConfig>();
     std::shared_ptr<Pools::DraggableModulesViewPool> pool =
         std::make_shared<Pools::DraggableModulesViewPool>(Configs::ModulesUiConfig::Default().draggableModuleView);
@@ -213,7 +216,8 @@ TEST_F(ModulesWindowPresenterTest, TheMergeTabOpensWithTheMergeTutorial) {
         bool completed;
         bool interactable;
     };
-    for (const Case c : {Case{"neither", false, false, false}, Case{"in progress", true, false, true},
+    // Launched in the record but not running in this scene: the tab stays closed.
+    for (const Case c : {Case{"neither", false, false, false}, Case{"saved, not running", true, false, false},
                          Case{"completed", false, true, true}}) {
         SCOPED_TRACE(c.name);
         auto& data = w.Profile().TutorialsData();

@@ -1,0 +1,151 @@
+#include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
+
+#include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
+#include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
+#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
+#include "Utils/EnumTable.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/KeptPerAssetsRoot.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Meta::Tutorials::Configs {
+namespace {
+
+using engine::DataNode;
+using Maker = std::function<std::shared_ptr<TutorialConfig>()>;
+
+template <class T>
+Maker Make() {
+    return [] { return std::make_shared<T>(); };
+}
+
+const std::map<std::string, Maker>& Kinds() {
+    static const std::map<std::string, Maker> kinds{
+        {"CoreGameplayTutorialConfig", Make<CoreGameplayTutorialConfig>()},
+        {"UpgradeFuelTutorialConfig", Make<UpgradeFuelTutorialConfig>()},
+        {"IronMiningStepOneTutorialConfig", Make<IronMiningStepOneTutorialConfig>()},
+        {"IronMiningStepTwoTutorialConfig", Make<IronMiningStepTwoTutorialConfig>()},
+        {"CoreDestructionTutorialConfig", Make<CoreDestructionTutorialConfig>()},
+        {"UpgradeDroneTutorialConfig", Make<UpgradeDroneTutorialConfig>()},
+        {"UnlockNewPlanetTutorialConfig", Make<UnlockNewPlanetTutorialConfig>()},
+        {"MeltingTutorialConfig", Make<MeltingTutorialConfig>()},
+        {"CraftingTutorialConfig", Make<CraftingTutorialConfig>()},
+        {"FreeModuleTutorialConfig", Make<FreeModuleTutorialConfig>()},
+        {"ModuleDeployTutorialConfig", Make<ModuleDeployTutorialConfig>()},
+        {"ModuleMergeTutorialConfig", Make<ModuleMergeTutorialConfig>()},
+    };
+    return kinds;
+}
+
+// A misspelt key would silently drop a condition.
+void RejectUnknown(const DataNode& node, const std::vector<std::string>& known) {
+    for (const auto& [key, value] : node.Members()) {
+        bool listed = key == "notes";
+        for (const auto& name : known) listed = listed || name == key;
+        if (!listed) value.Fail("unknown key \"" + key + "\"");
+    }
+}
+
+std::vector<std::string> ReadIds(const DataNode& node, const std::string& key) {
+    std::vector<std::string> ids;
+    if (!node.Has(key)) return ids;
+    for (const auto& item : node[key].Items()) {
+        ids.push_back(item.String());
+        if (ids.back().empty()) item.Fail("expected an id");
+    }
+    return ids;
+}
+
+int32_t ReadAmount(const DataNode& node, const std::string& key) {
+    const int32_t amount = node.Int(key, 0);
+    if (amount < 0) node[key].Fail("expected 0 or more");
+    return amount;
+}
+
+TriggerCondition ReadCondition(const DataNode& node) {
+    RejectUnknown(
+        node, {"SceneId", "CompleteTutorial", "TutorialsToComplete", "CompleteQuest", "QuestsToComplete",
+               "EnoughResources", "ResourceToHave", "EnoughSoftCurrency", "SoftCurrencyAmount", "EnoughHardCurrency",
+               "HardCurrencyAmount", "TalentUnlocked", "TalentsToUnlock", "PlanetSession", "PlanetId",
+               "PlanetSessionCount", "ModuleDuplicated", "DuplicatedModuleCount"});
+    TriggerCondition c;
+    if (node.Has("SceneId")) {
+        const auto& table = Utils::EnumTable<TutorialSceneId>::Get();
+        const std::string text = node["SceneId"].String();
+        const auto found = table.byName.find(text);
+        if (found == table.byName.end()) node["SceneId"].Fail("unknown value \"" + text + "\"");
+        c.SceneId = found->second;
+    }
+    c.CompleteTutorial = node.Bool("CompleteTutorial", false);
+    c.TutorialsToComplete = ReadIds(node, "TutorialsToComplete");
+    c.CompleteQuest = node.Bool("CompleteQuest", false);
+    c.QuestsToComplete = ReadIds(node, "QuestsToComplete");
+    c.EnoughResources = node.Bool("EnoughResources", false);
+    if (node.Has("ResourceToHave"))
+        for (const auto& item : node["ResourceToHave"].Items()) {
+            RejectUnknown(item, {"Resource", "Amount"});
+            ResourceCondition r{item["Resource"].String(), ReadAmount(item, "Amount")};
+            if (r.Resource.empty()) item["Resource"].Fail("expected a resource id");
+            c.ResourceToHave.push_back(std::move(r));
+        }
+    c.EnoughSoftCurrency = node.Bool("EnoughSoftCurrency", false);
+    c.SoftCurrencyAmount = ReadAmount(node, "SoftCurrencyAmount");
+    c.EnoughHardCurrency = node.Bool("EnoughHardCurrency", false);
+    c.HardCurrencyAmount = ReadAmount(node, "HardCurrencyAmount");
+    c.TalentUnlocked = node.Bool("TalentUnlocked", false);
+    c.TalentsToUnlock = ReadIds(node, "TalentsToUnlock");
+    c.PlanetSession = node.Bool("PlanetSession", false);
+    c.PlanetId = node.String("PlanetId", "");
+    c.PlanetSessionCount = ReadAmount(node, "PlanetSessionCount");
+    c.ModuleDuplicated = node.Bool("ModuleDuplicated", false);
+    c.DuplicatedModuleCount = ReadAmount(node, "DuplicatedModuleCount");
+    return c;
+}
+
+}  // namespace
+
+TutorialDatabase TutorialDatabaseReader::FromAsset(const engine::DataAsset& asset) {
+    const DataNode root = asset.Root();
+    RejectUnknown(root, {"Tutorials"});
+    TutorialDatabase database;
+    std::set<std::string> ids;
+    for (const auto& node : root["Tutorials"].Items()) {
+        RejectUnknown(node, {"Type", "Id", "Condition"});
+        const std::string id = node["Id"].String();
+        if (id.empty()) node["Id"].Fail("expected a tutorial id");
+        const std::string type = node["Type"].String();
+        const auto kind = Kinds().find(type);
+        // The factory builds only these kinds: another would fail in the middle of a scene.
+        if (kind == Kinds().end()) node["Type"].Fail("unknown tutorial config type \"" + type + "\" of \"" + id + "\"");
+        if (!ids.insert(id).second) node["Id"].Fail("the tutorial id \"" + id + "\" is used twice");
+        auto config = kind->second();
+        config->Id = id;
+        if (node.Has("Condition")) config->Condition = ReadCondition(node["Condition"]);
+        database.Tutorials.push_back(std::move(config));
+    }
+    return database;
+}
+
+TutorialDatabase TutorialDatabaseReader::Load(const std::string& path) {
+    return FromAsset(engine::DataAsset::Read(path));
+}
+
+const TutorialDatabase& TutorialDatabaseReader::Shipped() {
+    static engine::KeptPerAssetsRoot<TutorialDatabase> kept;
+    return kept.Get([] { return Load(); });
+}
+
+}  // namespace Meta::Tutorials::Configs

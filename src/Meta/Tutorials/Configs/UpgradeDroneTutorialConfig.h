@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Meta/Tutorials/Configs/TutorialConfig.h"
+
+namespace Meta::Tutorials::Configs {
+
+class UpgradeDroneTutorialConfig : public TutorialConfig {};
+
+}  // namespace Meta::Tutorials::Configs

@@ -1,0 +1,23 @@
+#include "Meta/Tutorials/Factories/TutorialFactory.h"
+
+#include "GameLogs/GameDebug.h"
+#include "Meta/Tutorials/Base/ITutorial.h"
+#include "Meta/Tutorials/Logs/TutorialLog.h"
+
+namespace Meta::Tutorials::Factories {
+
+TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {}
+
+std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(
+    const std::shared_ptr<Configs::TutorialConfig>& config) {
+    if (!config) throw Error("Фабрике не удалось создать туториал ");
+    const auto found = _creators.find(std::type_index(typeid(*config)));
+    if (found == _creators.end()) throw Error("Фабрике не удалось создать туториал " + config->Id);
+    return found->second(config);
+}
+
+std::runtime_error TutorialFactory::Error(std::string_view message) {
+    return GameLogs::GameDebug::ThrowException<Logs::TutorialLog>(message);
+}
+
+}  // namespace Meta::Tutorials::Factories
