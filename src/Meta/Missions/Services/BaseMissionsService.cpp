@@ -4,6 +4,7 @@
 #include "GameLogs/GameDebug.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Missions/Services/MissionAnalytics.h"
+#include "Meta/Missions/Services/MissionQuests.h"
 #include "Meta/Quests/Configs/Goals/OpenRecipeQuestGoal.h"
 #include "Meta/Quests/Configs/Goals/OpenTalentQuestGoal.h"
 #include "Meta/Quests/Configs/MissionsConfig.h"
@@ -136,25 +137,18 @@ bool BaseMissionsService::IsMissionGoalReached(const std::string& questId) const
 
 float BaseMissionsService::GetMissionProgress(const std::string& questId) const {
     if (IsMissionGoalReached(questId)) return 1;
-    const auto quest = GetQuestData(questId);
-    if (!quest || quest->TargetGoalAmount() == 0) return 0;
-    return quest->DoneGoalAmount() / quest->TargetGoalAmount();
+    return MissionQuests::Progress(GetQuestData(questId));
 }
 
 std::shared_ptr<Quests::Data::QuestData> BaseMissionsService::GetQuestData(const std::string& questId) const {
-    for (const auto& quest : _profile->BaseMissions())
-        if (quest && quest->QuestConfigId() == questId) return quest;
-    return nullptr;
+    return MissionQuests::Find(_profile->BaseMissions(), questId);
 }
 
 void BaseMissionsService::OnCheckProgress(Quests::QuestType type, float amount,
                                           const Quests::Data::QuestArguments& arguments) {
-    for (const auto& quest : _profile->BaseMissions()) {
-        if (!quest) continue;
-        const auto config = _missions->GetBaseQuest(quest->QuestConfigId());
-        if (config && _goalComparer->Compare(type, *config))
-            _progress->TryCheck(*config, *quest, type, amount, arguments);
-    }
+    MissionQuests::CheckProgress(
+        _profile->BaseMissions(), [this](const std::string& id) { return _missions->GetBaseQuest(id); }, *_goalComparer,
+        *_progress, type, amount, arguments);
 }
 
 }  // namespace Meta::Missions::Services

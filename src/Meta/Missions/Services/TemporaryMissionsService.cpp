@@ -1,5 +1,7 @@
 #include "Meta/Missions/Services/TemporaryMissionsService.h"
 
+#include "Meta/Missions/Services/MissionQuests.h"
+
 #include "Analytics/Services/IGameAnalytics.h"
 #include "GameLogs/GameDebug.h"
 #include "GameTime/Services/TimeService.h"
@@ -157,9 +159,7 @@ bool TemporaryMissionsService::TryGetReward(const std::string& questId) {
 }
 
 float TemporaryMissionsService::GetMissionProgress(const std::string& questId) const {
-    const auto quest = Find(questId);
-    if (!quest || quest->TargetGoalAmount() == 0) return 0;
-    return quest->DoneGoalAmount() / quest->TargetGoalAmount();
+    return MissionQuests::Progress(Find(questId));
 }
 
 bool TemporaryMissionsService::GetMissionRewardReceived(const std::string& questId) const {
@@ -168,19 +168,14 @@ bool TemporaryMissionsService::GetMissionRewardReceived(const std::string& quest
 }
 
 std::shared_ptr<Quests::Data::QuestData> TemporaryMissionsService::Find(const std::string& questId) const {
-    for (const auto& quest : _profile->TemporaryMissions())
-        if (quest && quest->QuestConfigId() == questId) return quest;
-    return nullptr;
+    return MissionQuests::Find(_profile->TemporaryMissions(), questId);
 }
 
 void TemporaryMissionsService::OnCheckProgress(Quests::QuestType type, float amount,
                                                const Quests::Data::QuestArguments& arguments) {
-    for (const auto& quest : _profile->TemporaryMissions()) {
-        if (!quest) continue;
-        const auto config = _missions->GetTemporaryQuest(quest->QuestConfigId());
-        if (config && _goalComparer->Compare(type, *config))
-            _progress->TryCheck(*config, *quest, type, amount, arguments);
-    }
+    MissionQuests::CheckProgress(
+        _profile->TemporaryMissions(), [this](const std::string& id) { return _missions->GetTemporaryQuest(id); },
+        *_goalComparer, *_progress, type, amount, arguments);
 }
 
 }  // namespace Meta::Missions::Services
