@@ -48,12 +48,30 @@ void Report(benchmark::State& state, const Counts& counts, std::size_t colliders
 
 // The calling thread's own time, in µs. A frame is timed by it, not by the wall clock: on a
 // machine shared with other work the wall clock also counts the time the thread waited for
-// a core, while a run frame never waits for anything of its own.
+// a core, while a run frame never waits for anything of its own. Both benchmarks report
+// these times as theirs (manual time), so the clocks read between frames count in neither.
 double ThreadMicros() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
+
+// What reading the thread's clock twice costs, seen by that clock (a system call on some
+// machines): taken off every frame's time, so that the time is the frame's alone.
+double ClockMicros() {
+    static const double cost = [] {
+        double least = 1e9;
+        for (int i = 0; i < 1000; ++i) {
+            const double start = ThreadMicros();
+            least = std::min(least, ThreadMicros() - start);
+        }
+        return least;
+    }();
+    return cost;
+}
+
+// The thread time since `start` (a ThreadMicros reading), less the clock's own cost.
+double MicrosSince(double start) { return std::max(0.0, ThreadMicros() - start - ClockMicros()); }
 
 // The longest frame and the 99th percentile, in µs: a hitch is lost in the mean.
 void ReportFrameSpread(benchmark::State& state, std::vector<double>& frameUs) {
@@ -81,6 +99,7 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
     double stepMs = 0.0;
     std::vector<double> frameUs;
     frameUs.reserve(kFrames);
+    ClockMicros();
     for (auto _ : state) {
         if (frame++ % RunBench::kVisitFrames == 0) {
             state.PauseTiming();
@@ -89,7 +108,8 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
         }
         const double start = ThreadMicros();
         run.Frame();
-        frameUs.push_back(ThreadMicros() - start);
+        frameUs.push_back(MicrosSince(start));
+        state.SetIterationTime(frameUs.back() / 1e6);
         counts.quads += static_cast<int64_t>(run.DrawnQuads());
         pairs += static_cast<int64_t>(physics.ContactCount());
         stepMs += physics.LastStepMilliseconds();
@@ -106,9 +126,11 @@ void BM_RunFrame(benchmark::State& state, const std::string& planet) {
 }
 BENCHMARK_CAPTURE(BM_RunFrame, p_1, std::string(RunBench::kFirstPlanet))
     ->Iterations(kFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrame, p_10, std::string(RunBench::kLargestPlanet))
     ->Iterations(kFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 /// A sprite as drawn once: its quad in world space and what the pass sorts it by, holding
@@ -284,20 +306,18 @@ void BM_RunFrame_Reference(benchmark::State& state, const std::string& planet) {
     std::size_t frame = 0;
     int64_t pairs = 0;
     double stepMs = 0.0;
+    ClockMicros();
     for (auto _ : state) {
         const RunBench::PhysicsTape::Step& step = steps[frame++];
-        if (frame == 1) {
-            // The whole world at once: the run built it before the measurement.
-            state.PauseTiming();
-            w->Play(step);
-            state.ResumeTiming();
-        } else {
-            w->Play(step);
-        }
+        // The whole world at once in the first frame: the run built it before the measurement.
+        if (frame == 1) w->Play(step);
+        const double start = ThreadMicros();
+        if (frame > 1) w->Play(step);
         w->world.Step(engine::Time::FixedDeltaTime());
         stepMs += w->world.LastStepMilliseconds();
         pairs += static_cast<int64_t>(w->world.ContactCount());
         counts.quads += static_cast<int64_t>(scene->Draw(step.camera));
+        state.SetIterationTime(MicrosSince(start) / 1e6);
     }
     Report(state, counts, w->world.ColliderCount(), stepMs);
     state.counters["pairs_per_frame"] =
@@ -305,6 +325,7 @@ void BM_RunFrame_Reference(benchmark::State& state, const std::string& planet) {
 }
 BENCHMARK_CAPTURE(BM_RunFrame_Reference, p_10, std::string(RunBench::kLargestPlanet))
     ->Iterations(kFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -71,13 +71,14 @@ struct Key {
 };
 
 // A renderer that gave visible quads, with its place in the hierarchy worked out only
-// when a sort tie needs it.
+// when a sort tie needs it (into the scratch's paths, so a frame allocates nothing).
 struct DrawnRenderer {
     Renderer* renderer;
     const Material* material;
     const MaterialPropertyBlock* block;
     bool pathKnown = false;
-    std::vector<uint64_t> path;
+    uint32_t pathStart = 0;
+    uint32_t pathLength = 0;
 };
 
 // The sorting layer, then the order within it, as one unsigned number in the same order.
@@ -86,20 +87,47 @@ uint64_t Rank(int layer, int order) {
     return flip(layer) << 32 | flip(order);
 }
 
-const std::vector<uint64_t>& PathOf(DrawnRenderer& d) {
-    if (d.pathKnown) return d.path;
-    d.pathKnown = true;
-    d.path.clear();
-    RendererRegistry::HierarchyPath(d.renderer, d.path);
-    return d.path;
-}
+// The order a camera's keys were sorted into last time, by their index (Key::quad).
+struct KeptOrder {
+    const Camera* camera;
+    std::vector<uint32_t> order;
+};
 
 struct Scratch {
     std::vector<Renderer*> renderers;
     std::vector<RenderQuad> quads;  // every visible quad, renderer by renderer
     std::vector<Key> keys;
+    std::vector<Key> sorted;
     std::vector<DrawnRenderer> drawn;
+    std::vector<uint64_t> paths;
     std::vector<Renderer*> newlyDrawn;
+    std::vector<KeptOrder> kept;
+
+    // Lexicographic comparison of the hierarchy paths of two drawn renderers.
+    bool PathLess(uint32_t a, uint32_t b) {
+        Know(drawn[a]);
+        Know(drawn[b]);
+        const DrawnRenderer& da = drawn[a];
+        const DrawnRenderer& db = drawn[b];
+        const uint64_t* pa = paths.data() + da.pathStart;
+        const uint64_t* pb = paths.data() + db.pathStart;
+        return std::lexicographical_compare(pa, pa + da.pathLength, pb, pb + db.pathLength);
+    }
+    void Know(DrawnRenderer& d) {
+        if (d.pathKnown) return;
+        d.pathKnown = true;
+        d.pathStart = static_cast<uint32_t>(paths.size());
+        RendererRegistry::HierarchyPath(d.renderer, paths);
+        d.pathLength = static_cast<uint32_t>(paths.size() - d.pathStart);
+    }
+    std::vector<uint32_t>& KeptFor(const Camera* camera) {
+        for (KeptOrder& k : kept)
+            if (k.camera == camera) return k.order;
+        // A handful of cameras draw at a time; one gone makes room for the next.
+        if (kept.size() >= 8) kept.erase(kept.begin());
+        kept.push_back({camera, {}});
+        return kept.back().order;
+    }
 };
 
 }  // namespace
@@ -133,6 +161,7 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
     s.quads.clear();
     s.keys.clear();
     s.drawn.clear();
+    s.paths.clear();
     s.newlyDrawn.clear();
     Rect view;
     const bool boxed = ViewBox(pass.viewProjection, view);
@@ -158,7 +187,7 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
         if (std::isnan(dist)) dist = 0.f;
         const Material* material = r->SharedMaterial().get();
         const auto index = static_cast<uint32_t>(s.drawn.size());
-        s.drawn.push_back({r, material, r->PropertyBlock(), false, {}});
+        s.drawn.push_back({r, material, r->PropertyBlock()});
         for (size_t i = first; i < s.quads.size(); ++i)
             s.keys.push_back({Rank(r->SortingLayerValue(), r->SortingOrder()), dist, material->Id(), s.quads[i].texture,
                               index, static_cast<uint32_t>(i)});
@@ -167,14 +196,29 @@ void SpriteBatcher::BuildPass(const Camera& camera, uint64_t frame, RenderPass& 
     }
     // Quads that sort equal keep the order a search by type finds their renderers in, and
     // within a renderer the order it gave them: no two keys are equal.
-    std::sort(s.keys.begin(), s.keys.end(), [&s](const Key& a, const Key& b) {
+    const auto less = [&s](const Key& a, const Key& b) {
         if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
         if (a.materialId != b.materialId) return a.materialId < b.materialId;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.drawn == b.drawn) return a.quad < b.quad;
-        return PathOf(s.drawn[a.drawn]) < PathOf(s.drawn[b.drawn]);
-    });
+        return s.PathLess(a.drawn, b.drawn);
+    };
+    // Most frames show what the last one showed: last frame's order, when it still sorts
+    // these keys, is their one sorted order (no two keys are equal) and costs a check only.
+    std::vector<uint32_t>& kept = s.KeptFor(&camera);
+    bool reused = false;
+    if (kept.size() == s.keys.size() && !s.keys.empty()) {
+        s.sorted.clear();
+        for (uint32_t k : kept) s.sorted.push_back(s.keys[k]);
+        reused = std::is_sorted(s.sorted.begin(), s.sorted.end(), less);
+        if (reused) s.keys.swap(s.sorted);
+    }
+    if (!reused) {
+        std::sort(s.keys.begin(), s.keys.end(), less);
+        kept.clear();
+        for (const Key& k : s.keys) kept.push_back(k.quad);
+    }
     // Watchers hear of newly drawn renderers in that same order.
     if (s.newlyDrawn.size() > 1) {
         const std::vector<size_t> order = RendererRegistry::HierarchyOrder(s.newlyDrawn);

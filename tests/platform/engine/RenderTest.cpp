@@ -5,8 +5,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NullRenderer.h"
 #include "platform/engine/RenderPipeline.h"
+#include "platform/engine/SpriteBatcher.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/SpriteRenderer.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,54 @@ TEST_F(RenderTest, SortsByLayerOrderThenDistanceAndHonoursCullingAndDepth) {
     EXPECT_EQ(late, (std::vector<std::string>{"sprites/block"}));
     (void)back;
     (void)front;
+}
+
+// A pass keeps the order its sprites were sorted into while it still holds: every change of
+// what the order depends on between passes must show in the next one.
+TEST_F(RenderTest, PassOrderFollowsEveryChangeOfWhatItSortsBy) {
+    Camera* camera = MakeCamera("cam", 0);
+    auto* parent = GameObject::Create("parent");
+    // One texture and material: only sorting order, distance and the hierarchy part them.
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 4; ++i) {
+        SpriteRenderer* r = MakeSprite("block", {static_cast<float>(i) - 1.5f, 0, 0});
+        r->GetTransform()->SetParent(parent->GetTransform(), true);
+        sprites.push_back(r);
+    }
+    // Which sprite (by its x) each quad of the pass is, in drawing order.
+    const auto order = [&] {
+        std::vector<int> out;
+        const RenderPass pass = SpriteBatcher::BuildPass(*camera);
+        for (size_t v = 0; v < pass.vertices.size(); v += 4) {
+            const float x = (pass.vertices[v].x + pass.vertices[v + 2].x) / 2.f;
+            out.push_back(static_cast<int>(std::lround(x + 1.5f)));
+        }
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> expected;
+    };
+    const std::vector<Step> steps = {
+        {"hierarchy order", [] {}, {0, 1, 2, 3}},
+        {"a sibling moved first", [&] { sprites[2]->GetTransform()->SetSiblingIndex(0); }, {2, 0, 1, 3}},
+        {"a sorting order raised", [&] { sprites[0]->SetSortingOrder(1); }, {2, 1, 3, 0}},
+        {"a sprite moved farther away",
+         [&] {
+             sprites[3]->GetTransform()->SetPosition({1.5f, 0, 4});
+         },
+         {3, 2, 1, 0}},
+        {"a sorting layer above", [&] { sprites[3]->SetSortingLayerName("UI"); }, {2, 1, 0, 3}},
+        {"the farther one back on the default layer",
+         [&] { sprites[3]->SetSortingLayerName("Default"); },
+         {3, 2, 1, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(order(), step.expected) << step.what;
+        EXPECT_EQ(order(), step.expected) << step.what << ", drawn again unchanged";
+    }
 }
 
 TEST_F(RenderTest, CameraRendersIntoItsTexture) {
