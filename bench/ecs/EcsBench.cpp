@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.PrintRatio("BM_Iterate2", 3.0);
-    reporter.PrintRatio("BM_Iterate2Get", "BM_Iterate2_Reference", 3.0);
+    reporter.PrintRatio("BM_Iterate2", 2.0);
+    reporter.PrintRatio("BM_Iterate2Get", "BM_Iterate2_Reference", 2.0);
     return 0;
 }
