@@ -65,7 +65,7 @@ void RateUsPopupTemplate::Build(engine::GameObject& root) {
     view->rateUsButton =
         TemplateParts::Button(panel, "RateUsButton", {0.5f, 0.5f}, {0.f, -230.f}, {360.f, 130.f}, kRate, "RATE", 52);
     view->closeButton =
-        TemplateParts::Button(panel, "CloseButton", {0.5f, 0.5f}, {380.f, 310.f}, {100.f, 100.f}, kGrey, "X", 56);
+        TemplateParts::Button(panel, "rateUsCloseButton", {0.5f, 0.5f}, {380.f, 310.f}, {100.f, 100.f}, kGrey, "X", 56);
 }
 
 }  // namespace RateUs::View
