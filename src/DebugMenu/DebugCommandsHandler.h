@@ -53,7 +53,7 @@ public:
     using Interfaces = di::Interfaces<di::IInitializable, di::IDisposable>;
 
     /// What the commands work on.
-    struct Services {
+    struct Collaborators {
         std::shared_ptr<Game::Resources::Providers::PlayerResourcesProvider> resources;
         std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
         std::shared_ptr<Meta::MultiplierBoosters::Services::MeltingTimerMultiplierBoostersService> meltingBoosters;
@@ -119,7 +119,7 @@ public:
     void OnShowMediationDebugger();
 
 private:
-    Services _s;
+    Collaborators _s;
     std::vector<core::Subscription> _subscriptions;
 };
 
