@@ -62,12 +62,12 @@ AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
     : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
 
 // The consent window's accept button (a first start waits for it), the planet popup's buy and start buttons (a
-// completed planet is replayed for hard currency), the lobby's play button, then the ways out of the result screen that
-// take no video.
+// completed planet is replayed for hard currency), the rate-us popup's close, the lobby's play button, then the ways
+// out of the result screen that take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
     return {"gdprAcceptButton", "openPlanetButton", "startGameplayButton", "hardStartButton",
-            PopupCloseButton,   "playButton",       "nextButton",          "claimButton",
-            "collectButton",    "continueButton",   "lobbyButton"};
+            PopupCloseButton,   RateUsCloseButton,  "playButton",          "nextButton",
+            "claimButton",      "collectButton",    "continueButton",      "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {
@@ -161,13 +161,15 @@ bool AutoplayBot::TapPlanetToBuy() {
         const std::string& name = button->GetGameObject()->Name();
         // The popup already offers the purchase: its buy button is next.
         if (SameName(name, "openPlanetButton") && button->IsInteractable()) return false;
-        if (SameName(name, PopupCloseButton) && button->IsInteractable()) close = button;
+        if ((SameName(name, PopupCloseButton) || SameName(name, RateUsCloseButton)) && button->IsInteractable())
+            close = button;
     }
     if (OverlayUp()) return false;
     if (close) {
-        // Another planet's popup (a replay offer): out of it first, the planet is tapped next.
+        // Another planet's popup (a replay offer) or the rate-us popup: out of it first, the
+        // planet is tapped next.
         TapAt(engine::ui::RectTransform::Of(close->GetGameObject())->ScreenRect().Center());
-        core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + std::string(PopupCloseButton) + "\"");
+        core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + close->GetGameObject()->Name() + "\"");
         return true;
     }
     TapAt(*at);

@@ -43,6 +43,8 @@ public:
     using PlanetToBuySource = std::function<std::optional<engine::Vector2>()>;
     /// The object holding the planet popup's close button: while it is live, a popup is open.
     static constexpr const char* PopupCloseButton = "closePlanetPopupButton";
+    /// The rate-us popup asks once the player has played a while; the bot declines.
+    static constexpr const char* RateUsCloseButton = "rateUsCloseButton";
 
     /// `buttons`: names of the objects holding buttons to tap when no run is on (any
     /// case), the first found wins.

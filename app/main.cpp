@@ -8,6 +8,10 @@
 #include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
+#include "DebugMenu/Console/DebugConsole.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/sdk/DebugUi/ConsolePanel.h"
+#include "platform/sdk/DebugUi/ImGuiLayer.h"
 #include "platform/sdk/Mediation/AdVideoOverlay.h"
 #include "platform/sdk/Mediation/MediationDebugPanel.h"
 #include "platform/sdk/Mediation/StandInMediationSdk.h"
@@ -147,15 +151,25 @@ int RunHeadless(const app::CommandLine& line) {
     return 0;
 }
 
-// The mediation stand-in's developer panel, when the application has that stand-in.
-std::unique_ptr<sdk::MediationDebugPanel> MediationPanel(engine::backend::SdlWindow& window, di::Container& app) {
+// The developer panels over the window, in one ImGui layer: the mediation stand-in's
+// (when the application has that stand-in) and, in development builds, the console.
+std::unique_ptr<sdk::ImGuiLayer> DeveloperPanels(engine::backend::SdlWindow& window, di::Container& app) {
+    auto layer = std::make_unique<sdk::ImGuiLayer>(window.Handle(), window.GlContext());
     auto mediation = app.TryResolve<sdk::StandInMediationSdk>();
     auto reachability = app.TryResolve<sdk::StandInReachability>();
-    if (!mediation || !reachability) return nullptr;
-    auto panel =
-        std::make_unique<sdk::MediationDebugPanel>(window.Handle(), window.GlContext(), mediation, reachability);
-    window.SetEventHook([p = panel.get()](const SDL_Event& event) { return p->ProcessEvent(event); });
-    return panel;
+    if (mediation && reachability) layer->Add(std::make_shared<sdk::MediationDebugPanel>(mediation, reachability));
+    if (core::BuildInfo::IsDevelopmentBuild()) {
+        auto console = std::make_shared<DebugMenu::Console::DebugConsole>();
+        std::vector<sdk::ConsolePanel::Command> commands;
+        for (const auto& command : console->Commands())
+            commands.push_back({command.name, command.arguments, command.description});
+        layer->Add(
+            std::make_shared<sdk::ConsolePanel>("Developer console", std::move(commands),
+                                                [console](const std::string& line) { return console->Execute(line); }));
+    }
+    if (layer->Empty()) return nullptr;
+    window.SetEventHook([l = layer.get()](const SDL_Event& event) { return l->ProcessEvent(event); });
+    return layer;
 }
 
 int RunWindow(const app::CommandLine& line, di::Container& app) {
@@ -163,7 +177,7 @@ int RunWindow(const app::CommandLine& line, di::Container& app) {
     auto window = engine::backend::SdlWindow::Create("drillship", kWidth, kHeight, error);
     if (!window) throw StartError{1, error};
     engine::backend::GlRenderer renderer;
-    const auto panel = MediationPanel(*window, app);
+    const auto panels = DeveloperPanels(*window, app);
     double last = core::Clock::MonotonicSeconds();
     int64_t frame = 0;
     bool open = true;
@@ -181,7 +195,7 @@ int RunWindow(const app::CommandLine& line, di::Container& app) {
         const bool lastFrame = !open || (line.frames && frame >= *line.frames);
         if (lastFrame && !line.screenshot.empty()) Capture(renderer, line.screenshot);
         // After the capture: screenshots show the game alone.
-        if (panel) panel->Draw();
+        if (panels) panels->Draw();
         window->Present();
         if (lastFrame) break;
         const int fps = engine::Application::TargetFrameRate();

@@ -39,6 +39,9 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, float r, float g, float b, float a) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void DestroyBanner(const std::string& adUnitId) = 0;
+
+    /// Opens the SDK's own debugger over the game (networks, units, test ads).
+    virtual void ShowMediationDebugger() = 0;
 };
 
 }  // namespace sdk

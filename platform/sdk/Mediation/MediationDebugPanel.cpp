@@ -1,9 +1,5 @@
 #include "platform/sdk/Mediation/MediationDebugPanel.h"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <stdexcept>
@@ -11,52 +7,23 @@
 
 namespace sdk {
 
-MediationDebugPanel::MediationDebugPanel(SDL_Window* window, void* glContext,
-                                         std::shared_ptr<StandInMediationSdk> mediation,
+MediationDebugPanel::MediationDebugPanel(std::shared_ptr<StandInMediationSdk> mediation,
                                          std::shared_ptr<StandInReachability> reachability)
-    : _window(window), _mediation(std::move(mediation)), _reachability(std::move(reachability)) {
-    if (!_window || !_mediation || !_reachability)
-        throw std::invalid_argument("the mediation panel needs the window, the mediation and the reachability");
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    // No imgui.ini beside the program or in the working folder.
-    ImGui::GetIO().IniFilename = nullptr;
-    ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForOpenGL(_window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 300 es");
-}
-
-MediationDebugPanel::~MediationDebugPanel() {
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-}
-
-bool MediationDebugPanel::ProcessEvent(const SDL_Event& event) {
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const auto& io = ImGui::GetIO();
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL:
-            return io.WantCaptureMouse;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_TEXTINPUT:
-            return io.WantCaptureKeyboard;
-        default:
-            return false;
-    }
+    : _mediation(std::move(mediation)), _reachability(std::move(reachability)) {
+    if (!_mediation || !_reachability)
+        throw std::invalid_argument("the mediation panel needs the mediation and the reachability");
+    _debuggerRequestsSeen = _mediation->DebuggerRequests();
 }
 
 void MediationDebugPanel::Draw() {
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
     // Bottom left, clear of the HUD, growing upwards when opened.
     ImGui::SetNextWindowPos(ImVec2(8, ImGui::GetIO().DisplaySize.y - 8), ImGuiCond_FirstUseEver, ImVec2(0, 1));
     ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
+    if (_mediation->DebuggerRequests() != _debuggerRequestsSeen) {
+        _debuggerRequestsSeen = _mediation->DebuggerRequests();
+        ImGui::SetNextWindowCollapsed(false, ImGuiCond_Always);
+        ImGui::SetNextWindowFocus();
+    }
     if (ImGui::Begin("Ads mediation (stand-in)")) {
         float fill = static_cast<float>(_mediation->FillRate());
         if (ImGui::SliderFloat("fill rate", &fill, 0.f, 1.f)) _mediation->SetFillRate(fill);
@@ -72,11 +39,6 @@ void MediationDebugPanel::Draw() {
                     _mediation->ShowRequests(AdFormat::Rewarded));
     }
     ImGui::End();
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    // The panel's renderer also tries calls a GL ES context lacks; their errors must not
-    // be mistaken for the game's.
-    while (glGetError() != GL_NO_ERROR) {}
 }
 
 }  // namespace sdk

@@ -55,6 +55,10 @@ public:
     void SetBannerBackgroundColor(const std::string& adUnitId, float r, float g, float b, float a) override {}
     void ShowBanner(const std::string& adUnitId) override;
     void DestroyBanner(const std::string& adUnitId) override;
+    /// The stand-in's debugger is its developer panel: asks it to open.
+    void ShowMediationDebugger() override { ++_debuggerRequests; }
+    /// How often the debugger was asked for.
+    int DebuggerRequests() const { return _debuggerRequests; }
 
     /// The next load of `format` fills (true) or fails, whatever the fill rate says.
     void ScriptLoad(AdFormat format, bool fills) { _loadScripts[format].push_back(fills); }
@@ -96,6 +100,7 @@ private:
     std::string _userId;
     bool _mainThread = false;
     bool _initialized = false;
+    int _debuggerRequests = 0;
     bool _consent = false;
     double _fillRate = 1.0;
     double _displayFailureRate = 0.0;

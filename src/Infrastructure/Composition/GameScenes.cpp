@@ -23,6 +23,7 @@
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/StartData/Installers/MetaStartDataInstaller.h"
 #include "Meta/Talents/Installers/TalentsInstaller.h"
+#include "RateUs/Installers/RateUsInstaller.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "UI/IconsConverter/Installers/IconsTextInstaller.h"
 #include "packages/consent/Attribution/GdprAttributionInstaller.h"
@@ -81,7 +82,8 @@ void InstallApplication(di::Container& container,
     // Read while composing, not in the frame the first scene using them activates in.
     Meta::Talents::Installers::TalentsInstaller::KeepShippedTree();
     Meta::Modules::Installers::ModulesInstaller::KeepShippedConfigs();
-    // rate-us and debug-menu installers join here
+    container.Install<RateUs::Installers::RateUsInstaller>(
+        std::make_shared<RateUs::Configs::RateUsConfig>(RateUs::Configs::RateUsConfig::Load()));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Game/Resources/Providers/PlayerResourcesProvider.h"
 #include "Game/FlyCoins/Configs/FlyResourceConfig.h"
 #include "Game/FlyCoins/Installers/FlyCoinsInstaller.h"
+#include "DebugMenu/Installers/DebugMenuInstaller.h"
 #include "Infrastructure/Commands/CommandsInstaller.h"
 #include "Infrastructure/MetaSceneBootstrap.h"
 #include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
@@ -126,6 +127,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
     // Last: its launch rules read the planets, talents, modules and wallet bound above.
     container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
+    // The cheat commands work on the lobby's modules, shuttles and missions.
+    container.Install<DebugMenu::Installers::DebugMenuInstaller>();
 }
 
 }  // namespace Infrastructure::Installers

@@ -21,4 +21,13 @@ const Data::GlobalMapPlanetData* GlobalMapPlanetsDataConfig::GetPlanetDataById(s
     return nullptr;
 }
 
+void GlobalMapPlanetsDataConfig::ValidateGlobalMapPlanetData(const std::vector<Data::GlobalMapPlanetData>& records) {
+    std::vector<Data::GlobalMapPlanetData> planets;
+    planets.reserve(records.size());
+    for (const auto& record : records)
+        planets.emplace_back(record.id, record.angle, record.distanceFromCenter, record.planetRootScale,
+                             record.resourceIcons);
+    planetsData = std::move(planets);
+}
+
 }  // namespace Meta::GlobalMap::Configs

@@ -14,6 +14,8 @@ struct GlobalMapPlanetsDataConfig {
 
     /// The first entry whose id equals `id` ignoring ASCII case; null when none does.
     const Data::GlobalMapPlanetData* GetPlanetDataById(std::string_view id) const;
+    /// Replaces the list with the positioning tool's records, in their order.
+    void ValidateGlobalMapPlanetData(const std::vector<Data::GlobalMapPlanetData>& records);
 };
 
 }  // namespace Meta::GlobalMap::Configs

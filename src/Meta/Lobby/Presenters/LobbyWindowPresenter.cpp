@@ -3,6 +3,7 @@
 #include "GameLogs/BaseLogs.h"
 #include "GameLogs/GameDebug.h"
 #include "Infrastructure/Commands/SceneCommands/LoadGameSceneCommand.h"
+#include "RateUs/Commands/TryShowRateUsCommand.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Waits.h"
 
@@ -71,6 +72,7 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
             Model->SetSelectedFeatureType(FeatureType::Lobby);
             UpdateFeatureButtons();
         }));
+        _commandsService->GetCommand<RateUs::Commands::TryShowRateUsCommand>()->Execute();
         if (auto* gift = _lobbyService->GiftOffer()) {
             _subscriptions.push_back(gift->OnShowGift().Subscribe([this] {
                 if (auto* v = WindowInstance.Get()) v->SetGiftVisible(true);

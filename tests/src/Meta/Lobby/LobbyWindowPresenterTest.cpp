@@ -15,6 +15,7 @@
 #include "Meta/LockButton/Configs/LockButtonNotificationConfig.h"
 #include "Meta/LockButton/Providers/LockButtonPresentationProvider.h"
 #include "Meta/LockButton/Services/LockButtonPresentationService.h"
+#include "RateUs/Configs/RateUsConfig.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -100,6 +101,11 @@ struct LobbyWorld {
         scene.Bind<Infrastructure::SceneLoading::ISceneLoader>().FromInstance(
             std::make_shared<Tests::RecordingSceneLoader>());
         scene.Install<Infrastructure::Commands::CommandsInstaller>();
+        // The window's build asks whether to offer the rate-us popup; this player has rated already.
+        profile->SetRateUsEnabled(false);
+        scene.Bind<Infrastructure::UserProfile::ExtendedUserProfile>().FromInstance(profile);
+        scene.Bind<RateUs::Configs::RateUsConfig>().FromInstance(std::make_shared<RateUs::Configs::RateUsConfig>());
+        scene.Bind<GameTime::Services::TimeService>().FromInstance(std::make_shared<GameTime::Services::TimeService>());
         wallet = std::make_shared<Meta::Data::Providers::PlayerCurrencyProvider>(profile);
         wallet->Initialize();
         lobby->Initialize();

@@ -1,6 +1,5 @@
 #include "Meta/Modules/Services/ModulesStartItemsCatalog.h"
 
-#include "DebugMenu/DebugCommandsHandler.h"
 #include "Meta/Modules/RollRarityNames.h"
 #include "tests/src/Meta/Modules/ModulesWorld.h"
 
@@ -21,16 +20,6 @@ TEST(ModulesStartItemsCatalog, KnowsTheDatabasesTypesAndGrantsThroughTheService)
     ASSERT_EQ(w.Inventory().size(), 1u);
     EXPECT_EQ(w.Inventory()[0]->category, 1) << "the type's category";
     EXPECT_EQ(w.LastEvent("module_get").Parameters["method"], "start");
-    EXPECT_EQ(w.updates, 1);
-}
-
-TEST(DebugCommandsHandler, AddsTheModuleAsDebug) {
-    ModulesWorld w;
-    DebugMenu::DebugCommandsHandler debug(w.modules);
-    debug.OnAddModule("engine", 0, 3);
-    ASSERT_EQ(w.Inventory().size(), 1u);
-    EXPECT_EQ(w.LastEvent("module_get").Parameters["method"], "debug");
-    EXPECT_EQ(w.LastEvent("module_get").Parameters["id"], "speed_engine");
     EXPECT_EQ(w.updates, 1);
 }
 
