@@ -89,6 +89,8 @@ void BuildOffers(ShopWindowView& view, engine::GameObject& content) {
     auto* bundles = carousel.AddComponent<BundlesContainer>();
     bundles->offerRenderers = {Slot(carousel, "FirstBundleSlot", OfferId::StartBundle, {0.f, 0.f}),
                                Slot(carousel, "MegaBundleSlot", OfferId::StartBundle1, {0.f, 0.f})};
+    // Stored hidden: the carousel shows one slot at a time, the first update picks it.
+    for (const auto& slot : bundles->offerRenderers) slot->GetGameObject()->SetActive(false);
     bundles->previousButton =
         TemplateParts::Button(carousel, "PreviousButton", {0.5f, 0.5f}, {-455.f, 0.f}, {40.f, 120.f}, kGrey, "<", 40);
     bundles->nextButton =

@@ -152,6 +152,45 @@ TEST_F(ShopInLobby, TheNoAdsCardObtainsItsPackAndTheSectionHidesWithoutOffers) {
     EXPECT_TRUE(view->offerSection->spacer->ActiveSelf()) << "the spacer keeps the list's place";
 }
 
+// The carousel steps through both bundles and wraps; with one bundle left (the other's
+// countdown over) the arrows go and that bundle is the one shown.
+TEST_F(ShopInLobby, TheBundleCarousel) {
+    LoadLobby();
+    profile->StartBundleOffers();
+    auto* view = View(OpenShop([&] { lobby->ShowFeatureWindow(FeatureType::Shop).Forget(); }));
+    ASSERT_NE(view, nullptr);
+    loop.Step(5);
+    auto& carousel = *view->offerSection->bundlesContainer;
+    auto shown = [&] {
+        std::vector<Meta::Offers::OfferId> ids;
+        for (const auto& slot : carousel.offerRenderers)
+            if (slot->GetGameObject()->ActiveSelf()) ids.push_back(slot->Id);
+        return ids;
+    };
+    using Meta::Offers::OfferId;
+    EXPECT_EQ(shown(), std::vector<OfferId>{OfferId::StartBundle1}) << "it starts on its second slot";
+    carousel.nextButton->Press();
+    EXPECT_EQ(shown(), std::vector<OfferId>{OfferId::StartBundle}) << "wraps to the first";
+    carousel.previousButton->Press();
+    EXPECT_EQ(shown(), std::vector<OfferId>{OfferId::StartBundle1});
+    view->exitButton->closeButton->Press();
+    loop.Step(30);
+
+    // The second bundle's countdown runs out while the shop is closed.
+    double end = 0;
+    ASSERT_TRUE(profile->TryGetTemporaryOfferTimeEnd("offer_start_bundle_1", end));
+    profile->UpdateTemporaryOffer("offer_start_bundle_1", end - 172800);
+    auto* again = View(OpenShop([&] { lobby->ShowFeatureWindow(FeatureType::Shop).Forget(); }));
+    ASSERT_NE(again, nullptr);
+    loop.Step(5);
+    auto& one = *again->offerSection->bundlesContainer;
+    EXPECT_FALSE(one.nextButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(one.previousButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(one.offerRenderers[0]->GetGameObject()->ActiveSelf()) << "the bundle still on offer shows";
+    EXPECT_TRUE(one.offerRenderers[0]->Visible());
+    EXPECT_FALSE(one.offerRenderers[1]->GetGameObject()->ActiveSelf());
+}
+
 // Settings from the shop: the shop closes first, then the settings popup opens over the
 // back-to-lobby popup and becomes the lobby's window; its close hands the lobby back.
 TEST_F(ShopInLobby, SettingsClosesTheShopFirst) {
