@@ -42,6 +42,7 @@
 #include "Meta/Missions/Services/MissionsLobbyRegistration.h"
 #include "Meta/Missions/Services/TemporaryMissionsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Ranks/Installers/RankInstaller.h"
 #include "Meta/Trophies/Installers/TrophyLobbyInstaller.h"
 #include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
 #include "Meta/Quests/Services/LobbyQuestRewardReceiver.h"
@@ -115,6 +116,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
     // Its start applies the experience a run parked; asteroids and destruction add to it.
     container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
+    // The rank follows the trophy level.
+    container.Install<Meta::Ranks::Installers::RankInstaller>();
     // Quest rewards claimed here reach this scene's chests, shuttles, resources and track.
     container.BindInterfacesTo<Meta::Quests::Services::LobbyQuestRewardReceiver>().NonLazy();
     // Amounts added on the map rise there; the asteroid's break-up shows them.
