@@ -26,6 +26,7 @@
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
 #include "Meta/Chests/View/ChestWindowTemplate.h"
 #include "Meta/Missions/View/MissionsPopupTemplate.h"
+#include "Meta/Trophies/View/TrophyWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
@@ -64,6 +65,7 @@ void GameTemplates::Register() {
     Meta::GlobalMap::View::GlobalMapTemplates::Register();
     Meta::LobbyPlanetPopup::View::LobbyPlanetPopupTemplate::Register();
     Meta::Missions::View::MissionsPopupTemplate::Register();
+    Meta::Trophies::View::TrophyWindowTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition
