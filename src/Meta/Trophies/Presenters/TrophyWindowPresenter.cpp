@@ -51,7 +51,11 @@ tasks::Task<void> TrophyWindowPresenter::DeconstructWindow() {
     return BasePresenter::DeconstructWindow();
 }
 
-void TrophyWindowPresenter::OnCollectRequest(View::TrophyCard& card) { CollectTrophy(card.TrophyId()); }
+void TrophyWindowPresenter::OnCollectRequest(View::TrophyCard& card) {
+    // A copy: collecting rebuilds the cards, and the pool may hand this one out again.
+    const std::string trophyId = card.TrophyId();
+    CollectTrophy(trophyId);
+}
 
 void TrophyWindowPresenter::CollectTrophy(const std::string& trophyId) {
     _contentProcessor->ProcessContent(_service->CollectTrophy(trophyId));

@@ -86,9 +86,9 @@ TEST(TrophyWindowModel, ProgressIsTheExperienceOverTheCurrentLevelsThreshold) {
         int32_t experience;
         float progress;
     };
-    for (const auto& c : std::vector<Case>{{0, 50, 0.5f},     // 50 of 100, not 50 of the next 200
-                                           {1, 150, 0.75f},   // 150 of 200
-                                           {1, 250, 1.f},     // a surplus waiting for the next call
+    for (const auto& c : std::vector<Case>{{0, 50, 0.5f},    // 50 of 100, not 50 of the next 200
+                                           {1, 150, 0.75f},  // 150 of 200
+                                           {1, 250, 1.f},    // a surplus waiting for the next call
                                            {0, -20, 0.f},
                                            {2, 120, 0.f}}) {  // the last level: nothing more to gain
         Window window(Levels(3));
