@@ -26,6 +26,7 @@
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
 #include "Meta/Chests/View/ChestWindowTemplate.h"
 #include "Meta/Missions/View/MissionsPopupTemplate.h"
+#include "Meta/Offers/View/OfferWindowTemplate.h"
 #include "Meta/Trophies/View/TrophyWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
@@ -66,6 +67,7 @@ void GameTemplates::Register() {
     Meta::LobbyPlanetPopup::View::LobbyPlanetPopupTemplate::Register();
     Meta::Missions::View::MissionsPopupTemplate::Register();
     Meta::Trophies::View::TrophyWindowTemplate::Register();
+    Meta::Offers::View::OfferWindowTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

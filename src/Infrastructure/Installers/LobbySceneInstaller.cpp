@@ -32,6 +32,11 @@
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
+#include "Meta/Offers/Installers/OfferInstaller.h"
+#include "Meta/Offers/Services/LobbyGiftOffer.h"
+#include "Meta/Offers/Services/OfferProvider.h"
+#include "Meta/Offers/Services/TemporaryProductService.h"
+#include "Meta/Shop/Installers/PackGrantInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
@@ -53,6 +58,7 @@
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 
 namespace Infrastructure::Installers {
 
@@ -114,6 +120,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install(miningNotifications);
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    // Packs grant wallet amounts, chests and modules; the offers grant packs.
+    container.Install<Meta::Shop::Installers::PackGrantInstaller>();
+    container.Install<Meta::Offers::Installers::OfferInstaller>();
     // Its start applies the experience a run parked; asteroids and destruction add to it.
     container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
     // The rank follows the trophy level.
@@ -127,6 +136,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();
     container.Install(planetDestroy);
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
+    // The lobby's gift button: the first start bundle's countdown and the offer popup.
+    container.BindInterfacesAndSelfTo<Meta::Offers::Services::LobbyGiftOffer>().NonLazy();
     // Last: its launch rules read the planets, talents, modules and wallet bound above.
     container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
 }

@@ -1,7 +1,9 @@
 #include "Meta/Trophies/Commands/ShowTrophyWindowCommand.h"
 
 // The window's model and presenter are built from these.
+#include "Meta/Offers/Services/OfferProvider.h"
 #include "Meta/Ranks/Services/RankService.h"
+#include "Meta/Shop/Services/TessarkContentProcessor.h"
 #include "Meta/Trophies/Factories/TrophyFactory.h"
 #include "Meta/Trophies/Models/TrophyWindowModel.h"
 #include "Meta/Trophies/Presenters/TrophyWindowPresenter.h"
@@ -9,6 +11,7 @@
 #include "Meta/Trophies/Services/TrophyProvider.h"
 #include "Meta/Trophies/Services/TrophyService.h"
 #include "Meta/Trophies/View/TrophyWindowView.h"
+#include "platform/di/SignalBus.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,11 @@
 #include "Meta/Trophies/Models/TrophyWindowModel.h"
 
+#include "Meta/Offers/Services/OfferProvider.h"
+#include "Meta/Offers/Signals/OfferObtainedSignal.h"
+#include "Meta/Shop/Services/TessarkContentProcessor.h"
 #include "Meta/Trophies/Services/TrophyProvider.h"
 #include "Meta/Trophies/Services/TrophyService.h"
+#include "platform/di/SignalBus.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,13 +15,27 @@ namespace Meta::Trophies::Models {
 
 TrophyWindowModel::TrophyWindowModel(std::shared_ptr<Configs::TrophiesConfig> config,
                                      std::shared_ptr<Services::TrophyProvider> provider,
-                                     std::shared_ptr<Services::TrophyService> service)
-    : _config(std::move(config)), _provider(std::move(provider)), _service(std::move(service)) {
-    if (!_config || !_provider || !_service) throw std::invalid_argument("TrophyWindowModel needs the trophy track");
+                                     std::shared_ptr<Services::TrophyService> service,
+                                     std::shared_ptr<Offers::Services::OfferProvider> offerProvider,
+                                     std::shared_ptr<Shop::Services::TessarkContentProcessor> packGrant,
+                                     std::shared_ptr<di::SignalBus> signalBus)
+    : _config(std::move(config)), _provider(std::move(provider)), _service(std::move(service)),
+      _offerProvider(std::move(offerProvider)), _packGrant(std::move(packGrant)) {
+    if (!_config || !_provider || !_service || !_offerProvider || !_packGrant || !signalBus)
+        throw std::invalid_argument("TrophyWindowModel needs the trophy track, the offers and the pack grant");
     _subscriptions.push_back(_service->OnExperienceUpdate().Subscribe([this] { _onExperienceUpdate.Raise(); }));
     _subscriptions.push_back(
         _service->OnTrophyCollect().Subscribe([this](const std::string& id) { _onTrophyCollect.Raise(id); }));
     _subscriptions.push_back(_service->OnLevelUp().Subscribe([this] { _onLevelUp.Raise(); }));
+    _subscriptions.push_back(
+        _packGrant->OnPackGranted().Subscribe([this](const std::string&) { _onPackObtained.Raise(); }));
+    // An offer's pack is granted before the offer is booked: its trophy can be collected from then.
+    _subscriptions.push_back(signalBus->Subscribe<Offers::Signals::OfferObtainedSignal>(
+        [this](const Offers::Signals::OfferObtainedSignal&) { _onPackObtained.Raise(); }));
+}
+
+bool TrophyWindowModel::IsOfferObtained(Offers::OfferId offerId) const {
+    return _offerProvider->IsOfferObtained(offerId);
 }
 
 void TrophyWindowModel::Dispose() { _subscriptions.clear(); }

@@ -11,6 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace di {
+class SignalBus;
+}
+namespace Meta::Offers::Services {
+class OfferProvider;
+}
+namespace Meta::Shop::Services {
+class TessarkContentProcessor;
+}
 namespace Meta::Trophies::Services {
 class TrophyProvider;
 class TrophyService;
@@ -18,16 +27,20 @@ class TrophyService;
 
 namespace Meta::Trophies::Models {
 
-/// The trophy track as the trophy window reads it, and the track's events passed on while
-/// the window lives.
+/// The trophy track as the trophy window reads it, the track's events passed on while the
+/// window lives, and every pack the player obtains.
 class TrophyWindowModel : public Windows::Common::BaseWindowModel {
 public:
     using Inject = di::Args<std::shared_ptr<Configs::TrophiesConfig>, std::shared_ptr<Services::TrophyProvider>,
-                            std::shared_ptr<Services::TrophyService>>;
+                            std::shared_ptr<Services::TrophyService>, std::shared_ptr<Offers::Services::OfferProvider>,
+                            std::shared_ptr<Shop::Services::TessarkContentProcessor>, std::shared_ptr<di::SignalBus>>;
 
     TrophyWindowModel(std::shared_ptr<Configs::TrophiesConfig> config,
                       std::shared_ptr<Services::TrophyProvider> provider,
-                      std::shared_ptr<Services::TrophyService> service);
+                      std::shared_ptr<Services::TrophyService> service,
+                      std::shared_ptr<Offers::Services::OfferProvider> offerProvider,
+                      std::shared_ptr<Shop::Services::TessarkContentProcessor> packGrant,
+                      std::shared_ptr<di::SignalBus> signalBus);
 
     int32_t TrophyWindowLimit() const { return _config->TrophiesInWindowLimit; }
     /// The experience gathered in the current level.
@@ -40,6 +53,8 @@ public:
     bool IsNotAvailable(const std::string& trophyId) const;
     bool IsTrophyContainsOffer(const std::string& trophyId) const;
     Offers::OfferId GetTrophyOfferId(const std::string& trophyId) const;
+    /// True once that offer has been obtained.
+    bool IsOfferObtained(Offers::OfferId offerId) const;
 
     const Configs::TrophyDescriptor& GetCurrentLevel() const;
     /// The empty descriptor, with the track's warning, at the last level.
@@ -55,6 +70,9 @@ public:
     core::Event<>& OnExperienceUpdate() { return _onExperienceUpdate; }
     core::Event<>& OnLevelUp() { return _onLevelUp; }
     core::Event<std::string>& OnTrophyCollect() { return _onTrophyCollect; }
+    /// After each pack granted, an offer's or a shop pack, and again once an offer is booked
+    /// as obtained (its pack is granted before that).
+    core::Event<>& OnPackObtained() { return _onPackObtained; }
 
     void Dispose() override;
 
@@ -62,9 +80,12 @@ private:
     std::shared_ptr<Configs::TrophiesConfig> _config;
     std::shared_ptr<Services::TrophyProvider> _provider;
     std::shared_ptr<Services::TrophyService> _service;
+    std::shared_ptr<Offers::Services::OfferProvider> _offerProvider;
+    std::shared_ptr<Shop::Services::TessarkContentProcessor> _packGrant;
     core::Event<> _onExperienceUpdate;
     core::Event<> _onLevelUp;
     core::Event<std::string> _onTrophyCollect;
+    core::Event<> _onPackObtained;
     std::vector<core::Subscription> _subscriptions;
 };
 

@@ -1,5 +1,6 @@
 #include "Meta/Trophies/Presenters/TrophyWindowPresenter.h"
 
+#include "Meta/Offers/Services/OfferProvider.h"
 #include "Meta/Ranks/Services/RankService.h"
 #include "Meta/Trophies/Factories/TrophyFactory.h"
 #include "Meta/Trophies/Services/TrophyContentProcessor.h"
@@ -16,10 +17,12 @@ TrophyWindowPresenter::TrophyWindowPresenter(std::shared_ptr<Models::TrophyWindo
                                              std::shared_ptr<Services::TrophyService> service,
                                              std::shared_ptr<Factories::TrophyFactory> factory,
                                              std::shared_ptr<Services::TrophyContentProcessor> contentProcessor,
+                                             std::shared_ptr<Offers::Services::OfferProvider> offerProvider,
                                              std::shared_ptr<Ranks::Services::RankService> ranks)
     : BasePresenter(std::move(model), window, windowService), _service(std::move(service)),
-      _factory(std::move(factory)), _contentProcessor(std::move(contentProcessor)), _ranks(std::move(ranks)) {
-    if (!Model || !_service || !_factory || !_contentProcessor || !_ranks)
+      _factory(std::move(factory)), _contentProcessor(std::move(contentProcessor)),
+      _offerProvider(std::move(offerProvider)), _ranks(std::move(ranks)) {
+    if (!Model || !_service || !_factory || !_contentProcessor || !_offerProvider || !_ranks)
         throw std::invalid_argument("TrophyWindowPresenter is missing a collaborator");
 }
 
@@ -36,6 +39,7 @@ tasks::Task<Windows::Common::IPresenter*> TrophyWindowPresenter::ConstructWindow
         view->OnCloseRequest().Subscribe([this] { WindowService.HidePopupWindow(*this).Forget(); }));
     _subscriptions.push_back(
         view->OnCollectRequest().Subscribe([this](View::TrophyCard& card) { OnCollectRequest(card); }));
+    _subscriptions.push_back(Model->OnPackObtained().Subscribe([this] { OnPackObtained(); }));
     _subscriptions.push_back(Model->OnExperienceUpdate().Subscribe([this] { UpdateExperience(); }));
     _subscriptions.push_back(Model->OnTrophyCollect().Subscribe([this](const std::string&) { RebuildCards(); }));
     _subscriptions.push_back(Model->OnLevelUp().Subscribe([this] {
@@ -54,7 +58,17 @@ tasks::Task<void> TrophyWindowPresenter::DeconstructWindow() {
 void TrophyWindowPresenter::OnCollectRequest(View::TrophyCard& card) {
     // A copy: collecting rebuilds the cards, and the pool may hand this one out again.
     const std::string trophyId = card.TrophyId();
+    if (Model->IsTrophyContainsOffer(trophyId)) {
+        _offerProvider->TryDisplayPopup(Model->GetTrophyOfferId(trophyId));
+        return;
+    }
     CollectTrophy(trophyId);
+}
+
+void TrophyWindowPresenter::OnPackObtained() {
+    for (const auto& id : Model->GetOpened())
+        if (Model->IsTrophyContainsOffer(id) && Model->IsOfferObtained(Model->GetTrophyOfferId(id))) CollectTrophy(id);
+    RebuildCards();
 }
 
 void TrophyWindowPresenter::CollectTrophy(const std::string& trophyId) {

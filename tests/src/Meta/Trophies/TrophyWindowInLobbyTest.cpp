@@ -4,6 +4,11 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Offers/Services/IOffer.h"
+#include "Meta/Offers/Services/IOfferService.h"
+#include "Meta/Shop/Configs/PackCatalog.h"
+#include "Meta/Shop/Services/TessarkContentProcessor.h"
+#include "Meta/Trophies/Configs/TrophiesConfig.h"
 #include "Meta/Trophies/Commands/ShowTrophyWindowCommand.h"
 #include "Meta/Trophies/Pools/TrophyCardPool.h"
 #include "Meta/Trophies/Presenters/TrophyWindowPresenter.h"
@@ -16,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +54,7 @@ protected:
         track.OpenedTrophies = std::move(opened);
         EXPECT_TRUE(project.LoadScene(Scenes::Lobby));
         scene = project.SceneContainer(Scenes::Lobby);
+        if (beforeOpening) beforeOpening();
         loop.Step(10);
         auto command = scene->Resolve<Infrastructure::Commands::ICommandsService>()
                            ->GetAsyncCommand<Meta::Trophies::Commands::ShowTrophyWindowCommand>();
@@ -73,6 +80,7 @@ protected:
         Infrastructure::Composition::GameScenes()};
     std::shared_ptr<Infrastructure::UserProfile::ExtendedUserProfile> profile;
     di::Container* scene = nullptr;
+    std::function<void()> beforeOpening;
     std::shared_ptr<TrophyWindowPresenter> presenter;
 };
 
@@ -120,6 +128,37 @@ TEST_F(TrophyWindowInLobby, ShowsTheTrackAndACardsButtonCollectsItsTrophyOnce) {
     loop.Step(60);
     EXPECT_FALSE(scene->Resolve<Windows::Keeper::WindowsKeeper>()->IsPresenterAvailable<TrophyWindowPresenter>());
     EXPECT_EQ(pool->Count(), idle + 5) << "the cards wait in the pool for the next opening";
+    project.UnloadScene(Scenes::Lobby);
+}
+
+TEST_F(TrophyWindowInLobby, AnOfferTrophyPresentsItsOfferAndIsCollectedOnceWhenTheOfferIsObtained) {
+    beforeOpening = [this] {
+        // trophy_2 (500 coins) tied to the first start bundle.
+        auto& content = scene->Resolve<Meta::Trophies::Configs::TrophiesConfig>()->Levels.at(1).Content;
+        content.IncludeOffer = true;
+        content.OfferId = Meta::Offers::OfferId::StartBundle;
+    };
+    auto& view = Open(2, 0, {"trophy_2", "trophy_1"});
+    ASSERT_EQ(CardIds(view), (Strings{"trophy_1", "trophy_2"})) << "the offer trophy comes last";
+    auto wallet = scene->Resolve<Meta::Data::Providers::PlayerCurrencyProvider>();
+    const double coins = wallet->GetCoinsCount();
+    view.GetTrophies().back()->collectButton->Press();
+    EXPECT_TRUE(profile->TrophiesData().CollectedTrophies.empty()) << "its button presents the offer instead";
+
+    profile->StartBundleOffers();
+    scene->Resolve<Meta::Offers::Services::IOfferService>()
+        ->GetOffer(Meta::Offers::OfferId::StartBundle)
+        ->Obtain("offer_start_bundle");
+    loop.Step(10);
+    EXPECT_EQ(profile->TrophiesData().CollectedTrophies, (Strings{"trophy_2"}));
+    EXPECT_EQ(wallet->GetCoinsCount(), coins + 5000 + 500) << "the bundle's coins and the trophy's";
+    EXPECT_EQ(CardIds(view), (Strings{"trophy_1"}));
+
+    const auto pack = scene->Resolve<Meta::Shop::Configs::PackCatalog>()->GetPackage("hard_pack_1");
+    ASSERT_NE(pack, nullptr);
+    scene->Resolve<Meta::Shop::Services::TessarkContentProcessor>()->Process(*pack);
+    EXPECT_EQ(wallet->GetCoinsCount(), coins + 5500) << "a later pack does not collect the trophy again";
+    EXPECT_EQ(CardIds(view), (Strings{"trophy_1"}));
     project.UnloadScene(Scenes::Lobby);
 }
 
