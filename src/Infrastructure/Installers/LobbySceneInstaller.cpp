@@ -36,7 +36,9 @@
 #include "Meta/Offers/Services/LobbyGiftOffer.h"
 #include "Meta/Offers/Services/OfferProvider.h"
 #include "Meta/Offers/Services/TemporaryProductService.h"
+#include "Meta/Settings/Services/SettingsLobbyRegistration.h"
 #include "Meta/Shop/Installers/PackGrantInstaller.h"
+#include "Meta/Shop/Installers/ShopInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
@@ -123,6 +125,9 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     // Packs grant wallet amounts, chests and modules; the offers grant packs.
     container.Install<Meta::Shop::Installers::PackGrantInstaller>();
     container.Install<Meta::Offers::Installers::OfferInstaller>();
+    // The shop and settings buttons open their popups; the shop's offers section shows the offers.
+    container.Install<Meta::Shop::Installers::ShopInstaller>();
+    container.BindInterfacesTo<Meta::Settings::Services::SettingsLobbyRegistration>().NonLazy();
     // Its start applies the experience a run parked; asteroids and destruction add to it.
     container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
     // The rank follows the trophy level.
