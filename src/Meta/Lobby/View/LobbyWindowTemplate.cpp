@@ -88,7 +88,7 @@ Offers::View::GiftView* GiftView(engine::ui::Button& button, LobbyWindowView* vi
     gift->root = engine::ui::RectTransform::Of(&object);
     auto* glowRect = TemplateParts::Child(object, "Glow", {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 200.f});
     glowRect->GetTransform()->SetSiblingIndex(0);
-    auto* glow = TemplateParts::Panel(*glowRect, engine::Color::White());
+    auto* glow = TemplateParts::Panel(*glowRect, engine::Color(1.f, 1.f, 1.f, 0.55f));
     glow->SetSprite(engine::SpriteLibrary::Get("offers/gift_glow"));
     glow->SetRaycastTarget(false);
     gift->glowImage = glow;

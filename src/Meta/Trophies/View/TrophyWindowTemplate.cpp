@@ -36,7 +36,7 @@ ExperienceLevel* Level(engine::GameObject& parent, const char* name, engine::Vec
     auto& node = *rect->GetGameObject();
     auto* level = node.AddComponent<ExperienceLevel>();
     TemplateParts::LabelAt(node, "Caption", {0.f, 55.f}, {220.f, 40.f}, 28, caption, kDim);
-    level->level = TemplateParts::LabelAt(node, "Level", {0.f, 5.f}, {220.f, 60.f}, 52, "", kText);
+    level->level = TemplateParts::LabelAt(node, "Level", {0.f, 5.f}, {220.f, 80.f}, 48, "", kText);
     level->experience = TemplateParts::LabelAt(node, "Experience", {0.f, -55.f}, {220.f, 40.f}, 30, "", kGold);
     return level;
 }
