@@ -27,8 +27,10 @@
 #include "Meta/Chests/View/ChestWindowTemplate.h"
 #include "Meta/Missions/View/MissionsPopupTemplate.h"
 #include "Meta/Offers/View/OfferCardTemplates.h"
+#include "Meta/Offers/View/OfferWindowTemplate.h"
 #include "Meta/Settings/View/SettingsWindowTemplate.h"
 #include "Meta/Shop/View/ShopWindowTemplate.h"
+#include "Meta/Trophies/View/TrophyWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "RateUs/View/RateUsPopupTemplate.h"
@@ -72,6 +74,8 @@ void GameTemplates::Register() {
     Meta::LobbyPlanetPopup::View::LobbyPlanetPopupTemplate::Register();
     Meta::Missions::View::MissionsPopupTemplate::Register();
     RateUs::View::RateUsPopupTemplate::Register();
+    Meta::Trophies::View::TrophyWindowTemplate::Register();
+    Meta::Offers::View::OfferWindowTemplate::Register();
 }
 
 }  // namespace Infrastructure::Composition

@@ -34,6 +34,9 @@
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
 #include "Meta/Offers/Installers/OfferInstaller.h"
+#include "Meta/Offers/Services/LobbyGiftOffer.h"
+#include "Meta/Offers/Services/OfferProvider.h"
+#include "Meta/Offers/Services/TemporaryProductService.h"
 #include "Meta/Settings/Services/SettingsLobbyRegistration.h"
 #include "Meta/Shop/Installers/PackGrantInstaller.h"
 #include "Meta/Shop/Installers/ShopInstaller.h"
@@ -47,6 +50,7 @@
 #include "Meta/Missions/Services/MissionsLobbyRegistration.h"
 #include "Meta/Missions/Services/TemporaryMissionsService.h"
 #include "Meta/Talents/Services/TalentsService.h"
+#include "Meta/Ranks/Installers/RankInstaller.h"
 #include "Meta/Trophies/Installers/TrophyLobbyInstaller.h"
 #include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
 #include "Meta/Quests/Services/LobbyQuestRewardReceiver.h"
@@ -57,6 +61,7 @@
 #include "packages/windows/IWindowService.h"
 #include "Infrastructure/UserProfile/InitializePlayerDataController.h"
 #include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 
 namespace Infrastructure::Installers {
 
@@ -126,6 +131,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesTo<Meta::Settings::Services::SettingsLobbyRegistration>().NonLazy();
     // Its start applies the experience a run parked; asteroids and destruction add to it.
     container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
+    // The rank follows the trophy level.
+    container.Install<Meta::Ranks::Installers::RankInstaller>();
     // Quest rewards claimed here reach this scene's chests, shuttles, resources and track.
     container.BindInterfacesTo<Meta::Quests::Services::LobbyQuestRewardReceiver>().NonLazy();
     // Amounts added on the map rise there; the asteroid's break-up shows them.
@@ -135,6 +142,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();
     container.Install(planetDestroy);
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
+    // The lobby's gift button: the first start bundle's countdown and the offer popup.
+    container.BindInterfacesAndSelfTo<Meta::Offers::Services::LobbyGiftOffer>().NonLazy();
     // Last: its launch rules read the planets, talents, modules and wallet bound above.
     container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
     // The cheat commands work on the lobby's modules, shuttles and missions.

@@ -8,10 +8,11 @@
 
 namespace Meta::Ranks {
 
-enum class RankId : int32_t { Cadet = 1, Experienced = 2, Veteran = 3, Master = 4, Legend = 5, Ace = 6 };
+enum class RankId : int32_t { Unknown = 0, Cadet = 1, Experienced = 2, Veteran = 3, Master = 4, Legend = 5, Ace = 6 };
 
-constexpr std::array<Utils::EnumEntry<RankId>, 6> EnumEntries(RankId) {
-    return {{{RankId::Cadet, "Cadet"},
+constexpr std::array<Utils::EnumEntry<RankId>, 7> EnumEntries(RankId) {
+    return {{{RankId::Unknown, "Unknown"},
+             {RankId::Cadet, "Cadet"},
              {RankId::Experienced, "Experienced"},
              {RankId::Veteran, "Veteran"},
              {RankId::Master, "Master"},

@@ -81,7 +81,7 @@ TEST(EnumTables, StoredNumbersAndNames) {
     ExpectTable<Meta::Chests::RarityId>({{1, "Common"}, {2, "Rare"}, {3, "Epic"}, {4, "Legendary"}});
     ExpectTable<Meta::Chests::ContentType>({{0, "Unknown"}, {1, "Soft"}, {2, "Hard"}, {3, "Module"}, {4, "Shuttle"}});
     ExpectTable<Meta::Ranks::RankId>(
-        {{1, "Cadet"}, {2, "Experienced"}, {3, "Veteran"}, {4, "Master"}, {5, "Legend"}, {6, "Ace"}});
+        {{0, "Unknown"}, {1, "Cadet"}, {2, "Experienced"}, {3, "Veteran"}, {4, "Master"}, {5, "Legend"}, {6, "Ace"}});
     ExpectTable<Meta::Dialogues::CharacterId>({{1, "Robot"}});
     ExpectTable<Meta::Tutorials::TutorialSceneId>({{0, "Unknown"}, {1, "Gameplay"}, {2, "Lobby"}, {3, "Any"}});
     ExpectTable<Meta::RecipeExecution::RecipeExecutionType>({{0, "Melting"}, {1, "Crafting"}});

@@ -77,10 +77,7 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
         if (auto* gift = _lobbyService->GiftOffer()) {
             _subscriptions.push_back(gift->OnShowGift().Subscribe([this] {
                 if (auto* v = WindowInstance.Get()) v->SetGiftVisible(true);
-                if (auto* g = _lobbyService->GiftOffer(); g && !_giftCounting) {
-                    g->StartCountdown(g->StartBundleDuration());
-                    _giftCounting = true;
-                }
+                StartGiftCountdown();
             }));
             _subscriptions.push_back(gift->OnHideGift().Subscribe([this] { HideGift(); }));
             _subscriptions.push_back(view->GiftButtonListener().Subscribe([this] {
@@ -94,8 +91,7 @@ tasks::Task<Windows::Common::IPresenter*> LobbyWindowPresenter::ConstructWindow(
 
 tasks::Task<void> LobbyWindowPresenter::DeconstructWindow() {
     _subscriptions.clear();
-    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
-    _giftCounting = false;
+    StopGiftCountdown();
     _actionTransmitter->Clear();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
@@ -115,8 +111,7 @@ void LobbyWindowPresenter::TryShowOfferButton() {
                       !gift->IsStartBundlePurchased() && gift->StartBundleDuration() > 0;
     if (view) view->SetGiftVisible(show);
     if (!show) return;
-    gift->StartCountdown(gift->StartBundleDuration());
-    _giftCounting = true;
+    StartGiftCountdown();
     if (_profile->GetPlanetSessionCount(ForcedOfferPlanet) > 2 && !_profile->IsForcedWindow()) {
         gift->ShowOfferWindow().Forget();
         _profile->SetForceWindowState();
@@ -125,7 +120,23 @@ void LobbyWindowPresenter::TryShowOfferButton() {
 
 void LobbyWindowPresenter::HideGift() {
     if (auto* view = WindowInstance.Get()) view->SetGiftVisible(false);
-    if (auto* gift = _lobbyService->GiftOffer(); gift && _giftCounting) gift->StopCountdown();
+    StopGiftCountdown();
+}
+
+void LobbyWindowPresenter::StartGiftCountdown() {
+    auto* gift = _lobbyService->GiftOffer();
+    auto* view = WindowInstance.Get();
+    auto* countdown = view ? view->giftView.Get() : nullptr;
+    if (!gift || !countdown || _giftCounting) return;
+    gift->StartCountdown(*countdown, gift->StartBundleDuration());
+    _giftCounting = true;
+}
+
+void LobbyWindowPresenter::StopGiftCountdown() {
+    auto* gift = _lobbyService->GiftOffer();
+    auto* view = WindowInstance.Get();
+    auto* countdown = view ? view->giftView.Get() : nullptr;
+    if (gift && countdown && _giftCounting) gift->StopCountdown(*countdown);
     _giftCounting = false;
 }
 

@@ -88,6 +88,9 @@ private:
     /// the offer window once for a player past two sessions on the second planet.
     void TryShowOfferButton();
     void HideGift();
+    /// The gift's countdown runs on its view from the first show until the gift hides.
+    void StartGiftCountdown();
+    void StopGiftCountdown();
 
     std::shared_ptr<Infrastructure::Commands::ICommandsService> _commandsService;
     std::shared_ptr<Infrastructure::SceneTransition::ISceneTransition> _sceneTransition;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Meta/Offers/View/ITemporaryProductView.h"
 #include "platform/core/Event.h"
 #include "platform/tasks/Task.h"
 
@@ -16,9 +17,10 @@ public:
     virtual bool IsStartBundlePurchased() const = 0;
     /// Seconds the start bundle lasts; 0 without its configuration.
     virtual double StartBundleDuration() const = 0;
-    /// Starts (or resumes) the start bundle's countdown on the gift; StopCountdown ends it.
-    virtual void StartCountdown(double duration) = 0;
-    virtual void StopCountdown() = 0;
+    /// Starts (or resumes) the start bundle's countdown on the gift's view; StopCountdown
+    /// ends it. The view must stay alive until it is stopped.
+    virtual void StartCountdown(Offers::View::ITemporaryProductView& view, double duration) = 0;
+    virtual void StopCountdown(Offers::View::ITemporaryProductView& view) = 0;
     virtual tasks::Task<void> ShowOfferWindow() = 0;
     /// The gift should show (an offer-button signal) or hide (bought, or its time is up).
     virtual core::Event<>& OnShowGift() = 0;

@@ -6,6 +6,7 @@
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SpriteLibrary.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -78,6 +79,29 @@ MechanicHooks TutorialHooks(FeatureLobbyButton& button) {
     return {TutorialAnchor(*object), highlight, object->AddComponent<LobbyButtonPulsation>()};
 }
 
+// The gift button's own look: a turning glow under its label, twinkling stars over it and
+// the countdown beneath. Its taps come through the gift view, which drops them while the
+// gift is hidden.
+Offers::View::GiftView* GiftView(engine::ui::Button& button, LobbyWindowView* view) {
+    auto& object = *button.GetGameObject();
+    auto* gift = object.AddComponent<Offers::View::GiftView>();
+    gift->root = engine::ui::RectTransform::Of(&object);
+    auto* glowRect = TemplateParts::Child(object, "Glow", {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 200.f});
+    glowRect->GetTransform()->SetSiblingIndex(0);
+    auto* glow = TemplateParts::Panel(*glowRect, engine::Color(1.f, 1.f, 1.f, 0.55f));
+    glow->SetSprite(engine::SpriteLibrary::Get("offers/gift_glow"));
+    glow->SetRaycastTarget(false);
+    gift->glowImage = glow;
+    auto* stars = TemplateParts::Panel(*TemplateParts::Fill(object, "Stars"), engine::Color(1.f, 1.f, 1.f, 0.f));
+    stars->SetSprite(engine::SpriteLibrary::Get("offers/gift_stars"));
+    stars->SetRaycastTarget(false);
+    gift->starsImage = stars;
+    gift->timerLabel = TemplateParts::LabelAt(object, "TimerLabel", {0.f, -90.f}, {240.f, 44.f}, 30, "");
+    gift->GiftClick().AddPersistentListener([view] { view->CallGiftButtonEvent(); });
+    gift->Hide();
+    return gift;
+}
+
 }  // namespace
 
 void LobbyWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path, &LobbyWindowTemplate::Build); }
@@ -114,9 +138,8 @@ void LobbyWindowTemplate::Build(engine::GameObject& root) {
                   {-120.f, 0.f});
     auto* gift = TemplateParts::Button(root, "giftButton", {1.f, 0.5f}, {-120.f, 200.f}, {160.f, 130.f},
                                        engine::Color::FromBytes(200, 80, 160), "GIFT", 36);
-    gift->OnClick().AddPersistentListener([view] { view->CallGiftButtonEvent(); });
-    gift->GetGameObject()->SetActive(false);
     view->giftButton = gift;
+    view->giftView = GiftView(*gift, view);
 
     auto* play = TemplateParts::Button(root, "PlayButton", {0.5f, 0.f}, {0.f, 420.f}, {560.f, 170.f},
                                        engine::Color::FromBytes(226, 150, 48), "PLAY", 80);

@@ -32,6 +32,14 @@ void LobbyWindowView::SetPlayInteractable(bool interactable) {
 }
 
 void LobbyWindowView::SetGiftVisible(bool visible) {
+    if (auto* gift = giftView.Get()) {
+        // A shown gift is not popped in again.
+        if (!visible)
+            gift->Hide();
+        else if (!gift->IsShown())
+            gift->Show();
+        return;
+    }
     if (auto* button = giftButton.Get()) button->GetGameObject()->SetActive(visible);
 }
 

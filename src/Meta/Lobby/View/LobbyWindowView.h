@@ -3,6 +3,7 @@
 #include "Meta/Lobby/Data/FeatureLobbyButtonViewData.h"
 #include "Meta/Lobby/View/FeatureLobbyButton.h"
 #include "Meta/Lobby/View/LobbyTutorialElements.h"
+#include "Meta/Offers/View/GiftView.h"
 #include "packages/windows/Common/BaseWindow.h"
 #include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
@@ -23,6 +24,8 @@ class LobbyWindowView : public Windows::Common::BaseWindow {
 public:
     engine::Handle<engine::ui::Button> playButton;
     engine::Handle<engine::ui::Button> giftButton;
+    /// On the gift button: its animation, its countdown and its taps.
+    engine::Handle<Offers::View::GiftView> giftView;
     engine::Handle<engine::ui::Text> planetText;
     engine::Handle<engine::ui::Text> softText;
     engine::Handle<engine::ui::Text> hardText;

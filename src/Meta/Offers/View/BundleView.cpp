@@ -12,6 +12,10 @@ void BundleView::SetGemsCount(int32_t count) {
     if (gemsCount) gemsCount->SetText(std::to_string(count));
 }
 
+void BundleView::ClearGemsCount() {
+    if (gemsCount) gemsCount->SetText("");
+}
+
 void BundleView::SetBundleName(const std::string& name) {
     if (bundleName) bundleName->SetText(name);
 }

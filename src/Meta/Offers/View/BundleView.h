@@ -21,6 +21,8 @@ public:
     /// Hours, minutes and seconds ("01:02:05").
     void UpdateTimeView(int32_t timeLeftInSeconds) override;
     void SetGemsCount(int32_t count);
+    /// Shows no gem count, for a pack without hard currency.
+    void ClearGemsCount();
     void SetBundleName(const std::string& name);
 };
 

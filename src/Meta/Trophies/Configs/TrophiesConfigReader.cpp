@@ -1,8 +1,10 @@
 #include "Meta/Trophies/Configs/TrophiesConfigReader.h"
 
+#include "Meta/Trophies/View/TrophyCardTemplate.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/KeptPerAssetsRoot.h"
+#include "platform/engine/Prefab.h"
 
 #include <set>
 #include <vector>
@@ -93,6 +95,8 @@ TrophiesConfig TrophiesConfigReader::FromAsset(const engine::DataAsset& asset) {
     }
     // The current level is looked up by index: the track needs one at least.
     if (config.Levels.empty()) root["Levels"].Fail("expected at least one level");
+    config.CardPrefab =
+        std::make_shared<engine::Prefab>(View::TrophyCardTemplate::Path, &View::TrophyCardTemplate::Build);
     return config;
 }
 

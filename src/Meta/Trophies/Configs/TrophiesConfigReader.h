@@ -12,7 +12,8 @@ namespace Meta::Trophies::Configs {
 
 /// Reads "configs/trophies/TrophiesConfig.json": {"TrophiesInWindowLimit", "Levels": [{"Id",
 /// "Level", "Experience", "Icon", "Rank", "Content": {"HardCurrency", "SoftCurrency",
-/// "ModuleId", "ChestId", "OfferId"}}]}. A content value that is present sets its flag.
+/// "ModuleId", "ChestId", "OfferId"}}]}. A content value that is present sets its flag. The
+/// card of the trophy window is the game's card template.
 class TrophiesConfigReader {
 public:
     static constexpr const char* AssetPath = "configs/trophies/TrophiesConfig";

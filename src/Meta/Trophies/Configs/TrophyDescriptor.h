@@ -17,8 +17,8 @@ struct TrophyDescriptor {
     int32_t Experience = 0;
     /// The trophy's sprite.
     std::string Icon;
-    /// The rank of a player who stands in this level; 0 for the empty descriptor.
-    Ranks::RankId Rank = static_cast<Ranks::RankId>(0);
+    /// The rank of a player who stands in this level; Unknown for the empty descriptor.
+    Ranks::RankId Rank = Ranks::RankId::Unknown;
     TrophyContent Content;
 
     /// Every field zero or empty: what failed look-ups give.

@@ -10,8 +10,9 @@ struct TrophiesConfig;
 
 namespace Meta::Trophies::Installers {
 
-/// The trophy track of the lobby: its service, the queries and the grant of collected trophies. Its
-/// service applies the experience parked in the buffer when the scene starts.
+/// The trophy track of the lobby: its service, the queries, the grant of collected trophies and
+/// the trophy window's cards. Its service applies the experience parked in the buffer when the
+/// scene starts.
 class TrophyLobbyInstaller : public di::Installer {
 public:
     /// The shipped trophy levels.

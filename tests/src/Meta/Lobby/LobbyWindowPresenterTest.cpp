@@ -49,8 +49,8 @@ struct FakeGiftOffer : Meta::Lobby::Services::ILobbyGiftOffer {
     core::Event<> show, hide;
     bool IsStartBundlePurchased() const override { return purchased; }
     double StartBundleDuration() const override { return duration; }
-    void StartCountdown(double d) override { countdowns.push_back(d); }
-    void StopCountdown() override { ++stops; }
+    void StartCountdown(Meta::Offers::View::ITemporaryProductView&, double d) override { countdowns.push_back(d); }
+    void StopCountdown(Meta::Offers::View::ITemporaryProductView&) override { ++stops; }
     tasks::Task<void> ShowOfferWindow() override {
         ++windows;
         return tasks::Task<void>::Completed();

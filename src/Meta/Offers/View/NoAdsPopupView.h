@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Meta/Offers/View/BasePopupView.h"
+
+namespace Meta::Offers::View {
+
+class NoAdsPopupView : public BasePopupView {};
+
+}  // namespace Meta::Offers::View
