@@ -25,6 +25,17 @@ public:
     Cooldowns& RVCooldowns() { return _rvCooldowns; }
     const Cooldowns& RVCooldowns() const { return _rvCooldowns; }
 
+    /// Seconds left; 0 for a pack that never had a cooldown.
+    float GetRVCooldown(const std::string& id) const {
+        auto it = _rvCooldowns.find(id);
+        return it == _rvCooldowns.end() ? 0.f : static_cast<float>(it->second.LeftTime);
+    }
+    bool IsRVCooldownActive(const std::string& id) const { return GetRVCooldown(id) > 0; }
+    /// Creates the id's countdown when missing, then restarts it.
+    void AddRVCooldown(const std::string& id, double startDate, double duration) {
+        _rvCooldowns[id].Run(startDate, duration);
+    }
+
 private:
     double _realMoneySpent = 0;
     int32_t _hardCurrencySpent = 0;
