@@ -1,0 +1,176 @@
+#include "Meta/Shop/Presenters/ChestSectionPresenter.h"
+
+#include "Infrastructure/Commands/ICommandsService.h"
+#include "Meta/Chests/Commands/ShowChestWindowCommand.h"
+#include "Meta/Chests/Services/ChestService.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/RewardsClaim/Services/RewardsClaimProvider.h"
+#include "Meta/Shop/Models/ChestSectionModel.h"
+#include "Meta/Shop/Services/FreeChestsAvailableProvider.h"
+#include "Utils/InvariantNumber.h"
+#include "packages/ads/IAdsService.h"
+// The chest window command is built from these.
+#include "Meta/Chests/Services/ChestWindowContext.h"
+#include "packages/windows/IWindowService.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Meta::Shop::Presenters {
+
+using Data::ChestState;
+
+ChestSectionPresenter::ChestSectionPresenter(std::shared_ptr<Models::ChestSectionModel> model,
+                                             View::ChestSection* section,
+                                             std::shared_ptr<Chests::Services::ChestService> chests,
+                                             std::shared_ptr<Infrastructure::Commands::ICommandsService> commands,
+                                             std::shared_ptr<Ads::IAdsService> ads,
+                                             std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet,
+                                             std::shared_ptr<RewardsClaim::Services::RewardsClaimProvider> rewardsClaim,
+                                             std::shared_ptr<Services::FreeChestsAvailableProvider> freeChests)
+    : _model(std::move(model)), _section(section), _chests(std::move(chests)), _commands(commands),
+      _ads(std::move(ads)), _wallet(std::move(wallet)), _rewardsClaim(std::move(rewardsClaim)),
+      _freeChests(std::move(freeChests)) {
+    if (!_model || !_chests || !commands || !_ads || !_wallet || !_rewardsClaim || !_freeChests)
+        throw std::invalid_argument("ChestSectionPresenter needs its model and the chest, ads and wallet services");
+}
+
+ChestSectionPresenter::~ChestSectionPresenter() { *_alive = false; }
+
+void ChestSectionPresenter::SubscribeToEvents() {
+    if (auto* dispatcher = Dispatcher()) {
+        dispatcher->AddEventListener<Events::ChestOpenInfoButtonEvent>(this, &ChestSectionPresenter::OnInfo);
+        dispatcher->AddEventListener<Events::ChestBuyWithHardButtonEvent>(this, &ChestSectionPresenter::OnBuyWithHard);
+        dispatcher->AddEventListener<Events::ChestOpenButtonEvent>(this, &ChestSectionPresenter::OnOpen);
+    }
+    const auto update = [this] { UpdateEntireSection(); };
+    _walletUpdate = _model->OnWalletUpdate().Subscribe(update);
+    _chestsUpdate = _model->OnChestsUpdate().Subscribe(update);
+    _cooldownOver = _model->OnChestCooldownOver().Subscribe(update);
+}
+
+void ChestSectionPresenter::UnsubscribeFromEvents() {
+    if (auto* dispatcher = Dispatcher()) dispatcher->RemoveAllListeners();
+    _walletUpdate.Reset();
+    _chestsUpdate.Reset();
+    _cooldownOver.Reset();
+}
+
+com::ostrelgames::uieventsystem::Runtime::UiElement* ChestSectionPresenter::Dispatcher() const {
+    auto* section = _section.Get();
+    return section ? section->EventDispatcher.Get() : nullptr;
+}
+
+void ChestSectionPresenter::UpdateEntireSection() {
+    UpdateAllChests();
+    UpdateChestsWithRVCooldown();
+}
+
+void ChestSectionPresenter::UpdateAllChests() {
+    auto* section = _section.Get();
+    if (!section) return;
+    bool free = false;
+    for (const auto& handle : section->Chests) {
+        auto* card = handle.Get();
+        if (!card) continue;
+        const auto& id = card->Id();
+        card->SetTier(_model->GetChestTier(id));
+        card->UpdateGuaranteeCount(_chests->GetGuaranteesCount(id));
+        if (_model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) {
+            card->UpdateOpenButtonView(ChestState::OpenFree, 0);
+            free = true;
+        } else if (_model->CanOpenForRV(id)) {
+            card->UpdateOpenButtonView(ChestState::OpenRV, 0);
+            free = true;
+        } else {
+            card->UpdateOpenButtonView(ChestState::OpenForHard, _model->GetPrice(id));
+        }
+        card->UpdateBuyForHardButtonView(_model->GetBundlePrice(id));
+    }
+    if (free) _freeChests->FireFreeChestAvailable();
+}
+
+void ChestSectionPresenter::UpdateChestsWithRVCooldown() {
+    auto* section = _section.Get();
+    if (!section) return;
+    for (const auto& handle : section->Chests) {
+        auto* card = handle.Get();
+        if (!card) continue;
+        const auto& id = card->Id();
+        // A tutorial's free opening keeps the free face: a countdown would lock its button.
+        if (!_model->IsRVCooldownActive(id) || _model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) continue;
+        if (_model->GetChestTier(id) == Chests::TierId::Legendary)
+            card->UpdateOpenButtonView(ChestState::OpenForHard, _model->GetPrice(id));
+        else
+            card->UpdateOpenButtonView(ChestState::RVCooldown,
+                                       ::Utils::InvariantNumber::RoundHalfEven(_model->GetRVCooldown(id)));
+    }
+}
+
+void ChestSectionPresenter::OnOpen(Events::ChestOpenButtonEvent& event) {
+    auto* card = event.Card.Get();
+    if (!card) return;
+    const std::string id = card->Id();
+    _rewardsClaim->ClearAllData();
+    if (_model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) {
+        // Free opening (a tutorial's) takes the held-chest path without a held chest.
+        OpenChestAndAddContent(id, HeldMethod, !_model->IsFreeOpeningMode() || _model->HasAtLeastOneChest(id), false);
+        AfterOpening();
+        return;
+    }
+    if (_model->CanOpenForRV(id)) {
+        _ads->ShowRewarded(id, [this, id, alive = std::weak_ptr<bool>(_alive)](bool success) {
+            if (!success || alive.expired()) return;
+            OpenChestAndAddContent(id, VideoMethod, false, true);
+            AfterOpening();
+        });
+        return;
+    }
+    if (!_wallet->TryRemoveHard(_model->GetPrice(id))) {
+        _onNotEnoughHard.Raise();
+        return;
+    }
+    OpenChestAndAddContent(id, HardMethod, false, false);
+    AfterOpening();
+}
+
+void ChestSectionPresenter::OnBuyWithHard(Events::ChestBuyWithHardButtonEvent& event) {
+    auto* card = event.Card.Get();
+    if (!card) return;
+    const std::string id = card->Id();
+    const int32_t count = card->CountToBuyWithHard();
+    _rewardsClaim->ClearAllData();
+    if (!_wallet->TryRemoveHard(_model->GetBundlePrice(id))) {
+        _onNotEnoughHard.Raise();
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) OpenChestAndAddContent(id, BundleMethod, false, false);
+    AfterOpening();
+}
+
+std::optional<Chests::Data::DropResult> ChestSectionPresenter::OpenChestAndAddContent(const std::string& id,
+                                                                                      const std::string& method,
+                                                                                      bool useCollectedChest,
+                                                                                      bool addRvCooldown) {
+    auto drop =
+        _model->IsConcreteModuleChestDropMode()
+            ? _chests->OpenConcreteModule(id, _model->GetConcreteModuleId(), method, useCollectedChest, addRvCooldown)
+            : _chests->Open(id, method, useCollectedChest, addRvCooldown);
+    if (!drop) return drop;
+    _model->AddContent(*drop);
+    if (const auto& module = drop->ModuleRollData.module)
+        if (auto data = _model->GetModuleData(module->ID, drop->ModuleRollData.level))
+            _rewardsClaim->AddModulesClaimIds({data});
+    _freeChests->FireFreeChestAvailable();
+    return drop;
+}
+
+void ChestSectionPresenter::AfterOpening() {
+    UpdateAllChests();
+    UpdateChestsWithRVCooldown();
+    if (auto commands = _commands.lock())
+        if (auto show = commands->GetAsyncCommand<Chests::Commands::ShowChestWindowCommand>())
+            show->AsyncExecute().Forget();
+}
+
+}  // namespace Meta::Shop::Presenters
