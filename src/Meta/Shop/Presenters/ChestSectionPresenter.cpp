@@ -35,8 +35,6 @@ ChestSectionPresenter::ChestSectionPresenter(std::shared_ptr<Models::ChestSectio
         throw std::invalid_argument("ChestSectionPresenter needs its model and the chest, ads and wallet services");
 }
 
-ChestSectionPresenter::~ChestSectionPresenter() { *_alive = false; }
-
 void ChestSectionPresenter::SubscribeToEvents() {
     if (auto* dispatcher = Dispatcher()) {
         dispatcher->AddEventListener<Events::ChestOpenInfoButtonEvent>(this, &ChestSectionPresenter::OnInfo);
@@ -119,10 +117,11 @@ void ChestSectionPresenter::OnOpen(Events::ChestOpenButtonEvent& event) {
         return;
     }
     if (_model->CanOpenForRV(id)) {
-        _ads->ShowRewarded(id, [this, id, alive = std::weak_ptr<bool>(_alive)](bool success) {
-            if (!success || alive.expired()) return;
-            OpenChestAndAddContent(id, VideoMethod, false, true);
-            AfterOpening();
+        // Kept until the answer: a video watched while the shop closed still opens its chest.
+        _ads->ShowRewarded(id, [self = shared_from_this(), id](bool success) {
+            if (!success) return;
+            self->OpenChestAndAddContent(id, VideoMethod, false, true);
+            self->AfterOpening();
         });
         return;
     }

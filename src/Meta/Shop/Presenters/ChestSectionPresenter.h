@@ -40,7 +40,7 @@ namespace Meta::Shop::Presenters {
 /// The chest cards: each main button opens a held chest, else one for a video, else one
 /// for hard currency; the bundle button opens several for one payment. Every opening is
 /// granted, queued and shown in the chest window.
-class ChestSectionPresenter final {
+class ChestSectionPresenter final : public std::enable_shared_from_this<ChestSectionPresenter> {
 public:
     static constexpr const char* HeldMethod = "open_request";
     static constexpr const char* VideoMethod = "rv";
@@ -60,7 +60,6 @@ public:
                           std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet,
                           std::shared_ptr<RewardsClaim::Services::RewardsClaimProvider> rewardsClaim,
                           std::shared_ptr<Services::FreeChestsAvailableProvider> freeChests);
-    ~ChestSectionPresenter();
 
     void SubscribeToEvents();
     void UnsubscribeFromEvents();
@@ -101,8 +100,6 @@ private:
     core::Subscription _walletUpdate;
     core::Subscription _chestsUpdate;
     core::Subscription _cooldownOver;
-    /// Gone with the presenter: a video answered after the shop closed updates no card.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Meta::Shop::Presenters

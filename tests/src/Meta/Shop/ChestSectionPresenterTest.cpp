@@ -57,11 +57,11 @@ struct ChestShop {
         root->SetActive(true);  // wakes the cards as a window's copy would, their parts in place
         wallet->Initialize();
         timeManager->SetClock([this] { return w.now; });
-        presenter.SubscribeToEvents();
-        presenter.ConstructSection();
+        presenter->SubscribeToEvents();
+        presenter->ConstructSection();
     }
     ~ChestShop() {
-        presenter.UnsubscribeFromEvents();
+        if (presenter) presenter->UnsubscribeFromEvents();
         engine::Object::DestroyImmediate(root);
     }
 
@@ -114,8 +114,9 @@ struct ChestShop {
     engine::GameObject* root = Inactive(engine::GameObject::Create("Shop"));
     Meta::Shop::View::ChestSection* section =
         Meta::Shop::View::ChestSectionTemplate::Build(*root, {{"chest_r", 10}, {"chest_l", 5}});
-    Meta::Shop::Presenters::ChestSectionPresenter presenter{model, section, w.service, commands,
-                                                            ads,   wallet,  claim,     freeChests};
+    std::shared_ptr<Meta::Shop::Presenters::ChestSectionPresenter> presenter =
+        std::make_shared<Meta::Shop::Presenters::ChestSectionPresenter>(model, section, w.service, commands, ads,
+                                                                        wallet, claim, freeChests);
 };
 
 TEST(ChestSectionPresenter, TheMainButtonOffersTheFirstWayThatApplies) {
@@ -139,7 +140,7 @@ TEST(ChestSectionPresenter, TheMainButtonOffersTheFirstWayThatApplies) {
         if (c.held) s.w.service->Create(c.id);
         if (c.cooling) s.w.Save().AddRVCooldown(c.id, s.w.now, 100);
         s.model->SetFreeOpeningMode(c.freeMode);
-        s.presenter.ForceUpdate();
+        s.presenter->ForceUpdate();
         auto& button = *s.Card(c.id).openButton;
         EXPECT_EQ(button.State(), c.state) << c.name;
         EXPECT_EQ(button.Interactable(), c.interactable) << c.name;
@@ -153,7 +154,7 @@ TEST(ChestSectionPresenter, TheMainButtonOffersTheFirstWayThatApplies) {
     EXPECT_EQ(s.Card("chest_l").tier->GetText(), "Legendary CHEST");
     EXPECT_EQ(s.Card("chest_r").buyWithHardButton->hardLabel->GetText(), "500");
     s.w.Save().AddRVCooldown("chest_r", s.w.now, 100);
-    s.presenter.Tick();
+    s.presenter->Tick();
     EXPECT_EQ(s.State("chest_r"), ChestState::RVCooldown);
     s.w.now += 100;
     s.timeManager->Tick();
@@ -188,6 +189,17 @@ TEST(ChestSectionPresenter, EachWayOpensOneChestWithItsMethodGrantsItAndShowsThe
     EXPECT_EQ(s.ads->RewardedRequests(), (std::vector<std::string>{"chest_r"})) << "the chest's id is the placement";
 }
 
+TEST(ChestSectionPresenter, AVideoWatchedWhileTheShopClosesStillOpensItsChest) {
+    ChestShop s;
+    s.Card("chest_r").openButton->button->Press();
+    s.presenter->UnsubscribeFromEvents();
+    s.presenter.reset();  // the window goes during the video
+    s.loop.Step(2);
+    EXPECT_EQ(s.Methods(), (std::vector<std::string>{"rv"}));
+    EXPECT_EQ(s.Coins(), 7);
+    EXPECT_TRUE(s.conditions->IsRVCooldownActive("chest_r"));
+}
+
 TEST(ChestSectionPresenter, TheBundleOpensItsCountForOnePaymentAndShowsTheWindowOnce) {
     ChestShop s;
     s.wallet->AddHard(2000);
@@ -216,7 +228,7 @@ TEST(ChestSectionPresenter, NothingChangesWithoutEnoughHardOrAWatchedVideo) {
         s.ads->SetRewardedOutcome(c.watched);
         if (c.cooling) s.w.Save().AddRVCooldown("chest_r", s.w.now, 100);
         int scrolls = 0;
-        auto heard = s.presenter.OnNotEnoughHard().Subscribe([&] { ++scrolls; });
+        auto heard = s.presenter->OnNotEnoughHard().Subscribe([&] { ++scrolls; });
         if (c.bundle)
             s.Buy("chest_r");
         else
