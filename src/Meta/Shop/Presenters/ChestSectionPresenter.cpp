@@ -1,10 +1,12 @@
 #include "Meta/Shop/Presenters/ChestSectionPresenter.h"
 
+#include "GameLogs/GameDebug.h"
 #include "Infrastructure/Commands/ICommandsService.h"
 #include "Meta/Chests/Commands/ShowChestWindowCommand.h"
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/RewardsClaim/Services/RewardsClaimProvider.h"
+#include "Meta/Shop/Logs/ShopLog.h"
 #include "Meta/Shop/Models/ChestSectionModel.h"
 #include "Meta/Shop/Services/FreeChestsAvailableProvider.h"
 #include "Utils/InvariantNumber.h"
@@ -127,6 +129,7 @@ void ChestSectionPresenter::OnOpen(Events::ChestOpenButtonEvent& event) {
     }
     if (!_wallet->TryRemoveHard(_model->GetPrice(id))) {
         _onNotEnoughHard.Raise();
+        GameLogs::GameDebug::Log<Logs::ShopLog>("Не хватило хард-валюты, для покупки сундука с id " + id);
         return;
     }
     OpenChestAndAddContent(id, HardMethod, false, false);
@@ -141,6 +144,8 @@ void ChestSectionPresenter::OnBuyWithHard(Events::ChestBuyWithHardButtonEvent& e
     _rewardsClaim->ClearAllData();
     if (!_wallet->TryRemoveHard(_model->GetBundlePrice(id))) {
         _onNotEnoughHard.Raise();
+        GameLogs::GameDebug::Log<Logs::ShopLog>("Не хватило хард-валюты, для покупки " + std::to_string(count) +
+                                                " сундуков с id " + id);
         return;
     }
     for (int32_t i = 0; i < count; ++i) OpenChestAndAddContent(id, BundleMethod, false, false);

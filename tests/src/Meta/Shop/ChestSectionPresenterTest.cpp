@@ -15,6 +15,7 @@
 #include "tests/src/Meta/RecipeExecution/WindowTestDoubles.h"
 #include "tests/support/AdsServiceDoubles.h"
 #include "tests/support/FrameLoop.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -219,14 +220,18 @@ TEST(ChestSectionPresenter, NothingChangesWithoutEnoughHardOrAWatchedVideo) {
         bool cooling;
         bool watched;
         int notEnoughHard;
+        const char* log;
     };
-    for (const Case& c : std::vector<Case>{{"main button, 50 of 60", false, true, true, 1},
-                                           {"bundle, 50 of 500", true, false, true, 1},
-                                           {"video not watched", false, false, false, 0}}) {
+    for (const Case& c : std::vector<Case>{{"main button, 50 of 60", false, true, true, 1,
+                                            "Не хватило хард-валюты, для покупки сундука с id chest_r"},
+                                           {"bundle, 50 of 500", true, false, true, 1,
+                                            "Не хватило хард-валюты, для покупки 10 сундуков с id chest_r"},
+                                           {"video not watched", false, false, false, 0, nullptr}}) {
         ChestShop s;
         s.wallet->AddHard(50);
         s.ads->SetRewardedOutcome(c.watched);
         if (c.cooling) s.w.Save().AddRVCooldown("chest_r", s.w.now, 100);
+        Tests::LogCapture log;
         int scrolls = 0;
         auto heard = s.presenter->OnNotEnoughHard().Subscribe([&] { ++scrolls; });
         if (c.bundle)
@@ -234,6 +239,7 @@ TEST(ChestSectionPresenter, NothingChangesWithoutEnoughHardOrAWatchedVideo) {
         else
             s.Open("chest_r");
         EXPECT_EQ(scrolls, c.notEnoughHard) << c.name << ": the shop scrolls to the packs";
+        EXPECT_EQ(log.Texts(), c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{}) << c.name;
         EXPECT_TRUE(s.Methods().empty()) << c.name;
         EXPECT_EQ(s.Hard(), 50) << c.name;
         EXPECT_EQ(s.Coins(), 0) << c.name;
