@@ -25,13 +25,10 @@ public:
     Cooldowns& RVCooldowns() { return _rvCooldowns; }
     const Cooldowns& RVCooldowns() const { return _rvCooldowns; }
 
-    /// Seconds left; 0 for a pack that never had a cooldown.
-    float GetRVCooldown(const std::string& id) const {
-        auto it = _rvCooldowns.find(id);
-        return it == _rvCooldowns.end() ? 0.f : static_cast<float>(it->second.LeftTime);
-    }
+    /// Seconds left on the pack's cooldown; 0 for a pack that never had one.
+    float GetRVCooldown(const std::string& id) const;
     bool IsRVCooldownActive(const std::string& id) const { return GetRVCooldown(id) > 0; }
-    /// Creates the id's countdown when missing, then restarts it.
+    /// Restarts the pack's cooldown (made when missing) from `startDate` for `duration` seconds.
     void AddRVCooldown(const std::string& id, double startDate, double duration) {
         _rvCooldowns[id].Run(startDate, duration);
     }

@@ -30,10 +30,10 @@ ChestSectionPresenter::ChestSectionPresenter(std::shared_ptr<Models::ChestSectio
                                              std::shared_ptr<Meta::Data::Providers::PlayerCurrencyProvider> wallet,
                                              std::shared_ptr<RewardsClaim::Services::RewardsClaimProvider> rewardsClaim,
                                              std::shared_ptr<Services::FreeChestsAvailableProvider> freeChests)
-    : _model(std::move(model)), _section(section), _chests(std::move(chests)), _commands(commands),
+    : SectionPresenter(std::move(model), section), _chests(std::move(chests)), _commands(commands),
       _ads(std::move(ads)), _wallet(std::move(wallet)), _rewardsClaim(std::move(rewardsClaim)),
       _freeChests(std::move(freeChests)) {
-    if (!_model || !_chests || !commands || !_ads || !_wallet || !_rewardsClaim || !_freeChests)
+    if (!_chests || !commands || !_ads || !_wallet || !_rewardsClaim || !_freeChests)
         throw std::invalid_argument("ChestSectionPresenter needs its model and the chest, ads and wallet services");
 }
 
@@ -44,9 +44,9 @@ void ChestSectionPresenter::SubscribeToEvents() {
         dispatcher->AddEventListener<Events::ChestOpenButtonEvent>(this, &ChestSectionPresenter::OnOpen);
     }
     const auto update = [this] { UpdateEntireSection(); };
-    _walletUpdate = _model->OnWalletUpdate().Subscribe(update);
-    _chestsUpdate = _model->OnChestsUpdate().Subscribe(update);
-    _cooldownOver = _model->OnChestCooldownOver().Subscribe(update);
+    _walletUpdate = Model->OnWalletUpdate().Subscribe(update);
+    _chestsUpdate = Model->OnChestsUpdate().Subscribe(update);
+    _cooldownOver = Model->OnChestCooldownOver().Subscribe(update);
 }
 
 void ChestSectionPresenter::UnsubscribeFromEvents() {
@@ -57,7 +57,7 @@ void ChestSectionPresenter::UnsubscribeFromEvents() {
 }
 
 com::ostrelgames::uieventsystem::Runtime::UiElement* ChestSectionPresenter::Dispatcher() const {
-    auto* section = _section.Get();
+    auto* section = Section.Get();
     return section ? section->EventDispatcher.Get() : nullptr;
 }
 
@@ -67,43 +67,43 @@ void ChestSectionPresenter::UpdateEntireSection() {
 }
 
 void ChestSectionPresenter::UpdateAllChests() {
-    auto* section = _section.Get();
+    auto* section = Section.Get();
     if (!section) return;
     bool free = false;
     for (const auto& handle : section->Chests) {
         auto* card = handle.Get();
         if (!card) continue;
         const auto& id = card->Id();
-        card->SetTier(_model->GetChestTier(id));
+        card->SetTier(Model->GetChestTier(id));
         card->UpdateGuaranteeCount(_chests->GetGuaranteesCount(id));
-        if (_model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) {
+        if (Model->HasAtLeastOneChest(id) || Model->IsFreeOpeningMode()) {
             card->UpdateOpenButtonView(ChestState::OpenFree, 0);
             free = true;
-        } else if (_model->CanOpenForRV(id)) {
+        } else if (Model->CanOpenForRV(id)) {
             card->UpdateOpenButtonView(ChestState::OpenRV, 0);
             free = true;
         } else {
-            card->UpdateOpenButtonView(ChestState::OpenForHard, _model->GetPrice(id));
+            card->UpdateOpenButtonView(ChestState::OpenForHard, Model->GetPrice(id));
         }
-        card->UpdateBuyForHardButtonView(_model->GetBundlePrice(id));
+        card->UpdateBuyForHardButtonView(Model->GetBundlePrice(id));
     }
     if (free) _freeChests->FireFreeChestAvailable();
 }
 
 void ChestSectionPresenter::UpdateChestsWithRVCooldown() {
-    auto* section = _section.Get();
+    auto* section = Section.Get();
     if (!section) return;
     for (const auto& handle : section->Chests) {
         auto* card = handle.Get();
         if (!card) continue;
         const auto& id = card->Id();
         // A tutorial's free opening keeps the free face: a countdown would lock its button.
-        if (!_model->IsRVCooldownActive(id) || _model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) continue;
-        if (_model->GetChestTier(id) == Chests::TierId::Legendary)
-            card->UpdateOpenButtonView(ChestState::OpenForHard, _model->GetPrice(id));
+        if (!Model->IsRVCooldownActive(id) || Model->HasAtLeastOneChest(id) || Model->IsFreeOpeningMode()) continue;
+        if (Model->GetChestTier(id) == Chests::TierId::Legendary)
+            card->UpdateOpenButtonView(ChestState::OpenForHard, Model->GetPrice(id));
         else
             card->UpdateOpenButtonView(ChestState::RVCooldown,
-                                       ::Utils::InvariantNumber::RoundHalfEven(_model->GetRVCooldown(id)));
+                                       ::Utils::InvariantNumber::RoundHalfEven(Model->GetRVCooldown(id)));
     }
 }
 
@@ -112,13 +112,13 @@ void ChestSectionPresenter::OnOpen(Events::ChestOpenButtonEvent& event) {
     if (!card) return;
     const std::string id = card->Id();
     _rewardsClaim->ClearAllData();
-    if (_model->HasAtLeastOneChest(id) || _model->IsFreeOpeningMode()) {
+    if (Model->HasAtLeastOneChest(id) || Model->IsFreeOpeningMode()) {
         // Free opening (a tutorial's) takes the held-chest path without a held chest.
-        OpenChestAndAddContent(id, HeldMethod, !_model->IsFreeOpeningMode() || _model->HasAtLeastOneChest(id), false);
+        OpenChestAndAddContent(id, HeldMethod, !Model->IsFreeOpeningMode() || Model->HasAtLeastOneChest(id), false);
         AfterOpening();
         return;
     }
-    if (_model->CanOpenForRV(id)) {
+    if (Model->CanOpenForRV(id)) {
         // Kept until the answer: a video watched while the shop closed still opens its chest.
         _ads->ShowRewarded(id, [self = shared_from_this(), id](bool success) {
             if (!success) return;
@@ -127,7 +127,7 @@ void ChestSectionPresenter::OnOpen(Events::ChestOpenButtonEvent& event) {
         });
         return;
     }
-    if (!_wallet->TryRemoveHard(_model->GetPrice(id))) {
+    if (!_wallet->TryRemoveHard(Model->GetPrice(id))) {
         _onNotEnoughHard.Raise();
         GameLogs::GameDebug::Log<Logs::ShopLog>("Не хватило хард-валюты, для покупки сундука с id " + id);
         return;
@@ -142,7 +142,7 @@ void ChestSectionPresenter::OnBuyWithHard(Events::ChestBuyWithHardButtonEvent& e
     const std::string id = card->Id();
     const int32_t count = card->CountToBuyWithHard();
     _rewardsClaim->ClearAllData();
-    if (!_wallet->TryRemoveHard(_model->GetBundlePrice(id))) {
+    if (!_wallet->TryRemoveHard(Model->GetBundlePrice(id))) {
         _onNotEnoughHard.Raise();
         GameLogs::GameDebug::Log<Logs::ShopLog>("Не хватило хард-валюты, для покупки " + std::to_string(count) +
                                                 " сундуков с id " + id);
@@ -157,13 +157,13 @@ std::optional<Chests::Data::DropResult> ChestSectionPresenter::OpenChestAndAddCo
                                                                                       bool useCollectedChest,
                                                                                       bool addRvCooldown) {
     auto drop =
-        _model->IsConcreteModuleChestDropMode()
-            ? _chests->OpenConcreteModule(id, _model->GetConcreteModuleId(), method, useCollectedChest, addRvCooldown)
+        Model->IsConcreteModuleChestDropMode()
+            ? _chests->OpenConcreteModule(id, Model->GetConcreteModuleId(), method, useCollectedChest, addRvCooldown)
             : _chests->Open(id, method, useCollectedChest, addRvCooldown);
     if (!drop) return drop;
-    _model->AddContent(*drop);
+    Model->AddContent(*drop);
     if (const auto& module = drop->ModuleRollData.module)
-        if (auto data = _model->GetModuleData(module->ID, drop->ModuleRollData.level))
+        if (auto data = Model->GetModuleData(module->ID, drop->ModuleRollData.level))
             _rewardsClaim->AddModulesClaimIds({data});
     _freeChests->FireFreeChestAvailable();
     return drop;

@@ -4,6 +4,8 @@
 #include "Meta/Shop/Events/ChestBuyWithHardButtonEvent.h"
 #include "Meta/Shop/Events/ChestOpenButtonEvent.h"
 #include "Meta/Shop/Events/ChestOpenInfoButtonEvent.h"
+#include "Meta/Shop/Models/ChestSectionModel.h"
+#include "Meta/Shop/Presenters/SectionPresenter.h"
 #include "Meta/Shop/View/ChestSection.h"
 #include "platform/core/Event.h"
 #include "platform/di/Args.h"
@@ -28,9 +30,6 @@ class PlayerCurrencyProvider;
 namespace Meta::RewardsClaim::Services {
 class RewardsClaimProvider;
 }
-namespace Meta::Shop::Models {
-class ChestSectionModel;
-}
 namespace Meta::Shop::Services {
 class FreeChestsAvailableProvider;
 }
@@ -40,7 +39,8 @@ namespace Meta::Shop::Presenters {
 /// The chest cards: each main button opens a held chest, else one for a video, else one
 /// for hard currency; the bundle button opens several for one payment. Every opening is
 /// granted, queued and shown in the chest window.
-class ChestSectionPresenter final : public std::enable_shared_from_this<ChestSectionPresenter> {
+class ChestSectionPresenter final : public SectionPresenter<Models::ChestSectionModel, View::ChestSection>,
+                                    public std::enable_shared_from_this<ChestSectionPresenter> {
 public:
     static constexpr const char* HeldMethod = "open_request";
     static constexpr const char* VideoMethod = "rv";
@@ -61,20 +61,16 @@ public:
                           std::shared_ptr<RewardsClaim::Services::RewardsClaimProvider> rewardsClaim,
                           std::shared_ptr<Services::FreeChestsAvailableProvider> freeChests);
 
-    void SubscribeToEvents();
-    void UnsubscribeFromEvents();
-    void ConstructSection() { UpdateAllChests(); }
-    void DestructSection() {}
-    void Tick() { UpdateChestsWithRVCooldown(); }
+    void SubscribeToEvents() override;
+    void UnsubscribeFromEvents() override;
+    void ConstructSection() override { UpdateAllChests(); }
+    void Tick() override { UpdateChestsWithRVCooldown(); }
 
     void ForceUpdate() { UpdateEntireSection(); }
     void UpdateEntireSection();
 
     /// A payment the wallet refused: the shop scrolls to the currency packs.
     core::Event<>& OnNotEnoughHard() { return _onNotEnoughHard; }
-
-    Models::ChestSectionModel& Model() const { return *_model; }
-    View::ChestSection* Section() const { return _section.Get(); }
 
 private:
     com::ostrelgames::uieventsystem::Runtime::UiElement* Dispatcher() const;
@@ -88,8 +84,6 @@ private:
     /// The cards again, then the chest window over the queued drops.
     void AfterOpening();
 
-    std::shared_ptr<Models::ChestSectionModel> _model;
-    engine::Handle<View::ChestSection> _section;
     std::shared_ptr<Chests::Services::ChestService> _chests;
     std::weak_ptr<Infrastructure::Commands::ICommandsService> _commands;
     std::shared_ptr<Ads::IAdsService> _ads;

@@ -26,9 +26,9 @@ const engine::Color kOpen = engine::Color::FromBytes(70, 170, 96);
 const engine::Color kHard = engine::Color::FromBytes(200, 70, 150);
 const engine::Color kButton = engine::Color::FromBytes(70, 84, 130);
 
-constexpr float kCardWidth = 320.f;
+constexpr float kCardWidth = 300.f;
 constexpr float kCardHeight = 520.f;
-constexpr float kCardStep = 340.f;
+constexpr float kCardStep = 315.f;
 constexpr int kRarities = 4;
 
 engine::GameObject& Face(engine::GameObject& parent, const char* name, const char* text) {

@@ -24,7 +24,7 @@ const engine::Color kBadge = engine::Color::FromBytes(226, 60, 52);
 
 constexpr float kCardWidth = 300.f;
 constexpr float kCardHeight = 300.f;
-constexpr float kStepX = 330.f;
+constexpr float kStepX = 315.f;
 constexpr float kStepY = 320.f;
 constexpr int kPerRow = 3;
 

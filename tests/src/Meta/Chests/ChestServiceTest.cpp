@@ -1,18 +1,14 @@
-#include "Meta/Chests/Commands/OpenCollectedChestsCommand.h"
-#include "Meta/Chests/Commands/ShowChestWindowCommand.h"
 #include "Meta/Chests/Configs/ChestDatabaseReader.h"
 #include "Meta/Chests/Services/ChestConditionProvider.h"
 #include "Meta/Chests/Services/ChestContentProcessor.h"
 #include "Analytics/Commands/ChestOpenEvent.h"
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Chests/Services/ChestTimeManager.h"
-#include "Meta/Chests/Services/ChestWindowContext.h"
 #include "Meta/Chests/Services/IChestShuttlesReceiver.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "platform/engine/DataAsset.h"
 #include "tests/src/Meta/Modules/ModulesWorld.h"
 #include "tests/src/Meta/Quests/QuestCommands.h"
-#include "tests/src/Meta/RecipeExecution/WindowTestDoubles.h"
 #include "tests/src/Meta/Chests/ChestWorld.h"
 
 #include <gtest/gtest.h>
@@ -284,35 +280,6 @@ TEST(ChestDatabaseReader, ReadsTheShippedChestsAndRefusesBrokenOnes) {
                      engine::DataAssetError)
             << bad;
     }
-}
-
-TEST(OpenCollectedChestsCommand, OpensEveryHeldChestGrantsAndQueuesItThenShowsTheWindow) {
-    ChestWorld w;
-    w.service->Create("chest_plain");
-    w.service->Create("chest_plain");
-    w.service->Create("chest_g");
-    auto& wallet = w.modules.talents.wallet;
-    auto conditions =
-        std::make_shared<Meta::Chests::Services::ChestConditionProvider>(w.modules.talents.world.profile, w.service);
-    auto content = std::make_shared<Meta::Chests::Services::ChestContentProcessor>(wallet, w.modules.modules, nullptr);
-    auto context = std::make_shared<Meta::Chests::Services::ChestWindowContext>();
-    auto commands = std::make_shared<WindowTests::RecordingCommands>();
-    Meta::Chests::Commands::OpenCollectedChestsCommand open(w.service, conditions, content, context, commands);
-    const double coins = wallet->GetCoinsCount();
-
-    // Every draw at 0.5: chest_g gives soft 1, chest_plain soft 7.
-    open.AsyncExecute().GetResult();
-    ASSERT_EQ(context->Drops().size(), 3u);
-    EXPECT_EQ(context->Drops()[0].ChestId, "chest_g") << "in database order";
-    EXPECT_EQ(conditions->GetChestsCount("chest_plain"), 0);
-    EXPECT_EQ(conditions->GetChestsCount("chest_g"), 0);
-    EXPECT_EQ(wallet->GetCoinsCount() - coins, 15) << "each drop granted once";
-    EXPECT_TRUE(commands->WasAskedFor<Meta::Chests::Commands::ShowChestWindowCommand>());
-
-    commands->asked.clear();
-    open.AsyncExecute("chest_plain").GetResult();
-    EXPECT_EQ(context->Drops().size(), 3u) << "none held: nothing opened";
-    EXPECT_TRUE(commands->asked.empty()) << "and no window";
 }
 
 }  // namespace

@@ -223,9 +223,9 @@ TEST(ChestSectionPresenter, NothingChangesWithoutEnoughHardOrAWatchedVideo) {
         const char* log;
     };
     for (const Case& c : std::vector<Case>{{"main button, 50 of 60", false, true, true, 1,
-                                            "Не хватило хард-валюты, для покупки сундука с id chest_r"},
+                                            "[SHOP]Не хватило хард-валюты, для покупки сундука с id chest_r"},
                                            {"bundle, 50 of 500", true, false, true, 1,
-                                            "Не хватило хард-валюты, для покупки 10 сундуков с id chest_r"},
+                                            "[SHOP]Не хватило хард-валюты, для покупки 10 сундуков с id chest_r"},
                                            {"video not watched", false, false, false, 0, nullptr}}) {
         ChestShop s;
         s.wallet->AddHard(50);
