@@ -24,6 +24,7 @@
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
 #include "Meta/Chests/Demo/ChestWindowDemo.h"
 #include "Meta/Missions/Demo/MissionsPopupDemo.h"
+#include "Meta/Shop/Demo/ShopDemo.h"
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -85,9 +86,11 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
         if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
         if (line.demo == "missions") return Meta::Missions::Demo::MissionsPopupDemo::SceneName;
+        if (line.demo == "shop") return Meta::Shop::Demo::ShopDemo::SceneName;
+        if (line.demo == "settings") return Meta::Shop::Demo::ShopDemo::SettingsSceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
-                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions)"};
+                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions, shop, settings)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -242,6 +245,7 @@ int main(int argc, char** argv) {
         Meta::Chests::Demo::ChestWindowDemo::Register();
         Meta::Shuttles::Demo::ShuttlesDemo::Register();
         Meta::Missions::Demo::MissionsPopupDemo::Register();
+        Meta::Shop::Demo::ShopDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

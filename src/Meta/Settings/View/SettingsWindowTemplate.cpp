@@ -32,6 +32,7 @@ CustomVibrationButton* VibrationSwitch(engine::GameObject& panel) {
     TemplateParts::Panel(*on, kOn)->SetRaycastTarget(false);
     auto* off = TemplateParts::Fill(object, "OffBackground");
     TemplateParts::Panel(*off, kOff)->SetRaycastTarget(false);
+    off->GetGameObject()->SetActive(false);  // authored in the on state, as the knob is
     auto* knob =
         TemplateParts::Child(object, "Knob", {0.5f, 0.5f}, {SettingsWindowTemplate::KnobOnX, 0.f}, {90.f, 90.f});
     TemplateParts::Panel(*knob, engine::Color::White())->SetRaycastTarget(false);

@@ -15,6 +15,7 @@
 #include "UI/Components/CurrencyWidget.h"
 #include "UI/Components/RootUIElement.h"
 #include "UI/Templates/TemplateParts.h"
+#include "packages/windows/Transitions/TransitionContainerReader.h"
 #include "packages/windows/WindowTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -90,6 +91,8 @@ void BuildOffers(ShopWindowView& view, engine::GameObject& content) {
     auto* bundles = carousel.AddComponent<BundlesContainer>();
     bundles->offerRenderers = {Slot(carousel, "FirstBundleSlot", OfferId::StartBundle, {0.f, 0.f}),
                                Slot(carousel, "MegaBundleSlot", OfferId::StartBundle1, {0.f, 0.f})};
+    // Stored hidden: the carousel shows one slot at a time, the first update picks it.
+    for (const auto& slot : bundles->offerRenderers) slot->GetGameObject()->SetActive(false);
     bundles->previousButton =
         TemplateParts::Button(carousel, "PreviousButton", {0.5f, 0.5f}, {-455.f, 0.f}, {40.f, 120.f}, kGrey, "<", 40);
     bundles->nextButton =
@@ -130,7 +133,11 @@ void BuildRollInfo(ShopWindowView& view, engine::GameObject& root) {
 void ShopWindowTemplate::Register() { engine::Resources::RegisterPrefab(Path, &ShopWindowTemplate::Build); }
 
 void ShopWindowTemplate::Build(engine::GameObject& root) {
-    auto* view = Windows::WindowTemplates::Dress<ShopWindowView>(root);
+    // A transition of its own that leaves the alpha alone: the view keeps itself hidden
+    // until its list is laid out, and the default fade would show it before that.
+    static const auto transitions =
+        Windows::Transitions::TransitionContainerReader::Load("windows/transitions", "shop_window");
+    auto* view = Windows::WindowTemplates::Dress<ShopWindowView>(root, transitions);
     view->rootUIElement = root.AddComponent<UI::Components::RootUIElement>();
     // The dimmed backdrop keeps taps from reaching the lobby under the popup.
     TemplateParts::Panel(*TemplateParts::Fill(root, "Backdrop"), engine::Color(0.f, 0.f, 0.f, 0.7f));
