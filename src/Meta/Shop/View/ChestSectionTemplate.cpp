@@ -45,7 +45,7 @@ void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Ca
     auto* card = object.AddComponent<ChestCard>();
     card->id = spec.id;
     card->countToBuyWithHard = spec.countToBuyWithHard;
-    card->tier = TemplateParts::LabelAt(object, "Tier", {0.f, 215.f}, {300.f, 60.f}, 32, "", kTitle);
+    card->tier = TemplateParts::LabelAt(object, "Tier", {-25.f, 215.f}, {240.f, 60.f}, 26, "", kTitle);
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {0.f, 100.f}, {150.f, 150.f});
     TemplateParts::Panel(*icon, engine::Color::White())->SetSprite(engine::SpriteLibrary::Get("ui/chest_closed"));
     card->tutorialClick = icon;
@@ -56,7 +56,7 @@ void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Ca
             TemplateParts::LabelAt(object, "GuaranteeCount", {80.f, -5.f - 40.f * i}, {100.f, 40.f}, 26));
     }
     card->infoButton =
-        TemplateParts::Button(object, "InfoButton", {1.f, 1.f}, {-35.f, -35.f}, {60.f, 60.f}, kButton, "?", 34);
+        TemplateParts::Button(object, "InfoButton", {1.f, 1.f}, {-30.f, -30.f}, {50.f, 50.f}, kButton, "?", 30);
 
     auto* open = TemplateParts::Button(object, "OpenButton", {0.5f, 0.5f}, {0.f, -120.f}, {280.f, 90.f}, kOpen, "", 30);
     auto* openButton = open->GetGameObject()->AddComponent<ChestOpenButton>();
