@@ -2,6 +2,8 @@
 
 #include "packages/savesystem/Converters.h"
 
+#include <algorithm>
+
 namespace GameTime::Data {
 
 void WaitProcess::DescribeMembers(SaveSystem::MemberTable<WaitProcess>& m) {
@@ -17,6 +19,15 @@ void WaitProcess::Run(double startDate, double duration) {
     LastUpdateDate = startDate;
     FullTime = duration;
     LeftTime = duration;
+}
+
+bool WaitProcess::CatchUp(double now) {
+    if (IsOver()) return false;
+    const double elapsed = now - LastUpdateDate;
+    if (!(elapsed > 0)) return false;
+    LastUpdateDate = now;
+    LeftTime = std::max(0.f, static_cast<float>(LeftTime) - static_cast<float>(elapsed));
+    return LeftTime == 0;
 }
 
 }  // namespace GameTime::Data

@@ -17,6 +17,10 @@ public:
     void Run(double startDate, double duration);
     /// Over means 0 or less left; an over timer is no longer counted down.
     bool IsOver() const { return !(LeftTime > 0); }
+    /// Counts a running countdown down to `now` from its last update. A clock set back
+    /// (before the last update) counts as no time and keeps the stamp, so a countdown never
+    /// grows. True only for the call that brings it to 0.
+    bool CatchUp(double now);
 
     double StartDate = 0;
     double LastUpdateDate = 0;

@@ -8,10 +8,13 @@
 
 namespace Meta::Chests {
 
-enum class TierId : int32_t { Rare = 1, Epic = 2, Legendary = 3 };
+enum class TierId : int32_t { Unknown = 0, Rare = 1, Epic = 2, Legendary = 3 };
 
-constexpr std::array<Utils::EnumEntry<TierId>, 3> EnumEntries(TierId) {
-    return {{{TierId::Rare, "Rare"}, {TierId::Epic, "Epic"}, {TierId::Legendary, "Legendary"}}};
+constexpr std::array<Utils::EnumEntry<TierId>, 4> EnumEntries(TierId) {
+    return {{{TierId::Unknown, "Unknown"},
+             {TierId::Rare, "Rare"},
+             {TierId::Epic, "Epic"},
+             {TierId::Legendary, "Legendary"}}};
 }
 
 constexpr std::string_view SaveTypeName(TierId) { return "Meta.Chests.TierId"; }

@@ -77,7 +77,7 @@ TEST(EnumTables, StoredNumbersAndNames) {
                                                       {4, "RollEpic"},
                                                       {5, "RollLegendary"},
                                                       {6, "RollLegendaryS"}});
-    ExpectTable<Meta::Chests::TierId>({{1, "Rare"}, {2, "Epic"}, {3, "Legendary"}});
+    ExpectTable<Meta::Chests::TierId>({{0, "Unknown"}, {1, "Rare"}, {2, "Epic"}, {3, "Legendary"}});
     ExpectTable<Meta::Chests::RarityId>({{1, "Common"}, {2, "Rare"}, {3, "Epic"}, {4, "Legendary"}});
     ExpectTable<Meta::Chests::ContentType>({{0, "Unknown"}, {1, "Soft"}, {2, "Hard"}, {3, "Module"}, {4, "Shuttle"}});
     ExpectTable<Meta::Ranks::RankId>(

@@ -19,9 +19,8 @@ class TimeService;
 
 namespace Meta::Chests::Services {
 
-/// Counts the rewarded-video cooldowns down against the clock, so time away counts.
-/// A clock that went back (before a cooldown's last update) counts as no time: a
-/// cooldown never grows.
+/// Counts the chests' rewarded-video cooldowns down against the clock, so time away
+/// counts; a clock set back never grows one (WaitProcess::CatchUp).
 class ChestTimeManager final : public di::IInitializable, public di::ITickable {
 public:
     using Interfaces = di::Interfaces<di::IInitializable, di::ITickable>;

@@ -6,6 +6,10 @@
 #include "Meta/Settings/View/SettingsWindowTemplate.h"
 #include "Meta/Settings/View/SettingsWindowView.h"
 #include "Meta/Shop/View/BundlesContainer.h"
+#include "Meta/Shop/View/ChestCard.h"
+#include "Meta/Shop/View/ChestSection.h"
+#include "Meta/Shop/View/CurrencyPackCard.h"
+#include "Meta/Shop/View/CurrencySection.h"
 #include "Meta/Shop/View/OfferRenderer.h"
 #include "Meta/Shop/View/OfferSection.h"
 #include "Meta/Shop/View/ShopWindowTemplate.h"
@@ -27,6 +31,31 @@ const char* CardPath(Offers::OfferId id) {
             return OfferCardTemplates::BundleCardPath;
         default:
             return OfferCardTemplates::MegaBundleCardPath;
+    }
+}
+
+// The gem and chest cards in the states their presenters give a player partway in.
+void DrawSampleCards(View::ShopWindowView& view) {
+    using Data::CurrencyPackState;
+    const int32_t amounts[] = {10, 100, 550, 1200, 2500};
+    const int32_t profits[] = {0, 0, 10, 20, 25};
+    for (size_t i = 0; i < view.currencySection->Packs.size() && i < 5; ++i) {
+        auto& card = *view.currencySection->Packs[i];
+        card.SetCount(amounts[i]);
+        card.SetProfit(profits[i]);
+        card.SetState(i == 0 ? CurrencyPackState::GetWithRV : CurrencyPackState::GetForPurchase);
+    }
+    const Chests::TierId tiers[] = {Chests::TierId::Rare, Chests::TierId::Epic, Chests::TierId::Legendary};
+    const Data::ChestState states[] = {Data::ChestState::RVCooldown, Data::ChestState::OpenFree,
+                                       Data::ChestState::OpenForHard};
+    const double payloads[] = {3 * 3600 + 12 * 60, 0, 400};
+    const double bundles[] = {540, 1350, 3600};
+    for (size_t i = 0; i < view.chestSection->Chests.size() && i < 3; ++i) {
+        auto& card = *view.chestSection->Chests[i];
+        card.SetTier(tiers[i]);
+        card.UpdateGuaranteeCount({static_cast<int32_t>(3 + i), static_cast<int32_t>(23 + i)});
+        card.UpdateOpenButtonView(states[i], payloads[i]);
+        card.UpdateBuyForHardButtonView(bundles[i]);
     }
 }
 
@@ -54,6 +83,7 @@ void ShopDemo::Register() {
         }
         view->offerSection->bundlesContainer->UpdateOffers();
         view->offerSection->SetEnabled(true);
+        DrawSampleCards(*view);
     });
     engine::SceneManager::RegisterScene(SettingsSceneName, -1, [](engine::Scene&) {
         auto* canvasGo = Infrastructure::Demo::DemoStage::CreateCanvas();

@@ -4,7 +4,7 @@
 
 namespace Meta::Shop::Events {
 
-/// The drop chances panel's close or OK button.
+/// The roll information panel's close or OK button.
 class ChestCloseInfoButtonEvent : public com::ostrelgames::uieventsystem::Runtime::UIEventBase {};
 
 }  // namespace Meta::Shop::Events

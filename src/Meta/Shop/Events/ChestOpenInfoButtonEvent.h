@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/uieventsystem/UIEventBase.h"
+#include "platform/engine/Handle.h"
 
 namespace Meta::Shop::View {
 class ChestCard;
@@ -8,11 +9,11 @@ class ChestCard;
 
 namespace Meta::Shop::Events {
 
-/// A chest card's info button: show that chest's drop chances.
+/// The card's drop-chances button.
 class ChestOpenInfoButtonEvent : public com::ostrelgames::uieventsystem::Runtime::UIEventBase {
 public:
-    explicit ChestOpenInfoButtonEvent(View::ChestCard* card = nullptr) : Card(card) {}
-    View::ChestCard* Card;
+    explicit ChestOpenInfoButtonEvent(engine::Handle<View::ChestCard> card) : Card(card) {}
+    engine::Handle<View::ChestCard> Card;
 };
 
 }  // namespace Meta::Shop::Events

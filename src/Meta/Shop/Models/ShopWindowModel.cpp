@@ -6,6 +6,17 @@
 #include "Meta/Shop/Models/OfferSectionModel.h"
 #include "packages/windows/Common/ModelsFactory.h"
 // What the section models are built from.
+#include "GameTime/Services/TimeService.h"
+#include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Chests/Services/ChestConditionProvider.h"
+#include "Meta/Chests/Services/ChestContentProcessor.h"
+#include "Meta/Chests/Services/ChestService.h"
+#include "Meta/Chests/Services/ChestTimeManager.h"
+#include "Meta/Chests/Services/ChestWindowContext.h"
+#include "Meta/Modules/Configs/ModulesDatabase.h"
+#include "Meta/Shop/Configs/ShopConfig.h"
+#include "Meta/Shop/Services/CurrencyPackProvider.h"
+#include "Meta/Shop/Services/ShopTimeManager.h"
 #include "Meta/Offers/Services/IOfferService.h"
 #include "platform/di/SignalBus.h"
 

@@ -18,6 +18,15 @@
 #include "Meta/Shop/View/ChestSection.h"
 #include "UI/Components/Events/CloseWindowButtonEvent.h"
 #include "packages/windows/IWindowService.h"
+// What the section presenters are built from.
+#include "Meta/Chests/Services/ChestService.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/RewardsClaim/Services/RewardsClaimProvider.h"
+#include "Meta/Shop/Configs/PackCatalog.h"
+#include "Meta/Shop/Purchases/IPurchaseService.h"
+#include "Meta/Shop/Services/FreeChestsAvailableProvider.h"
+#include "Meta/Shop/Services/TessarkContentProcessor.h"
+#include "packages/ads/IAdsService.h"
 
 #include <stdexcept>
 #include <utility>

@@ -4,7 +4,9 @@
 #include "Meta/Shop/View/BundlesContainer.h"
 #include "Meta/Shop/View/ChestRollInfoPanel.h"
 #include "Meta/Shop/View/ChestSection.h"
+#include "Meta/Shop/View/ChestSectionTemplate.h"
 #include "Meta/Shop/View/CurrencySection.h"
+#include "Meta/Shop/View/CurrencySectionTemplate.h"
 #include "Meta/Shop/View/OfferRenderer.h"
 #include "Meta/Shop/View/OfferSection.h"
 #include "Meta/Shop/View/ShopTutorialElements.h"
@@ -105,30 +107,25 @@ void BuildOffers(ShopWindowView& view, engine::GameObject& content) {
     section->spacer = &spacer;
 }
 
-void BuildCurrency(ShopWindowView& view, engine::GameObject& content) {
-    auto& object = Block(content, "CurrencySection", 600.f);
+/// A titled block of the list whose cards go under the returned area, below the title.
+engine::GameObject& TitledBlock(engine::GameObject& content, const char* name, const char* title, float height) {
+    auto& object = Block(content, name, height);
     TemplateParts::Panel(*engine::ui::RectTransform::Of(&object), kSection);
-    TemplateParts::LabelAt(object, "Title", {0.f, 250.f}, {600.f, 70.f}, 48, "GEMS", kGold);
-    view.currencySection = object.AddComponent<CurrencySection>();
+    TemplateParts::LabelAt(object, "Title", {0.f, height / 2 - 50.f}, {600.f, 70.f}, 48, title, kGold);
+    return *TemplateParts::Child(object, "Cards", {0.5f, 0.5f}, {0.f, -40.f}, {kListWidth, height - 100.f})
+                ->GetGameObject();
+}
+
+void BuildCurrency(ShopWindowView& view, engine::GameObject& content) {
+    view.currencySection = CurrencySectionTemplate::Build(TitledBlock(content, "CurrencySection", "GEMS", 780.f));
 }
 
 void BuildChests(ShopWindowView& view, engine::GameObject& content) {
-    auto& object = Block(content, "ChestSection", 600.f);
-    TemplateParts::Panel(*engine::ui::RectTransform::Of(&object), kSection);
-    TemplateParts::LabelAt(object, "Title", {0.f, 250.f}, {600.f, 70.f}, 48, "CHESTS", kGold);
-    auto* section = object.AddComponent<ChestSection>();
-    section->EventDispatcher = object.AddComponent<com::ostrelgames::uieventsystem::Runtime::UiElement>();
-    view.chestSection = section;
+    view.chestSection = ChestSectionTemplate::Build(TitledBlock(content, "ChestSection", "CHESTS", 660.f));
 }
 
 void BuildRollInfo(ShopWindowView& view, engine::GameObject& root) {
-    auto* holder = TemplateParts::Fill(root, "ChestRollInfoPanel");
-    auto* panel = holder->GetGameObject()->AddComponent<ChestRollInfoPanel>();
-    auto* box = TemplateParts::Child(*holder->GetGameObject(), "Root", {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 700.f});
-    TemplateParts::Panel(*box, kPanel);
-    TemplateParts::LabelAt(*box->GetGameObject(), "Title", {0.f, 280.f}, {600.f, 70.f}, 46, "DROP CHANCES", kGold);
-    panel->root = box->GetGameObject();
-    view.chestRollInfoPanel = panel;
+    view.chestRollInfoPanel = ChestSectionTemplate::BuildRollInfoPanel(root);
 }
 
 }  // namespace

@@ -1,18 +1,15 @@
-#include "Meta/Chests/Commands/OpenCollectedChestsCommand.h"
-#include "Meta/Chests/Commands/ShowChestWindowCommand.h"
 #include "Meta/Chests/Configs/ChestDatabaseReader.h"
 #include "Meta/Chests/Services/ChestConditionProvider.h"
 #include "Meta/Chests/Services/ChestContentProcessor.h"
 #include "Analytics/Commands/ChestOpenEvent.h"
 #include "Meta/Chests/Services/ChestService.h"
 #include "Meta/Chests/Services/ChestTimeManager.h"
-#include "Meta/Chests/Services/ChestWindowContext.h"
 #include "Meta/Chests/Services/IChestShuttlesReceiver.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "platform/engine/DataAsset.h"
 #include "tests/src/Meta/Modules/ModulesWorld.h"
 #include "tests/src/Meta/Quests/QuestCommands.h"
-#include "tests/src/Meta/RecipeExecution/WindowTestDoubles.h"
+#include "tests/src/Meta/Chests/ChestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -34,61 +31,10 @@ using Meta::Chests::Configs::ChestDatabase;
 using Meta::Chests::Data::DropResult;
 using Meta::Chests::Services::ChestService;
 
-ChestContent Soft(int32_t amount) {
-    ChestContent c;
-    c.contentType = ContentType::Soft;
-    c.SoftCurrencyAmount = amount;
-    return c;
-}
-ChestContent Hard(int32_t amount) {
-    ChestContent c;
-    c.contentType = ContentType::Hard;
-    c.HardCurrencyAmount = amount;
-    return c;
-}
-
-/// "chest_g": common soft 1 (0.7), rare soft 2 (0.2), epic soft 3 (0.1), guarantees rare at
-/// 10 and epic at 30. "chest_plain": two groups without guarantees; cooldown 100 s.
-std::shared_ptr<ChestDatabase> Database() {
-    auto database = std::make_shared<ChestDatabase>();
-    auto guaranteed = std::make_shared<ChestConfig>();
-    guaranteed->Id = "chest_g";
-    guaranteed->Tier = TierId::Epic;
-    guaranteed->Groups = {
-        {RarityId::Common, 0.7f, {Soft(1)}}, {RarityId::Rare, 0.2f, {Soft(2)}}, {RarityId::Epic, 0.1f, {Soft(3)}}};
-    guaranteed->Guarantees = {{RarityId::Rare, 10}, {RarityId::Epic, 30}};
-    auto plain = std::make_shared<ChestConfig>();
-    plain->Id = "chest_plain";
-    plain->RVCooldown = 100;
-    plain->Price = 60;
-    // Out of chance order on purpose: the walk goes 0.25 (hard 5), then 0.75 (soft 7).
-    plain->Groups = {{RarityId::Common, 0.75f, {Soft(7)}}, {RarityId::Rare, 0.25f, {Hard(5)}}};
-    database->Chests = {guaranteed, plain};
-    return database;
-}
-
-struct ChestWorld {
-    ChestWorld() {
-        auto& t = modules.talents;
-        service = std::make_shared<ChestService>(
-            t.world.profile, Database(), modules.modules, std::make_shared<QuestTests::QuestCommands>(t.quests),
-            std::make_shared<Analytics::Commands::ChestOpenEvent>(t.analytics), nullptr);
-        service->SetClock([this] { return now; });
-        service->SetRandomSource([this] {
-            if (randoms.empty()) return 0.5;
-            const double r = randoms.front();
-            randoms.pop_front();
-            return r;
-        });
-    }
-    Meta::Chests::Data::ChestSaveData& Save() { return modules.Profile().MetaData().ChestData(); }
-    int32_t Soft(const std::optional<DropResult>& drop) { return drop ? drop->SoftCurrency : -1; }
-
-    ModulesTests::ModulesWorld modules;
-    std::shared_ptr<ChestService> service;
-    double now = 1'800'000'000;
-    std::deque<double> randoms;
-};
+using ChestTests::ChestWorld;
+using ChestTests::Database;
+using ChestTests::Hard;
+using ChestTests::Soft;
 
 TEST(ChestService, GuaranteesApplyAtTenAndThirtyAndTheCounterThenStartsOver) {
     ChestWorld w;
@@ -334,35 +280,6 @@ TEST(ChestDatabaseReader, ReadsTheShippedChestsAndRefusesBrokenOnes) {
                      engine::DataAssetError)
             << bad;
     }
-}
-
-TEST(OpenCollectedChestsCommand, OpensEveryHeldChestGrantsAndQueuesItThenShowsTheWindow) {
-    ChestWorld w;
-    w.service->Create("chest_plain");
-    w.service->Create("chest_plain");
-    w.service->Create("chest_g");
-    auto& wallet = w.modules.talents.wallet;
-    auto conditions =
-        std::make_shared<Meta::Chests::Services::ChestConditionProvider>(w.modules.talents.world.profile, w.service);
-    auto content = std::make_shared<Meta::Chests::Services::ChestContentProcessor>(wallet, w.modules.modules, nullptr);
-    auto context = std::make_shared<Meta::Chests::Services::ChestWindowContext>();
-    auto commands = std::make_shared<WindowTests::RecordingCommands>();
-    Meta::Chests::Commands::OpenCollectedChestsCommand open(w.service, conditions, content, context, commands);
-    const double coins = wallet->GetCoinsCount();
-
-    // Every draw at 0.5: chest_g gives soft 1, chest_plain soft 7.
-    open.AsyncExecute().GetResult();
-    ASSERT_EQ(context->Drops().size(), 3u);
-    EXPECT_EQ(context->Drops()[0].ChestId, "chest_g") << "in database order";
-    EXPECT_EQ(conditions->GetChestsCount("chest_plain"), 0);
-    EXPECT_EQ(conditions->GetChestsCount("chest_g"), 0);
-    EXPECT_EQ(wallet->GetCoinsCount() - coins, 15) << "each drop granted once";
-    EXPECT_TRUE(commands->WasAskedFor<Meta::Chests::Commands::ShowChestWindowCommand>());
-
-    commands->asked.clear();
-    open.AsyncExecute("chest_plain").GetResult();
-    EXPECT_EQ(context->Drops().size(), 3u) << "none held: nothing opened";
-    EXPECT_TRUE(commands->asked.empty()) << "and no window";
 }
 
 }  // namespace

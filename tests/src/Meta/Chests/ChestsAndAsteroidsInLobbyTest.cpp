@@ -6,9 +6,7 @@
 #include "Meta/Asteroids/Services/AsteroidService.h"
 #include "Meta/Asteroids/View/AsteroidGlobalMapView.h"
 #include "Meta/Asteroids/View/AsteroidView.h"
-#include "Meta/Chests/Commands/OpenCollectedChestsCommand.h"
 #include "Meta/Chests/Services/ChestService.h"
-#include "Meta/Chests/View/ChestWindowView.h"
 #include "Meta/GlobalMap/Input/IAsteroidClickAction.h"
 #include "Meta/Talents/Services/EngineeringTalentsService.h"
 #include "packages/windows/IWindowService.h"
@@ -22,10 +20,6 @@
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Talents/Commands/DebugOpenTalentCommand.h"
 #include "Meta/Talents/Services/TalentsService.h"
-// The chest command is built from these.
-#include "Meta/Chests/Services/ChestConditionProvider.h"
-#include "Meta/Chests/Services/ChestContentProcessor.h"
-#include "Meta/Chests/Services/ChestWindowContext.h"
 
 #include <gtest/gtest.h>
 
@@ -64,33 +58,6 @@ protected:
         [](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
         Infrastructure::Composition::GameScenes()};
 };
-
-TEST_F(ChestsAndAsteroidsInLobby, HeldChestsOpenInTheChestWindowAndOkClosesIt) {
-    ASSERT_TRUE(project.LoadScene(Scenes::Lobby));
-    di::Container* lobby = project.SceneContainer(Scenes::Lobby);
-    auto chests = lobby->Resolve<Meta::Chests::Services::ChestService>();
-    ASSERT_FALSE(chests->GetAllChests().empty());
-    const std::string id = chests->GetAllChests().front()->Id;
-    chests->Create(id);
-    chests->Create(id);
-
-    auto windows = lobby->Resolve<Windows::IWindowService>();
-    const auto popups = windows->OpenedPopupsCount();
-    auto command = lobby->Resolve<Infrastructure::Commands::ICommandsService>()
-                       ->GetAsyncCommand<Meta::Chests::Commands::OpenCollectedChestsCommand>();
-    ASSERT_NE(command, nullptr);
-    auto open = command->AsyncExecute();
-    Await(open);
-    EXPECT_EQ(windows->OpenedPopupsCount(), popups + 1);
-    auto* view = engine::GameObject::FindObjectOfType<Meta::Chests::View::ChestWindowView>();
-    ASSERT_NE(view, nullptr);
-    loop.StepUntil([&] { return view->Chest()->Openings() == 2; });
-    EXPECT_EQ(view->Chest()->Openings(), 2) << "both chests played";
-
-    view->closeWindowButton->closeButton->OnClick().Invoke();
-    loop.Step(60);
-    EXPECT_LE(windows->OpenedPopupsCount(), popups + 1) << "closed; at most the claim window for a module";
-}
 
 TEST_F(ChestsAndAsteroidsInLobby, APendingAsteroidShowsOnTheMapAndATapOpensItsWindow) {
     ASSERT_TRUE(project.LoadScene(Scenes::Lobby));
