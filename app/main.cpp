@@ -30,6 +30,7 @@
 #include "Meta/Missions/Demo/MissionsPopupDemo.h"
 #include "Meta/Shop/Demo/ShopDemo.h"
 #include "Meta/Trophies/Demo/TrophyWindowDemo.h"
+#include "Meta/Tutorials/Demo/TutorialHudDemo.h"
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -94,10 +95,11 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "shop") return Meta::Shop::Demo::ShopDemo::SceneName;
         if (line.demo == "settings") return Meta::Shop::Demo::ShopDemo::SettingsSceneName;
         if (line.demo == "trophies") return Meta::Trophies::Demo::TrophyWindowDemo::SceneName;
+        if (line.demo == "tutorial") return Meta::Tutorials::Demo::TutorialHudDemo::SceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
                                 "inventory, asteroid, chest, shuttles, shuttle_slots, missions, shop, settings, "
-                                "trophies)"};
+                                "trophies, tutorial)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -264,6 +266,7 @@ int main(int argc, char** argv) {
         Meta::Missions::Demo::MissionsPopupDemo::Register();
         Meta::Shop::Demo::ShopDemo::Register();
         Meta::Trophies::Demo::TrophyWindowDemo::Register();
+        Meta::Tutorials::Demo::TutorialHudDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

@@ -13,6 +13,7 @@
 #include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
 #include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
+#include "Meta/Dialogues/Installers/DialogueInstaller.h"
 #include "Meta/ResourceAddingNotifications/Installers/ResourceAddingNotificationViewInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
@@ -144,6 +145,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
     // The lobby's gift button: the first start bundle's countdown and the offer popup.
     container.BindInterfacesAndSelfTo<Meta::Offers::Services::LobbyGiftOffer>().NonLazy();
+    // The tutorials talk through these.
+    container.Install<Meta::Dialogues::Installers::DialogueInstaller>();
     // Last: its launch rules read the planets, talents, modules and wallet bound above.
     container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
     // The cheat commands work on the lobby's modules, shuttles and missions.
