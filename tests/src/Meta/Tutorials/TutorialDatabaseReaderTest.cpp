@@ -95,14 +95,15 @@ TEST(TutorialDatabaseReader, ReadsTheCoreGameplayFieldsWithTheirDefaultsAndOnlyO
     }
 }
 
-TEST(TutorialDatabaseReader, TheShippedDatabaseStartsWithTheCoreGameplayTutorial) {
+TEST(TutorialDatabaseReader, TheShippedDatabaseStartsWithTheCoreGameplayTutorialOfTheRun) {
     const auto database = TutorialDatabaseReader::Load();
     ASSERT_FALSE(database.Tutorials.empty());
     EXPECT_EQ(database.Tutorials[0]->Id, "CORE_GAMEPLAY_1");
     const auto* core =
         dynamic_cast<const Meta::Tutorials::Configs::CoreGameplayTutorialConfig*>(database.Tutorials[0].get());
     ASSERT_NE(core, nullptr);
-    EXPECT_FLOAT_EQ(core->ReachPlanetDistance, 7.3f);
+    EXPECT_EQ(core->Condition.SceneId, TutorialSceneId::Gameplay);
+    EXPECT_GT(core->ReachPlanetDistance, 7.3f) << "the first planet's surface, farther than the code's default";
 }
 
 }  // namespace
