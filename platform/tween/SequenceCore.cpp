@@ -61,7 +61,9 @@ void SequenceCore::MoveTo(double position) {
         auto child = c.core;  // a callback may end the sequence and its children
         if (!child->Alive()) return;
         const double local = position - c.start;
-        if (local < 0.0 && !child->Started()) return;
+        // A child not reached yet is left alone, also in a later loop after the rewind:
+        // placing it at its start would overwrite what the children before it set.
+        if (local < 0.0 && (!child->Started() || !child->Placed())) return;
         const double full = child->FullDuration();
         if (child->Goto(std::clamp(local, 0.0, full)) && child->Alive()) child->ReachedEndInSequence();
     };

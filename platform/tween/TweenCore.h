@@ -46,6 +46,8 @@ public:
     bool LinkAlive() const;
     bool Alive() const { return _alive; }
     bool Started() const { return _started; }
+    /// Placed on its timeline since it was last rewound (ResetCrossing).
+    bool Placed() const { return _lastApplied >= 0.0; }
     bool Nested() const { return parent != nullptr; }
     float Duration() const { return _duration; }
     double Elapsed() const;

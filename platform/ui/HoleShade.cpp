@@ -1,6 +1,7 @@
 #include "platform/ui/HoleShade.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -41,9 +42,60 @@ void HoleShade::RemoveHole(RectTransform* rect) {
     UiGeneration::TouchLook();
 }
 
+void HoleShade::AddWorldHole(Transform* target, Camera* camera) {
+    if (!target) return;
+    for (const auto& h : _worldHoles)
+        if (h.target.Get() == target) return;
+    _worldHoles.push_back({target, camera, camera == nullptr});
+    MeshChanged();
+    UiGeneration::TouchLook();
+}
+
+void HoleShade::RemoveWorldHole(Transform* target) {
+    _worldHoles.erase(std::remove_if(_worldHoles.begin(), _worldHoles.end(),
+                                     [&](const auto& h) { return !h.target || h.target.Get() == target; }),
+                      _worldHoles.end());
+    MeshChanged();
+    UiGeneration::TouchLook();
+}
+
 size_t HoleShade::HoleCount() const {
     return static_cast<size_t>(
-        std::count_if(_holes.begin(), _holes.end(), [](const auto& h) { return h.Get() != nullptr; }));
+        std::count_if(_holes.begin(), _holes.end(), [](const auto& h) { return h.Get() != nullptr; }) +
+        std::count_if(_worldHoles.begin(), _worldHoles.end(), [](const auto& h) { return h.target.Get() != nullptr; }));
+}
+
+bool HoleShade::WorldHoleRect(const WorldHole& hole, Rect& out) const {
+    Transform* target = hole.target.Get();
+    if (!target || !target->GetGameObject()->ActiveInHierarchy()) return false;
+    const Camera* camera = hole.mainCamera ? Camera::Main() : hole.camera.Get();
+    Canvas* canvas = GetCanvas();
+    if (!camera || !canvas) return false;
+    Rect world;
+    const Vector3 centre = target->Position();
+    auto* renderer = target->GetGameObject()->GetComponent<Renderer>();
+    if (!renderer || !renderer->WorldBounds(world)) {
+        const Vector3 scale = target->LossyScale();
+        const float w = std::abs(scale.x), h = std::abs(scale.y);
+        world = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    }
+    Transform* self = GetTransform();
+    Canvas* root = canvas->RootCanvas();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vector2 corner :
+         {Vector2{world.x, world.y}, Vector2{world.x + world.width, world.y}, Vector2{world.x, world.y + world.height},
+          Vector2{world.x + world.width, world.y + world.height}}) {
+        const Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, centre.z});
+        if (screen.z < 0) return false;  // behind the camera
+        const Vector3 p = self->InverseTransformPoint(root->ScreenToWorldPoint({screen.x, screen.y}));
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!(maxX > minX && maxY > minY)) return false;
+    out = {minX, minY, maxX - minX, maxY - minY};
+    return true;
 }
 
 std::vector<Rect> HoleShade::HoleRects() const {
@@ -62,6 +114,8 @@ std::vector<Rect> HoleShade::HoleRects() const {
         }
         if (maxX > minX && maxY > minY) out.push_back({minX, minY, maxX - minX, maxY - minY});
     }
+    for (const auto& hole : _worldHoles)
+        if (Rect r; WorldHoleRect(hole, r)) out.push_back(r);
     return out;
 }
 

@@ -8,10 +8,10 @@
 
 namespace Meta::Dialogues {
 
-enum class CharacterId : int32_t { Robot = 1 };
+enum class CharacterId : int32_t { Unknown = 0, Robot = 1 };
 
-constexpr std::array<Utils::EnumEntry<CharacterId>, 1> EnumEntries(CharacterId) {
-    return {{{CharacterId::Robot, "Robot"}}};
+constexpr std::array<Utils::EnumEntry<CharacterId>, 2> EnumEntries(CharacterId) {
+    return {{{CharacterId::Unknown, "Unknown"}, {CharacterId::Robot, "Robot"}}};
 }
 
 constexpr std::string_view SaveTypeName(CharacterId) { return "Meta.Dialogues.CharacterId"; }

@@ -118,6 +118,29 @@ TEST(SequenceLoops, RestartReplaysChildrenAndCallbacksYoyoPlaysBack) {
     }
 }
 
+TEST(SequenceLoops, EveryLoopReplaysEachChildOfOneValueInTurn) {
+    // Three legs over one value: in a later loop a leg that is not reached yet must not
+    // put the value back to where it starts.
+    TweenRunner runner;
+    float z = 0.f;
+    auto leg = [&](float from, float to) {
+        return runner.Value<float>(from, to, 0.5f, [&](float v) { z = v; }).SetEase(Ease::Linear);
+    };
+    Sequence s = runner.CreateSequence();
+    s.Append(leg(0.f, 10.f)).Append(leg(10.f, 60.f)).Append(leg(60.f, 0.f));
+    s.SetLoops(-1);
+    std::vector<float> seen;
+    for (int i = 1; i <= 48; ++i) {  // two loops of 1.5 s
+        runner.Tick(kStep, kStep);
+        if (i % 4 == 0) seen.push_back(z);
+    }
+    const std::vector<float> oneLoop = {5.f, 10.f, 35.f, 60.f, 30.f, 0.f};
+    std::vector<float> expected = oneLoop;
+    expected.insert(expected.end(), oneLoop.begin(), oneLoop.end());
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-3f) << "sample " << i;
+}
+
 TEST(SequenceRules, RefusesStartedNestedAndSelfChildren) {
     TweenRunner runner;
     float v = 0.f;

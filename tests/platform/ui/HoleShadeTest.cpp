@@ -60,3 +60,46 @@ TEST_F(UiTest, ShadeCutsHolesOverHighlightsAndLetsTouchesThroughThem) {
     Step();
     EXPECT_EQ(shade->HoleCount(), 0u);
 }
+
+TEST_F(UiTest, WorldHoleFollowsItsObjectAsTheCameraSeesIt) {
+    auto* camGo = GameObject::Create("Camera");
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(10);  // 20 units over 1920 px: 96 px a unit
+    camGo->GetTransform()->SetPosition({0, 0, -10});
+    auto* shadeCanvas = MakeCanvas("Shade", 101);
+    auto* shadeGo = MakeRect("ShadeImage", shadeCanvas->GetGameObject(), {0, 0}, {1080, 1920});
+    auto* shade = shadeGo->AddComponent<HoleShade>();
+    // A world object without a rectangle: a 2 x 1 square under its scale.
+    auto* planet = GameObject::Create("Planet");
+    planet->GetTransform()->SetLocalScale({2, 1, 1});
+    auto* highlight = planet->AddComponent<ShadeHighlight>();
+    highlight->SetCamera(camera);
+    highlight->SetShade(shade);
+    Step();
+    EXPECT_EQ(planet->GetComponent<RectTransform>(), nullptr);
+    ASSERT_EQ(shade->HoleCount(), 1u);
+
+    auto shadeTakes = [&](engine::Vector2 p) { return shade->IsRaycastLocationValid(p, nullptr); };
+    EXPECT_FALSE(shadeTakes({540, 960}));
+    EXPECT_FALSE(shadeTakes({540 + 90, 960 + 40}));
+    EXPECT_TRUE(shadeTakes({540 + 100, 960}));
+    EXPECT_TRUE(shadeTakes({540, 960 + 50}));
+    std::vector<engine::RenderQuad> quads;
+    shade->PopulateMesh(quads);
+    EXPECT_NEAR(Area(quads), 1080.f * 1920 - 192 * 96, 2.f);
+
+    // It follows the object and the camera.
+    planet->GetTransform()->SetPosition({3, 0, 0});
+    EXPECT_TRUE(shadeTakes({540, 960}));
+    EXPECT_FALSE(shadeTakes({540 + 3 * 96, 960}));
+    camGo->GetTransform()->SetPosition({3, 0, -10});
+    EXPECT_FALSE(shadeTakes({540, 960}));
+
+    highlight->SetEnabled(false);
+    EXPECT_EQ(shade->HoleCount(), 0u);
+    highlight->SetEnabled(true);
+    engine::Object::Destroy(planet);
+    Step();
+    EXPECT_EQ(shade->HoleCount(), 0u);
+    EXPECT_TRUE(shadeTakes({540, 960}));
+}

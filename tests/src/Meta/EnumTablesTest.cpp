@@ -3,7 +3,11 @@
 #include "Meta/Chests/ContentType.h"
 #include "Meta/Chests/RarityId.h"
 #include "Meta/Chests/TierId.h"
+#include "Meta/Dialogues/CharacterEmotion.h"
 #include "Meta/Dialogues/CharacterId.h"
+#include "Meta/Dialogues/CharacterPose.h"
+#include "Meta/Dialogues/CharacterPosition.h"
+#include "Meta/Dialogues/DialogueEffect.h"
 #include "Meta/LockButton/FeatureType.h"
 #include "Meta/Modules/Data/ModuleCategory.h"
 #include "Meta/Modules/Data/RollModuleType.h"
@@ -82,7 +86,12 @@ TEST(EnumTables, StoredNumbersAndNames) {
     ExpectTable<Meta::Chests::ContentType>({{0, "Unknown"}, {1, "Soft"}, {2, "Hard"}, {3, "Module"}, {4, "Shuttle"}});
     ExpectTable<Meta::Ranks::RankId>(
         {{1, "Cadet"}, {2, "Experienced"}, {3, "Veteran"}, {4, "Master"}, {5, "Legend"}, {6, "Ace"}});
-    ExpectTable<Meta::Dialogues::CharacterId>({{1, "Robot"}});
+    ExpectTable<Meta::Dialogues::CharacterId>({{0, "Unknown"}, {1, "Robot"}});
+    ExpectTable<Meta::Dialogues::CharacterPose>({{0, "Unknown"}, {1, "Neutral"}, {2, "Excited"}});
+    ExpectTable<Meta::Dialogues::CharacterEmotion>(
+        {{0, "Unknown"}, {1, "Anger"}, {2, "Dislike"}, {3, "Regular"}, {4, "Joy"}, {5, "Happiness"}});
+    ExpectTable<Meta::Dialogues::CharacterPosition>({{0, "Unknown"}, {1, "Left"}, {2, "Right"}});
+    ExpectTable<Meta::Dialogues::DialogueEffect>({{0, "FadeInOut"}, {1, "SlideInOut"}});
     ExpectTable<Meta::Tutorials::TutorialSceneId>({{0, "Unknown"}, {1, "Gameplay"}, {2, "Lobby"}, {3, "Any"}});
     ExpectTable<Meta::RecipeExecution::RecipeExecutionType>({{0, "Melting"}, {1, "Crafting"}});
     ExpectTable<Game::LevelCompletion::LevelResult>(

@@ -10,6 +10,8 @@
 #include "Meta/Talents/Services/TalentsService.h"
 #include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
+#include "Meta/Tutorials/Hud/Configs/TutorialHudDatabase.h"
+#include "Meta/Tutorials/Hud/Factories/TutorialHudFactory.h"
 #include "Meta/Tutorials/Services/TutorialLaunchValidator.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "platform/di/Container.h"
@@ -23,6 +25,8 @@ void TutorialBindings::Install(di::Container& container, std::shared_ptr<Configs
     // Builds tutorials and steps with this scene's services.
     container.Bind<Factories::TutorialFactory>().FromFactory(
         [](di::Container& c) { return std::make_shared<Factories::TutorialFactory>(c); });
+    container.Bind<Hud::Configs::TutorialHudDatabase>().FromInstance(Hud::Configs::TutorialHudDatabase::Shipped());
+    container.Bind<Hud::Factories::TutorialHudFactory>().AsSingle();
 }
 
 }  // namespace Meta::Tutorials::Installers

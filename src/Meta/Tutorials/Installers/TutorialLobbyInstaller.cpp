@@ -1,6 +1,9 @@
 #include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
 
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
+#include "Meta/Tutorials/Hud/Configs/TutorialHudDatabase.h"
+#include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
+#include "packages/windows/WindowsContainer.h"
 #include "Meta/Tutorials/Installers/TutorialBindings.h"
 #include "platform/di/Container.h"
 
@@ -19,6 +22,7 @@ TutorialLobbyInstaller::TutorialLobbyInstaller(std::shared_ptr<Configs::Tutorial
 
 void TutorialLobbyInstaller::InstallBindings(di::Container& container) {
     TutorialBindings::Install(container, _database);
+    container.Bind<Hud::Services::TutorialShadeService>().AsSingle();
 }
 
 }  // namespace Meta::Tutorials::Installers

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+
+namespace Meta::Tutorials::Hud::View {
+
+/// The tutorials' pointing hand: it taps by rocking about z between two angles.
+class TutorialClickAnimation : public engine::Component {
+public:
+    engine::Handle<engine::ui::Image> Pointer;
+    float Duration = 0.5f;
+    float StartAngle = 0;
+    float EndAngle = 60;
+
+    /// Taps without end: to StartAngle, to EndAngle and back, each over Duration.
+    void Run();
+    bool IsRunning() const { return _tapping.IsActive(); }
+    void Draw(bool state);
+    tween::Tween FadeInFromZero(float duration);
+    /// Mirrors the pointer horizontally; twice restores it.
+    void ReversePointer();
+    /// Ends its tweens and destroys the hand.
+    void Dispose();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    tween::Sequence _tapping;
+    tween::Tween _fadeIn;
+};
+
+}  // namespace Meta::Tutorials::Hud::View
