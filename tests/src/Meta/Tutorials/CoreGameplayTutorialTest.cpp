@@ -13,6 +13,7 @@
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Tutorials/Hud/View/TutorialInGameText.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -88,6 +89,9 @@ TEST_F(CoreGameplayTutorialRun, GuidesTheFlightToThePlanetThenGivesTheRunBackAnd
     EXPECT_TRUE(aspect->NoFuelConsumption.Has(Ship()));
     EXPECT_TRUE(aspect->GravityIt.Empty()) << "every gravity body is off";
     EXPECT_FALSE(aspect->NoGravityIt.Empty());
+    auto* hint = engine::GameObject::FindObjectOfType<Meta::Tutorials::Hud::View::TutorialInGameText>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->IsRunning()) << "the hint pulses";
 
     // The departure ends with its own request for the HUD, which the tutorial holds back.
     loop.StepUntil([&] { return aspect->ShipDepartureIt.Empty() && aspect->ShipDepartureProgressIt.Empty(); });
@@ -106,8 +110,10 @@ TEST_F(CoreGameplayTutorialRun, GuidesTheFlightToThePlanetThenGivesTheRunBackAnd
     EXPECT_TRUE(aspect->CoreGameplayTutorialStep1It.Empty());
     EXPECT_TRUE(aspect->NoHUDIt.Empty());
     EXPECT_LT(hud->CanvasGroup()->Alpha(), 1.f) << "the HUD fades in";
+    EXPECT_FALSE(hint->IsRunning());
     loop.Step(40);
     EXPECT_FLOAT_EQ(hud->CanvasGroup()->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(hint->Message->GetColor().a, 0.f) << "faded out, and left in the scene";
     EXPECT_FALSE(profile->TutorialsData().IsCompleted("CORE_GAMEPLAY_1")) << "the run has not ended";
 
     profile->LevelResultData().UpdateCompleteLevelResult(Game::LevelCompletion::LevelResult::OutOfFuel);

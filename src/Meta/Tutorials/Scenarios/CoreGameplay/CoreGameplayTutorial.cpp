@@ -7,6 +7,7 @@
 #include "Ecs/MainAspectProvider.h"
 #include "Game/Hud/Services/GameHUDController.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Tutorials/Hud/Factories/TutorialHudFactory.h"
 
 #include <utility>
 

@@ -13,6 +13,8 @@
 #include "Game/Tutorial/Ecs/Components/CoreGameplayTutorialStep1.h"
 #include "Game/Tutorial/Ecs/Components/PlayerIdleInCoreGameplayTutorial.h"
 #include "Game/Tutorial/Ecs/Components/PlayerReachedPlanetInCoreGameplayTutorial.h"
+#include "Meta/Tutorials/Hud/Factories/TutorialHudFactory.h"
+#include "Meta/Tutorials/Hud/View/TutorialInGameText.h"
 #include "platform/ecs/World.h"
 
 #include <stdexcept>
@@ -21,9 +23,12 @@
 namespace Meta::Tutorials::Scenarios::CoreGameplay {
 ReachPlanetStep::ReachPlanetStep(std::shared_ptr<Configs::CoreGameplayTutorialConfig> config,
                                  std::shared_ptr<::Ecs::MainAspectProvider> aspectProvider,
-                                 std::shared_ptr<Game::Hud::Services::GameHUDController> hud)
-    : TutorialStepBase(std::move(config)), _aspectProvider(std::move(aspectProvider)), _hud(std::move(hud)) {
-    if (!_aspectProvider || !_hud) throw std::invalid_argument("ReachPlanetStep needs the run's world and HUD");
+                                 std::shared_ptr<Game::Hud::Services::GameHUDController> hud,
+                                 std::shared_ptr<Hud::Factories::TutorialHudFactory> hudFactory)
+    : TutorialStepBase(std::move(config)), _aspectProvider(std::move(aspectProvider)), _hud(std::move(hud)),
+      _hudFactory(std::move(hudFactory)) {
+    if (!_aspectProvider || !_hud || !_hudFactory)
+        throw std::invalid_argument("ReachPlanetStep needs the run's world, its HUD and the tutorial HUD factory");
 }
 
 ::Ecs::MainAspect* ReachPlanetStep::Aspect() const {
@@ -38,6 +43,9 @@ void ReachPlanetStep::Run() {
     auto* aspect = Aspect();
     if (!aspect) return;
     aspect->NoHUD.NewEntity();
+
+    _text = _hudFactory->CreateInGameText(Config().InGameTextPosition);
+    if (auto* text = _text.Get()) text->Run();
 
     const ecs::Entity tutorial = aspect->CoreGameplayTutorialStep1.NewEntity();
     aspect->CoreGameplayTutorialConfig.Add(tutorial).Value = ConfigPtr();
@@ -64,6 +72,11 @@ void ReachPlanetStep::End() {
     }
     for (const ecs::Entity body : aspect->NoGravityIt) aspect->NoGravity.Remove(body);
     for (const ecs::Entity tutorial : aspect->CoreGameplayTutorialStep1It) world.DelEntity(tutorial);
+
+    if (auto* text = _text.Get()) {
+        text->Stop();
+        text->Fade(0.f, Config().InGameTextFadeDuration);
+    }
 
     for (const ecs::Entity marker : aspect->NoHUDIt) world.DelEntity(marker);
     const ecs::Entity request = aspect->ShowHUD.NewEntity();
