@@ -12,6 +12,7 @@
 #include "Meta/Asteroids/Installers/AsteroidsInstaller.h"
 #include "Meta/Chests/Installers/ChestsInstaller.h"
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
+#include "Meta/Dialogues/Installers/DialogueInstaller.h"
 #include "Meta/ResourceAddingNotifications/Installers/ResourceAddingNotificationViewInstaller.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
@@ -124,6 +125,8 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     auto planetDestroy = Meta::PlanetDestruction::Installers::PlanetDestroyInstaller::FromAssets();
     container.Install(planetDestroy);
     container.Install<Meta::LobbyPlanetPopup::Installers::LobbyPlanetPopupInstaller>();
+    // The tutorials talk through these.
+    container.Install<Meta::Dialogues::Installers::DialogueInstaller>();
     // Last: its launch rules read the planets, talents, modules and wallet bound above.
     container.Install<Meta::Tutorials::Installers::TutorialLobbyInstaller>();
 }
