@@ -4,6 +4,8 @@
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "Meta/Dialogues/Configs/DialogueConfig.h"
+#include "Meta/Dialogues/Services/IDialogueService.h"
 #include "Meta/Lobby/Services/LobbyService.h"
 #include "Meta/LockButton/FeatureType.h"
 #include "Meta/Missions/Services/BaseMissionsService.h"
@@ -14,6 +16,7 @@
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
 #include "Meta/Tutorials/Steps/AddRequiredResourceStep.h"
 #include "Meta/Tutorials/Steps/AwaitCompletionOfQuestStep.h"
+#include "Meta/Tutorials/Steps/DialogableStep.h"
 #include "Meta/Tutorials/Steps/SaveTutorialCompletionStep.h"
 #include "Meta/Tutorials/Steps/StartQuestStep.h"
 #include "Meta/Tutorials/Steps/WaitEndGameSessionStep.h"
@@ -60,6 +63,31 @@ public:
 protected:
     std::string ResourceId() const override { return "stone"; }
     int32_t Required() const override { return 5; }
+};
+
+// Says one line and counts the callbacks that reach it.
+class SayOneLineStep final : public Steps::DialogableStep<UpgradeFuelTutorialConfig> {
+public:
+    using Inject = di::Args<std::shared_ptr<UpgradeFuelTutorialConfig>,
+                            std::shared_ptr<Meta::Dialogues::Services::IDialogueService>>;
+    using DialogableStep::DialogableStep;
+
+    void Run() override {
+        DialogableStep::Run();
+        auto line = std::make_shared<Meta::Dialogues::Configs::DialogueConfig>();
+        Meta::Dialogues::Configs::DialogueStep phrase;
+        phrase.Character = {Meta::Dialogues::CharacterId::Robot, Meta::Dialogues::CharacterPose::Neutral,
+                            Meta::Dialogues::CharacterEmotion::Regular};
+        phrase.Phrase = "Hello, captain.";
+        phrase.AutoComplete = true;
+        phrase.AutoCompleteDuration = 0.25f;
+        line->Steps.push_back(phrase);
+        Say(line, [this] {
+            ++heard;
+            SetCompleted();
+        });
+    }
+    int heard = 0;
 };
 
 // The composed game in its lobby on a save folder of the test's own; steps are built by
@@ -222,6 +250,32 @@ TEST_F(CommonTutorialSteps, TheEndOfSessionWaitCompletesAtTheFirstTickWithARunRe
     EXPECT_FALSE(wait->Completed()) << "tested at Tick";
     wait->Tick();
     EXPECT_TRUE(wait->Completed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommonTutorialSteps, ADialogueCallbackReachesOnlyAStepThatHasNotEnded) {
+    auto dialogues = lobby->Resolve<Meta::Dialogues::Services::IDialogueService>();
+    auto says = Make<SayOneLineStep>();
+    says->Run();
+    EXPECT_NE(dialogues->GetWindow(), nullptr) << "shown, not awaited";
+    loop.StepUntil([&] { return says->Completed(); });
+    EXPECT_EQ(says->heard, 1);
+
+    auto ended = Make<SayOneLineStep>();
+    ended->Run();
+    ended->End();
+    loop.StepUntil([&] { return dialogues->GetWindow() == nullptr; });
+    loop.Step(2);
+    EXPECT_EQ(ended->heard, 0);
+
+    auto dropped = Make<SayOneLineStep>();
+    dropped->Run();
+    dropped.reset();
+    loop.StepUntil([&] { return dialogues->GetWindow() == nullptr; });
+    loop.Step(2);  // the dialogue plays to its end with nobody to call back
 }
 
 }  // namespace
