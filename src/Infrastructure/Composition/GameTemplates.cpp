@@ -26,6 +26,9 @@
 #include "Meta/Asteroids/View/AsteroidGlobalMapTemplate.h"
 #include "Meta/Chests/View/ChestWindowTemplate.h"
 #include "Meta/Missions/View/MissionsPopupTemplate.h"
+#include "Meta/Offers/View/OfferCardTemplates.h"
+#include "Meta/Settings/View/SettingsWindowTemplate.h"
+#include "Meta/Shop/View/ShopWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttleSlotsWindowTemplate.h"
 #include "Meta/Shuttles/View/ShuttlesWindowTemplate.h"
 #include "packages/windows/Transitions/TransitionContainerReader.h"
@@ -51,6 +54,9 @@ void GameTemplates::Register() {
     Meta::Asteroids::View::AsteroidWindowTemplate::Register();
     Meta::Asteroids::View::AsteroidGlobalMapTemplate::Register();
     Meta::Chests::View::ChestWindowTemplate::Register();
+    Meta::Offers::View::OfferCardTemplates::Register();
+    Meta::Shop::View::ShopWindowTemplate::Register();
+    Meta::Settings::View::SettingsWindowTemplate::Register();
     Meta::Shuttles::View::ShuttlesWindowTemplate::Register();
     Meta::Shuttles::View::ShuttleSlotsWindowTemplate::Register();
     Game::Camera::View::CameraTemplates::Register();

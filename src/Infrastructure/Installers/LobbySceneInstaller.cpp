@@ -33,6 +33,10 @@
 #include "Meta/Modules/Installers/ModuleViewsInstaller.h"
 #include "Meta/Modules/Installers/ModulesInstaller.h"
 #include "Meta/Modules/Services/ModulesFeatureWindowRegistration.h"
+#include "Meta/Offers/Installers/OfferInstaller.h"
+#include "Meta/Settings/Services/SettingsLobbyRegistration.h"
+#include "Meta/Shop/Installers/PackGrantInstaller.h"
+#include "Meta/Shop/Installers/ShopInstaller.h"
 #include "Meta/Planets/Providers/PlayerPlanetsProvider.h"
 #include "Meta/RecipeExecution/Installers/RecipeExecutionInstaller.h"
 #include "Meta/Talents/Installers/SkipTalentsInstaller.h"
@@ -114,6 +118,12 @@ void LobbySceneInstaller::InstallBindings(di::Container& container) {
     container.Install(miningNotifications);
     // Chests grant modules; asteroids read the engineering talents and add resources.
     container.Install<Meta::Chests::Installers::ChestsInstaller>();
+    // Packs grant wallet amounts, chests and modules; the offers grant packs.
+    container.Install<Meta::Shop::Installers::PackGrantInstaller>();
+    container.Install<Meta::Offers::Installers::OfferInstaller>();
+    // The shop and settings buttons open their popups; the shop's offers section shows the offers.
+    container.Install<Meta::Shop::Installers::ShopInstaller>();
+    container.BindInterfacesTo<Meta::Settings::Services::SettingsLobbyRegistration>().NonLazy();
     // Its start applies the experience a run parked; asteroids and destruction add to it.
     container.Install<Meta::Trophies::Installers::TrophyLobbyInstaller>();
     // Quest rewards claimed here reach this scene's chests, shuttles, resources and track.

@@ -237,8 +237,8 @@ public:
     bool IsForcedWindow() const { return _metaData->IsForcedWindow(); }
     void SetNoAds() { _metaData->SetNoAds(); }
     void SetAnnouncementNoAds() { _metaData->SetAnnouncementNoAds(); }
-    void AddPurchaseOfferId(const std::string& id) { _metaData->AddPurchaseOfferId(id); }
-    bool HasPurchaseOfferId(const std::string& id) const { return _metaData->HasPurchaseOfferId(id); }
+    void AddObtainedOfferId(const std::string& id) { _metaData->AddObtainedOfferId(id); }
+    bool HasObtainedOfferId(const std::string& id) const { return _metaData->HasObtainedOfferId(id); }
     void UpdateTemporaryOffer(const std::string& id, double timeEnd) { _metaData->UpdateTemporaryOffer(id, timeEnd); }
     bool TryGetTemporaryOfferTimeEnd(const std::string& id, double& timeEnd) const {
         return _metaData->TryGetTemporaryOfferTimeEnd(id, timeEnd);

@@ -171,8 +171,8 @@ public:
     void StartBundleOffers() { _offerSaveData.StartBundleOffers(); }
     void AcceptShowOfferButton() { _offerSaveData.AcceptShowOfferButton(); }
     void SetForceWindowState() { _offerSaveData.SetForceState(); }
-    void AddPurchaseOfferId(const std::string& id) { _offerSaveData.AddPurchaseOfferId(id); }
-    bool HasPurchaseOfferId(const std::string& id) const { return _offerSaveData.HasPurchaseOfferId(id); }
+    void AddObtainedOfferId(const std::string& id) { _offerSaveData.AddObtainedOfferId(id); }
+    bool HasObtainedOfferId(const std::string& id) const { return _offerSaveData.HasObtainedOfferId(id); }
     void UpdateTemporaryOffer(const std::string& id, double timeEnd) {
         _offerSaveData.UpdateTemporaryOffer(id, timeEnd);
     }

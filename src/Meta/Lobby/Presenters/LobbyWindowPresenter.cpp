@@ -7,6 +7,7 @@
 #include "platform/tasks/Waits.h"
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -191,6 +192,12 @@ void LobbyWindowPresenter::OnFeatureClick(FeatureType type, bool locked) {
             if (!_isWindowSwitching) ReturnToLobby();
             return;
         case FeatureType::Shop:
+            // Run now, the switch would open its window and the back-to-lobby popup
+            // under the shop afterwards.
+            if (_isWindowSwitching) {
+                if (!_shopAfterSwitch) OpenShopAfterSwitch().Forget();
+                return;
+            }
             ReturnToLobby();
             _lobbyService->ShowFeatureWindow(FeatureType::Shop).Forget();
             return;
@@ -233,6 +240,19 @@ tasks::Task<void> LobbyWindowPresenter::OpenFeatureTab(FeatureType type) {
     }
     if (*alive) _isWindowSwitching = false;
     if (failure) std::rethrow_exception(failure);
+}
+
+tasks::Task<void> LobbyWindowPresenter::OpenShopAfterSwitch() {
+    _shopAfterSwitch = true;
+    auto alive = _alive;
+    // Named, not a temporary of the co_await: the compiler would destroy that twice.
+    std::function<bool()> switching = [this, alive] { return *alive && _isWindowSwitching; };
+    co_await tasks::WaitWhile(switching);
+    if (!*alive) co_return;
+    _shopAfterSwitch = false;
+    ReturnToLobby();
+    auto lobbyService = _lobbyService;
+    co_await lobbyService->ShowFeatureWindow(FeatureType::Shop);
 }
 
 }  // namespace Meta::Lobby::Presenters

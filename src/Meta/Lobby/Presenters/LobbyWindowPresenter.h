@@ -78,6 +78,8 @@ public:
 private:
     tasks::Task<void> PlayAsync();
     tasks::Task<void> ShowPlanetPopupAsync(std::string planetId);
+    /// The shop's rule once the window that is opening has opened.
+    tasks::Task<void> OpenShopAfterSwitch();
     void UpdateFeatureButtons();
     /// The badges that features report through the lobby service; all of them, or one.
     void DrawCurrencies();
@@ -105,6 +107,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _playStarted = false;
     bool _isWindowSwitching = false;
+    bool _shopAfterSwitch = false;
 };
 
 }  // namespace Meta::Lobby::Presenters

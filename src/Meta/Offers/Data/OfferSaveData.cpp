@@ -7,8 +7,9 @@
 namespace Meta::Offers::Data {
 
 void OfferSaveData::DescribeMembers(SaveSystem::MemberTable<OfferSaveData>& m) {
+    // The obtained offers keep the key that saves were first written with.
     m.Add("wasAnnouncementNoAds", &OfferSaveData::_wasAnnouncementNoAds)
-        .Add("purchaseOfferIds", &OfferSaveData::_purchaseOfferIds)
+        .Add("purchaseOfferIds", &OfferSaveData::_obtainedOfferIds)
         .Add("temporaryOfferIds", &OfferSaveData::_temporaryOfferIds)
         .Add("temporaryOfferTimeEnds", &OfferSaveData::_temporaryOfferTimeEnds)
         .Add("startedBundleOffers", &OfferSaveData::_startedBundleOffers)
@@ -16,12 +17,12 @@ void OfferSaveData::DescribeMembers(SaveSystem::MemberTable<OfferSaveData>& m) {
         .Add("forcedWindow", &OfferSaveData::_forcedWindow);
 }
 
-void OfferSaveData::AddPurchaseOfferId(const std::string& id) {
-    if (!HasPurchaseOfferId(id)) _purchaseOfferIds.push_back(id);
+void OfferSaveData::AddObtainedOfferId(const std::string& id) {
+    if (!HasObtainedOfferId(id)) _obtainedOfferIds.push_back(id);
 }
 
-bool OfferSaveData::HasPurchaseOfferId(const std::string& id) const {
-    return std::find(_purchaseOfferIds.begin(), _purchaseOfferIds.end(), id) != _purchaseOfferIds.end();
+bool OfferSaveData::HasObtainedOfferId(const std::string& id) const {
+    return std::find(_obtainedOfferIds.begin(), _obtainedOfferIds.end(), id) != _obtainedOfferIds.end();
 }
 
 void OfferSaveData::UpdateTemporaryOffer(const std::string& id, double timeEnd) {

@@ -8,7 +8,7 @@
 
 namespace Meta::Offers::Data {
 
-/// The player's offer state: the no-ads announcement, the purchased offers, the
+/// The player's offer state: the no-ads announcement, the obtained bundle offers, the
 /// countdowns of temporary offers (two parallel lists, id and end time) and three
 /// flags of the lobby. Every flag only ever turns true.
 class OfferSaveData : public SaveSystem::Serializable<OfferSaveData> {
@@ -20,7 +20,7 @@ public:
     bool StartedBundleOffers() const { return _startedBundleOffers; }
     bool CanShowOfferButton() const { return _canShowOfferButton; }
     bool ForcedWindow() const { return _forcedWindow; }
-    const std::vector<std::string>& PurchaseOfferIds() const { return _purchaseOfferIds; }
+    const std::vector<std::string>& ObtainedOfferIds() const { return _obtainedOfferIds; }
     const std::vector<std::string>& TemporaryOfferIds() const { return _temporaryOfferIds; }
     const std::vector<double>& TemporaryOfferTimeEnds() const { return _temporaryOfferTimeEnds; }
 
@@ -30,8 +30,8 @@ public:
     void SetForceState() { _forcedWindow = true; }
 
     /// Appends the id unless it is listed.
-    void AddPurchaseOfferId(const std::string& id);
-    bool HasPurchaseOfferId(const std::string& id) const;
+    void AddObtainedOfferId(const std::string& id);
+    bool HasObtainedOfferId(const std::string& id) const;
     /// Replaces the end time of a listed id, or appends the id with its end time.
     void UpdateTemporaryOffer(const std::string& id, double timeEnd);
     /// True and the end time when the id is listed; false and 0 otherwise.
@@ -46,7 +46,7 @@ private:
     long TemporaryOfferIndex(const std::string& id) const;
 
     bool _wasAnnouncementNoAds = false;
-    std::vector<std::string> _purchaseOfferIds;
+    std::vector<std::string> _obtainedOfferIds;
     std::vector<std::string> _temporaryOfferIds;
     std::vector<double> _temporaryOfferTimeEnds;
     bool _startedBundleOffers = false;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Infrastructure/Commands/IAsyncCommand.h"
-#include "platform/di/Args.h"
+#include "Meta/Shop/Commands/ShowShopWindowCommand.h"
 
 namespace Meta::Shop::Commands {
 
-/// Opens the shop window over the open windows; callers start it without waiting.
-/// The shop window is not part of the game yet, so for now it only logs that the
-/// player was sent there.
-class ShowShopWindowForcedCommand final : public Infrastructure::Commands::IAsyncCommand {
+/// Opens the shop popup scrolled to the currency packs: run by the screens where the
+/// player could not pay in hard currency, without waiting.
+class ShowShopWindowForcedCommand final : public ShowShopWindowCommand {
 public:
-    using Inject = di::Args<>;
-    tasks::Task<> AsyncExecute() override;
+    using ShowShopWindowCommand::ShowShopWindowCommand;
+    tasks::Task<> AsyncExecute() override { return Show(true); }
 };
 
 }  // namespace Meta::Shop::Commands

@@ -25,6 +25,14 @@ public:
     Cooldowns& RVCooldowns() { return _rvCooldowns; }
     const Cooldowns& RVCooldowns() const { return _rvCooldowns; }
 
+    /// Seconds left on the pack's cooldown; 0 for a pack that never had one.
+    float GetRVCooldown(const std::string& id) const;
+    bool IsRVCooldownActive(const std::string& id) const { return GetRVCooldown(id) > 0; }
+    /// Restarts the pack's cooldown (made when missing) from `startDate` for `duration` seconds.
+    void AddRVCooldown(const std::string& id, double startDate, double duration) {
+        _rvCooldowns[id].Run(startDate, duration);
+    }
+
 private:
     double _realMoneySpent = 0;
     int32_t _hardCurrencySpent = 0;

@@ -1,8 +1,17 @@
 #include "Meta/Tutorials/Installers/TutorialLobbyInstaller.h"
 
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
+#include "Meta/GlobalMap/Services/IGlobalMapService.h"
 #include "Meta/Tutorials/Hud/Configs/TutorialHudDatabase.h"
+#include "Meta/Tutorials/Hud/Controllers/GlobalMapTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/InventoryTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/LobbyPlanetTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/ModuleTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/RecipesTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/TalentsTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
+#include "packages/windows/Keeper/WindowsKeeper.h"
 #include "packages/windows/WindowsContainer.h"
 #include "Meta/Tutorials/Installers/TutorialBindings.h"
 #include "platform/di/Container.h"
@@ -23,6 +32,14 @@ TutorialLobbyInstaller::TutorialLobbyInstaller(std::shared_ptr<Configs::Tutorial
 void TutorialLobbyInstaller::InstallBindings(di::Container& container) {
     TutorialBindings::Install(container, _database);
     container.Bind<Hud::Services::TutorialShadeService>().AsSingle();
+    // The steps' hold on each screen, made when a step first asks.
+    container.Bind<Hud::Controllers::LobbyTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::LobbyPlanetTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::TalentsTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::GlobalMapTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::InventoryTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::RecipesTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::ModuleTutorialHUDController>().AsSingle();
 }
 
 }  // namespace Meta::Tutorials::Installers

@@ -68,7 +68,7 @@ void Populate(MetaData& meta) {
     meta.ChestData().RVCooldowns()["chest_2"].Run(1767052800, 600);
 
     meta.SetAnnouncementNoAds();
-    meta.AddPurchaseOfferId("StartBundle");
+    meta.AddObtainedOfferId("StartBundle");
     meta.UpdateTemporaryOffer("StartBundle1", 1767139200);
     meta.StartBundleOffers();
     meta.AcceptShowOfferButton();

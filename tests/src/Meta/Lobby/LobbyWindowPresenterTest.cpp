@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -383,6 +385,44 @@ TEST(LobbyWindow, ASecondFeatureButtonWhileAWindowOpensIsDropped) {
     world.view->missionsButton.Click();
     world.loop.Step(2);
     EXPECT_NE(dynamic_cast<FeaturePresenter<1>*>(world.lobby->LastPresenter()), nullptr);
+}
+
+// A shop press while a window is opening waits for it, then takes it and the back-to-lobby
+// popup down before the shop opens, so nothing of the switch is left under the shop.
+TEST(LobbyWindow, AShopPressDuringASwitchOpensTheShopOnceTheSwitchIsDone) {
+    LobbyWorld world;
+    world.profile->SetUnlockButtonFeature(FeatureType::Talents);
+    world.profile->SetUnlockButtonFeature(FeatureType::Shop);
+    std::vector<tasks::CompletionSource<>> held;
+    world.RegisterWindow<0>(FeatureType::Talents, &held);
+    int shops = 0;
+    world.lobby->RegisterFeatureWindow<FeaturePresenter<2>>(FeatureType::Shop, [&shops] {
+        ++shops;
+        return tasks::Task<void>::Completed();
+    });
+    world.Open();
+
+    world.view->talentsButton.Click();
+    world.loop.Step(2);
+    ASSERT_TRUE(world.presenter->IsWindowSwitching());
+    world.view->shopButton.Click();
+    world.view->shopButton.Click();
+    world.loop.Step(2);
+    EXPECT_EQ(shops, 0) << "not while the talents window opens";
+
+    ASSERT_EQ(held.size(), 1u);
+    auto* talents = world.lobby->LastPresenter();
+    auto* backLobby = world.lobby->BackLobbyPresenter();
+    ASSERT_NE(backLobby, nullptr);
+    held[0].SetResult();
+    world.loop.Step(3);
+    EXPECT_EQ(shops, 1) << "once, however often it was pressed";
+    EXPECT_NE(std::find(world.windows->hidden.begin(), world.windows->hidden.end(), talents),
+              world.windows->hidden.end());
+    EXPECT_NE(std::find(world.windows->hidden.begin(), world.windows->hidden.end(), backLobby),
+              world.windows->hidden.end());
+    EXPECT_EQ(world.lobby->BackLobbyPresenter(), nullptr);
+    EXPECT_TRUE(world.view->lobbyButton.ViewData().IsSelected);
 }
 
 TEST(LobbyWindow, ThePlanetToLoadIsNamedAsThePlanetPopupNamesIt) {

@@ -179,15 +179,14 @@ TEST(LobbyPlanetPopup, AnUnpaidPurchaseChangesNothing) {
 
 TEST(LobbyPlanetPopup, AnUnpaidHardStartOpensTheShopAndLoadsNothing) {
     PopupWorld w;
-    Tests::LogCapture logs;
     w.profile->CompletedPlanetIds() = {"p_1"};
     w.Open("p_1");
+    const auto shownBefore = w.windows->shown.size();
     w.presenter->OnStartHardGameplay();
     w.loop.Step(2);
     EXPECT_TRUE(w.transition->loads.empty());
-    EXPECT_NE(std::find_if(logs.Lines().begin(), logs.Lines().end(),
-                           [](const std::string& l) { return l.find("forced shop window") != std::string::npos; }),
-              logs.Lines().end());
+    ASSERT_EQ(w.windows->shown.size(), shownBefore + 1) << "the shop is asked for once";
+    EXPECT_EQ(w.windows->shown.back(), Windows::WindowMode::Popup);
 }
 
 // Once a run is under way every further tap is ignored: nothing is charged or loaded twice.

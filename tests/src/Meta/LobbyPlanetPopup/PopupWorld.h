@@ -33,6 +33,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteLibrary.h"
 #include "tests/src/Infrastructure/UserProfile/ProfileWorld.h"
+#include "packages/windows/Common/ModelsFactory.h"
 #include "tests/src/Meta/Lobby/LobbyTestWindowService.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/SceneTestDoubles.h"
@@ -200,6 +201,11 @@ struct PopupWorld {
         scene.Bind<Meta::Planets::Providers::PlayerPlanetsProvider>().FromInstance(playerPlanets);
         scene.Bind<Analytics::Services::IGameAnalytics>().FromInstance(analytics);
         scene.Bind<Meta::PlanetDestruction::Services::DestroyPlanetViewService>().FromInstance(destroyService);
+        // What the forced shop is opened with.
+        scene.Bind<Windows::IWindowService>().FromInstance(windows);
+        scene.Bind<Windows::Common::ModelsFactory>().FromFactory(
+            [](di::Container& owner) { return std::make_shared<Windows::Common::ModelsFactory>(owner); });
+        scene.Bind<Meta::Data::Providers::PlayerCurrencyProvider>().FromInstance(wallet);
 
         profile->OpenedPlanets() = {"p_1"};
         profile->LockedPlanets() = {"p_2"};

@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/ui/ShadeHighlight.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Meta::Tutorials::Hud::Services {
@@ -58,6 +59,10 @@ void TutorialShadeService::FadeOut() {
 void TutorialShadeService::Highlight(engine::GameObject* element, engine::Camera* camera) {
     View::TutorialShade* shade = _shade.Get();
     if (!shade || !element || element->IsDestroying()) return;
+    if (!element->ActiveSelf()) {
+        element->SetActive(true);
+        _shown.emplace_back(element);
+    }
     auto* highlight = element->GetComponent<engine::ui::ShadeHighlight>();
     if (!highlight) highlight = element->AddComponent<engine::ui::ShadeHighlight>();
     highlight->SetCamera(camera);
@@ -70,6 +75,12 @@ void TutorialShadeService::Highlight(engine::Component* element, engine::Camera*
 
 void TutorialShadeService::NoHighlight(engine::GameObject* element) {
     if (!element) return;
+    const auto shown = std::find_if(_shown.begin(), _shown.end(), [&](const auto& h) { return h.Get() == element; });
+    if (shown != _shown.end()) {
+        _shown.erase(shown);
+        element->SetActive(false);
+    }
+    std::erase_if(_shown, [](const auto& h) { return !h; });
     if (auto* highlight = element->GetComponent<engine::ui::ShadeHighlight>()) {
         // Off now: the component itself goes at the end of the frame.
         highlight->SetShade(nullptr);

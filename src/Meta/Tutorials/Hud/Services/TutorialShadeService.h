@@ -4,6 +4,7 @@
 #include "platform/engine/Handle.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -40,7 +41,8 @@ public:
     /// Does nothing before the shade exists.
     void FadeOut();
     /// Shows the element through the shade while it lives; does nothing before the shade
-    /// exists. Objects of the world are seen through `camera` (null: the main camera).
+    /// exists. An element that was switched off (a button's light) is switched on until
+    /// NoHighlight. Objects of the world are seen through `camera` (null: the main camera).
     void Highlight(engine::GameObject* element, engine::Camera* camera = nullptr);
     void Highlight(engine::Component* element, engine::Camera* camera = nullptr);
     void NoHighlight(engine::GameObject* element);
@@ -59,6 +61,8 @@ private:
     std::shared_ptr<Configs::TutorialHudDatabase> _database;
     engine::Handle<View::TutorialShade> _shade;
     engine::Handle<View::TutorialShadeIgnore> _ignore;
+    /// Elements Highlight switched on, to switch off again.
+    std::vector<engine::Handle<engine::GameObject>> _shown;
 };
 
 }  // namespace Meta::Tutorials::Hud::Services

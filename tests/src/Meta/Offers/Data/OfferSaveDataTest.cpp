@@ -27,13 +27,13 @@ TEST(OfferSaveData, TemporaryOffersKeepTheirTimesInParallel) {
     EXPECT_EQ(end, 200);
 }
 
-TEST(OfferSaveData, PurchasesAreListedOnce) {
+TEST(OfferSaveData, ObtainedOffersAreListedOnce) {
     OfferSaveData offers;
-    offers.AddPurchaseOfferId("no_ads");
-    offers.AddPurchaseOfferId("no_ads");
-    EXPECT_TRUE(offers.HasPurchaseOfferId("no_ads"));
-    EXPECT_FALSE(offers.HasPurchaseOfferId("start_bundle"));
-    EXPECT_EQ(offers.PurchaseOfferIds().size(), 1u);
+    offers.AddObtainedOfferId("no_ads");
+    offers.AddObtainedOfferId("no_ads");
+    EXPECT_TRUE(offers.HasObtainedOfferId("no_ads"));
+    EXPECT_FALSE(offers.HasObtainedOfferId("start_bundle"));
+    EXPECT_EQ(offers.ObtainedOfferIds().size(), 1u);
 }
 
 // A file whose parallel lists differ in length is cut to the shorter one on load,

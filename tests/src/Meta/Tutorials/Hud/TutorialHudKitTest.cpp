@@ -139,6 +139,22 @@ TEST_F(TutorialHudKitTest, TouchesReachAHighlightedElementOnlyThroughItsHole) {
     EXPECT_EQ(HitFirst({540, 960}), "Fade");
 }
 
+TEST_F(TutorialHudKitTest, AHighlightThatWasOffIsOnWhileHighlightedOnly) {
+    auto* light = Button("Light", {0, 0}, {200, 100});
+    auto* lit = Button("AlwaysOn", {0, 300}, {200, 100});
+    light->GetGameObject()->SetActive(false);
+    _service.FadeIn();
+    _service.Highlight(light);
+    _service.Highlight(lit);
+    EXPECT_TRUE(light->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(_service.Shade()->fade->HoleCount(), 2u);
+    _service.NoHighlight(light);
+    _service.NoHighlight(lit);
+    EXPECT_FALSE(light->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(lit->GetGameObject()->ActiveSelf()) << "what was on stays on";
+    EXPECT_EQ(_service.Shade()->fade->HoleCount(), 0u);
+}
+
 TEST_F(TutorialHudKitTest, PulsationStartsOnceAndPulsesAgainAfterAStop) {
     auto* ring = Button("Ring", {0, 0}, {100, 100});
     auto* pulsation = ring->GetGameObject()->AddComponent<View::PulsationAnimation>();
