@@ -14,7 +14,16 @@
 #include "Meta/Tutorials/Hud/View/TutorialShadeIgnore.h"
 #include "Meta/Tutorials/Steps/FocusOnMechanicStep.h"
 #include "Meta/Tutorials/Steps/FocusOnTalentWindowExitStep.h"
+#include "Meta/Tutorials/Steps/UnlockCraftMechanicStep.h"
+#include "Meta/Tutorials/Steps/UnlockMeltingMechanicStep.h"
+#include "Meta/Tutorials/Steps/UnlockModuleMechanicStep.h"
+#include "Meta/Tutorials/Steps/UnlockShopMechanicStep.h"
 #include "Meta/Tutorials/Steps/UnlockTalentMechanicStep.h"
+#include "Meta/Tutorials/Steps/WaitInventoryWindowLoadStep.h"
+#include "Meta/Tutorials/Steps/WaitRecipeWindowLoadStep.h"
+#include "Meta/Tutorials/Steps/WaitShopWindowLoadStep.h"
+#include "Meta/Tutorials/Steps/WaitTalentWindowLoadStep.h"
+#include "Meta/Tutorials/Steps/WaitUntilOnlyLobbyOrModuleWindowLeftStep.h"
 #include "Meta/Tutorials/Steps/WaitUntilOnlyLobbyWindowLeftStep.h"
 #include "packages/windows/Keeper/WindowsKeeper.h"
 #include "platform/engine/Application.h"
@@ -25,6 +34,7 @@
 
 // What the steps are built with.
 #include "GameTime/Services/TimeService.h"
+#include "Meta/Tutorials/Hud/Controllers/ModuleTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/TalentsTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Factories/TutorialHudFactory.h"
 
@@ -184,6 +194,39 @@ TEST_F(LobbyTutorialSteps, WaitsForTheLobbyAloneAndForTheTalentsWindowToClose) {
     EXPECT_TRUE(closedAlready->Completed()) << "tested at Run";
     loop.Step(60);
     EXPECT_EQ(Hand(), nullptr);
+}
+
+TEST_F(LobbyTutorialSteps, EachUnlockPresentsItsOwnFeature) {
+    auto presentation = lobby->Resolve<Meta::LockButton::Services::LockButtonPresentationService>();
+    const auto presented = [&](auto step) {
+        step->Run();
+        const FeatureType feature = presentation->CurrentFeatureType();
+        step->End();
+        presentation->LockButtonPresentationFinished();
+        loop.Step(30);
+        return feature;
+    };
+    EXPECT_EQ(presented(Make<Steps::UnlockTalentMechanicStep>()), FeatureType::Talents);
+    EXPECT_EQ(presented(Make<Steps::UnlockModuleMechanicStep>()), FeatureType::Modules);
+    EXPECT_EQ(presented(Make<Steps::UnlockShopMechanicStep>()), FeatureType::Shop);
+    EXPECT_EQ(presented(Make<Steps::UnlockCraftMechanicStep>()), FeatureType::Craft);
+    EXPECT_EQ(presented(Make<Steps::UnlockMeltingMechanicStep>()), FeatureType::Melting);
+}
+
+TEST_F(LobbyTutorialSteps, EachWindowWaitWaitsForItsOwnWindow) {
+    const auto waits = [&](auto step) {
+        step->Run();
+        step->Tick();
+        return step->Completed();
+    };
+    EXPECT_FALSE(waits(Make<Steps::WaitInventoryWindowLoadStep>()));
+    EXPECT_FALSE(waits(Make<Steps::WaitRecipeWindowLoadStep>()));
+    EXPECT_FALSE(waits(Make<Steps::WaitShopWindowLoadStep>()));
+    EXPECT_FALSE(waits(Make<Steps::WaitTalentWindowLoadStep>()));
+    EXPECT_TRUE(waits(Make<Steps::WaitUntilOnlyLobbyOrModuleWindowLeftStep>()));
+    OpenTalents();
+    EXPECT_TRUE(waits(Make<Steps::WaitTalentWindowLoadStep>()));
+    EXPECT_FALSE(waits(Make<Steps::WaitUntilOnlyLobbyOrModuleWindowLeftStep>())) << "the talents window is up";
 }
 
 }  // namespace
