@@ -21,6 +21,7 @@
 #include <utility>
 
 namespace Meta::Tutorials::Scenarios::CoreGameplay {
+
 ReachPlanetStep::ReachPlanetStep(std::shared_ptr<Configs::CoreGameplayTutorialConfig> config,
                                  std::shared_ptr<::Ecs::MainAspectProvider> aspectProvider,
                                  std::shared_ptr<Game::Hud::Services::GameHUDController> hud,
