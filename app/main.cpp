@@ -24,6 +24,7 @@
 #include "Meta/Asteroids/AsteroidWindowDemo.h"
 #include "Meta/Chests/Demo/ChestWindowDemo.h"
 #include "Meta/Missions/Demo/MissionsPopupDemo.h"
+#include "Meta/Tutorials/Demo/TutorialHudDemo.h"
 #include "Meta/Shuttles/Demo/ShuttlesDemo.h"
 
 #include "packages/windows/Demo/WindowsDemo.h"
@@ -85,9 +86,10 @@ std::string ChooseScene(const app::CommandLine& line) {
         if (line.demo == "shuttles") return Meta::Shuttles::Demo::ShuttlesDemo::SceneName;
         if (line.demo == "shuttle_slots") return Meta::Shuttles::Demo::ShuttlesDemo::SlotsSceneName;
         if (line.demo == "missions") return Meta::Missions::Demo::MissionsPopupDemo::SceneName;
+        if (line.demo == "tutorial") return Meta::Tutorials::Demo::TutorialHudDemo::SceneName;
         throw StartError{2, "unknown demo: " + line.demo +
                                 " (known: engine, ui, windows, widgets, vfx, talents, claim, modules, recipes, "
-                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions)"};
+                                "inventory, asteroid, chest, shuttles, shuttle_slots, missions, tutorial)"};
     }
     if (!line.scene.empty()) {
         if (!engine::SceneManager::HasScene(line.scene)) throw StartError{1, "unknown scene: " + line.scene};
@@ -242,6 +244,7 @@ int main(int argc, char** argv) {
         Meta::Chests::Demo::ChestWindowDemo::Register();
         Meta::Shuttles::Demo::ShuttlesDemo::Register();
         Meta::Missions::Demo::MissionsPopupDemo::Register();
+        Meta::Tutorials::Demo::TutorialHudDemo::Register();
         // Declared in this order so that the scheduler ends its waits while the services
         // they belong to still exist, and the containers go last.
         Infrastructure::Composition::ProjectContext project(

@@ -22,6 +22,8 @@ void BaseDialogue::Initialize() {
 }
 
 tasks::Task<void> BaseDialogue::Play() {
+    // The view going with its scene ends the play later, maybe after the last owner let go.
+    const auto self = weak_from_this().lock();
     _cts.Dispose();
     _cts = tasks::CancellationSource();
     const auto token = _cts.Token();

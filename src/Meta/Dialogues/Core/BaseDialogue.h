@@ -16,11 +16,12 @@ class DialogueView;
 namespace Meta::Dialogues::Core {
 
 /// What every dialogue kind shares: its config, its view and the cancellation of a play.
-class BaseDialogue : public IDialogue {
+class BaseDialogue : public IDialogue, public std::enable_shared_from_this<BaseDialogue> {
 public:
     BaseDialogue(std::shared_ptr<const Configs::DialogueConfig> config, View::DialogueView* view);
 
-    /// Plays with a fresh cancellation source; a cancelled play ends without an error.
+    /// Plays with a fresh cancellation source; a cancelled play ends without an error. A
+    /// dialogue held by a shared pointer lives until its play has ended.
     tasks::Task<void> Play() override;
     /// Hides the content and lifts the box.
     void Initialize() override;

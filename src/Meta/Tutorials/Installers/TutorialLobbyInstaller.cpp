@@ -9,6 +9,7 @@
 #include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/ModuleTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/RecipesTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/ShopTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/TalentsTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
 #include "packages/windows/Keeper/WindowsKeeper.h"
@@ -39,6 +40,7 @@ void TutorialLobbyInstaller::InstallBindings(di::Container& container) {
     container.Bind<Hud::Controllers::GlobalMapTutorialHUDController>().AsSingle();
     container.Bind<Hud::Controllers::InventoryTutorialHUDController>().AsSingle();
     container.Bind<Hud::Controllers::RecipesTutorialHUDController>().AsSingle();
+    container.Bind<Hud::Controllers::ShopTutorialHUDController>().AsSingle();
     container.Bind<Hud::Controllers::ModuleTutorialHUDController>().AsSingle();
 }
 

@@ -99,6 +99,19 @@ TEST_F(DialogueServiceTest, AShowReplacesTheOneStillPlayingWhichReturnsItsWindow
     EXPECT_EQ(service->GetWindow(), nullptr);
 }
 
+TEST_F(DialogueServiceTest, ADialogueLetGoWhilePlayingEndsSafelyWhenItsWindowGoes) {
+    auto* window = windows->CreateWindow();
+    auto dialogue = Factories::DialogueFactory(container).CreateDialogue<AutoDialogue>(Dialogue({Step("Still here?")}),
+                                                                                       *window->Dialogue());
+    dialogue->Initialize();
+    auto play = dialogue->Play();
+    loop.Step(Frames(0.5f));
+    dialogue.reset();
+    engine::Object::Destroy(window->GetGameObject());
+    loop.Step(2);
+    EXPECT_TRUE(play.IsCompletedSuccessfully()) << "the play ends as cancelled, without touching a freed dialogue";
+}
+
 TEST_F(DialogueServiceTest, CancelBeforeAnyShowDoesNothing) {
     service->Cancel();
     loop.Step();

@@ -14,6 +14,8 @@ void TutorialShade::SetupCanvas(engine::Camera* camera) {
     c->SetSortingOrder(sortingOrder);
     c->SetPlaneDistance(planeDistance);
     c->SetSortingLayerName("Default");
+    // Placed now, not at the end of the frame: what is attached meanwhile keeps its place on screen.
+    c->UpdateRoot();
 }
 
 void TutorialShade::Draw(bool state) {

@@ -13,6 +13,8 @@ void TutorialShadeIgnore::SetupCanvas(engine::Camera* camera) {
     c->SetSortingOrder(sortingOrder);
     c->SetPlaneDistance(planeDistance);
     c->SetSortingLayerName("Default");
+    // Placed now, not at the end of the frame: what is attached meanwhile keeps its place on screen.
+    c->UpdateRoot();
 }
 
 void TutorialShadeIgnore::Attach(engine::Transform* element) {

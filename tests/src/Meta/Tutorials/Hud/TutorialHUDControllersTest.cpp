@@ -9,12 +9,16 @@
 #include "Meta/GlobalMap/View/GlobalMapPlanetView.h"
 #include "Meta/Lobby/Presenters/LobbyWindowPresenter.h"
 #include "Meta/Lobby/Services/LobbyService.h"
+#include "Meta/Shop/Presenters/ShopWindowPresenter.h"
+#include "Meta/Shop/View/ShopTutorialElements.h"
+#include "Meta/Shop/View/ShopWindowView.h"
 #include "Meta/Tutorials/Hud/Controllers/GlobalMapTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/InventoryTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/LobbyPlanetTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/ModuleTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/RecipesTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/ShopTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/TalentsTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Factories/TutorialHudFactory.h"
 #include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
@@ -72,6 +76,7 @@ TEST(TutorialHUDControllers, WithTheirWindowsClosedQueriesAnswerNullAndActionsDo
     ModuleTutorialHUDController modules(keeper);
     InventoryTutorialHUDController inventory(keeper);
     RecipesTutorialHUDController recipes(keeper);
+    ShopTutorialHUDController shop(keeper);
     GlobalMapTutorialHUDController map(std::make_shared<EmptyMap>());
 
     const std::vector<std::pair<const char*, std::function<const void*()>>> queries = {
@@ -102,6 +107,7 @@ TEST(TutorialHUDControllers, WithTheirWindowsClosedQueriesAnswerNullAndActionsDo
         {"crafting highlight", [&] { return recipes.GetCraftingHighlight(); }},
         {"recipes highlight", [&] { return recipes.GetRecipesHighlight(); }},
         {"planet", [&] { return map.GetPlanet("p_1"); }},
+        {"chest card", [&] { return shop.GetChestCard("chest_1"); }},
     };
     for (const auto& [name, query] : queries) EXPECT_EQ(query(), nullptr) << name;
     EXPECT_FALSE(lobby.IsOnlyLobbyOnScreen());
@@ -130,6 +136,11 @@ TEST(TutorialHUDControllers, WithTheirWindowsClosedQueriesAnswerNullAndActionsDo
         inventory.MakeTabInteractable(Meta::Inventory::InventoryCategory::Crafting, state);
         recipes.MakeInteractive(state);
         recipes.MakeRecipeInteractive(RecipeExecutionType::Crafting, "iron_plate", state);
+        shop.UseFreeChestOpeningMode(state);
+        shop.UseOnlyFixedModuleChestDropMode("module_drill");
+        shop.UseDefaultChestDrop();
+        shop.MakeInteractive(state);
+        shop.ScrollTo(0.5f, 0.1f);
         map.MakeInteractive(state);
         map.MakeInteractivePlanet("p_1", state);
     }
@@ -219,9 +230,10 @@ TEST_F(TutorialHudInLobby, StepsShadeHighlightPointAndTalkOverTheOpenLobby) {
     ASSERT_NE(map->GetPlanet("p_1"), nullptr);
     map->MakeInteractive(false);
     map->MakeInteractive(true);
+    auto lobbyService = scene.Resolve<Meta::Lobby::Services::LobbyService>();
     auto talents = scene.Resolve<TalentsTutorialHUDController>();
     EXPECT_FALSE(talents->IsTalentsWindowOnScreen());
-    auto opening = scene.Resolve<Meta::Lobby::Services::LobbyService>()->ShowFeatureWindow(FeatureType::Talents);
+    auto opening = lobbyService->ShowFeatureWindow(FeatureType::Talents);
     loop.StepUntil([&] { return opening.IsCompleted(); }, 300);
     opening.GetResult();
     EXPECT_TRUE(talents->IsTalentsWindowOnScreen());
@@ -230,6 +242,20 @@ TEST_F(TutorialHudInLobby, StepsShadeHighlightPointAndTalkOverTheOpenLobby) {
     EXPECT_NE(talents->GetExitButtonTutorialClickAnchor(), nullptr);
     EXPECT_NE(talents->GetInfoPanelHighlight(), nullptr);
     EXPECT_TRUE(talents->ZoomTalentsTree(0.5f, 0.5f).IsActive());
+
+    // The shop over the talents window, locked and unlocked through its controller.
+    auto shop = scene.Resolve<ShopTutorialHUDController>();
+    lobbyService->ShowFeatureWindow(FeatureType::Shop).Forget();
+    std::shared_ptr<Meta::Shop::Presenters::ShopWindowPresenter> shopWindow;
+    loop.StepUntil([&] { return keeper->TryGetPresenter(shopWindow); }, 300);
+    ASSERT_NE(shopWindow, nullptr);
+    auto* shopScroll = dynamic_cast<Meta::Shop::View::ShopWindowView*>(shopWindow->Window())->Tutorial()->Scroll.Get();
+    ASSERT_NE(shopScroll, nullptr);
+    shop->MakeInteractive(false);
+    EXPECT_FALSE(shopScroll->Enabled());
+    shop->MakeInteractive(true);
+    EXPECT_TRUE(shopScroll->Enabled());
+
     project.UnloadScene(Scenes::Lobby);
     project.Dispose();
 }

@@ -88,6 +88,20 @@ TEST_F(TutorialHudKitTest, PrewarmMakesAHiddenShadeBelowItsIgnoreCanvas) {
     EXPECT_EQ(_service.Shade()->canvas->GetRenderMode(), engine::ui::RenderMode::ScreenSpaceCamera);
 }
 
+TEST_F(TutorialHudKitTest, AnElementMovedAboveANewShadeStaysWhereItIsOnScreen) {
+    auto* button = Button("Button", {100, -300}, {200, 100});
+    _loop.Step();
+    const auto before = engine::ui::RectTransform::Of(button->GetGameObject())->ScreenRect();
+    _service.FadeIn();  // the shade and its canvases are made in this very frame
+    _service.Ignore(button);
+    _loop.Step();
+    const auto after = engine::ui::RectTransform::Of(button->GetGameObject())->ScreenRect();
+    EXPECT_NEAR(after.x, before.x, 0.5f);
+    EXPECT_NEAR(after.y, before.y, 0.5f);
+    EXPECT_NEAR(after.width, before.width, 0.5f);
+    EXPECT_EQ(HitFirst({540 + 100, 960 - 300}), "Button");
+}
+
 TEST_F(TutorialHudKitTest, FadeInSharpensTheHolesFromOneToTheMinimumOverItsDuration) {
     _service.FadeIn(1.f);
     ASSERT_TRUE(_service.Shade()->IsShown());
