@@ -133,6 +133,8 @@ public:
         auto profile = _project->Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
         profile->SetPlanetIdToLoad(planet);
         profile->TryAddTalent(Infrastructure::UserProfile::ExtendedUserProfile::BaseTalentId);
+        // Past the guided first run, which switches gravity and the HUD off.
+        profile->TutorialsData().MarkAsCompleted("CORE_GAMEPLAY_1");
         LoadRunScene();
     }
     ~RunWorld() {

@@ -23,7 +23,8 @@ void Walk(Transform* t, Canvas& root, std::vector<Mask*>& masks, std::optional<R
           std::vector<CanvasTraversal::Entry>& out) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveSelf() || go->IsDestroying()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c != &root && c->Enabled() && c->IsRootCanvas()) return;
+    // A switched-off canvas hides what it holds; a root canvas below draws in its own pass.
+    if (auto* c = go->GetComponent<Canvas>(); c && c != &root && (!c->Enabled() || c->IsRootCanvas())) return;
     Mask* mask = go->GetComponent<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
     // GetComponents<Graphic> without a list made per object: this runs over every UI object.

@@ -1,6 +1,4 @@
-// The run's system lists, numbered as in the design, in their contractual order. A
-// commented line is a system whose feature is not built yet; it goes in at exactly
-// that place.
+// The run's system lists, numbered as in the design, in their contractual order.
 
 #include "Ecs/ConfigsContainerForEcs.h"
 #include "Ecs/EcsBootstrap.h"
@@ -114,6 +112,10 @@
 #include "Game/Rockets/Factories/RocketsFactory.h"
 #include "Game/Talents/Ecs/Systems/SetupEcsOpenedTalentsInitSystem.h"
 #include "Game/Talents/Services/OpenedTalentsEcsData.h"
+#include "Game/Tutorial/Ecs/Systems/CalculatePlayerDistanceToTheCoreSystem.h"
+#include "Game/Tutorial/Ecs/Systems/PlayerIdleAnimationSystem.h"
+#include "Game/Tutorial/Ecs/Systems/PlayerIdleInCoreTutorialSystem.h"
+#include "Game/Tutorial/Ecs/Systems/PlayerReachPlanetInTutorialDetectionSystem.h"
 #include "Game/Vibrations/Ecs/Systems/PlayVibrationSystem.h"
 #include "Game/Vibrations/Services/VibrationEcsWrapper.h"
 #include "Meta/Quests/Services/QuestsWrapper.h"
@@ -145,6 +147,7 @@ namespace Rockets = Game::Rockets::Ecs::Systems;
 namespace Player = Game::Player::Ecs::Systems;
 namespace ShipDeparture = Game::ShipDeparture::Ecs::Systems;
 namespace Talents = Game::Talents::Ecs::Systems;
+namespace Tutorial = Game::Tutorial::Ecs::Systems;
 namespace Vibrations = Game::Vibrations::Ecs::Systems;
 
 // Tick group, first: everything here initialises before any per-frame system runs.
@@ -194,7 +197,7 @@ void EcsBootstrap::SetupInitSystems() {
 // Tick group, after the initialisation list.
 void EcsBootstrap::SetupRunSystems() {
     ecs::SystemGroup& g = *_tickSystems;
-    /*  1 */  // CalculatePlayerDistanceToTheCoreSystem
+    /*  1 */ g.Add<Tutorial::CalculatePlayerDistanceToTheCoreSystem>();
     /*  2 */ g.Add<Input::DisableInputSystem>();
     /*  3 */ g.Add<Input::EnableInputSystem>();
     /*  4 */ g.Add<ShipDeparture::ShipDepartureSystem>();
@@ -214,9 +217,9 @@ void EcsBootstrap::SetupRunSystems() {
     /* 18 */ g.Add<Orbs::CreateOrbsSystem>();
     /* 19 */ g.Add<Orbs::RotateOrbsSystem>();
     /* 20 */ g.Add<LaserRay::CreateLaserRaySystem>();
-    /* 21 */  // PlayerIdleInCoreTutorialSystem
-    /* 22 */  // PlayerReachPlanetInTutorialDetectionSystem
-    /* 23 */  // PlayerIdleAnimationSystem
+    /* 21 */ g.Add<Tutorial::PlayerIdleInCoreTutorialSystem>();
+    /* 22 */ g.Add<Tutorial::PlayerReachPlanetInTutorialDetectionSystem>();
+    /* 23 */ g.Add<Tutorial::PlayerIdleAnimationSystem>();
     /* 24 */ g.Add<Modules::IncreaseActiveModulesPlaytime>();
 }
 

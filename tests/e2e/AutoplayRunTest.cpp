@@ -47,9 +47,9 @@ TEST(AutoplayRun, AFreshStartLoadsIntoGameAndTheNextStartFollowsTheTutorialRecor
 
 namespace {
 
-TEST(AutoplayRun, AFinishedRunEndsOnTheResultScreenAndTheBotLeavesItForTheLobby) {
+TEST(AutoplayRun, AFinishedFirstRunEndsOnTheResultScreenTheBotLeavesItForTheLobbyAndLaterStartsOpenTheLobby) {
     DataFolder data;
-    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 2600", "engine,scenes,autoplay,CoreLogs");
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 3400", "engine,scenes,autoplay,CoreLogs");
     ASSERT_EQ(run.code, 0) << run.log;
     EXPECT_THAT(ErrorLines(run.log), IsEmpty()) << run.log;
     std::smatch endLine;
@@ -64,6 +64,13 @@ TEST(AutoplayRun, AFinishedRunEndsOnTheResultScreenAndTheBotLeavesItForTheLobby)
     ASSERT_GE(scenes.size(), 3u) << run.log;
     EXPECT_EQ(scenes[1], "Game");
     EXPECT_EQ(scenes[2], "Lobby") << "and the lobby after it";
+
+    // That run was the guided first one: its end completed the tutorial, so the lobby opens next.
+    const auto meta = ReadSave(data, "MetaData.sav");
+    EXPECT_EQ(FirstSceneFor(meta), "Lobby") << meta["tutorials"].dump();
+    const auto later = RunGameLogged(data, "--frames 400");
+    ASSERT_EQ(later.code, 0) << later.log;
+    EXPECT_THAT(ComposedScenes(later.log), ElementsAre("Loading", "Lobby")) << later.log;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(ReplayRun, AFirstStartAutoplayedTwiceWithOneSeedWritesTheSameFolderToTheByt
 
 TEST(ReplayRun, ChancesFollowTheSeedOneSeedRepeatsThemAnotherDrawsOthers) {
     DataFolder start;
-    ASSERT_EQ(RunGameLogged(start, "--autoplay --frames 2400").code, 0);
+    ASSERT_EQ(RunGameLogged(start, "--autoplay --frames 3400").code, 0);
     QueueRecipesWithChances(start);
 
     const Files first = Autoplay(7, 3000, &start.Path());

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/engine/NullRenderer.h"
+#include "platform/ui/CanvasTraversal.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -175,4 +176,29 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderAfterTheCamerasAndMasksClip) {
     }
     EXPECT_NEAR(minX, 540 - 50, 1e-2f);
     EXPECT_NEAR(maxX, 540 + 50, 1e-2f);
+}
+
+TEST_F(UiTest, ASwitchedOffNestedCanvasHidesItsGraphicsAndTheirClicks) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->AddComponent<engine::Camera>();
+    auto* outer = MakeCanvas("Outer");
+    MakeImage("Backdrop", outer->GetGameObject(), {0, 0}, {10, 10});
+    auto* panel = MakeRect("Panel", outer->GetGameObject(), {0, 0}, {1080, 1920});
+    auto* inner = panel->AddComponent<Canvas>();
+    MakeImage("Bar", panel, {0, 0}, {200, 40});
+    const auto vertices = [] {
+        size_t count = 0;
+        for (const auto& pass : UiRenderer::BuildPasses(1080, 1920)) count += pass.vertices.size();
+        return count;
+    };
+    Step();
+    EXPECT_EQ(vertices(), 8u) << "an enabled nested canvas draws with its parent";
+    inner->SetEnabled(false);
+    Step();
+    EXPECT_EQ(vertices(), 4u) << "only the backdrop is left";
+    for (const auto& entry : CanvasTraversal::Collect(*outer))
+        EXPECT_NE(entry.graphic->GetGameObject()->Name(), "Bar") << "nor can it be hit";
+    inner->SetEnabled(true);
+    Step();
+    EXPECT_EQ(vertices(), 8u);
 }

@@ -9,15 +9,8 @@ namespace {
 
 using RunWorldTest::BootstrapScene;
 
-// One row per system of the design's lists, in their contractual order. `built` is
-// false for a system whose feature is not written yet: it must not be in the group
-// until it lands at exactly its row.
-struct Row {
-    const char* name;
-    bool built = true;
-};
-
-const std::vector<Row> kTickOrder = {
+// One row per system of the design's lists, in their contractual order.
+const std::vector<std::string> kTickOrder = {
     // Initialisation list.
     {"SetupInputSystem"},
     {"PlanetCreateSystem"},
@@ -59,7 +52,7 @@ const std::vector<Row> kTickOrder = {
     {"CustomPlayTimeSystem"},
     {"IncreaseActiveModulesSessionSystem"},
     // Per-frame list.
-    {"CalculatePlayerDistanceToTheCoreSystem", false},
+    {"CalculatePlayerDistanceToTheCoreSystem"},
     {"DisableInputSystem"},
     {"EnableInputSystem"},
     {"ShipDepartureSystem"},
@@ -79,18 +72,18 @@ const std::vector<Row> kTickOrder = {
     {"CreateOrbsSystem"},
     {"RotateOrbsSystem"},
     {"CreateLaserRaySystem"},
-    {"PlayerIdleInCoreTutorialSystem", false},
-    {"PlayerReachPlanetInTutorialDetectionSystem", false},
-    {"PlayerIdleAnimationSystem", false},
+    {"PlayerIdleInCoreTutorialSystem"},
+    {"PlayerReachPlanetInTutorialDetectionSystem"},
+    {"PlayerIdleAnimationSystem"},
     {"IncreaseActiveModulesPlaytime"},
 };
 
-const std::vector<Row> kFixedOrder = {
+const std::vector<std::string> kFixedOrder = {
     {"ChangePlayerInPlanetRadiusTagSystem"},
     {"PlayerMovementSystem"},
 };
 
-const std::vector<Row> kLateOrder = {
+const std::vector<std::string> kLateOrder = {
     {"CalculateDamageFromPlayerHitSystem"},
     {"CalculateDamageFromModuleHitSystem"},
     {"CalculateKnockbackSystem"},
@@ -125,13 +118,6 @@ const std::vector<Row> kLateOrder = {
     {"ApplyFinishLevelActionsSystem"},
 };
 
-std::vector<std::string> Built(const std::vector<Row>& rows) {
-    std::vector<std::string> names;
-    for (const Row& row : rows)
-        if (row.built) names.emplace_back(row.name);
-    return names;
-}
-
 // The group's systems without the test bootstrap's own stand-in and probe.
 std::vector<std::string> GameSystems(const ecs::SystemGroup& group) {
     std::vector<std::string> names;
@@ -144,9 +130,9 @@ TEST(EcsSystemOrder, EachGroupHoldsTheRunsSystemsInTheirContractualOrder) {
     BootstrapScene scene;
     scene.bootstrap.Initialize();
     ASSERT_TRUE(scene.bootstrap.IsInitialized());
-    EXPECT_EQ(GameSystems(*scene.bootstrap.TickSystems()), Built(kTickOrder));
-    EXPECT_EQ(GameSystems(*scene.bootstrap.FixedTickSystems()), Built(kFixedOrder));
-    EXPECT_EQ(GameSystems(*scene.bootstrap.LateTickSystems()), Built(kLateOrder));
+    EXPECT_EQ(GameSystems(*scene.bootstrap.TickSystems()), kTickOrder);
+    EXPECT_EQ(GameSystems(*scene.bootstrap.FixedTickSystems()), kFixedOrder);
+    EXPECT_EQ(GameSystems(*scene.bootstrap.LateTickSystems()), kLateOrder);
 }
 
 }  // namespace

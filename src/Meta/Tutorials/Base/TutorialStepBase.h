@@ -5,8 +5,11 @@
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "platform/core/Event.h"
 #include "platform/di/TypeName.h"
+#include "platform/tasks/CancellationSource.h"
+#include "platform/tasks/CancellationToken.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,8 +20,9 @@
 namespace Meta::Tutorials::Base {
 
 /// The base of every step, generic over its tutorial's config kind (`TutorialConfig` for
-/// steps shared by all tutorials). Subscriptions handed to Keep end with the step's End
-/// or Dispose, so nothing calls into a step that is no longer current.
+/// steps shared by all tutorials). Subscriptions handed to Keep and the token of
+/// StepToken end with the step's End or Dispose, so nothing calls into a step that is no
+/// longer current.
 template <class TConfig>
 class TutorialStepBase : public ITutorialStep {
 public:
@@ -26,6 +30,12 @@ public:
 
     explicit TutorialStepBase(std::shared_ptr<TConfig> config) : _config(std::move(config)) {
         if (!_config) throw std::invalid_argument("a tutorial step needs its tutorial's config");
+    }
+    ~TutorialStepBase() override {
+        // A continuation that fails on its cancel has its own task; nothing may leave here.
+        try {
+            CancelSequences();
+        } catch (...) {}
     }
 
     int32_t Id() const final { return _id; }
@@ -39,6 +49,7 @@ public:
     void End() override {
         Log("End");
         _subscriptions.clear();
+        CancelSequences();
     }
 
     void Dispose() final {
@@ -49,6 +60,7 @@ public:
             OnDisposeNotCompleted();
         OnDispose();
         _subscriptions.clear();
+        CancelSequences();
     }
 
 protected:
@@ -57,6 +69,12 @@ protected:
     void SetCompleted(bool completed = true) { _completed = completed; }
     /// Held until the step ends or is disposed.
     void Keep(core::Subscription subscription) { _subscriptions.push_back(std::move(subscription)); }
+    /// For the waits a step starts: cancelled when the step ends, is disposed or goes away.
+    /// A wait resumes inside the cancel and ends there, so its continuation never runs.
+    tasks::CancellationToken StepToken() {
+        if (!_sequences) _sequences.emplace();
+        return _sequences->Token();
+    }
 
     virtual void OnDispose() {}
     virtual void OnDisposeCompleted() {}
@@ -72,6 +90,14 @@ protected:
     }
 
 private:
+    void CancelSequences() {
+        if (!_sequences) return;
+        auto sequences = std::move(*_sequences);
+        _sequences.reset();
+        sequences.Cancel();
+        sequences.Dispose();
+    }
+
     std::string StepName() const {
         std::string name = di::TypeName(std::type_index(typeid(*this)));
         const auto colon = name.rfind("::");
@@ -82,6 +108,7 @@ private:
     int32_t _id = 0;
     bool _completed = false;
     std::vector<core::Subscription> _subscriptions;
+    std::optional<tasks::CancellationSource> _sequences;
 };
 
 }  // namespace Meta::Tutorials::Base

@@ -25,27 +25,54 @@ namespace Meta::Tutorials::Configs {
 namespace {
 
 using engine::DataNode;
-using Maker = std::function<std::shared_ptr<TutorialConfig>()>;
+// A config class, the keys of its own fields and how they are read.
+struct Kind {
+    std::function<std::shared_ptr<TutorialConfig>()> make;
+    std::vector<std::string> fields;
+    std::function<void(const DataNode&, TutorialConfig&)> read;
+};
 
 template <class T>
-Maker Make() {
-    return [] { return std::make_shared<T>(); };
+Kind Plain() {
+    return {[] { return std::make_shared<T>(); }, {}, [](const DataNode&, TutorialConfig&) {}};
 }
 
-const std::map<std::string, Maker>& Kinds() {
-    static const std::map<std::string, Maker> kinds{
-        {"CoreGameplayTutorialConfig", Make<CoreGameplayTutorialConfig>()},
-        {"UpgradeFuelTutorialConfig", Make<UpgradeFuelTutorialConfig>()},
-        {"IronMiningStepOneTutorialConfig", Make<IronMiningStepOneTutorialConfig>()},
-        {"IronMiningStepTwoTutorialConfig", Make<IronMiningStepTwoTutorialConfig>()},
-        {"CoreDestructionTutorialConfig", Make<CoreDestructionTutorialConfig>()},
-        {"UpgradeDroneTutorialConfig", Make<UpgradeDroneTutorialConfig>()},
-        {"UnlockNewPlanetTutorialConfig", Make<UnlockNewPlanetTutorialConfig>()},
-        {"MeltingTutorialConfig", Make<MeltingTutorialConfig>()},
-        {"CraftingTutorialConfig", Make<CraftingTutorialConfig>()},
-        {"FreeModuleTutorialConfig", Make<FreeModuleTutorialConfig>()},
-        {"ModuleDeployTutorialConfig", Make<ModuleDeployTutorialConfig>()},
-        {"ModuleMergeTutorialConfig", Make<ModuleMergeTutorialConfig>()},
+float ReadSeconds(const DataNode& node, const std::string& key, float fallback) {
+    const float seconds = node.Float(key, fallback);
+    if (!(seconds >= 0.f)) node[key].Fail("expected 0 or more seconds");
+    return seconds;
+}
+
+Kind CoreGameplay() {
+    return {[] { return std::make_shared<CoreGameplayTutorialConfig>(); },
+            {"ReachPlanetDistance", "IdleAnimationCooldown", "HUDFadeDuration", "InGameTextPosition",
+             "InGameTextFadeDuration"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<CoreGameplayTutorialConfig&>(config);
+                c.ReachPlanetDistance = node.Float("ReachPlanetDistance", c.ReachPlanetDistance);
+                if (!(c.ReachPlanetDistance > 0.f))
+                    node["ReachPlanetDistance"].Fail("expected a squared distance above 0");
+                c.IdleAnimationCooldown = ReadSeconds(node, "IdleAnimationCooldown", c.IdleAnimationCooldown);
+                c.HUDFadeDuration = ReadSeconds(node, "HUDFadeDuration", c.HUDFadeDuration);
+                if (node.Has("InGameTextPosition")) c.InGameTextPosition = node["InGameTextPosition"].Vec3();
+                c.InGameTextFadeDuration = ReadSeconds(node, "InGameTextFadeDuration", c.InGameTextFadeDuration);
+            }};
+}
+
+const std::map<std::string, Kind>& Kinds() {
+    static const std::map<std::string, Kind> kinds{
+        {"CoreGameplayTutorialConfig", CoreGameplay()},
+        {"UpgradeFuelTutorialConfig", Plain<UpgradeFuelTutorialConfig>()},
+        {"IronMiningStepOneTutorialConfig", Plain<IronMiningStepOneTutorialConfig>()},
+        {"IronMiningStepTwoTutorialConfig", Plain<IronMiningStepTwoTutorialConfig>()},
+        {"CoreDestructionTutorialConfig", Plain<CoreDestructionTutorialConfig>()},
+        {"UpgradeDroneTutorialConfig", Plain<UpgradeDroneTutorialConfig>()},
+        {"UnlockNewPlanetTutorialConfig", Plain<UnlockNewPlanetTutorialConfig>()},
+        {"MeltingTutorialConfig", Plain<MeltingTutorialConfig>()},
+        {"CraftingTutorialConfig", Plain<CraftingTutorialConfig>()},
+        {"FreeModuleTutorialConfig", Plain<FreeModuleTutorialConfig>()},
+        {"ModuleDeployTutorialConfig", Plain<ModuleDeployTutorialConfig>()},
+        {"ModuleMergeTutorialConfig", Plain<ModuleMergeTutorialConfig>()},
     };
     return kinds;
 }
@@ -123,17 +150,20 @@ TutorialDatabase TutorialDatabaseReader::FromAsset(const engine::DataAsset& asse
     TutorialDatabase database;
     std::set<std::string> ids;
     for (const auto& node : root["Tutorials"].Items()) {
-        RejectUnknown(node, {"Type", "Id", "Condition"});
         const std::string id = node["Id"].String();
         if (id.empty()) node["Id"].Fail("expected a tutorial id");
         const std::string type = node["Type"].String();
         const auto kind = Kinds().find(type);
         // The factory builds only these kinds: another would fail in the middle of a scene.
         if (kind == Kinds().end()) node["Type"].Fail("unknown tutorial config type \"" + type + "\" of \"" + id + "\"");
+        std::vector<std::string> known{"Type", "Id", "Condition"};
+        known.insert(known.end(), kind->second.fields.begin(), kind->second.fields.end());
+        RejectUnknown(node, known);
         if (!ids.insert(id).second) node["Id"].Fail("the tutorial id \"" + id + "\" is used twice");
-        auto config = kind->second();
+        auto config = kind->second.make();
         config->Id = id;
         if (node.Has("Condition")) config->Condition = ReadCondition(node["Condition"]);
+        kind->second.read(node, *config);
         database.Tutorials.push_back(std::move(config));
     }
     return database;

@@ -2,11 +2,15 @@
 
 #include "GameLogs/GameDebug.h"
 #include "Meta/Tutorials/Base/ITutorial.h"
+#include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
+#include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
-TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {}
+TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {
+    Register<Configs::CoreGameplayTutorialConfig, Scenarios::CoreGameplay::CoreGameplayTutorial>();
+}
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(
     const std::shared_ptr<Configs::TutorialConfig>& config) {

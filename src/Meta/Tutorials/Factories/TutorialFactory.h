@@ -18,7 +18,7 @@ class ITutorial;
 namespace Meta::Tutorials::Factories {
 
 /// Builds tutorials and their steps with the scene's container. A registry from config
-/// class to the tutorial class that belongs to it; each scenario registers its pair.
+/// class to the tutorial class that belongs to it, made with the game's scenarios.
 class TutorialFactory {
 public:
     explicit TutorialFactory(di::Container& container);

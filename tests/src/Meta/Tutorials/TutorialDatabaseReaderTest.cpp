@@ -67,12 +67,43 @@ TEST(TutorialDatabaseReader, RefusesAnUnknownKindWithTheFileAndTheId) {
     }
 }
 
-TEST(TutorialDatabaseReader, TheShippedDatabaseHoldsTheCoreGameplayTutorial) {
+TEST(TutorialDatabaseReader, ReadsTheCoreGameplayFieldsWithTheirDefaultsAndOnlyOnItsKind) {
+    using Meta::Tutorials::Configs::CoreGameplayTutorialConfig;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "CoreGameplayTutorialConfig", "Id": "A", "ReachPlanetDistance": 9, "IdleAnimationCooldown": 1.5,
+         "HUDFadeDuration": 0.25, "InGameTextPosition": [1, 2, 3], "InGameTextFadeDuration": 0},
+        {"Type": "CoreGameplayTutorialConfig", "Id": "B"}]})");
+    const auto& read = dynamic_cast<const CoreGameplayTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_FLOAT_EQ(read.ReachPlanetDistance, 9.f);
+    EXPECT_FLOAT_EQ(read.IdleAnimationCooldown, 1.5f);
+    EXPECT_FLOAT_EQ(read.HUDFadeDuration, 0.25f);
+    EXPECT_FLOAT_EQ(read.InGameTextPosition.z, 3.f);
+    EXPECT_FLOAT_EQ(read.InGameTextFadeDuration, 0.f);
+    const auto& defaults = dynamic_cast<const CoreGameplayTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_FLOAT_EQ(defaults.ReachPlanetDistance, 7.3f);
+    EXPECT_FLOAT_EQ(defaults.IdleAnimationCooldown, 0.5f);
+    EXPECT_FLOAT_EQ(defaults.HUDFadeDuration, 0.5f);
+    EXPECT_FLOAT_EQ(defaults.InGameTextFadeDuration, 0.5f);
+    for (const char* bad : {
+             R"({"Tutorials": [{"Type": "CoreGameplayTutorialConfig", "Id": "A", "ReachPlanetDistance": 0}]})",
+             R"({"Tutorials": [{"Type": "CoreGameplayTutorialConfig", "Id": "A", "HUDFadeDuration": -1}]})",
+             R"({"Tutorials": [{"Type": "CoreGameplayTutorialConfig", "Id": "A", "InGameTextPosition": "up"}]})",
+             R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "A", "ReachPlanetDistance": 9}]})",
+         }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Read(bad), engine::DataAssetError);
+    }
+}
+
+TEST(TutorialDatabaseReader, TheShippedDatabaseStartsWithTheCoreGameplayTutorialOfTheRun) {
     const auto database = TutorialDatabaseReader::Load();
     ASSERT_FALSE(database.Tutorials.empty());
     EXPECT_EQ(database.Tutorials[0]->Id, "CORE_GAMEPLAY_1");
-    EXPECT_NE(dynamic_cast<const Meta::Tutorials::Configs::CoreGameplayTutorialConfig*>(database.Tutorials[0].get()),
-              nullptr);
+    const auto* core =
+        dynamic_cast<const Meta::Tutorials::Configs::CoreGameplayTutorialConfig*>(database.Tutorials[0].get());
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->Condition.SceneId, TutorialSceneId::Gameplay);
+    EXPECT_GT(core->ReachPlanetDistance, 7.3f) << "the first planet's surface, farther than the code's default";
 }
 
 }  // namespace

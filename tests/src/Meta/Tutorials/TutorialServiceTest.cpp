@@ -6,7 +6,7 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
-#include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
 #include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
 #include "Meta/Tutorials/Services/TutorialLaunchValidator.h"
@@ -320,13 +320,13 @@ TEST_F(TutorialServiceTest, AStepThatThrowsIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(TutorialServiceTest, AConfigWithoutATutorialFailsWithItsId) {
-    auto config = std::make_shared<Meta::Tutorials::Configs::CoreGameplayTutorialConfig>();
-    config->Id = "CORE_GAMEPLAY_1";
+    auto config = std::make_shared<Meta::Tutorials::Configs::MeltingTutorialConfig>();
+    config->Id = "MELTING_1";
     try {
         factory->CreateTutorial(config);
-        FAIL() << "no tutorial is registered for the core-gameplay config here";
+        FAIL() << "no tutorial is registered for the melting config here";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "[TUTORIAL]: Фабрике не удалось создать туториал CORE_GAMEPLAY_1");
+        EXPECT_STREQ(error.what(), "[TUTORIAL]: Фабрике не удалось создать туториал MELTING_1");
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(TutorialServiceTest, EachSceneHasARunnerOfItsOwnAndTheGameStartsWithTheSh
     auto inGame = project.SceneContainer(Scenes::Game)->Resolve<TutorialService>();
     EXPECT_NE(inGame, inLobby);
     project.Tick();
-    EXPECT_FALSE(inGame->InProgress("CORE_GAMEPLAY_1")) << "its scenario is not written yet";
+    EXPECT_TRUE(inGame->InProgress("CORE_GAMEPLAY_1")) << "a new player's run is guided";
     auto validator = project.SceneContainer(Scenes::Game)->Resolve<TutorialLaunchValidator>();
     EXPECT_TRUE(validator->CanLaunch(*Config("T", In(TutorialSceneId::Gameplay))));
     EXPECT_FALSE(validator->CanLaunch(*Config("T", In(TutorialSceneId::Lobby))));

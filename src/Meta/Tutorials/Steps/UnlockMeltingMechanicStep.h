@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Meta/Tutorials/Configs/TutorialConfig.h"
+#include "Meta/Tutorials/Steps/UnlockMechanicStep.h"
+
+namespace Meta::Tutorials::Steps {
+
+/// Unlocks the melting button of the lobby.
+class UnlockMeltingMechanicStep final : public UnlockMechanicStep<Configs::TutorialConfig> {
+public:
+    using UnlockMechanicStep::UnlockMechanicStep;
+
+protected:
+    LockButton::FeatureType FeatureType() const override { return LockButton::FeatureType::Melting; }
+};
+
+}  // namespace Meta::Tutorials::Steps
