@@ -1,6 +1,7 @@
 #include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 
 #include "Meta/Dialogues/View/DialogueTemplates.h"
+#include "Utils/DataNodeKeys.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/KeptPerAssetsRoot.h"
@@ -13,15 +14,6 @@ namespace Meta::Dialogues::Configs {
 namespace {
 
 using engine::DataNode;
-
-// A misspelt key would silently drop a setting.
-void RejectUnknown(const DataNode& node, const std::vector<std::string>& known) {
-    for (const auto& [key, value] : node.Members()) {
-        bool listed = key == "notes";
-        for (const auto& name : known) listed = listed || name == key;
-        if (!listed) value.Fail("unknown key \"" + key + "\"");
-    }
-}
 
 template <class E>
 E ReadEnum(const DataNode& node, const std::string& key, E fallback) {
@@ -40,14 +32,14 @@ float ReadDuration(const DataNode& node, const std::string& key, float fallback)
 }
 
 Data::CharacterDescriptor ReadDescriptor(const DataNode& node) {
-    RejectUnknown(node, {"Id", "Pose", "Emotion"});
+    Utils::RejectUnknownKeys(node, {"Id", "Pose", "Emotion"});
     return {ReadEnum(node, "Id", CharacterId::Unknown), ReadEnum(node, "Pose", CharacterPose::Unknown),
             ReadEnum(node, "Emotion", CharacterEmotion::Unknown)};
 }
 
 DialogueStep ReadStep(const DataNode& node) {
-    RejectUnknown(node, {"character", "position", "characterEffect", "textEffect", "isInvisibleText", "phrase", "scale",
-                         "autoComplete", "autoCompleteDuration"});
+    Utils::RejectUnknownKeys(node, {"character", "position", "characterEffect", "textEffect", "isInvisibleText",
+                                    "phrase", "scale", "autoComplete", "autoCompleteDuration"});
     DialogueStep step;
     step.Character = ReadDescriptor(node["character"]);
     step.Position = ReadEnum(node, "position", step.Position);
@@ -65,7 +57,7 @@ DialogueStep ReadStep(const DataNode& node) {
 
 DialogueConfig DialogueConfigReader::FromAsset(const engine::DataAsset& asset) {
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"liftPercent", "steps"});
+    Utils::RejectUnknownKeys(root, {"liftPercent", "steps"});
     DialogueConfig config;
     config.LiftPercent = root.Float("liftPercent", config.LiftPercent);
     for (const auto& node : root["steps"].Items()) config.Steps.push_back(ReadStep(node));
@@ -81,7 +73,7 @@ std::shared_ptr<const DialogueConfig> DialogueConfigReader::Load(const std::stri
 DialogueConfigMap DialogueConfigReader::TutorialDialogues(const std::string& tutorialId, const std::string& path) {
     const engine::DataAsset asset = engine::DataAsset::Read(path);
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"Tutorials"});
+    Utils::RejectUnknownKeys(root, {"Tutorials"});
     DialogueConfigMap dialogues;
     if (!root["Tutorials"].Has(tutorialId)) return dialogues;
     for (const auto& [field, name] : root["Tutorials"][tutorialId].Members()) dialogues[field] = Load(name.String());
@@ -90,10 +82,10 @@ DialogueConfigMap DialogueConfigReader::TutorialDialogues(const std::string& tut
 
 CharacterDatabase DialogueConfigReader::CharactersFromAsset(const engine::DataAsset& asset) {
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"Characters"});
+    Utils::RejectUnknownKeys(root, {"Characters"});
     CharacterDatabase database;
     for (const auto& node : root["Characters"].Items()) {
-        RejectUnknown(node, {"Descriptor", "Prefab"});
+        Utils::RejectUnknownKeys(node, {"Descriptor", "Prefab"});
         CharacterConfig character{ReadDescriptor(node["Descriptor"]), nullptr};
         const std::string path = node["Prefab"].String();
         character.Prefab = engine::Resources::FindPrefab(path);

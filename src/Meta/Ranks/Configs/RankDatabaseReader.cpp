@@ -1,5 +1,6 @@
 #include "Meta/Ranks/Configs/RankDatabaseReader.h"
 
+#include "Utils/DataNodeKeys.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/KeptPerAssetsRoot.h"
@@ -10,15 +11,6 @@ namespace Meta::Ranks::Configs {
 namespace {
 
 using engine::DataNode;
-
-// A misspelt key would silently drop a title or an icon.
-void RejectUnknown(const DataNode& node, const std::vector<std::string>& known) {
-    for (const auto& [key, value] : node.Members()) {
-        bool listed = key == "notes";
-        for (const auto& name : known) listed = listed || name == key;
-        if (!listed) value.Fail("unknown key \"" + key + "\"");
-    }
-}
 
 RankId ReadRank(const DataNode& node) {
     const auto& table = Utils::EnumTable<RankId>::Get();
@@ -31,10 +23,10 @@ RankId ReadRank(const DataNode& node) {
 
 RankDatabase RankDatabaseReader::FromAsset(const engine::DataAsset& asset) {
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"Ranks"});
+    Utils::RejectUnknownKeys(root, {"Ranks"});
     RankDatabase database;
     for (const auto& node : root["Ranks"].Items()) {
-        RejectUnknown(node, {"Id", "Name", "Icon"});
+        Utils::RejectUnknownKeys(node, {"Id", "Name", "Icon"});
         RankDescriptor rank;
         rank.Id = ReadRank(node["Id"]);
         rank.Name = node.String("Name", "");

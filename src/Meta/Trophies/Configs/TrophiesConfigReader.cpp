@@ -1,6 +1,7 @@
 #include "Meta/Trophies/Configs/TrophiesConfigReader.h"
 
 #include "Meta/Trophies/View/TrophyCardTemplate.h"
+#include "Utils/DataNodeKeys.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/KeptPerAssetsRoot.h"
@@ -13,15 +14,6 @@ namespace Meta::Trophies::Configs {
 namespace {
 
 using engine::DataNode;
-
-// A misspelt key would silently drop a reward.
-void RejectUnknown(const DataNode& node, const std::vector<std::string>& known) {
-    for (const auto& [key, value] : node.Members()) {
-        bool listed = key == "notes";
-        for (const auto& name : known) listed = listed || name == key;
-        if (!listed) value.Fail("unknown key \"" + key + "\"");
-    }
-}
 
 template <class E>
 E ReadEnum(const DataNode& node) {
@@ -38,7 +30,7 @@ std::string ReadId(const DataNode& node, const char* what) {
 }
 
 TrophyContent ReadContent(const DataNode& node) {
-    RejectUnknown(node, {"HardCurrency", "SoftCurrency", "ModuleId", "ChestId", "OfferId"});
+    Utils::RejectUnknownKeys(node, {"HardCurrency", "SoftCurrency", "ModuleId", "ChestId", "OfferId"});
     TrophyContent content;
     if (node.Has("HardCurrency")) {
         content.IncludeHardCurrency = true;
@@ -66,7 +58,7 @@ TrophyContent ReadContent(const DataNode& node) {
 }
 
 TrophyDescriptor ReadLevel(const DataNode& node) {
-    RejectUnknown(node, {"Id", "Level", "Experience", "Icon", "Rank", "Content"});
+    Utils::RejectUnknownKeys(node, {"Id", "Level", "Experience", "Icon", "Rank", "Content"});
     TrophyDescriptor level;
     level.Id = ReadId(node["Id"], "a trophy id");
     level.Level = node["Level"].Int();
@@ -83,7 +75,7 @@ TrophyDescriptor ReadLevel(const DataNode& node) {
 
 TrophiesConfig TrophiesConfigReader::FromAsset(const engine::DataAsset& asset) {
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"TrophiesInWindowLimit", "Levels"});
+    Utils::RejectUnknownKeys(root, {"TrophiesInWindowLimit", "Levels"});
     TrophiesConfig config;
     config.TrophiesInWindowLimit = root.Int("TrophiesInWindowLimit", config.TrophiesInWindowLimit);
     if (config.TrophiesInWindowLimit < 1) root["TrophiesInWindowLimit"].Fail("expected 1 or more");

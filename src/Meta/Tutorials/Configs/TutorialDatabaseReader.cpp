@@ -12,6 +12,7 @@
 #include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
+#include "Utils/DataNodeKeys.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/KeptPerAssetsRoot.h"
@@ -77,15 +78,6 @@ const std::map<std::string, Kind>& Kinds() {
     return kinds;
 }
 
-// A misspelt key would silently drop a condition.
-void RejectUnknown(const DataNode& node, const std::vector<std::string>& known) {
-    for (const auto& [key, value] : node.Members()) {
-        bool listed = key == "notes";
-        for (const auto& name : known) listed = listed || name == key;
-        if (!listed) value.Fail("unknown key \"" + key + "\"");
-    }
-}
-
 std::vector<std::string> ReadIds(const DataNode& node, const std::string& key) {
     std::vector<std::string> ids;
     if (!node.Has(key)) return ids;
@@ -103,7 +95,7 @@ int32_t ReadAmount(const DataNode& node, const std::string& key) {
 }
 
 TriggerCondition ReadCondition(const DataNode& node) {
-    RejectUnknown(
+    Utils::RejectUnknownKeys(
         node, {"SceneId", "CompleteTutorial", "TutorialsToComplete", "CompleteQuest", "QuestsToComplete",
                "EnoughResources", "ResourceToHave", "EnoughSoftCurrency", "SoftCurrencyAmount", "EnoughHardCurrency",
                "HardCurrencyAmount", "TalentUnlocked", "TalentsToUnlock", "PlanetSession", "PlanetId",
@@ -123,7 +115,7 @@ TriggerCondition ReadCondition(const DataNode& node) {
     c.EnoughResources = node.Bool("EnoughResources", false);
     if (node.Has("ResourceToHave"))
         for (const auto& item : node["ResourceToHave"].Items()) {
-            RejectUnknown(item, {"Resource", "Amount"});
+            Utils::RejectUnknownKeys(item, {"Resource", "Amount"});
             ResourceCondition r{item["Resource"].String(), ReadAmount(item, "Amount")};
             if (r.Resource.empty()) item["Resource"].Fail("expected a resource id");
             c.ResourceToHave.push_back(std::move(r));
@@ -146,7 +138,7 @@ TriggerCondition ReadCondition(const DataNode& node) {
 
 TutorialDatabase TutorialDatabaseReader::FromAsset(const engine::DataAsset& asset) {
     const DataNode root = asset.Root();
-    RejectUnknown(root, {"Tutorials"});
+    Utils::RejectUnknownKeys(root, {"Tutorials"});
     TutorialDatabase database;
     std::set<std::string> ids;
     for (const auto& node : root["Tutorials"].Items()) {
@@ -158,7 +150,7 @@ TutorialDatabase TutorialDatabaseReader::FromAsset(const engine::DataAsset& asse
         if (kind == Kinds().end()) node["Type"].Fail("unknown tutorial config type \"" + type + "\" of \"" + id + "\"");
         std::vector<std::string> known{"Type", "Id", "Condition"};
         known.insert(known.end(), kind->second.fields.begin(), kind->second.fields.end());
-        RejectUnknown(node, known);
+        Utils::RejectUnknownKeys(node, known);
         if (!ids.insert(id).second) node["Id"].Fail("the tutorial id \"" + id + "\" is used twice");
         auto config = kind->second.make();
         config->Id = id;
