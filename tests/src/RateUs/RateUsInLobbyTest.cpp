@@ -122,7 +122,8 @@ TEST_F(RateUsInLobby, CanShowNeedsEveryRule) {
     const std::vector<Case> cases{
         {"all rules met", true, 0, 0, LevelResult::OutOfFuel, true},
         {"feature ended", false, 0, 0, LevelResult::OutOfFuel, false},
-        {"too little play time", true, -1, 0, LevelResult::OutOfFuel, false},
+        // Well under: the live total adds the wall-clock time of this session.
+        {"too little play time", true, -600, 0, LevelResult::OutOfFuel, false},
         {"postponed", true, 0, 60, LevelResult::OutOfFuel, false},
         {"postponement over", true, 0, -60, LevelResult::OutOfFuel, true},
         {"core destroyed", true, 0, 0, LevelResult::CoreDestroyed, false},
