@@ -37,14 +37,14 @@ engine::GameObject& Face(engine::GameObject& parent, const char* name, const cha
     return face;
 }
 
-void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Card& spec, float x) {
+void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Card& entry, float x) {
     auto* rect =
-        TemplateParts::Child(sectionObject, spec.id.c_str(), {0.5f, 0.5f}, {x, 0.f}, {kCardWidth, kCardHeight});
+        TemplateParts::Child(sectionObject, entry.id.c_str(), {0.5f, 0.5f}, {x, 0.f}, {kCardWidth, kCardHeight});
     TemplateParts::Panel(*rect, kCard);
     auto& object = *rect->GetGameObject();
     auto* card = object.AddComponent<ChestCard>();
-    card->id = spec.id;
-    card->countToBuyWithHard = spec.countToBuyWithHard;
+    card->id = entry.id;
+    card->countToBuyWithHard = entry.countToBuyWithHard;
     card->tier = TemplateParts::LabelAt(object, "Tier", {-25.f, 215.f}, {240.f, 60.f}, 26, "", kTitle);
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {0.f, 100.f}, {150.f, 150.f});
     TemplateParts::Panel(*icon, engine::Color::White())->SetSprite(engine::SpriteLibrary::Get("ui/chest_closed"));
@@ -75,7 +75,7 @@ void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Ca
     auto* bundle =
         TemplateParts::Button(object, "BuyWithHardButton", {0.5f, 0.5f}, {0.f, -220.f}, {280.f, 80.f}, kHard, "", 28);
     TemplateParts::LabelAt(*bundle->GetGameObject(), "Count", {-70.f, 0.f}, {120.f, 70.f}, 28,
-                           "x" + std::to_string(spec.countToBuyWithHard));
+                           "x" + std::to_string(entry.countToBuyWithHard));
     auto* buyWithHard = bundle->GetGameObject()->AddComponent<ChestBuyWithHardButton>();
     buyWithHard->button = bundle;
     buyWithHard->hardLabel = TemplateParts::LabelAt(*bundle->GetGameObject(), "Price", {60.f, 0.f}, {150.f, 70.f}, 28);

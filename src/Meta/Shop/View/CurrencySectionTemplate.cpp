@@ -32,20 +32,20 @@ engine::GameObject& Face(engine::GameObject& parent, const char* name) {
     return *TemplateParts::Fill(parent, name)->GetGameObject();
 }
 
-void BuildCard(engine::GameObject& sectionObject, const CurrencySectionTemplate::Card& spec, engine::Vector2 at) {
-    auto* rect = TemplateParts::Child(sectionObject, spec.packageId.empty() ? "VideoPack" : spec.packageId.c_str(),
+void BuildCard(engine::GameObject& sectionObject, const CurrencySectionTemplate::Card& entry, engine::Vector2 at) {
+    auto* rect = TemplateParts::Child(sectionObject, entry.packageId.empty() ? "VideoPack" : entry.packageId.c_str(),
                                       {0.5f, 0.5f}, at, {kCardWidth, kCardHeight});
     TemplateParts::Panel(*rect, kCard);
     auto& object = *rect->GetGameObject();
     auto* card = object.AddComponent<CurrencyPackCard>();
-    card->kind = spec.kind;
-    card->packageId = spec.packageId;
-    card->battlePassRequired = spec.battlePassRequired;
+    card->kind = entry.kind;
+    card->packageId = entry.packageId;
+    card->battlePassRequired = entry.battlePassRequired;
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {0.f, 70.f}, {110.f, 110.f});
     TemplateParts::Panel(*icon, engine::Color::White())->SetSprite(engine::SpriteLibrary::Get("ui/hard"));
     card->count = TemplateParts::LabelAt(object, "Count", {0.f, -20.f}, {260.f, 60.f}, 44, "", kGold);
 
-    const bool video = spec.kind == CurrencyPackCard::Kind::RewardedVideo;
+    const bool video = entry.kind == CurrencyPackCard::Kind::RewardedVideo;
     card->button = TemplateParts::Button(object, "Button", {0.5f, 0.5f}, {0.f, -100.f}, {250.f, 80.f},
                                          video ? kVideo : kBuy, "", 30);
     auto& buttonObject = *card->button->GetGameObject();
