@@ -62,12 +62,12 @@ AutoplayBot::AutoplayBot(AspectSource aspect, std::vector<std::string> buttons)
     : _aspect(std::move(aspect)), _buttons(std::move(buttons)) {}
 
 // The consent window's accept button (a first start waits for it), the planet popup's buy and start buttons (a
-// completed planet is replayed for hard currency), the rate-us popup's close, the lobby's play button, then the ways
-// out of the result screen that take no video.
+// completed planet is replayed for hard currency), the rate-us popup's close, the ways out of the windows a tutorial
+// left open over the lobby, the lobby's play button, then the ways out of the result screen that take no video.
 std::vector<std::string> AutoplayBot::DefaultButtons() {
-    return {"gdprAcceptButton", "openPlanetButton", "startGameplayButton", "hardStartButton",
-            PopupCloseButton,   RateUsCloseButton,  "playButton",          "nextButton",
-            "claimButton",      "collectButton",    "continueButton",      "lobbyButton"};
+    return {"gdprAcceptButton", "openPlanetButton",  "startGameplayButton", "hardStartButton", PopupCloseButton,
+            RateUsCloseButton,  "CloseWindowButton", "ExitButton",          "CloseButton",     "playButton",
+            "nextButton",       "claimButton",       "collectButton",       "continueButton",  "lobbyButton"};
 }
 
 void AutoplayBot::Attach() {
@@ -149,7 +149,41 @@ void AutoplayBot::Step() {
     }
     Release();
     if (_frame - _lastTap < TapInterval) return;
+    if (FollowTutorial() || TapTalentToBuy()) return;
     if (!TapPlanetToBuy()) TapButton();
+}
+
+bool AutoplayBot::FollowTutorial() {
+    if (!_guide) return false;
+    const TutorialGuide guide = _guide();
+    if (!guide.busy && !guide.hand && !guide.dialogue) return false;
+    if (OverlayUp()) return true;
+    // A phrase first: it is read (the tap interval's time) and moved on, as a player does; the
+    // hand of a step that talks is tapped once the robot has finished.
+    if (guide.dialogue) {
+        TapAt(*guide.dialogue);
+        ++_dialogueTaps;
+        core::Log(core::LogLevel::Info, LogChannel, "Tapped the dialogue");
+    } else if (guide.hand) {
+        TapAt(*guide.hand);
+        ++_handTaps;
+        core::Log(core::LogLevel::Info, LogChannel, "Tapped the tutorial hand");
+    }
+    return true;
+}
+
+bool AutoplayBot::TapTalentToBuy() {
+    if (!_talent) return false;
+    const TalentToBuy sight = _talent();
+    if (!sight.windowOpen) return sight.talent && TapNamed("talentsButton");
+    // The talent bought (or none wanted): out of the window, back to the runs.
+    if (!sight.talent) return TapNamed("ExitButton");
+    if (sight.selected && TapNamed("BuyButton")) return true;
+    if (!sight.node) return true;  // centred on it for the next look
+    TapAt(*sight.node);
+    ++_taps;
+    core::Log(core::LogLevel::Info, LogChannel, "Tapped the talent \"" + *sight.talent + "\"");
+    return true;
 }
 
 bool AutoplayBot::TapPlanetToBuy() {
@@ -229,23 +263,26 @@ void AutoplayBot::Release() {
 }
 
 void AutoplayBot::TapButton() {
+    for (const std::string& name : _buttons)
+        if (TapNamed(name)) return;
+}
+
+bool AutoplayBot::TapNamed(const std::string& name) {
     // The live buttons in hierarchy order, as a search by type finds them, without a walk
     // over every object (the pooled blocks too) each frame.
-    const std::vector<engine::ui::Button*> buttons = engine::LiveComponents<engine::ui::Button>::Find();
-    for (const std::string& name : _buttons) {
-        for (auto* button : buttons) {
-            if (!SameName(button->GetGameObject()->Name(), name) || !button->IsInteractable()) continue;
-            auto* rect = engine::ui::RectTransform::Of(button->GetGameObject());
-            const engine::Rect area = rect->ScreenRect();
-            if (area.width <= 0.f || area.height <= 0.f) continue;
-            // Looked for only when there is something to tap: it walks the whole scene.
-            if (OverlayUp()) return;
-            TapAt(area.Center());
-            ++_taps;
-            core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + name + "\"");
-            return;
-        }
+    for (auto* button : engine::LiveComponents<engine::ui::Button>::Find()) {
+        if (!SameName(button->GetGameObject()->Name(), name) || !button->IsInteractable()) continue;
+        auto* rect = engine::ui::RectTransform::Of(button->GetGameObject());
+        const engine::Rect area = rect->ScreenRect();
+        if (area.width <= 0.f || area.height <= 0.f) continue;
+        // Looked for only when there is something to tap: it walks the whole scene.
+        if (OverlayUp()) return false;
+        TapAt(area.Center());
+        ++_taps;
+        core::Log(core::LogLevel::Info, LogChannel, "Tapped \"" + name + "\"");
+        return true;
     }
+    return false;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TalentToBuy.h"
+#include "TutorialGuide.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 
@@ -18,8 +20,10 @@ namespace app {
 
 /// Plays the game on its own: while a run is on it holds a finger on the screen and
 /// drags it toward the core, the way a player steers with the floating joystick; when
-/// no run is on it taps the buttons that lead to the next one. It only reads the run
-/// world and the scene's buttons and feeds pointer events to the engine's input.
+/// no run is on it taps the buttons that lead to the next one. A tutorial leads it: it taps
+/// where the tutorial's hand points, moves the tutorial's dialogues on and taps nothing else
+/// while a tutorial holds the screen. It buys the talent a base mission asks for. It only
+/// reads the game and feeds pointer events to the engine's input.
 class AutoplayBot {
 public:
     static constexpr const char* LogChannel = "autoplay";
@@ -41,6 +45,10 @@ public:
     /// Where on the screen to tap to open a planet the player can buy now (its view on the
     /// lobby's map), or none.
     using PlanetToBuySource = std::function<std::optional<engine::Vector2>()>;
+    /// What the lobby's tutorials show (the hand, a dialogue, a locked lobby).
+    using GuideSource = std::function<TutorialGuide()>;
+    /// The talent a base mission asks for and the talents window's state.
+    using TalentSource = std::function<TalentToBuy()>;
     /// The object holding the planet popup's close button: while it is live, a popup is open.
     static constexpr const char* PopupCloseButton = "closePlanetPopupButton";
     /// The rate-us popup asks once the player has played a while; the bot declines.
@@ -52,6 +60,10 @@ public:
     /// Before any button, a planet that can be bought is tapped on the map, so that its
     /// popup opens and the bot buys it there and plays it.
     void SetPlanetToBuySource(PlanetToBuySource source) { _planetToBuy = std::move(source); }
+    /// Before anything else, the tutorials are followed.
+    void SetGuideSource(GuideSource source) { _guide = std::move(source); }
+    /// After the tutorials, a base mission's talent is bought when it can be paid.
+    void SetTalentSource(TalentSource source) { _talent = std::move(source); }
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
@@ -66,6 +78,8 @@ public:
     int RunsEnded() const { return _runsEnded; }
     int Taps() const { return _taps; }
     int PlanetTaps() const { return _planetTaps; }
+    int HandTaps() const { return _handTaps; }
+    int DialogueTaps() const { return _dialogueTaps; }
     int Detours() const { return _detours; }
     bool FingerDown() const { return _fingerDown; }
     /// Wall time of the longest frame so far, in milliseconds (measured between steps).
@@ -90,6 +104,11 @@ private:
     void TrackProgress(const Sight& sight);
     void Release();
     void TapButton();
+    /// True when the tutorials had their say: a tap, or a wait for them.
+    bool FollowTutorial();
+    bool TapTalentToBuy();
+    /// Taps the first live, interactable button of that name; false when there is none.
+    bool TapNamed(const std::string& name);
     bool TapPlanetToBuy();
     void TapAt(engine::Vector2 at);
 
@@ -110,7 +129,11 @@ private:
     int _runsEnded = 0;
     int _taps = 0;
     int _planetTaps = 0;
+    int _handTaps = 0;
+    int _dialogueTaps = 0;
     PlanetToBuySource _planetToBuy;
+    GuideSource _guide;
+    TalentSource _talent;
     // Progress toward the core in this run, for the way round when the ship is stuck.
     std::optional<float> _bestDistance;
     int _framesWithoutProgress = 0;

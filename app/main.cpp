@@ -295,6 +295,10 @@ int main(int argc, char** argv) {
         });
         bot.SetPlanetToBuySource(
             [&project] { return app::PlanetToBuy::Find(project.SceneContainer(Infrastructure::Scenes::Lobby)); });
+        bot.SetGuideSource(
+            [&project] { return app::TutorialGuide::Find(project.SceneContainer(Infrastructure::Scenes::Lobby)); });
+        bot.SetTalentSource(
+            [&project] { return app::TalentToBuy::Find(project.SceneContainer(Infrastructure::Scenes::Lobby)); });
         if (line.autoplay) bot.Attach();
         // The generated sprites are made over the first frames (the chosen planet's level
         // is read aside by the application's services), so that the run's scene does

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "AutoplayBot.h"
 #include "Game/Blocks/Ecs/Components/BlockId.h"
@@ -205,6 +207,102 @@ TEST(AutoplayBot, OutsideARunTapsTheFirstNamedButtonThatIsThere) {
     overlay->canvas->SetEnabled(false);
     w.Frames(2);
     EXPECT_EQ(plays, 3);
+}
+
+// Buttons on the run's HUD canvas, counting their clicks.
+struct ButtonBoard {
+    std::map<std::string, int> clicks;
+    std::map<std::string, engine::ui::Button*> buttons;
+
+    engine::ui::Button* Add(const std::string& name, Vector2 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->GetTransform()->SetParent(engine::GameObject::Find("Hud")->GetTransform(), false);
+        auto* rect = engine::ui::RectTransform::Of(go);
+        rect->SetSizeDelta({120.f, 80.f});
+        rect->SetAnchoredPosition(at);
+        go->AddComponent<engine::ui::Image>();
+        auto* button = go->AddComponent<engine::ui::Button>();
+        button->OnClick().AddListener([this, name] { ++clicks[name]; });
+        buttons[name] = button;
+        return button;
+    }
+    Vector2 At(const std::string& name) const {
+        return engine::ui::RectTransform::Of(buttons.at(name)->GetGameObject())->ScreenRect().Center();
+    }
+};
+
+TEST(AutoplayBot, FollowsATutorialAndTapsNothingElseWhileItHoldsTheScreen) {
+    BotWorld w;
+    w.worldLoaded = false;
+    ButtonBoard board;
+    board.Add("playButton", {0.f, -600.f});
+    board.Add("Box", {0.f, 0.f});         // a dialogue's box
+    board.Add("Target", {300.f, 300.f});  // what the hand points at, on no list of the bot
+    app::TutorialGuide guide;
+    w.bot.SetGuideSource([&] { return guide; });
+
+    guide.busy = true;  // a shade, or a hand not drawn yet
+    w.Frames(app::AutoplayBot::TapInterval * 2);
+    EXPECT_EQ(board.clicks["playButton"], 0) << "waits while a tutorial holds the screen";
+
+    guide.dialogue = board.At("Box");
+    guide.hand = board.At("Target");
+    w.Frames(3);
+    EXPECT_EQ(board.clicks["Box"], 1) << "the robot's phrase is moved on before the hand is followed";
+    EXPECT_EQ(board.clicks["Target"], 0);
+    w.Frames(app::AutoplayBot::TapInterval);
+    EXPECT_EQ(board.clicks["Box"], 2) << "a phrase a tap interval after the last tap";
+
+    guide.dialogue.reset();
+    w.Frames(app::AutoplayBot::TapInterval);
+    EXPECT_EQ(board.clicks["Target"], 1) << "the hand's fingertip is tapped through the input";
+    EXPECT_EQ(w.bot.HandTaps(), 1);
+    EXPECT_EQ(w.bot.DialogueTaps(), 2);
+
+    guide = {};
+    w.Frames(app::AutoplayBot::TapInterval);
+    EXPECT_EQ(board.clicks["playButton"], 1) << "with the tutorial gone the bot plays on";
+    EXPECT_EQ(board.clicks["Target"], 1);
+}
+
+TEST(AutoplayBot, BuysTheTalentAMissionAsksForThroughTheTalentsWindow) {
+    BotWorld w;
+    w.worldLoaded = false;
+    ButtonBoard board;
+    for (const char* name : {"playButton", "talentsButton", "Node", "BuyButton", "ExitButton"})
+        board.Add(name, {0.f, static_cast<float>(board.buttons.size()) * 150.f - 600.f});
+    app::TalentToBuy sight;
+    w.bot.SetTalentSource([&] { return sight; });
+    struct Case {
+        const char* what;
+        bool windowOpen;
+        bool talent;
+        bool nodeOnScreen;
+        bool selected;
+        const char* tapped;  // null: nothing
+    };
+    const Case cases[] = {
+        {"no mission talent: the runs go on", false, false, false, false, "playButton"},
+        {"a talent to buy: the window is opened", false, true, false, false, "talentsButton"},
+        {"in the window, off screen: waits for the centring", true, true, false, false, nullptr},
+        {"in the window: the node", true, true, true, false, "Node"},
+        {"its panel open: buy", true, true, true, true, "BuyButton"},
+        {"bought: out of the window", true, false, false, false, "ExitButton"},
+    };
+    for (const Case& c : cases) {
+        sight = {};
+        sight.windowOpen = c.windowOpen;
+        if (c.talent) sight.talent = "planetology_talent";
+        if (c.nodeOnScreen) sight.node = board.At("Node");
+        sight.selected = c.selected;
+        board.buttons["ExitButton"]->SetInteractable(c.windowOpen);  // only an open window has one
+        const auto before = board.clicks;
+        w.Frames(app::AutoplayBot::TapInterval);
+        for (const auto& [name, button] : board.buttons) {
+            const int taps = board.clicks[name] - (before.count(name) ? before.at(name) : 0);
+            EXPECT_EQ(taps, c.tapped && name == c.tapped ? 1 : 0) << c.what << ": " << name;
+        }
+    }
 }
 
 }  // namespace

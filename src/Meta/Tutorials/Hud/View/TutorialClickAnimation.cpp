@@ -1,6 +1,7 @@
 #include "Meta/Tutorials/Hud/View/TutorialClickAnimation.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveComponents.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiTweens.h"
@@ -8,6 +9,10 @@
 #include <utility>
 
 namespace Meta::Tutorials::Hud::View {
+
+TutorialClickAnimation::TutorialClickAnimation() { engine::LiveComponents<TutorialClickAnimation>::Add(this); }
+
+TutorialClickAnimation::~TutorialClickAnimation() { engine::LiveComponents<TutorialClickAnimation>::Remove(this); }
 
 void TutorialClickAnimation::Run() {
     _tapping.Kill();

@@ -11,6 +11,11 @@ namespace Meta::Tutorials::Hud::View {
 /// The tutorials' pointing hand: it taps by rocking about z between two angles.
 class TutorialClickAnimation : public engine::Component {
 public:
+    // Listed as live so that whoever follows the hands (the autoplay bot) finds them
+    // without a walk over the scene.
+    TutorialClickAnimation();
+    ~TutorialClickAnimation() override;
+
     engine::Handle<engine::ui::Image> Pointer;
     float Duration = 0.5f;
     float StartAngle = 0;
