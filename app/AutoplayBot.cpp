@@ -148,14 +148,17 @@ void AutoplayBot::Step() {
         return;
     }
     Release();
+    const TutorialGuide guide = _guide ? _guide() : TutorialGuide{};
+    if (!guide.hand)
+        _handSince.reset();
+    else if (!_handSince)
+        _handSince = _frame;
     if (_frame - _lastTap < TapInterval) return;
-    if (FollowTutorial() || TapTalentToBuy()) return;
+    if (FollowTutorial(guide) || TapTalentToBuy()) return;
     if (!TapPlanetToBuy()) TapButton();
 }
 
-bool AutoplayBot::FollowTutorial() {
-    if (!_guide) return false;
-    const TutorialGuide guide = _guide();
+bool AutoplayBot::FollowTutorial(const TutorialGuide& guide) {
     if (!guide.busy && !guide.hand && !guide.dialogue) return false;
     if (OverlayUp()) return true;
     // A phrase first: it is read (the tap interval's time) and moved on, as a player does; the
@@ -164,7 +167,7 @@ bool AutoplayBot::FollowTutorial() {
         TapAt(*guide.dialogue);
         ++_dialogueTaps;
         core::Log(core::LogLevel::Info, LogChannel, "Tapped the dialogue");
-    } else if (guide.hand) {
+    } else if (guide.hand && _frame - *_handSince >= HandSettleFrames) {
         TapAt(*guide.hand);
         ++_handTaps;
         core::Log(core::LogLevel::Info, LogChannel, "Tapped the tutorial hand");

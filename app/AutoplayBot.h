@@ -33,6 +33,9 @@ public:
     /// Frames between two taps on buttons: long enough for what a tap opens (a window,
     /// a scene change) to take over before the bot looks for a button again.
     static constexpr int TapInterval = 120;
+    /// Frames a tutorial's hand is on the screen before the bot taps it, as a player takes it in:
+    /// what it points at may still be moving into place.
+    static constexpr int HandSettleFrames = 30;
     /// Frames without getting closer to the core before the bot tries a way round.
     static constexpr int StuckFrames = 180;
     /// Frames of one try round, at DetourDegrees off the straight line.
@@ -105,7 +108,7 @@ private:
     void Release();
     void TapButton();
     /// True when the tutorials had their say: a tap, or a wait for them.
-    bool FollowTutorial();
+    bool FollowTutorial(const TutorialGuide& guide);
     bool TapTalentToBuy();
     /// Taps the first live, interactable button of that name; false when there is none.
     bool TapNamed(const std::string& name);
@@ -133,6 +136,7 @@ private:
     int _dialogueTaps = 0;
     PlanetToBuySource _planetToBuy;
     GuideSource _guide;
+    std::optional<int64_t> _handSince;
     TalentSource _talent;
     // Progress toward the core in this run, for the way round when the ship is stuck.
     std::optional<float> _bestDistance;

@@ -18,6 +18,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace app {
 
 namespace {
@@ -45,10 +49,17 @@ std::optional<engine::Vector2> Fingertip(const engine::ui::Image& pointer, di::C
     return engine::Vector2{screen.x, screen.y};
 }
 
+bool IsPlay(const std::string& name) {
+    static const std::string play = "playbutton";
+    return name.size() == play.size() && std::equal(name.begin(), name.end(), play.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 // The tutorials lock the lobby by switching its buttons off; Play is the one always there.
 bool LobbyLocked() {
     for (auto* button : engine::LiveComponents<engine::ui::Button>::Find())
-        if (button->GetGameObject()->Name() == "playButton") return !button->IsInteractable();
+        if (IsPlay(button->GetGameObject()->Name())) return !button->IsInteractable();
     return false;
 }
 
