@@ -1,5 +1,6 @@
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
 
+#include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 #include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
@@ -60,14 +61,101 @@ Kind CoreGameplay() {
             }};
 }
 
+std::vector<std::string> ReadIds(const DataNode& node, const std::string& key);
+int32_t ReadAmount(const DataNode& node, const std::string& key);
+
+// An id field of a talent tutorial: left out it stays empty, given it names something.
+std::string TalentTutorialId(const DataNode& node, const std::string& key) {
+    if (!node.Has(key)) return {};
+    std::string id = node[key].String();
+    if (id.empty()) node[key].Fail("expected an id");
+    return id;
+}
+
+// A dialogue field of a talent tutorial: the dialogue authored for the tutorial's id under
+// the field's name. Without one the tutorial would stop at that step, so the load fails.
+std::shared_ptr<const Dialogues::Configs::DialogueConfig> TalentTutorialDialogue(
+    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
+    const std::string& field) {
+    const auto found = dialogues.find(field);
+    if (found == dialogues.end() || !found->second)
+        node["Id"].Fail("no dialogue \"" + field + "\" for \"" + tutorialId + "\" in " +
+                        Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
+    return found->second;
+}
+
+Kind UpgradeFuel() {
+    return {[] { return std::make_shared<UpgradeFuelTutorialConfig>(); },
+            {"TalentToOpenId", "RequiredResourceId", "RequiredResourceAmount", "Quests", "ClickAnimationFadeInDuration",
+             "TalentButtonClickAnimationDelay", "TalentNodeShadeDuration", "TalentNodeClickAnimationDelay",
+             "TalentNodeCenterOffset", "ZoomDelay", "ZoomScale", "ZoomDuration", "ResetDelay", "ResetDuration",
+             "ClickOnExitTimer"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<UpgradeFuelTutorialConfig&>(config);
+                c.TalentToOpenId = TalentTutorialId(node, "TalentToOpenId");
+                c.RequiredResourceId = TalentTutorialId(node, "RequiredResourceId");
+                c.RequiredResourceAmount = ReadAmount(node, "RequiredResourceAmount");
+                c.Quests = ReadIds(node, "Quests");
+                c.ClickAnimationFadeInDuration =
+                    ReadSeconds(node, "ClickAnimationFadeInDuration", c.ClickAnimationFadeInDuration);
+                c.TalentButtonClickAnimationDelay =
+                    ReadSeconds(node, "TalentButtonClickAnimationDelay", c.TalentButtonClickAnimationDelay);
+                c.TalentNodeShadeDuration = ReadSeconds(node, "TalentNodeShadeDuration", c.TalentNodeShadeDuration);
+                c.TalentNodeClickAnimationDelay =
+                    ReadSeconds(node, "TalentNodeClickAnimationDelay", c.TalentNodeClickAnimationDelay);
+                if (node.Has("TalentNodeCenterOffset"))
+                    c.TalentNodeCenterOffset = node["TalentNodeCenterOffset"].Vec2();
+                c.ZoomDelay = ReadSeconds(node, "ZoomDelay", c.ZoomDelay);
+                c.ZoomScale = node.Float("ZoomScale", c.ZoomScale);
+                if (!(c.ZoomScale > 0.f)) node["ZoomScale"].Fail("expected a scale above 0");
+                c.ZoomDuration = ReadSeconds(node, "ZoomDuration", c.ZoomDuration);
+                c.ResetDelay = ReadSeconds(node, "ResetDelay", c.ResetDelay);
+                c.ResetDuration = ReadSeconds(node, "ResetDuration", c.ResetDuration);
+                c.ClickOnExitTimer = ReadSeconds(node, "ClickOnExitTimer", c.ClickOnExitTimer);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.TalentMechanicDialogue = TalentTutorialDialogue(node, dialogues, c.Id, "TalentMechanicDialogue");
+                c.TalentTreeDialogue = TalentTutorialDialogue(node, dialogues, c.Id, "TalentTreeDialogue");
+            }};
+}
+
+Kind UpgradeDrone() {
+    return {[] { return std::make_shared<UpgradeDroneTutorialConfig>(); },
+            {"TalentToOpenId", "DroneQuestId", "PlanetologyQuestId", "TutorialClickFadeDuration",
+             "TalentMechanicButtonHighlightDuration", "TalentNodeClickDelay", "TalentNodeCenterOffset",
+             "ClickAnimationFadeDuration", "BuyButtonClickAnimationDelay", "ClickOnExitTimer"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<UpgradeDroneTutorialConfig&>(config);
+                c.TalentToOpenId = TalentTutorialId(node, "TalentToOpenId");
+                c.DroneQuestId = TalentTutorialId(node, "DroneQuestId");
+                c.PlanetologyQuestId = TalentTutorialId(node, "PlanetologyQuestId");
+                c.TutorialClickFadeDuration =
+                    ReadSeconds(node, "TutorialClickFadeDuration", c.TutorialClickFadeDuration);
+                c.TalentMechanicButtonHighlightDuration =
+                    ReadSeconds(node, "TalentMechanicButtonHighlightDuration", c.TalentMechanicButtonHighlightDuration);
+                c.TalentNodeClickDelay = ReadSeconds(node, "TalentNodeClickDelay", c.TalentNodeClickDelay);
+                if (node.Has("TalentNodeCenterOffset"))
+                    c.TalentNodeCenterOffset = node["TalentNodeCenterOffset"].Vec2();
+                c.ClickAnimationFadeDuration =
+                    ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
+                c.BuyButtonClickAnimationDelay =
+                    ReadSeconds(node, "BuyButtonClickAnimationDelay", c.BuyButtonClickAnimationDelay);
+                c.ClickOnExitTimer = ReadSeconds(node, "ClickOnExitTimer", c.ClickOnExitTimer);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.CoreResourceExplanationDialogue =
+                    TalentTutorialDialogue(node, dialogues, c.Id, "CoreResourceExplanationDialogue");
+                c.CoreResourceRequirementsDialogue =
+                    TalentTutorialDialogue(node, dialogues, c.Id, "CoreResourceRequirementsDialogue");
+            }};
+}
+
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"CoreGameplayTutorialConfig", CoreGameplay()},
-        {"UpgradeFuelTutorialConfig", Plain<UpgradeFuelTutorialConfig>()},
+        {"UpgradeFuelTutorialConfig", UpgradeFuel()},
         {"IronMiningStepOneTutorialConfig", Plain<IronMiningStepOneTutorialConfig>()},
         {"IronMiningStepTwoTutorialConfig", Plain<IronMiningStepTwoTutorialConfig>()},
         {"CoreDestructionTutorialConfig", Plain<CoreDestructionTutorialConfig>()},
-        {"UpgradeDroneTutorialConfig", Plain<UpgradeDroneTutorialConfig>()},
+        {"UpgradeDroneTutorialConfig", UpgradeDrone()},
         {"UnlockNewPlanetTutorialConfig", Plain<UnlockNewPlanetTutorialConfig>()},
         {"MeltingTutorialConfig", Plain<MeltingTutorialConfig>()},
         {"CraftingTutorialConfig", Plain<CraftingTutorialConfig>()},

@@ -3,13 +3,19 @@
 #include "GameLogs/GameDebug.h"
 #include "Meta/Tutorials/Base/ITutorial.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
+#include "Meta/Tutorials/Scenarios/UpgradeDrone/UpgradeDroneTutorial.h"
+#include "Meta/Tutorials/Scenarios/UpgradeFuel/UpgradeFuelTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
 TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {
     Register<Configs::CoreGameplayTutorialConfig, Scenarios::CoreGameplay::CoreGameplayTutorial>();
+    Register<Configs::UpgradeFuelTutorialConfig, Scenarios::UpgradeFuel::UpgradeFuelTutorial>();
+    Register<Configs::UpgradeDroneTutorialConfig, Scenarios::UpgradeDrone::UpgradeDroneTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(

@@ -2,6 +2,8 @@
 
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
 #include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
 #include "platform/engine/DataAsset.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +91,92 @@ TEST(TutorialDatabaseReader, ReadsTheCoreGameplayFieldsWithTheirDefaultsAndOnlyO
              R"({"Tutorials": [{"Type": "CoreGameplayTutorialConfig", "Id": "A", "HUDFadeDuration": -1}]})",
              R"({"Tutorials": [{"Type": "CoreGameplayTutorialConfig", "Id": "A", "InGameTextPosition": "up"}]})",
              R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "A", "ReachPlanetDistance": 9}]})",
+         }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Read(bad), engine::DataAssetError);
+    }
+}
+
+TEST(TutorialDatabaseReader, ReadsTheTalentTutorialsWithTheirDefaultsAndTheirAuthoredDialogues) {
+    using Meta::Tutorials::Configs::UpgradeDroneTutorialConfig;
+    using Meta::Tutorials::Configs::UpgradeFuelTutorialConfig;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "TalentToOpenId": "fuel_talent",
+         "RequiredResourceId": "stone", "RequiredResourceAmount": 20, "Quests": ["q_first_fuel", "q_mine_iron"],
+         "TalentNodeCenterOffset": [10, -100], "ZoomScale": 0.5, "ZoomDuration": 2, "ClickOnExitTimer": 0},
+        {"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1", "TalentToOpenId": "drone_talent",
+         "DroneQuestId": "q_open_drone", "PlanetologyQuestId": "q_open_planetology", "TalentNodeClickDelay": 1.5}]})");
+    ASSERT_EQ(database.Tutorials.size(), 2u);
+    const auto& fuel = dynamic_cast<const UpgradeFuelTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_EQ(fuel.TalentToOpenId, "fuel_talent");
+    EXPECT_EQ(fuel.RequiredResourceId, "stone");
+    EXPECT_EQ(fuel.RequiredResourceAmount, 20);
+    EXPECT_EQ(fuel.Quests, (std::vector<std::string>{"q_first_fuel", "q_mine_iron"}));
+    EXPECT_FLOAT_EQ(fuel.TalentNodeCenterOffset.x, 10.f);
+    EXPECT_FLOAT_EQ(fuel.TalentNodeCenterOffset.y, -100.f);
+    EXPECT_FLOAT_EQ(fuel.ZoomScale, 0.5f);
+    EXPECT_FLOAT_EQ(fuel.ZoomDuration, 2.f);
+    EXPECT_FLOAT_EQ(fuel.ClickOnExitTimer, 0.f);
+    EXPECT_FLOAT_EQ(fuel.ClickAnimationFadeInDuration, 0.25f);
+    EXPECT_FLOAT_EQ(fuel.TalentButtonClickAnimationDelay, 0.75f);
+    EXPECT_FLOAT_EQ(fuel.TalentNodeShadeDuration, 0.75f);
+    EXPECT_FLOAT_EQ(fuel.TalentNodeClickAnimationDelay, 2.f);
+    EXPECT_FLOAT_EQ(fuel.ZoomDelay, 0.5f);
+    EXPECT_FLOAT_EQ(fuel.ResetDelay, 0.5f);
+    EXPECT_FLOAT_EQ(fuel.ResetDuration, 0.5f);
+    ASSERT_NE(fuel.TalentMechanicDialogue, nullptr);
+    ASSERT_NE(fuel.TalentTreeDialogue, nullptr);
+    EXPECT_NE(fuel.TalentMechanicDialogue, fuel.TalentTreeDialogue);
+    EXPECT_FALSE(fuel.TalentTreeDialogue->Steps.empty());
+
+    const auto& drone = dynamic_cast<const UpgradeDroneTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_EQ(drone.TalentToOpenId, "drone_talent");
+    EXPECT_EQ(drone.DroneQuestId, "q_open_drone");
+    EXPECT_EQ(drone.PlanetologyQuestId, "q_open_planetology");
+    EXPECT_FLOAT_EQ(drone.TalentNodeClickDelay, 1.5f);
+    EXPECT_FLOAT_EQ(drone.TutorialClickFadeDuration, 0.25f);
+    EXPECT_FLOAT_EQ(drone.TalentMechanicButtonHighlightDuration, 0.75f);
+    EXPECT_FLOAT_EQ(drone.TalentNodeCenterOffset.y, -250.f);
+    EXPECT_FLOAT_EQ(drone.ClickAnimationFadeDuration, 0.25f);
+    EXPECT_FLOAT_EQ(drone.BuyButtonClickAnimationDelay, 0.75f);
+    EXPECT_FLOAT_EQ(drone.ClickOnExitTimer, 2.5f);
+    ASSERT_NE(drone.CoreResourceExplanationDialogue, nullptr);
+    ASSERT_NE(drone.CoreResourceRequirementsDialogue, nullptr);
+
+    // Left out, a config keeps its constructor's values.
+    const UpgradeFuelTutorialConfig plain;
+    EXPECT_TRUE(plain.TalentToOpenId.empty());
+    EXPECT_EQ(plain.RequiredResourceAmount, 0);
+    EXPECT_FLOAT_EQ(plain.TalentNodeCenterOffset.y, -250.f);
+    EXPECT_FLOAT_EQ(plain.ZoomScale, 0.4f);
+    EXPECT_FLOAT_EQ(plain.ZoomDuration, 3.f);
+    EXPECT_FLOAT_EQ(plain.ClickOnExitTimer, 2.5f);
+}
+
+TEST(TutorialDatabaseReader, RefusesBadTalentTutorialFieldsAndATutorialWithoutItsDialogues) {
+    try {
+        Read(R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_9"}]})");
+        FAIL() << "a tutorial without its dialogues was read";
+    } catch (const engine::DataAssetError& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("tutorials.json"), HasSubstr("UPGRADE_DRONE_9"),
+                                        HasSubstr("CoreResourceExplanationDialogue")));
+    }
+    for (const char* bad : {
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "Quests": [""]}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "Quests": "q_a"}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "TalentToOpenId": ""}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1",
+                                "RequiredResourceAmount": -1}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "ZoomScale": 0}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1", "ZoomDelay": -1}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1",
+                                "TalentNodeCenterOffset": [0]}]})",
+             R"({"Tutorials": [{"Type": "UpgradeFuelTutorialConfig", "Id": "UPGRADE_FUEL_1",
+                                "TalentMechanicDialogue": "fuel_talent_mechanic"}]})",
+             R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1", "DroneQuestId": ""}]})",
+             R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1",
+                                "ClickOnExitTimer": -2}]})",
+             R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1", "Quests": []}]})",
          }) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Read(bad), engine::DataAssetError);
