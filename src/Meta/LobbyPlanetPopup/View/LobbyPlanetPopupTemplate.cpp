@@ -185,7 +185,9 @@ void BuildInfoViews(LobbyPlanetPopupView& view, engine::GameObject& panel) {
     tutorial->OpenPlanetButton = lockedView->buyButton;
     tutorial->OpenPlanetAnchor = lockedView->buyButton->GetGameObject()->GetTransform();
     auto& shine = Node(locked, "OpenPlanetButtonShine", {0.f, 0.f}, {540.f, 140.f});
-    TemplateParts::Panel(*engine::ui::RectTransform::Of(&shine), engine::Color(1.f, 1.f, 0.6f, 0.25f));
+    // Drawn over the button, so it must let the taps through to it.
+    TemplateParts::Panel(*engine::ui::RectTransform::Of(&shine), engine::Color(1.f, 1.f, 0.6f, 0.25f))
+        ->SetRaycastTarget(false);
     shine.SetActive(false);
     tutorial->OpenPlanetButtonShine = &shine;
     view.tutorialElements = tutorial;

@@ -72,9 +72,27 @@ std::string TalentTutorialId(const DataNode& node, const std::string& key) {
     return id;
 }
 
+std::string ReadRequiredId(const DataNode& node, const std::string& key) {
+    if (!node.Has(key)) node.Fail("expected \"" + key + "\"");
+    std::string id = node[key].String();
+    if (id.empty()) node[key].Fail("expected an id");
+    return id;
+}
+
 // A dialogue field of a talent tutorial: the dialogue authored for the tutorial's id under
 // the field's name. Without one the tutorial would stop at that step, so the load fails.
 std::shared_ptr<const Dialogues::Configs::DialogueConfig> TalentTutorialDialogue(
+    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
+    const std::string& field) {
+    const auto found = dialogues.find(field);
+    if (found == dialogues.end() || !found->second)
+        node["Id"].Fail("no dialogue \"" + field + "\" for \"" + tutorialId + "\" in " +
+                        Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
+    return found->second;
+}
+
+// Dialogues are not in the entry: each comes from the tutorial dialogues asset by field name.
+std::shared_ptr<const Dialogues::Configs::DialogueConfig> PlanetTutorialDialogue(
     const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
     const std::string& field) {
     const auto found = dialogues.find(field);
@@ -148,15 +166,71 @@ Kind UpgradeDrone() {
             }};
 }
 
+Kind UnlockNewPlanet() {
+    return {
+        [] { return std::make_shared<UnlockNewPlanetTutorialConfig>(); },
+        {"PlanetId", "UnlockNewPlanetQuest", "TutorialClickFadeDuration", "CameraFinalPosition", "CameraMoveDuration",
+         "FocusedPlanetScale", "PlanetScaleDuration", "PlanetHighlightSize", "PlanetHighlightDuration",
+         "PlanetClickDelay", "PlanetHighlightOffset", "PlanetClickAnimationOffset", "PlanetRaycastHoleSize"},
+        [](const DataNode& node, TutorialConfig& config) {
+            auto& c = static_cast<UnlockNewPlanetTutorialConfig&>(config);
+            c.PlanetId = ReadRequiredId(node, "PlanetId");
+            c.UnlockNewPlanetQuest = ReadRequiredId(node, "UnlockNewPlanetQuest");
+            c.TutorialClickFadeDuration = ReadSeconds(node, "TutorialClickFadeDuration", c.TutorialClickFadeDuration);
+            if (node.Has("CameraFinalPosition")) c.CameraFinalPosition = node["CameraFinalPosition"].Vec3();
+            c.CameraMoveDuration = ReadSeconds(node, "CameraMoveDuration", c.CameraMoveDuration);
+            c.FocusedPlanetScale = node.Float("FocusedPlanetScale", c.FocusedPlanetScale);
+            if (!(c.FocusedPlanetScale > 0.f)) node["FocusedPlanetScale"].Fail("expected a scale above 0");
+            c.PlanetScaleDuration = ReadSeconds(node, "PlanetScaleDuration", c.PlanetScaleDuration);
+            c.PlanetHighlightSize = node.Float("PlanetHighlightSize", c.PlanetHighlightSize);
+            if (!(c.PlanetHighlightSize > 0.f)) node["PlanetHighlightSize"].Fail("expected a size above 0");
+            c.PlanetHighlightDuration = ReadSeconds(node, "PlanetHighlightDuration", c.PlanetHighlightDuration);
+            c.PlanetClickDelay = ReadSeconds(node, "PlanetClickDelay", c.PlanetClickDelay);
+            if (node.Has("PlanetHighlightOffset")) c.PlanetHighlightOffset = node["PlanetHighlightOffset"].Vec3();
+            if (node.Has("PlanetClickAnimationOffset"))
+                c.PlanetClickAnimationOffset = node["PlanetClickAnimationOffset"].Vec3();
+            if (node.Has("PlanetRaycastHoleSize")) {
+                c.PlanetRaycastHoleSize = node["PlanetRaycastHoleSize"].Vec3();
+                if (!(c.PlanetRaycastHoleSize.x > 0.f && c.PlanetRaycastHoleSize.y > 0.f))
+                    node["PlanetRaycastHoleSize"].Fail("expected a width and a height above 0");
+            }
+            const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+            c.UnlockNewPlanetDialog = PlanetTutorialDialogue(node, dialogues, c.Id, "UnlockNewPlanetDialog");
+        }};
+}
+
+Kind IronMiningStepOne() {
+    return {[] { return std::make_shared<IronMiningStepOneTutorialConfig>(); },
+            {"QuestId", "ClickAnimationFadeDuration"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<IronMiningStepOneTutorialConfig&>(config);
+                c.QuestId = ReadRequiredId(node, "QuestId");
+                c.ClickAnimationFadeDuration =
+                    ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.NewExperienceDialogue = PlanetTutorialDialogue(node, dialogues, c.Id, "NewExperienceDialogue");
+            }};
+}
+
+// The quest-wait kinds: a quest id and nothing else.
+template <class T>
+Kind QuestOnly() {
+    return {[] { return std::make_shared<T>(); },
+            {"QuestId"},
+            [](const DataNode& node, TutorialConfig& config) {
+                static_cast<T&>(config).QuestId = ReadRequiredId(node, "QuestId");
+            }};
+}
+
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"CoreGameplayTutorialConfig", CoreGameplay()},
         {"UpgradeFuelTutorialConfig", UpgradeFuel()},
-        {"IronMiningStepOneTutorialConfig", Plain<IronMiningStepOneTutorialConfig>()},
-        {"IronMiningStepTwoTutorialConfig", Plain<IronMiningStepTwoTutorialConfig>()},
-        {"CoreDestructionTutorialConfig", Plain<CoreDestructionTutorialConfig>()},
+        {"IronMiningStepOneTutorialConfig", IronMiningStepOne()},
+        {"IronMiningStepTwoTutorialConfig", QuestOnly<IronMiningStepTwoTutorialConfig>()},
+        {"CoreDestructionTutorialConfig", QuestOnly<CoreDestructionTutorialConfig>()},
         {"UpgradeDroneTutorialConfig", UpgradeDrone()},
-        {"UnlockNewPlanetTutorialConfig", Plain<UnlockNewPlanetTutorialConfig>()},
+        {"UnlockNewPlanetTutorialConfig", UnlockNewPlanet()},
         {"MeltingTutorialConfig", Plain<MeltingTutorialConfig>()},
         {"CraftingTutorialConfig", Plain<CraftingTutorialConfig>()},
         {"FreeModuleTutorialConfig", Plain<FreeModuleTutorialConfig>()},

@@ -2,11 +2,19 @@
 
 #include "GameLogs/GameDebug.h"
 #include "Meta/Tutorials/Base/ITutorial.h"
+#include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
+#include "Meta/Tutorials/Scenarios/CoreDestruction/CoreDestructionTutorial.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
+#include "Meta/Tutorials/Scenarios/IronMiningStepOne/IronMiningStepOneTutorial.h"
+#include "Meta/Tutorials/Scenarios/IronMiningStepTwo/IronMiningStepTwoTutorial.h"
+#include "Meta/Tutorials/Scenarios/UnlockNewPlanet/UnlockNewPlanetTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeDrone/UpgradeDroneTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeFuel/UpgradeFuelTutorial.h"
 
@@ -15,7 +23,11 @@ namespace Meta::Tutorials::Factories {
 TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {
     Register<Configs::CoreGameplayTutorialConfig, Scenarios::CoreGameplay::CoreGameplayTutorial>();
     Register<Configs::UpgradeFuelTutorialConfig, Scenarios::UpgradeFuel::UpgradeFuelTutorial>();
+    Register<Configs::IronMiningStepOneTutorialConfig, Scenarios::IronMiningStepOne::IronMiningStepOneTutorial>();
+    Register<Configs::IronMiningStepTwoTutorialConfig, Scenarios::IronMiningStepTwo::IronMiningStepTwoTutorial>();
+    Register<Configs::CoreDestructionTutorialConfig, Scenarios::CoreDestruction::CoreDestructionTutorial>();
     Register<Configs::UpgradeDroneTutorialConfig, Scenarios::UpgradeDrone::UpgradeDroneTutorial>();
+    Register<Configs::UnlockNewPlanetTutorialConfig, Scenarios::UnlockNewPlanet::UnlockNewPlanetTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(

@@ -1,6 +1,10 @@
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
 
+#include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
+#include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
@@ -192,6 +196,104 @@ TEST(TutorialDatabaseReader, TheShippedDatabaseStartsWithTheCoreGameplayTutorial
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->Condition.SceneId, TutorialSceneId::Gameplay);
     EXPECT_GT(core->ReachPlanetDistance, 7.3f) << "the first planet's surface, farther than the code's default";
+}
+
+TEST(TutorialDatabaseReader, ReadsThePlanetAndMiningKindsWithTheirDialogues) {
+    using namespace Meta::Tutorials::Configs;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "UnlockNewPlanetTutorialConfig", "Id": "UNLOCK_NEW_PLANET_1", "PlanetId": "p_2",
+         "UnlockNewPlanetQuest": "q_buy_p2", "TutorialClickFadeDuration": 0.5, "CameraFinalPosition": [-9, -3, -20],
+         "CameraMoveDuration": 2, "FocusedPlanetScale": 1.25, "PlanetScaleDuration": 0.75, "PlanetHighlightSize": 4,
+         "PlanetHighlightDuration": 0.25, "PlanetClickDelay": 1, "PlanetHighlightOffset": [0, 0.5, 0],
+         "PlanetClickAnimationOffset": [0.5, -0.5, 0], "PlanetRaycastHoleSize": [320, 280, 0]},
+        {"Type": "IronMiningStepOneTutorialConfig", "Id": "IRON_MINING_1", "QuestId": "q_mine_iron",
+         "ClickAnimationFadeDuration": 0.5},
+        {"Type": "IronMiningStepTwoTutorialConfig", "Id": "IRON_MINING_2", "QuestId": "q_mine_iron"},
+        {"Type": "CoreDestructionTutorialConfig", "Id": "CORE_DESTRUCTION_1", "QuestId": "q_core_crystal"}]})");
+    ASSERT_EQ(database.Tutorials.size(), 4u);
+    const auto& planet = dynamic_cast<const UnlockNewPlanetTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_EQ(planet.PlanetId, "p_2");
+    EXPECT_EQ(planet.UnlockNewPlanetQuest, "q_buy_p2");
+    EXPECT_FLOAT_EQ(planet.TutorialClickFadeDuration, 0.5f);
+    EXPECT_EQ(planet.CameraFinalPosition, (engine::Vector3{-9.f, -3.f, -20.f}));
+    EXPECT_FLOAT_EQ(planet.CameraMoveDuration, 2.f);
+    EXPECT_FLOAT_EQ(planet.FocusedPlanetScale, 1.25f);
+    EXPECT_FLOAT_EQ(planet.PlanetScaleDuration, 0.75f);
+    EXPECT_FLOAT_EQ(planet.PlanetHighlightSize, 4.f);
+    EXPECT_FLOAT_EQ(planet.PlanetHighlightDuration, 0.25f);
+    EXPECT_FLOAT_EQ(planet.PlanetClickDelay, 1.f);
+    EXPECT_EQ(planet.PlanetHighlightOffset, (engine::Vector3{0.f, 0.5f, 0.f}));
+    EXPECT_EQ(planet.PlanetClickAnimationOffset, (engine::Vector3{0.5f, -0.5f, 0.f}));
+    EXPECT_FLOAT_EQ(planet.PlanetRaycastHoleSize.x, 320.f);
+    EXPECT_FLOAT_EQ(planet.PlanetRaycastHoleSize.y, 280.f);
+    ASSERT_NE(planet.UnlockNewPlanetDialog, nullptr) << "from the tutorial dialogues, by field name";
+    EXPECT_FALSE(planet.UnlockNewPlanetDialog->Steps.empty());
+    const auto& one = dynamic_cast<const IronMiningStepOneTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_EQ(one.QuestId, "q_mine_iron");
+    EXPECT_FLOAT_EQ(one.ClickAnimationFadeDuration, 0.5f);
+    ASSERT_NE(one.NewExperienceDialogue, nullptr);
+    EXPECT_FALSE(one.NewExperienceDialogue->Steps.empty());
+    EXPECT_EQ(dynamic_cast<const IronMiningStepTwoTutorialConfig&>(*database.Tutorials[2]).QuestId, "q_mine_iron");
+    EXPECT_EQ(dynamic_cast<const CoreDestructionTutorialConfig&>(*database.Tutorials[3]).QuestId, "q_core_crystal");
+}
+
+TEST(TutorialDatabaseReader, ThePlanetAndMiningKindsKeepTheirDefaultsAndRefuseWhatCannotRun) {
+    using namespace Meta::Tutorials::Configs;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "UnlockNewPlanetTutorialConfig", "Id": "UNLOCK_NEW_PLANET_1", "PlanetId": "p_2",
+         "UnlockNewPlanetQuest": "q_buy_p2"},
+        {"Type": "IronMiningStepOneTutorialConfig", "Id": "IRON_MINING_1", "QuestId": "q_mine_iron"}]})");
+    const auto& planet = dynamic_cast<const UnlockNewPlanetTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_FLOAT_EQ(planet.TutorialClickFadeDuration, 0.25f);
+    EXPECT_FLOAT_EQ(planet.CameraMoveDuration, 1.f);
+    EXPECT_FLOAT_EQ(planet.FocusedPlanetScale, 1.5f);
+    EXPECT_FLOAT_EQ(planet.PlanetScaleDuration, 0.5f);
+    EXPECT_FLOAT_EQ(planet.PlanetHighlightSize, 150.f);
+    EXPECT_FLOAT_EQ(planet.PlanetHighlightDuration, 0.5f);
+    EXPECT_FLOAT_EQ(planet.PlanetClickDelay, 0.5f);
+    EXPECT_EQ(planet.PlanetRaycastHoleSize, (engine::Vector3{300.f, 300.f, 300.f}));
+    EXPECT_EQ(planet.CameraFinalPosition, engine::Vector3{});
+    const auto& one = dynamic_cast<const IronMiningStepOneTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_FLOAT_EQ(one.ClickAnimationFadeDuration, 0.25f);
+
+    const std::string planetEntry = R"({"Type": "UnlockNewPlanetTutorialConfig", "Id": "UNLOCK_NEW_PLANET_1", )";
+    const std::string planetAndQuest = planetEntry + R"("PlanetId": "p_2", "UnlockNewPlanetQuest": "q_buy_p2", )";
+    struct Case {
+        const char* what;
+        std::string entry;
+        const char* named;  // what the message names
+    };
+    const std::vector<Case> cases{
+        {"no planet", planetEntry + R"("UnlockNewPlanetQuest": "q_buy_p2"})", "PlanetId"},
+        {"an empty quest", planetEntry + R"("PlanetId": "p_2", "UnlockNewPlanetQuest": ""})", "UnlockNewPlanetQuest"},
+        {"negative seconds", planetAndQuest + R"("PlanetClickDelay": -1})", "PlanetClickDelay"},
+        {"no focus scale", planetAndQuest + R"("FocusedPlanetScale": 0})", "FocusedPlanetScale"},
+        {"a flat hole", planetAndQuest + R"("PlanetRaycastHoleSize": [0, 300, 0]})", "PlanetRaycastHoleSize"},
+        {"a dialogue in the entry", planetAndQuest + R"("UnlockNewPlanetDialog": "new_planet"})",
+         "UnlockNewPlanetDialog"},
+        {"a tutorial without its dialogue",
+         R"({"Type": "UnlockNewPlanetTutorialConfig", "Id": "UNLOCK_NEW_PLANET_9", "PlanetId": "p_2",
+             "UnlockNewPlanetQuest": "q_buy_p2"})",
+         "UnlockNewPlanetDialog"},
+        {"a mining tutorial without its dialogue",
+         R"({"Type": "IronMiningStepOneTutorialConfig", "Id": "IRON_MINING_9", "QuestId": "q_mine_iron"})",
+         "NewExperienceDialogue"},
+        {"a quest wait without its quest", R"({"Type": "IronMiningStepTwoTutorialConfig", "Id": "IRON_MINING_2"})",
+         "QuestId"},
+        {"a field of another kind",
+         R"({"Type": "CoreDestructionTutorialConfig", "Id": "CORE_DESTRUCTION_1", "QuestId": "q_core_crystal",
+             "ClickAnimationFadeDuration": 1})",
+         "ClickAnimationFadeDuration"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Read(R"({"Tutorials": [)" + c.entry + "]}");
+            ADD_FAILURE() << "read";
+        } catch (const engine::DataAssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.named));
+        }
+    }
 }
 
 }  // namespace
