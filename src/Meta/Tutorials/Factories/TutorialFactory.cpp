@@ -3,13 +3,22 @@
 #include "GameLogs/GameDebug.h"
 #include "Meta/Tutorials/Base/ITutorial.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
+#include "Meta/Tutorials/Scenarios/FreeModule/FreeModuleTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleDeploy/ModuleDeployTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleMerge/ModuleMergeTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
 TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {
     Register<Configs::CoreGameplayTutorialConfig, Scenarios::CoreGameplay::CoreGameplayTutorial>();
+    Register<Configs::FreeModuleTutorialConfig, Scenarios::FreeModule::FreeModuleTutorial>();
+    Register<Configs::ModuleDeployTutorialConfig, Scenarios::ModuleDeploy::ModuleDeployTutorial>();
+    Register<Configs::ModuleMergeTutorialConfig, Scenarios::ModuleMerge::ModuleMergeTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(
