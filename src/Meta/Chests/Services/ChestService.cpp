@@ -99,6 +99,7 @@ std::optional<Data::DropResult> ChestService::Open(const std::string& id, const 
         << " Module type: " << NameOf(content.ModuleType) << "\n"
         << " Shuttle stars: " << content.ShuttleStars;
     GameDebug::Log<ChestLog>(log.str());
+    _onOpened.Raise(id);
     _onUpdate.Raise();
     return result;
 }
@@ -110,6 +111,7 @@ std::optional<Data::DropResult> ChestService::OpenConcreteModule(const std::stri
     if (!CanOpen(chestId, useCollectedChest)) return std::nullopt;
     const int32_t openingNumber = Save().GetOpenings(chestId) + 1;
     RecordOpening(chest, openingNumber, method, useCollectedChest, addRvCooldown);
+    _onOpened.Raise(chestId);
     _onUpdate.Raise();
     Data::DropResult result;
     result.ChestId = chestId;

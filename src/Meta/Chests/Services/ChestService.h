@@ -85,6 +85,8 @@ public:
 
     /// After every create and opening, and whenever the save record raises its own.
     core::Event<>& OnUpdate() { return _onUpdate; }
+    /// After every opening, with the chest's id, before OnUpdate.
+    core::Event<std::string>& OnOpened() { return _onOpened; }
 
     /// The content of opening number `openingNumber` (counting this one): the guarantee
     /// of that number, else a walk of the groups in ascending chance.
@@ -106,6 +108,7 @@ private:
     RandomSource _random;
     Clock _clock;
     core::Event<> _onUpdate;
+    core::Event<std::string> _onOpened;
     core::Subscription _saveUpdates;
 };
 

@@ -68,6 +68,9 @@ void ModuleViewTemplate::BuildDraggable(engine::GameObject& go) {
     draggable->baseModuleView = card;
     card->view = view;
     card->draggable = draggable;
+    // The tutorials point at and uncover the whole card.
+    card->tutorialClick = &go;
+    card->tutorialHighlight = &go;
 }
 
 }  // namespace Meta::Modules::View

@@ -142,7 +142,6 @@ void BuildInventory(engine::GameObject& root, ModulesWindowView& view, ModulesTu
     auto* rect = TemplateParts::Child(root, "InventoryPanel", {0.5f, 0.5f}, {0.f, -330.f}, {1000.f, 760.f});
     TemplateParts::Panel(*rect, kPanel);
     tutorial.InventoryPanel = rect;
-    tutorial.MergeAndInventoryAreaHighlight = rect->GetGameObject();
     auto& object = *rect->GetGameObject();
     auto* panel = object.AddComponent<ModulesInventoryPanel>();
 
@@ -323,6 +322,11 @@ void ModulesWindowTemplate::Build(engine::GameObject& root) {
     BuildBreakSlot(root);
     BuildRolls(root, *view);
     BuildInventory(root, *view, *tutorial);
+    // From the inventory's bottom to the tab area's top: a merge needs the cards and the
+    // merge panel's button alike.
+    tutorial->MergeAndInventoryAreaHighlight =
+        TemplateParts::Child(root, "MergeAndInventoryArea", {0.5f, 0.5f}, {0.f, -20.f}, {1000.f, 1380.f})
+            ->GetGameObject();
     BuildDragCopy(root, *view);
     BuildRollInfoPanel(root, *view);
     BuildBreakPanel(root, *view);

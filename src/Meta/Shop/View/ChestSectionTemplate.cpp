@@ -48,7 +48,6 @@ void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Ca
     card->tier = TemplateParts::LabelAt(object, "Tier", {-25.f, 215.f}, {240.f, 60.f}, 26, "", kTitle);
     auto* icon = TemplateParts::Child(object, "Icon", {0.5f, 0.5f}, {0.f, 100.f}, {150.f, 150.f});
     TemplateParts::Panel(*icon, engine::Color::White())->SetSprite(engine::SpriteLibrary::Get("ui/chest_closed"));
-    card->tutorialClick = icon;
     for (int i = 0; i < 2; ++i) {
         TemplateParts::LabelAt(object, "GuaranteeTitle", {-70.f, -5.f - 40.f * i}, {160.f, 40.f}, 22,
                                i == 0 ? "RARE IN" : "EPIC IN");
@@ -71,6 +70,8 @@ void BuildCard(engine::GameObject& sectionObject, const ChestSectionTemplate::Ca
     openButton->openHardRoot = &hard;
     openButton->hardLabel = TemplateParts::Label(hard, "Label", {280.f, 90.f}, 34, "");
     card->openButton = openButton;
+    // The hand taps what opens the chest.
+    card->tutorialClick = engine::ui::RectTransform::Of(&openObject);
 
     auto* bundle =
         TemplateParts::Button(object, "BuyWithHardButton", {0.5f, 0.5f}, {0.f, -220.f}, {280.f, 80.f}, kHard, "", 28);

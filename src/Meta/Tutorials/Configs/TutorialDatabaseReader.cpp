@@ -13,6 +13,7 @@
 #include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
+#include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 #include "Utils/DataNodeKeys.h"
 #include "Utils/EnumTable.h"
 #include "platform/engine/DataAsset.h"
@@ -82,6 +83,17 @@ std::string ReadRequiredId(const DataNode& node, const std::string& key) {
 // A dialogue field of a talent tutorial: the dialogue authored for the tutorial's id under
 // the field's name. Without one the tutorial would stop at that step, so the load fails.
 std::shared_ptr<const Dialogues::Configs::DialogueConfig> TalentTutorialDialogue(
+    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
+    const std::string& field) {
+    const auto found = dialogues.find(field);
+    if (found == dialogues.end() || !found->second)
+        node["Id"].Fail("no dialogue \"" + field + "\" for \"" + tutorialId + "\" in " +
+                        Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
+    return found->second;
+}
+
+// A module tutorial's dialogue field, from the tutorial dialogues' list, never from the entry.
+std::shared_ptr<const Dialogues::Configs::DialogueConfig> ModuleTutorialDialogue(
     const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
     const std::string& field) {
     const auto found = dialogues.find(field);
@@ -222,6 +234,57 @@ Kind QuestOnly() {
             }};
 }
 
+std::string ReadModuleTutorialId(const DataNode& node, const std::string& key) {
+    const std::string id = node.String(key, "");
+    if (node.Has(key) && id.empty()) node[key].Fail("expected an id");
+    return id;
+}
+
+Kind FreeModule() {
+    return {[] { return std::make_shared<FreeModuleTutorialConfig>(); },
+            {"QuestId", "ChestId", "ModuleId", "ScrollDelay", "ScrollY", "ScrollDuration", "ChestFocusDuration"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<FreeModuleTutorialConfig&>(config);
+                c.QuestId = ReadModuleTutorialId(node, "QuestId");
+                c.ChestId = ReadModuleTutorialId(node, "ChestId");
+                c.ModuleId = ReadModuleTutorialId(node, "ModuleId");
+                c.ScrollDelay = ReadSeconds(node, "ScrollDelay", c.ScrollDelay);
+                c.ScrollY = node.Float("ScrollY", c.ScrollY);
+                c.ScrollDuration = ReadSeconds(node, "ScrollDuration", c.ScrollDuration);
+                c.ChestFocusDuration = ReadSeconds(node, "ChestFocusDuration", c.ChestFocusDuration);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.FreeRewardDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "FreeRewardDialogue");
+            }};
+}
+
+Kind ModuleDeploy() {
+    return {[] { return std::make_shared<ModuleDeployTutorialConfig>(); },
+            {"ClickAnimationStartAngle", "ClickAnimationEndAngle"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<ModuleDeployTutorialConfig&>(config);
+                c.ClickAnimationStartAngle = node.Float("ClickAnimationStartAngle", c.ClickAnimationStartAngle);
+                c.ClickAnimationEndAngle = node.Float("ClickAnimationEndAngle", c.ClickAnimationEndAngle);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.DeployModuleDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "DeployModuleDialogue");
+                c.DroneUpgradeDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "DroneUpgradeDialogue");
+            }};
+}
+
+Kind ModuleMerge() {
+    return {[] { return std::make_shared<ModuleMergeTutorialConfig>(); },
+            {"ClickAnimationStartAngle", "ClickAnimationEndAngle", "ClickAnimationFadeDuration"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<ModuleMergeTutorialConfig&>(config);
+                c.ClickAnimationStartAngle = node.Float("ClickAnimationStartAngle", c.ClickAnimationStartAngle);
+                c.ClickAnimationEndAngle = node.Float("ClickAnimationEndAngle", c.ClickAnimationEndAngle);
+                c.ClickAnimationFadeDuration =
+                    ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.StartMergeDialog = ModuleTutorialDialogue(node, dialogues, c.Id, "StartMergeDialog");
+                c.EndMergeDialog = ModuleTutorialDialogue(node, dialogues, c.Id, "EndMergeDialog");
+            }};
+}
+
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"CoreGameplayTutorialConfig", CoreGameplay()},
@@ -233,9 +296,9 @@ const std::map<std::string, Kind>& Kinds() {
         {"UnlockNewPlanetTutorialConfig", UnlockNewPlanet()},
         {"MeltingTutorialConfig", Plain<MeltingTutorialConfig>()},
         {"CraftingTutorialConfig", Plain<CraftingTutorialConfig>()},
-        {"FreeModuleTutorialConfig", Plain<FreeModuleTutorialConfig>()},
-        {"ModuleDeployTutorialConfig", Plain<ModuleDeployTutorialConfig>()},
-        {"ModuleMergeTutorialConfig", Plain<ModuleMergeTutorialConfig>()},
+        {"FreeModuleTutorialConfig", FreeModule()},
+        {"ModuleDeployTutorialConfig", ModuleDeploy()},
+        {"ModuleMergeTutorialConfig", ModuleMerge()},
     };
     return kinds;
 }

@@ -9,6 +9,9 @@
 #include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
+#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "Meta/Tutorials/Scenarios/CoreDestruction/CoreDestructionTutorial.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
@@ -17,6 +20,9 @@
 #include "Meta/Tutorials/Scenarios/UnlockNewPlanet/UnlockNewPlanetTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeDrone/UpgradeDroneTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeFuel/UpgradeFuelTutorial.h"
+#include "Meta/Tutorials/Scenarios/FreeModule/FreeModuleTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleDeploy/ModuleDeployTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleMerge/ModuleMergeTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
@@ -28,6 +34,9 @@ TutorialFactory::TutorialFactory(di::Container& container) : _container(containe
     Register<Configs::CoreDestructionTutorialConfig, Scenarios::CoreDestruction::CoreDestructionTutorial>();
     Register<Configs::UpgradeDroneTutorialConfig, Scenarios::UpgradeDrone::UpgradeDroneTutorial>();
     Register<Configs::UnlockNewPlanetTutorialConfig, Scenarios::UnlockNewPlanet::UnlockNewPlanetTutorial>();
+    Register<Configs::FreeModuleTutorialConfig, Scenarios::FreeModule::FreeModuleTutorial>();
+    Register<Configs::ModuleDeployTutorialConfig, Scenarios::ModuleDeploy::ModuleDeployTutorial>();
+    Register<Configs::ModuleMergeTutorialConfig, Scenarios::ModuleMerge::ModuleMergeTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(

@@ -1,9 +1,12 @@
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
 
+#include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 #include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
@@ -181,6 +184,71 @@ TEST(TutorialDatabaseReader, RefusesBadTalentTutorialFieldsAndATutorialWithoutIt
              R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1",
                                 "ClickOnExitTimer": -2}]})",
              R"({"Tutorials": [{"Type": "UpgradeDroneTutorialConfig", "Id": "UPGRADE_DRONE_1", "Quests": []}]})",
+         }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Read(bad), engine::DataAssetError);
+    }
+}
+
+TEST(TutorialDatabaseReader, ReadsTheModuleTutorialsWithTheirDefaultsAndTheirDialoguesByFieldName) {
+    using namespace Meta::Tutorials::Configs;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "FreeModuleTutorialConfig", "Id": "FREE_MODULE_1", "QuestId": "q_set_module", "ChestId": "chest_1",
+         "ModuleId": "module_drill", "ScrollDelay": 0.5, "ScrollY": 0, "ScrollDuration": 1, "ChestFocusDuration": 2},
+        {"Type": "ModuleDeployTutorialConfig", "Id": "MODULE_DEPLOY_1", "ClickAnimationStartAngle": 10,
+         "ClickAnimationEndAngle": -30},
+        {"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_MERGE_1", "ClickAnimationFadeDuration": 0.5}]})");
+    const auto& free = dynamic_cast<const FreeModuleTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_EQ(free.QuestId, "q_set_module");
+    EXPECT_EQ(free.ChestId, "chest_1");
+    EXPECT_EQ(free.ModuleId, "module_drill");
+    EXPECT_FLOAT_EQ(free.ScrollDelay, 0.5f);
+    EXPECT_FLOAT_EQ(free.ScrollY, 0.f);
+    EXPECT_FLOAT_EQ(free.ScrollDuration, 1.f);
+    EXPECT_FLOAT_EQ(free.ChestFocusDuration, 2.f);
+    const auto shipped = Meta::Dialogues::Configs::DialogueConfigReader::TutorialDialogues("FREE_MODULE_1");
+    ASSERT_NE(free.FreeRewardDialogue, nullptr);
+    EXPECT_EQ(free.FreeRewardDialogue->Steps.size(), shipped.at("FreeRewardDialogue")->Steps.size());
+
+    const auto left = Read(R"({"Tutorials": [{"Type": "FreeModuleTutorialConfig", "Id": "FREE_MODULE_1"}]})");
+    const auto& defaults = dynamic_cast<const FreeModuleTutorialConfig&>(*left.Tutorials[0]);
+    EXPECT_TRUE(defaults.QuestId.empty());
+    EXPECT_FLOAT_EQ(defaults.ScrollDelay, 1.f);
+    EXPECT_FLOAT_EQ(defaults.ScrollY, 1500.f);
+    EXPECT_FLOAT_EQ(defaults.ScrollDuration, 1.5f);
+    EXPECT_FLOAT_EQ(defaults.ChestFocusDuration, 1.5f);
+
+    const auto& deploy = dynamic_cast<const ModuleDeployTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_FLOAT_EQ(deploy.ClickAnimationStartAngle, 10.f);
+    EXPECT_FLOAT_EQ(deploy.ClickAnimationEndAngle, -30.f);
+    EXPECT_NE(deploy.DeployModuleDialogue, nullptr);
+    EXPECT_NE(deploy.DroneUpgradeDialogue, nullptr);
+    EXPECT_NE(deploy.DeployModuleDialogue, deploy.DroneUpgradeDialogue);
+
+    const auto& merge = dynamic_cast<const ModuleMergeTutorialConfig&>(*database.Tutorials[2]);
+    EXPECT_FLOAT_EQ(merge.ClickAnimationStartAngle, 0.f);
+    EXPECT_FLOAT_EQ(merge.ClickAnimationEndAngle, -60.f);
+    EXPECT_FLOAT_EQ(merge.ClickAnimationFadeDuration, 0.5f);
+    EXPECT_NE(merge.StartMergeDialog, nullptr);
+    EXPECT_NE(merge.EndMergeDialog, nullptr);
+}
+
+TEST(TutorialDatabaseReader, RefusesAModuleTutorialWithoutItsDialoguesOrWithBadFields) {
+    try {
+        Read(R"({"Tutorials": [{"Type": "ModuleDeployTutorialConfig", "Id": "MODULE_DEPLOY_9"}]})");
+        FAIL() << "a tutorial without its dialogues was read";
+    } catch (const engine::DataAssetError& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("DeployModuleDialogue"), HasSubstr("MODULE_DEPLOY_9")));
+    }
+    for (const char* bad : {
+             R"({"Tutorials": [{"Type": "FreeModuleTutorialConfig", "Id": "FREE_MODULE_1", "ChestId": ""}]})",
+             R"({"Tutorials": [{"Type": "FreeModuleTutorialConfig", "Id": "FREE_MODULE_1", "ScrollDuration": -1}]})",
+             R"({"Tutorials": [{"Type": "FreeModuleTutorialConfig", "Id": "FREE_MODULE_1",
+                                "FreeRewardDialogue": "free_module_reward"}]})",
+             R"({"Tutorials": [{"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_MERGE_1",
+                                "ClickAnimationFadeDuration": -0.25}]})",
+             R"({"Tutorials": [{"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_MERGE_1", "ScrollY": 3}]})",
+             R"({"Tutorials": [{"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_DEPLOY_1"}]})",
          }) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Read(bad), engine::DataAssetError);
