@@ -3,13 +3,19 @@
 #include "GameLogs/GameDebug.h"
 #include "Meta/Tutorials/Base/ITutorial.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
+#include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
+#include "Meta/Tutorials/Scenarios/Crafting/CraftingTutorial.h"
+#include "Meta/Tutorials/Scenarios/Melting/MeltingTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
 TutorialFactory::TutorialFactory(di::Container& container) : _container(container) {
     Register<Configs::CoreGameplayTutorialConfig, Scenarios::CoreGameplay::CoreGameplayTutorial>();
+    Register<Configs::MeltingTutorialConfig, Scenarios::Melting::MeltingTutorial>();
+    Register<Configs::CraftingTutorialConfig, Scenarios::Crafting::CraftingTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(
