@@ -145,14 +145,17 @@ void InventoryWindowTemplate::Build(engine::GameObject& root) {
                     BuildPanel<MeltingInventoryResourceView>(root, "MeltingPanel", InventoryCategory::Melting)};
     view->saleWidget = BuildSaleWidget(root);
 
+    // The tutorials lead through the feature tabs, the ones that open the crafting and
+    // melting windows, not through the category tabs of the held resources.
     auto* tutorial = root.AddComponent<InventoryTutorialElements>();
-    tutorial->DefaultTab = resources->button;
-    tutorial->CraftingTab = crafted->button;
-    tutorial->MeltingTab = melted->button;
-    tutorial->CraftingTabAnchor = engine::ui::RectTransform::Of(crafted->GetGameObject());
-    tutorial->MeltingTabAnchor = engine::ui::RectTransform::Of(melted->GetGameObject());
-    tutorial->CraftingTabHighlight = engine::ui::RectTransform::Of(crafted->GetGameObject());
-    tutorial->MeltingTabHighlight = engine::ui::RectTransform::Of(melted->GetGameObject());
+    auto* features = view->featureTabs.Get();
+    tutorial->DefaultTab = features->inventoryButton;
+    tutorial->CraftingTab = features->craftButton;
+    tutorial->MeltingTab = features->meltButton;
+    tutorial->CraftingTabAnchor = engine::ui::RectTransform::Of(features->craftButton->GetGameObject());
+    tutorial->MeltingTabAnchor = engine::ui::RectTransform::Of(features->meltButton->GetGameObject());
+    tutorial->CraftingTabHighlight = tutorial->CraftingTabAnchor;
+    tutorial->MeltingTabHighlight = tutorial->MeltingTabAnchor;
     view->tutorial = tutorial;
 
     auto* close =

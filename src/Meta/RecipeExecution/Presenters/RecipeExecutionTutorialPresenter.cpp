@@ -45,14 +45,23 @@ View::RecipeExecutionSlotView* RecipeExecutionTutorialPresenter::GetRecipeSlotVi
     return slots ? slots->FindSlotView(recipeId) : nullptr;
 }
 
+View::RecipeExecutionView* RecipeExecutionTutorialPresenter::ShownView() const {
+    for (const auto type : {RecipeExecutionType::Melting, RecipeExecutionType::Crafting})
+        if (auto* execution = ViewOf(type); execution && execution->GetGameObject()->ActiveInHierarchy())
+            return execution;
+    return nullptr;
+}
+
 engine::ui::RectTransform* RecipeExecutionTutorialPresenter::GetCraftingArea() const {
-    auto* view = _view.Get();
-    return view && view->Tutorial() ? view->Tutorial()->CraftingHighlightArea.Get() : nullptr;
+    auto* execution = ShownView();
+    auto* slots = execution ? execution->SlotsHandler.Get() : nullptr;
+    return slots ? slots->root.Get() : nullptr;
 }
 
 engine::ui::RectTransform* RecipeExecutionTutorialPresenter::GetRecipesArea() const {
-    auto* view = _view.Get();
-    return view && view->Tutorial() ? view->Tutorial()->RecipesHighlightArea.Get() : nullptr;
+    auto* execution = ShownView();
+    auto* recipes = execution ? execution->RecipesHandlerView.Get() : nullptr;
+    return recipes ? recipes->root.Get() : nullptr;
 }
 
 }  // namespace Meta::RecipeExecution::Presenters

@@ -20,11 +20,14 @@ public:
     View::RecipeView* GetRecipeView(RecipeExecutionType type, const std::string& recipeId) const;
     /// The slot busy with that recipe; null when none is.
     View::RecipeExecutionSlotView* GetRecipeSlotView(RecipeExecutionType type, const std::string& recipeId) const;
+    /// The execution slots and the recipes of the type on screen: the window shows one at a
+    /// time, and a hidden view's area would show nothing through the shade.
     engine::ui::RectTransform* GetCraftingArea() const;
     engine::ui::RectTransform* GetRecipesArea() const;
 
 private:
     View::RecipeExecutionView* ViewOf(RecipeExecutionType type) const;
+    View::RecipeExecutionView* ShownView() const;
 
     engine::Handle<View::RecipeExecutionWindowView> _view;
 };

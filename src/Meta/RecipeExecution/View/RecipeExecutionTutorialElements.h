@@ -3,7 +3,6 @@
 #include "Meta/RecipeExecution/View/RecipeExecutionView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Meta::RecipeExecution::View {
 
@@ -12,8 +11,6 @@ class RecipeExecutionTutorialElements : public engine::Component {
 public:
     engine::Handle<RecipeExecutionView> Melting;
     engine::Handle<RecipeExecutionView> Crafting;
-    engine::Handle<engine::ui::RectTransform> CraftingHighlightArea;
-    engine::Handle<engine::ui::RectTransform> RecipesHighlightArea;
 };
 
 }  // namespace Meta::RecipeExecution::View

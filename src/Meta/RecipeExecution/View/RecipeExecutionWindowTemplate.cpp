@@ -254,8 +254,6 @@ void RecipeExecutionWindowTemplate::Build(engine::GameObject& root,
     auto* tutorial = root.AddComponent<RecipeExecutionTutorialElements>();
     tutorial->Melting = view->meltingView;
     tutorial->Crafting = view->craftingView;
-    tutorial->CraftingHighlightArea = view->craftingView->SlotsHandler->root;
-    tutorial->RecipesHighlightArea = view->craftingView->RecipesHandlerView->root;
     view->tutorial = tutorial;
 
     for (int kind = 0; kind < 2; ++kind) {

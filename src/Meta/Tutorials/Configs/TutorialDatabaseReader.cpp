@@ -285,6 +285,64 @@ Kind ModuleMerge() {
             }};
 }
 
+// The tutorial's authored dialogue of one of its config's fields; none fails the load.
+std::shared_ptr<const Dialogues::Configs::DialogueConfig> ReadDialogue(
+    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& found, const std::string& tutorialId,
+    const std::string& field) {
+    const auto dialogue = found.find(field);
+    if (dialogue == found.end() || !dialogue->second)
+        node.Fail("no dialogue \"" + field + "\" for the tutorial \"" + tutorialId + "\" in " +
+                  Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
+    return dialogue->second;
+}
+
+int32_t ReadCount(const DataNode& node, const std::string& key, int32_t fallback) {
+    const int32_t count = node.Int(key, fallback);
+    if (count < 0) node[key].Fail("expected 0 or more");
+    return count;
+}
+
+Kind Crafting() {
+    return {[] { return std::make_shared<CraftingTutorialConfig>(); },
+            {"QuestId", "RecipeId", "ClickAnimationFadeDuration", "RequiredResourceId", "RequiredResourceAmount",
+             "CraftingTabFocusDuration", "ClickAnimationStartAngle"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<CraftingTutorialConfig&>(config);
+                c.QuestId = node.String("QuestId", c.QuestId);
+                c.RecipeId = node.String("RecipeId", c.RecipeId);
+                c.ClickAnimationFadeDuration =
+                    ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
+                c.RequiredResourceId = node.String("RequiredResourceId", c.RequiredResourceId);
+                c.RequiredResourceAmount = ReadCount(node, "RequiredResourceAmount", c.RequiredResourceAmount);
+                c.CraftingTabFocusDuration = ReadSeconds(node, "CraftingTabFocusDuration", c.CraftingTabFocusDuration);
+                c.ClickAnimationStartAngle = node.Float("ClickAnimationStartAngle", c.ClickAnimationStartAngle);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.CraftingExplanationDialogue = ReadDialogue(node, dialogues, c.Id, "CraftingExplanationDialogue");
+            }};
+}
+
+Kind Melting() {
+    return {[] { return std::make_shared<MeltingTutorialConfig>(); },
+            {"QuestId", "RecipeId", "ClickAnimationFadeDuration", "RequiredResourceId", "RequiredResourceAmount",
+             "MeltingTabFocusDuration", "RecipeFocusDuration", "RecipeClickDelay"},
+            [](const DataNode& node, TutorialConfig& config) {
+                auto& c = static_cast<MeltingTutorialConfig&>(config);
+                c.QuestId = node.String("QuestId", c.QuestId);
+                c.RecipeId = node.String("RecipeId", c.RecipeId);
+                c.ClickAnimationFadeDuration =
+                    ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
+                c.RequiredResourceId = node.String("RequiredResourceId", c.RequiredResourceId);
+                c.RequiredResourceAmount = ReadCount(node, "RequiredResourceAmount", c.RequiredResourceAmount);
+                c.MeltingTabFocusDuration = ReadSeconds(node, "MeltingTabFocusDuration", c.MeltingTabFocusDuration);
+                c.RecipeFocusDuration = ReadSeconds(node, "RecipeFocusDuration", c.RecipeFocusDuration);
+                c.RecipeClickDelay = ReadSeconds(node, "RecipeClickDelay", c.RecipeClickDelay);
+                const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
+                c.FinishMeltingDialogue = ReadDialogue(node, dialogues, c.Id, "FinishMeltingDialogue");
+                c.StartMeltingDialogue = ReadDialogue(node, dialogues, c.Id, "StartMeltingDialogue");
+                c.MeltingExplanationDialogue = ReadDialogue(node, dialogues, c.Id, "MeltingExplanationDialogue");
+            }};
+}
+
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"CoreGameplayTutorialConfig", CoreGameplay()},
@@ -294,8 +352,8 @@ const std::map<std::string, Kind>& Kinds() {
         {"CoreDestructionTutorialConfig", QuestOnly<CoreDestructionTutorialConfig>()},
         {"UpgradeDroneTutorialConfig", UpgradeDrone()},
         {"UnlockNewPlanetTutorialConfig", UnlockNewPlanet()},
-        {"MeltingTutorialConfig", Plain<MeltingTutorialConfig>()},
-        {"CraftingTutorialConfig", Plain<CraftingTutorialConfig>()},
+        {"MeltingTutorialConfig", Melting()},
+        {"CraftingTutorialConfig", Crafting()},
         {"FreeModuleTutorialConfig", FreeModule()},
         {"ModuleDeployTutorialConfig", ModuleDeploy()},
         {"ModuleMergeTutorialConfig", ModuleMerge()},

@@ -4,25 +4,29 @@
 #include "Meta/Tutorials/Base/ITutorial.h"
 #include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
+#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
+#include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
-#include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
-#include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
-#include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
 #include "Meta/Tutorials/Logs/TutorialLog.h"
 #include "Meta/Tutorials/Scenarios/CoreDestruction/CoreDestructionTutorial.h"
 #include "Meta/Tutorials/Scenarios/CoreGameplay/CoreGameplayTutorial.h"
+#include "Meta/Tutorials/Scenarios/Crafting/CraftingTutorial.h"
+#include "Meta/Tutorials/Scenarios/FreeModule/FreeModuleTutorial.h"
 #include "Meta/Tutorials/Scenarios/IronMiningStepOne/IronMiningStepOneTutorial.h"
 #include "Meta/Tutorials/Scenarios/IronMiningStepTwo/IronMiningStepTwoTutorial.h"
+#include "Meta/Tutorials/Scenarios/Melting/MeltingTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleDeploy/ModuleDeployTutorial.h"
+#include "Meta/Tutorials/Scenarios/ModuleMerge/ModuleMergeTutorial.h"
 #include "Meta/Tutorials/Scenarios/UnlockNewPlanet/UnlockNewPlanetTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeDrone/UpgradeDroneTutorial.h"
 #include "Meta/Tutorials/Scenarios/UpgradeFuel/UpgradeFuelTutorial.h"
-#include "Meta/Tutorials/Scenarios/FreeModule/FreeModuleTutorial.h"
-#include "Meta/Tutorials/Scenarios/ModuleDeploy/ModuleDeployTutorial.h"
-#include "Meta/Tutorials/Scenarios/ModuleMerge/ModuleMergeTutorial.h"
 
 namespace Meta::Tutorials::Factories {
 
@@ -37,6 +41,8 @@ TutorialFactory::TutorialFactory(di::Container& container) : _container(containe
     Register<Configs::FreeModuleTutorialConfig, Scenarios::FreeModule::FreeModuleTutorial>();
     Register<Configs::ModuleDeployTutorialConfig, Scenarios::ModuleDeploy::ModuleDeployTutorial>();
     Register<Configs::ModuleMergeTutorialConfig, Scenarios::ModuleMerge::ModuleMergeTutorial>();
+    Register<Configs::MeltingTutorialConfig, Scenarios::Melting::MeltingTutorial>();
+    Register<Configs::CraftingTutorialConfig, Scenarios::Crafting::CraftingTutorial>();
 }
 
 std::shared_ptr<Base::ITutorial> TutorialFactory::CreateTutorial(

@@ -3,12 +3,14 @@
 #include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 #include "Meta/Tutorials/Configs/CoreDestructionTutorialConfig.h"
 #include "Meta/Tutorials/Configs/CoreGameplayTutorialConfig.h"
+#include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
 #include "Meta/Tutorials/Configs/FreeModuleTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepOneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/IronMiningStepTwoTutorialConfig.h"
+#include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
 #include "Meta/Tutorials/Configs/ModuleDeployTutorialConfig.h"
-#include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/ModuleMergeTutorialConfig.h"
+#include "Meta/Tutorials/Configs/UnlockNewPlanetTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
 #include "platform/engine/DataAsset.h"
@@ -250,6 +252,81 @@ TEST(TutorialDatabaseReader, RefusesAModuleTutorialWithoutItsDialoguesOrWithBadF
              R"({"Tutorials": [{"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_MERGE_1", "ScrollY": 3}]})",
              R"({"Tutorials": [{"Type": "ModuleMergeTutorialConfig", "Id": "MODULE_DEPLOY_1"}]})",
          }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Read(bad), engine::DataAssetError);
+    }
+}
+
+TEST(TutorialDatabaseReader, ReadsTheCraftingAndMeltingFieldsWithTheirDefaultsAndTheirAuthoredDialogues) {
+    using Meta::Tutorials::Configs::CraftingTutorialConfig;
+    using Meta::Tutorials::Configs::MeltingTutorialConfig;
+    const auto database = Read(R"({"Tutorials": [
+        {"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1", "QuestId": "q_open_crafting", "RecipeId": "iron_plate",
+         "ClickAnimationFadeDuration": 0.5, "RequiredResourceId": "iron_ingot", "RequiredResourceAmount": 3,
+         "CraftingTabFocusDuration": 1, "ClickAnimationStartAngle": -45},
+        {"Type": "MeltingTutorialConfig", "Id": "MELTING_1", "QuestId": "q_open_melting", "RecipeId": "iron_ingot",
+         "ClickAnimationFadeDuration": 0.1, "RequiredResourceId": "iron_ore", "RequiredResourceAmount": 10,
+         "MeltingTabFocusDuration": 0.5, "RecipeFocusDuration": 0.75, "RecipeClickDelay": 1.5}]})");
+    const auto& crafting = dynamic_cast<const CraftingTutorialConfig&>(*database.Tutorials[0]);
+    EXPECT_EQ(crafting.QuestId, "q_open_crafting");
+    EXPECT_EQ(crafting.RecipeId, "iron_plate");
+    EXPECT_FLOAT_EQ(crafting.ClickAnimationFadeDuration, 0.5f);
+    EXPECT_EQ(crafting.RequiredResourceId, "iron_ingot");
+    EXPECT_EQ(crafting.RequiredResourceAmount, 3);
+    EXPECT_FLOAT_EQ(crafting.CraftingTabFocusDuration, 1.f);
+    EXPECT_FLOAT_EQ(crafting.ClickAnimationStartAngle, -45.f);
+    const auto authored = Meta::Dialogues::Configs::DialogueConfigReader::TutorialDialogues("CRAFTING_1");
+    ASSERT_NE(crafting.CraftingExplanationDialogue, nullptr);
+    EXPECT_EQ(crafting.CraftingExplanationDialogue->Steps.size(),
+              authored.at("CraftingExplanationDialogue")->Steps.size());
+    const auto& melting = dynamic_cast<const MeltingTutorialConfig&>(*database.Tutorials[1]);
+    EXPECT_EQ(melting.QuestId, "q_open_melting");
+    EXPECT_EQ(melting.RecipeId, "iron_ingot");
+    EXPECT_FLOAT_EQ(melting.ClickAnimationFadeDuration, 0.1f);
+    EXPECT_EQ(melting.RequiredResourceId, "iron_ore");
+    EXPECT_EQ(melting.RequiredResourceAmount, 10);
+    EXPECT_FLOAT_EQ(melting.MeltingTabFocusDuration, 0.5f);
+    EXPECT_FLOAT_EQ(melting.RecipeFocusDuration, 0.75f);
+    EXPECT_FLOAT_EQ(melting.RecipeClickDelay, 1.5f);
+    for (const auto* dialogue :
+         {&melting.FinishMeltingDialogue, &melting.StartMeltingDialogue, &melting.MeltingExplanationDialogue})
+        EXPECT_NE(*dialogue, nullptr);
+    EXPECT_NE(melting.FinishMeltingDialogue, melting.StartMeltingDialogue) << "each field its own dialogue";
+
+    const auto defaults = Read(R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1"},
+                                                 {"Type": "MeltingTutorialConfig", "Id": "MELTING_1"}]})");
+    const auto& craftingDefaults = dynamic_cast<const CraftingTutorialConfig&>(*defaults.Tutorials[0]);
+    EXPECT_FLOAT_EQ(craftingDefaults.ClickAnimationFadeDuration, 0.25f);
+    EXPECT_EQ(craftingDefaults.RequiredResourceAmount, 0);
+    EXPECT_FLOAT_EQ(craftingDefaults.CraftingTabFocusDuration, 0.75f);
+    EXPECT_FLOAT_EQ(craftingDefaults.ClickAnimationStartAngle, -60.f);
+    const auto& meltingDefaults = dynamic_cast<const MeltingTutorialConfig&>(*defaults.Tutorials[1]);
+    EXPECT_FLOAT_EQ(meltingDefaults.ClickAnimationFadeDuration, 0.25f);
+    EXPECT_FLOAT_EQ(meltingDefaults.MeltingTabFocusDuration, 0.f);
+    EXPECT_FLOAT_EQ(meltingDefaults.RecipeFocusDuration, 0.f);
+    EXPECT_FLOAT_EQ(meltingDefaults.RecipeClickDelay, 0.f);
+}
+
+TEST(TutorialDatabaseReader, RefusesACraftingOrMeltingEntryWithoutItsDialoguesOrWithABadValue) {
+    try {
+        Read(R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "MELTING_2"}]})");
+        FAIL() << "a melting tutorial without authored dialogues was read";
+    } catch (const engine::DataAssetError& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("tutorials.json"), HasSubstr("FinishMeltingDialogue"),
+                                        HasSubstr("MELTING_2"), HasSubstr("TutorialDialogues")));
+    }
+    for (
+        const char* bad : {
+            R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_2"}]})",
+            R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1",
+                                "CraftingExplanationDialogue": "crafting_explanation"}]})",
+            R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1", "RequiredResourceAmount": -1}]})",
+            R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1", "CraftingTabFocusDuration": -1}]})",
+            R"({"Tutorials": [{"Type": "CraftingTutorialConfig", "Id": "CRAFTING_1", "MeltingTabFocusDuration": 1}]})",
+            R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "MELTING_1", "RecipeClickDelay": -0.5}]})",
+            R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "MELTING_1", "RecipeId": 7}]})",
+            R"({"Tutorials": [{"Type": "MeltingTutorialConfig", "Id": "MELTING_1", "ClickAnimationStartAngle": 0}]})",
+        }) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Read(bad), engine::DataAssetError);
     }

@@ -6,9 +6,12 @@
 #include "Infrastructure/Scenes.h"
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Data/Providers/PlayerCurrencyProvider.h"
+#include "Meta/Tutorials/Configs/CraftingTutorialConfig.h"
 #include "Meta/Tutorials/Configs/MeltingTutorialConfig.h"
 #include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
+#include "Meta/Tutorials/Scenarios/Crafting/CraftingTutorial.h"
+#include "Meta/Tutorials/Scenarios/Melting/MeltingTutorial.h"
 #include "Meta/Tutorials/Services/TutorialLaunchValidator.h"
 #include "Meta/Tutorials/Services/TutorialService.h"
 #include "platform/engine/Application.h"
@@ -319,15 +322,31 @@ TEST_F(TutorialServiceTest, AStepThatThrowsIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(Record().Tutorial, "B");
 }
 
+// A config class of no tutorial kind.
+class StrayTutorialConfig final : public TutorialConfig {};
+
 TEST_F(TutorialServiceTest, AConfigWithoutATutorialFailsWithItsId) {
-    auto config = std::make_shared<Meta::Tutorials::Configs::MeltingTutorialConfig>();
-    config->Id = "MELTING_1";
+    auto config = std::make_shared<StrayTutorialConfig>();
+    config->Id = "STRAY_1";
     try {
         factory->CreateTutorial(config);
-        FAIL() << "no tutorial is registered for the melting config here";
+        FAIL() << "no tutorial is registered for the stray config";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "[TUTORIAL]: Фабрике не удалось создать туториал MELTING_1");
+        EXPECT_STREQ(error.what(), "[TUTORIAL]: Фабрике не удалось создать туториал STRAY_1");
     }
+}
+
+TEST_F(TutorialServiceTest, TheCraftingAndMeltingConfigsBuildTheirScenarios) {
+    auto melting = std::make_shared<Meta::Tutorials::Configs::MeltingTutorialConfig>();
+    melting->Id = "MELTING_1";
+    EXPECT_NE(
+        dynamic_cast<Meta::Tutorials::Scenarios::Melting::MeltingTutorial*>(factory->CreateTutorial(melting).get()),
+        nullptr);
+    auto crafting = std::make_shared<Meta::Tutorials::Configs::CraftingTutorialConfig>();
+    crafting->Id = "CRAFTING_1";
+    EXPECT_NE(
+        dynamic_cast<Meta::Tutorials::Scenarios::Crafting::CraftingTutorial*>(factory->CreateTutorial(crafting).get()),
+        nullptr);
 }
 
 TEST_F(TutorialServiceTest, EachSceneHasARunnerOfItsOwnAndTheGameStartsWithTheShippedDatabase) {
