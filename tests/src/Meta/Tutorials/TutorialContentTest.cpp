@@ -227,6 +227,14 @@ TEST(TutorialContent, EachTutorialStartsOnceWhatItNeedsIsThere) {
         EXPECT_TRUE(held != when.ResourceToHave.end() && held->Amount >= price.count) << price.itemId;
     }
     EXPECT_TRUE(core) << "the drone level is paid with the core's resource";
+    // A planet pays its core's resource only until it is completed (one, when its core breaks),
+    // and before the new-planet tutorial only the start planet is open.
+    for (const auto& r : when.ResourceToHave)
+        if (r.Resource == content.items.coreResourceId) EXPECT_LE(r.Amount, 1);
+    // So the core quest runs from the first lobby on, before a core can be reached.
+    const auto* destruction = content.Find<CoreDestructionTutorialConfig>("CORE_DESTRUCTION_1");
+    ASSERT_NE(destruction, nullptr);
+    EXPECT_NE(std::find(fuel->Quests.begin(), fuel->Quests.end(), destruction->QuestId), fuel->Quests.end());
 
     // The new planet is seen (locked by a talent the trigger asks for) and affordable, and the
     // camera flies right over it, at the map camera's depth.
