@@ -5,6 +5,7 @@
 #include "Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "Meta/Dialogues/Configs/DialogueConfigReader.h"
 #include "Meta/Dialogues/Core/AutoDialogue.h"
+#include "Meta/Data/Providers/PlayerCurrencyProvider.h"
 #include "Meta/Dialogues/Services/IDialogueService.h"
 #include "Meta/Lobby/Presenters/LobbyWindowPresenter.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
@@ -12,6 +13,7 @@
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
 #include "Meta/Tutorials/Steps/FocusOnMechanicStep.h"
 #include "Meta/Tutorials/Steps/UnlockTalentMechanicStep.h"
+#include "PlanetToBuy.h"
 #include "TutorialGuide.h"
 #include "packages/windows/Keeper/WindowsKeeper.h"
 #include "platform/engine/Application.h"
@@ -45,6 +47,8 @@ protected:
     TutorialGuideInLobby() : _previous(engine::Application::PersistentDataPath()) {
         engine::Application::SetPersistentDataPath(_dir.Path().string());
         project.Compose();
+    }
+    void OpenLobby() {
         EXPECT_TRUE(project.LoadScene(Scenes::Lobby));
         lobby = project.SceneContainer(Scenes::Lobby);
         // As the game's own lobby scene holds one: taps reach the windows through it.
@@ -82,6 +86,7 @@ protected:
 };
 
 TEST_F(TutorialGuideInLobby, TheHandsButtonIsTappedThroughTheShadesHoleAndNothingElse) {
+    OpenLobby();
     auto config = std::make_shared<UpgradeFuelTutorialConfig>();
     config->Id = "UPGRADE_FUEL_1";
     auto factory = lobby->Resolve<Meta::Tutorials::Factories::TutorialFactory>();
@@ -108,6 +113,7 @@ TEST_F(TutorialGuideInLobby, TheHandsButtonIsTappedThroughTheShadesHoleAndNothin
 }
 
 TEST_F(TutorialGuideInLobby, ARobotsPhraseIsReadAndMovedOnUntilTheDialogueHasPlayed) {
+    OpenLobby();
     auto dialogues = lobby->Resolve<Meta::Dialogues::Services::IDialogueService>();
     const auto authored = Meta::Dialogues::Configs::DialogueConfigReader::TutorialDialogues("UPGRADE_FUEL_1");
     auto shown = dialogues->Show<Meta::Dialogues::Core::AutoDialogue>(authored.at("TalentMechanicDialogue"));
@@ -120,6 +126,19 @@ TEST_F(TutorialGuideInLobby, ARobotsPhraseIsReadAndMovedOnUntilTheDialogueHasPla
     EXPECT_EQ(plays, 0) << "nothing else is tapped while the robot speaks";
     loop.StepUntil([&] { return plays > 0; }, app::AutoplayBot::TapInterval * 2);
     EXPECT_EQ(plays, 1) << "then the bot plays on";
+}
+
+TEST_F(TutorialGuideInLobby, ThePlanetTheNewPlanetTutorialOpensIsLeftToIt) {
+    auto profile = project.Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
+    profile->AddLockedPlanet("p_2");
+    project.Application().Resolve<Meta::Data::Providers::PlayerCurrencyProvider>()->AddCoins(1000);
+    OpenLobby();
+    loop.Step(2);
+    EXPECT_TRUE(app::PlanetToBuy::Find(lobby).has_value()) << "p_2 is seen and paid for";
+    profile->TutorialsData().Tutorial = "UNLOCK_NEW_PLANET_1";
+    EXPECT_FALSE(app::PlanetToBuy::Find(lobby).has_value()) << "the tutorial buys it under its hand";
+    profile->TutorialsData().Tutorial = "CORE_DESTRUCTION_1";
+    EXPECT_TRUE(app::PlanetToBuy::Find(lobby).has_value()) << "another tutorial leaves it to the bot";
 }
 
 }  // namespace
