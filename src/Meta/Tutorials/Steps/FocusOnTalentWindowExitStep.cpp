@@ -35,6 +35,12 @@ void FocusOnTalentWindowExitStep::Tick() {
 
 void FocusOnTalentWindowExitStep::End() {
     TutorialStepBase::End();
+    DisposeHand();
+}
+
+void FocusOnTalentWindowExitStep::OnDispose() { DisposeHand(); }
+
+void FocusOnTalentWindowExitStep::DisposeHand() {
     if (auto* hand = _hand.Get()) hand->Dispose();
     _hand = {};
 }

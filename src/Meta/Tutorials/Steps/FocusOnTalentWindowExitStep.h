@@ -47,8 +47,13 @@ public:
     void Tick() override;
     void End() override;
 
+protected:
+    /// The hand goes with a tutorial that is dropped while it waits.
+    void OnDispose() override;
+
 private:
     bool CheckClosed();
+    void DisposeHand();
     void ShowHand();
 
     std::shared_ptr<Hud::Factories::TutorialHudFactory> _hudFactory;

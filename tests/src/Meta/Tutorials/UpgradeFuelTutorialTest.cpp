@@ -165,6 +165,32 @@ TEST_F(UpgradeFuelTutorialRun, ClosingTheWindowBeforeTheExitTimerEndsTheTutorial
     EXPECT_EQ(Highlights(), 0u);
 }
 
+// The scene's end, or a step's failure, drops the tutorial wherever it is.
+TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedMidwayTakesItsShadeHandsAndLocksAway) {
+    PlayToThePurchase();
+    ASSERT_TRUE(LobbyLocked());
+    ASSERT_NE(DrawnHand(), nullptr);
+    service->Dispose();
+    loop.Step();
+    EXPECT_FALSE(Shaded());
+    EXPECT_EQ(Holes(), 0u);
+    EXPECT_EQ(Highlights(), 0u);
+    EXPECT_TRUE(Hands().empty());
+    EXPECT_FALSE(LobbyLocked());
+    EXPECT_TRUE(TreeFree());
+}
+
+TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheExitHandShowsTakesTheHandAway) {
+    PlayToThePurchase();
+    TapTheHand(BuyButton());
+    ASSERT_TRUE(FramesUntil([&] { return Steps().size() == 10; }, 300));
+    Seconds(2.6f);
+    ASSERT_NE(DrawnHand(), nullptr);
+    service->Dispose();
+    loop.Step();
+    EXPECT_TRUE(Hands().empty());
+}
+
 TEST_F(UpgradeFuelTutorialRun, TheFirstStepStartsOnlyTheQuestsThatAreNeitherRunningNorDone) {
     missions->LaunchMission("q_mine_iron");
     const auto running = missions->GetQuestData("q_mine_iron");
