@@ -13,8 +13,6 @@ void DialogueWindow::ClearRaycastHoles() {
 }
 
 void DialogueWindow::OnEnable() {
-    // A pooled window comes back without the holes its last dialogue was given.
-    ClearRaycastHoles();
     if (auto* view = dialogue.Get()) view->HideContent();
 }
 

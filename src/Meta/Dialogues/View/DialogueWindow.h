@@ -18,8 +18,7 @@ public:
     engine::Handle<DialogueView> dialogue;
 
     DialogueView* Dialogue() const { return dialogue.Get(); }
-    /// Lets touches through `rect` to what lies under the window, until the window is next
-    /// taken from its pool.
+    /// Lets touches through `rect` to what lies under the window.
     void AddRaycastHole(engine::ui::RectTransform* rect);
     void ClearRaycastHoles();
 

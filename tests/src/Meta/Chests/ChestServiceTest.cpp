@@ -136,6 +136,20 @@ TEST(ChestService, OpeningAnOwnedChestWhenNoneIsOwnedDoesNothing) {
         << "the tier as its number (Rare)";
 }
 
+TEST(ChestService, AnOpeningIsReportedWithItsChestButACreateOrARefusedOpeningIsNot) {
+    ChestWorld w;
+    std::vector<std::string> opened;
+    auto listener = w.service->OnOpened().Subscribe([&](const std::string& id) { opened.push_back(id); });
+    w.service->Create("chest_plain");
+    EXPECT_TRUE(opened.empty());
+    w.service->Open("chest_plain", "open_request", true, false);
+    w.service->Open("chest_plain", "open_request", true, false);  // none left
+    w.service->OpenConcreteModule("chest_plain", "drill", "open_request", true, false);
+    w.service->OpenConcreteModule("chest_g", "drill", "hard", false, false);
+    w.service->Open("chest_g", "rv", false, true);
+    EXPECT_EQ(opened, (std::vector<std::string>{"chest_plain", "chest_g", "chest_g"}));
+}
+
 TEST(ChestService, TheSaveRecordsOwnNotificationsReachItsListenersWhileItIsInitialised) {
     ChestWorld w;
     int updates = 0;

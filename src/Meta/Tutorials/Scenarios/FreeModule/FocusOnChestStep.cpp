@@ -67,7 +67,6 @@ tasks::Task<void> FocusOnChestStep::Focus(tasks::CancellationToken token) {
 
 void FocusOnChestStep::End() {
     DialogableStep::End();
-    if (auto* window = Dialogues().GetWindow()) window->ClearRaycastHoles();
     Dialogues().Cancel();
     _shade->NoHighlight(_card.Get());
     _shade->FadeOut();

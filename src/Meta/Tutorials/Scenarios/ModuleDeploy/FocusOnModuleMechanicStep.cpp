@@ -37,8 +37,6 @@ void FocusOnModuleMechanicStep::Run() {
 
 void FocusOnModuleMechanicStep::End() {
     FocusOnMechanicStep::End();
-    // The window is pooled: its hole would let touches through the next dialogue.
-    if (auto* window = _dialogues->GetWindow()) window->ClearRaycastHoles();
     _dialogues->Cancel();
     _lobby->MakeInteractive(false);
 }
