@@ -186,12 +186,6 @@ protected:
             if (auto* pointer = hand->Pointer.Get(); pointer && pointer->IsActiveAndEnabled()) drawn.push_back(hand);
         return drawn;
     }
-    /// Where the hand's fingertip is on screen: the pointer's pivot.
-    static engine::Vector2 Fingertip(const Meta::Tutorials::Hud::View::TutorialClickAnimation& hand) {
-        auto* pointer = hand.Pointer.Get();
-        auto* canvas = pointer->GetGameObject()->GetComponentInParent<engine::ui::Canvas>()->RootCanvas();
-        return canvas->WorldToScreenPoint(pointer->GetTransform()->Position());
-    }
     /// The first element a touch at `at` meets, through the shade and its holes.
     static engine::GameObject* FirstHit(engine::Vector2 at) {
         const auto hits = engine::ui::EventSystem::RaycastAll(at);
@@ -207,11 +201,11 @@ protected:
         engine::Input::PointerUp(0, at);
         Frame();
     }
-    /// Taps the one drawn hand's fingertip after checking that the touch reaches `target`.
+    /// Taps where the one drawn hand points, as the autoplay does, once the touch reaches `target`.
     void TapHand(const engine::Component* target) {
         const auto hands = Hands();
         ASSERT_EQ(hands.size(), 1u) << "one hand to follow";
-        const engine::Vector2 at = Fingertip(*hands.front());
+        const engine::Vector2 at = hands.front()->TapScreenPoint();
         // A popup on its way out (the unlock presentation) may cover it for a moment.
         StepUntil([&] { return Within(FirstHit(at), target); }, 30);
         const auto* hit = FirstHit(at);

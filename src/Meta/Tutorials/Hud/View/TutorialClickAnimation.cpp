@@ -4,6 +4,7 @@
 #include "platform/engine/LiveComponents.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiTweens.h"
 
 #include <utility>
@@ -57,6 +58,13 @@ void TutorialClickAnimation::Dispose() {
     std::exchange(_fadeIn, {}).Kill(true);
     std::exchange(_tapping, {}).Kill(true);
     if (!GetGameObject()->IsDestroying()) engine::Object::Destroy(GetGameObject());
+}
+
+engine::Vector2 TutorialClickAnimation::TapScreenPoint() const {
+    const auto* pointer = Pointer.Get();
+    engine::Transform* tip = pointer ? pointer->GetTransform() : GetTransform();
+    auto* canvas = tip->GetGameObject()->GetComponentInParent<engine::ui::Canvas>();
+    return canvas ? canvas->RootCanvas()->WorldToScreenPoint(tip->Position()) : engine::Vector2{};
 }
 
 void TutorialClickAnimation::OnDestroy() {

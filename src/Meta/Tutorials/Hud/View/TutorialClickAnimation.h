@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/math/Vector2.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,10 @@ public:
     void ReversePointer();
     /// Ends its tweens and destroys the hand.
     void Dispose();
+    /// Where a tap on what the hand points at goes, in screen pixels: the fingertip, which
+    /// sits on the anchor whatever the rocking or mirroring (the pointer image hangs below
+    /// it). Zero while the hand is on no canvas.
+    engine::Vector2 TapScreenPoint() const;
 
 protected:
     void OnDestroy() override;

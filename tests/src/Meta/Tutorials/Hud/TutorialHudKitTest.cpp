@@ -239,6 +239,31 @@ TEST_F(TutorialHudKitTest, HandSitsOnItsAnchorTapsBetweenItsAnglesAndGoesOnDispo
     EXPECT_FALSE(alive);
 }
 
+TEST_F(TutorialHudKitTest, ATapAtTheHandGoesToItsFingertipOnTheAnchorNotToThePointerHangingBelow) {
+    auto* button = Button("Button", {100, 200}, {300, 100});
+    auto* hand = _factory.CreateClickAnimation(View::TutorialClickAnchor::On(button->GetGameObject()));
+    ASSERT_NE(hand, nullptr);
+    _loop.Step();
+    const engine::Vector2 centre = engine::ui::RectTransform::Of(button->GetGameObject())->ScreenRect().Center();
+    const auto near = [&](engine::Vector2 p) {
+        EXPECT_NEAR(p.x, centre.x, 0.5f);
+        EXPECT_NEAR(p.y, centre.y, 0.5f);
+    };
+    near(hand->TapScreenPoint());
+    EXPECT_EQ(HitFirst(hand->TapScreenPoint()), "Button");
+    EXPECT_NE(HitFirst(engine::ui::RectTransform::Of(hand->Pointer->GetGameObject())->ScreenRect().Center()), "Button")
+        << "the image's middle is off a button of this height";
+    hand->ReversePointer();
+    hand->EndAngle = -60;
+    hand->Run();
+    _loop.Step(45);
+    near(hand->TapScreenPoint());
+
+    auto* loose = _factory.CreateClickAnimation(engine::Vector3{3, 4, 0});
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->TapScreenPoint(), engine::Vector2(0, 0)) << "on no canvas";
+}
+
 TEST_F(TutorialHudKitTest, FactoryPlacesWorldPiecesAndHoles) {
     auto* worldHand = _factory.CreateClickAnimation(engine::Vector3{3, 4, 0});
     ASSERT_NE(worldHand, nullptr);
