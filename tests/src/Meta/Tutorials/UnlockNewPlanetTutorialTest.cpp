@@ -158,6 +158,8 @@ TEST_F(UnlockNewPlanetTutorialRun, FliesToThePlanetShowsItAndWaitsForItsPurchase
     const engine::Rect drawn = engine::ui::RectTransform::Of(hand->Pointer->GetGameObject())->ScreenRect();
     EXPECT_NEAR(drawn.height, 160.f, 1.f) << "drawn at the canvas's size, as the other hands";
     EXPECT_EQ(hand->GetTransform()->Parent(), shade->ShadeIgnore()->GetTransform());
+    EXPECT_GT(hand->GetTransform()->GetSiblingIndex(), window->GetTransform()->GetSiblingIndex())
+        << "drawn over the dialogue";
 
     // The fingertip is on the planet: nothing of the UI takes a tap there, the map's ray
     // finds p_2, and a real tap completes the step.

@@ -114,6 +114,8 @@ tasks::Task<void> FocusOnPlanetStep::ShowPlanet(tasks::CancellationToken token) 
         hand->FadeInFromZero(Config().TutorialClickFadeDuration);
         hand->Run();
         _shade->Ignore(hand);
+        // Over the dialogue, which came above the shade after the hand.
+        hand->GetTransform()->SetAsLastSibling();
     }
 }
 
