@@ -158,6 +158,8 @@ TEST_F(UnlockNewPlanetTutorialRun, FliesToThePlanetShowsItAndWaitsForItsPurchase
     const engine::Rect drawn = engine::ui::RectTransform::Of(hand->Pointer->GetGameObject())->ScreenRect();
     EXPECT_NEAR(drawn.height, 160.f, 1.f) << "drawn at the canvas's size, as the other hands";
     EXPECT_EQ(hand->GetTransform()->Parent(), shade->ShadeIgnore()->GetTransform());
+    EXPECT_GT(hand->GetTransform()->GetSiblingIndex(), window->GetTransform()->GetSiblingIndex())
+        << "drawn over the dialogue";
 
     // The fingertip is on the planet: nothing of the UI takes a tap there, the map's ray
     // finds p_2, and a real tap completes the step.
@@ -210,6 +212,7 @@ TEST_F(UnlockNewPlanetTutorialRun, FliesToThePlanetShowsItAndWaitsForItsPurchase
 
     // The purchase went through and its end gives everything back.
     EXPECT_TRUE(planets->IsOpenedPlanet("p_2"));
+    EXPECT_TRUE(missions->IsMissionGoalReached("q_buy_p2"));
     EXPECT_DOUBLE_EQ(project.Application().Resolve<Meta::Data::Providers::PlayerCurrencyProvider>()->GetCoinsCount(),
                      coins - Price);
     EXPECT_THAT(Reports(), ElementsAre("NEW_PLANET_0", "NEW_PLANET_1", "NEW_PLANET_2", "NEW_PLANET_3", "NEW_PLANET_4",
@@ -240,6 +243,23 @@ TEST_F(UnlockNewPlanetTutorialRun, AnyPlanetClickCompletesTheFocusButOnlyTheTarg
     Frames();
     EXPECT_TRUE(Reported(3));
     EXPECT_EQ(Quad(), nullptr) << "gone with the step's end";
+}
+
+TEST_F(UnlockNewPlanetTutorialRun, TheHandAndTheHolesStayOnThePlanetWhenTheMapMovesUnderThem) {
+    ToTheHandAtThePlanet();
+    ASSERT_NE(dialogues->GetWindow(), nullptr) << "the dialogue's hole is in play";
+    // Dragged from the planet itself, the only place the map still takes a finger.
+    engine::Transform* eye = MapCamera()->CameraTransform();
+    eye->SetPosition(eye->Position() + engine::Vector3{4.f, 4.f, 0.f});
+    Frames(2);
+    const engine::Vector2 tip = ScreenOfPointer(*Hand());
+    const engine::Vector3 planet = MapCamera()->Camera()->WorldToScreenPoint(Planet("p_2")->GetTransform()->Position() +
+                                                                             config->PlanetClickAnimationOffset);
+    EXPECT_NEAR(tip.x, planet.x, 1.f);
+    EXPECT_NEAR(tip.y, planet.y, 1.f);
+    EXPECT_TRUE(engine::ui::EventSystem::RaycastAll(tip).empty());
+    Tap(tip);
+    EXPECT_TRUE(FramesUntil([&] { return Reported(3); }, 3));
 }
 
 TEST_F(UnlockNewPlanetTutorialRun, OnlyAPlanetNewlyOpenedCompletesThePurchaseStep) {
@@ -277,6 +297,19 @@ TEST_F(UnlockNewPlanetTutorialRun, WithoutTheMapCameraTheFlightRaisesItsErrorAnd
     EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("Не удалось найти камеру глобальной карты!")));
     EXPECT_FALSE(LobbyLocked()) << "nothing was locked";
     EXPECT_TRUE(Hands().empty());
+}
+
+TEST_F(UnlockNewPlanetTutorialRun, APlanetNotOnTheMapStopsTheFlightBeforeAnythingIsLocked) {
+    Tests::LogCapture log;
+    config->PlanetId = "p_9";  // neither owned nor seen
+    Start(config);
+    Frames(10);
+    EXPECT_THAT(Reports(), ElementsAre("NEW_PLANET_0", "NEW_PLANET_1"));
+    EXPECT_FALSE(Running(Id));
+    EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("p_9 is not on the map")));
+    EXPECT_FALSE(LobbyLocked());
+    EXPECT_TRUE(TakesTaps("p_1"));
+    EXPECT_EQ(MapCamera()->CameraTransform()->Position().x, 0.f) << "the camera stays";
 }
 
 TEST_F(UnlockNewPlanetTutorialRun, TheSceneEndingDuringTheFocusTakesAwayWhatItPlaced) {

@@ -76,7 +76,10 @@ void FocusOnPlanetStep::Run() {
     ShowPlanet(StepToken()).Forget();
 }
 
-void FocusOnPlanetStep::Tick() { PlaceHand(); }
+void FocusOnPlanetStep::Tick() {
+    PlaceHand();
+    PlaceHole();
+}
 
 tasks::Task<void> FocusOnPlanetStep::ShowPlanet(tasks::CancellationToken token) {
     if (auto* planet = _planet.Get()) {
@@ -97,17 +100,10 @@ tasks::Task<void> FocusOnPlanetStep::ShowPlanet(tasks::CancellationToken token) 
         if (auto* window = Dialogues().GetWindow()) {
             _window = window;
             _shade->Ignore(window);
-            auto* planet = _planet.Get();
-            auto* canvas = window->GetGameObject()->GetComponentInParent<engine::ui::Canvas>();
-            const auto at = planet ? OnCanvasOver(canvas, _camera.Get(),
-                                                  planet->planetTransform ? planet->planetTransform->Position()
-                                                                          : planet->GetTransform()->Position())
-                                   : std::nullopt;
-            if (at) {
-                const engine::Vector3 size = Config().PlanetRaycastHoleSize;
-                _hole = _hudFactory->CreateRaycastHole(window->GetTransform(), *at, {size.x, size.y});
-                window->AddRaycastHole(_hole.Get());
-            }
+            const engine::Vector3 size = Config().PlanetRaycastHoleSize;
+            _hole = _hudFactory->CreateRaycastHole(window->GetTransform(), {}, {size.x, size.y});
+            PlaceHole();
+            window->AddRaycastHole(_hole.Get());
         }
     }
     co_await tasks::Delay(Config().PlanetClickDelay, token);
@@ -118,6 +114,8 @@ tasks::Task<void> FocusOnPlanetStep::ShowPlanet(tasks::CancellationToken token) 
         hand->FadeInFromZero(Config().TutorialClickFadeDuration);
         hand->Run();
         _shade->Ignore(hand);
+        // Over the dialogue, which came above the shade after the hand.
+        hand->GetTransform()->SetAsLastSibling();
     }
 }
 
@@ -138,6 +136,16 @@ void FocusOnPlanetStep::PlaceHand() {
     engine::Vector3 local = t->LocalPosition();
     local.z = 0;
     t->SetLocalPosition(local);
+}
+
+void FocusOnPlanetStep::PlaceHole() {
+    auto* hole = _hole.Get();
+    auto* planet = _planet.Get();
+    if (!hole || !planet) return;
+    engine::Transform* target = planet->planetTransform ? planet->planetTransform.Get() : planet->GetTransform();
+    const auto at = OnCanvasOver(hole->GetGameObject()->GetComponentInParent<engine::ui::Canvas>(), _camera.Get(),
+                                 target->Position());
+    if (at) hole->GetTransform()->SetPosition(*at);
 }
 
 void FocusOnPlanetStep::End() {

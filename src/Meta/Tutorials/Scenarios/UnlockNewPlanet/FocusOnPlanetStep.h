@@ -63,7 +63,8 @@ public:
                       std::shared_ptr<Game::Camera::Providers::CamerasProvider> cameras);
 
     void Run() override;
-    /// Keeps the hand over the planet as the screen shows it.
+    /// Keeps the hand and the dialogue's hole over the planet as the screen shows it (the
+    /// map may still be dragged or zoomed from the planet itself).
     void Tick() override;
     void End() override;
 
@@ -77,6 +78,7 @@ protected:
 private:
     tasks::Task<void> ShowPlanet(tasks::CancellationToken token);
     void PlaceHand();
+    void PlaceHole();
     void CleanUp();
     engine::Camera* MapCamera() const;
 
