@@ -32,12 +32,11 @@ bool OnScreen(engine::Vector2 p) {
     return p.x >= 0.f && p.y >= 0.f && p.x <= engine::Screen::Width() && p.y <= engine::Screen::Height();
 }
 
-// The fingertip is the pointer's pivot. A hand on a canvas is seen through that canvas; one
-// placed in the world (on the map) through the map's camera.
-std::optional<engine::Vector2> Fingertip(const engine::ui::Image& pointer, di::Container& lobby) {
-    const engine::Vector3 world = pointer.GetTransform()->Position();
-    if (auto* canvas = pointer.GetGameObject()->GetComponentInParent<engine::ui::Canvas>())
-        return canvas->RootCanvas()->WorldToScreenPoint(world);
+// A hand on a canvas tells its fingertip itself; one placed in the world (on the map) is seen
+// through the map's camera.
+std::optional<engine::Vector2> Fingertip(const TutorialClickAnimation& hand, const engine::ui::Image& pointer,
+                                         di::Container& lobby) {
+    if (pointer.GetGameObject()->GetComponentInParent<engine::ui::Canvas>()) return hand.TapScreenPoint();
     engine::Camera* camera = nullptr;
     if (auto cameras = lobby.TryResolve<Game::Camera::Providers::CamerasProvider>()) {
         Infrastructure::Cameras::BaseCamera* map = nullptr;
@@ -45,7 +44,7 @@ std::optional<engine::Vector2> Fingertip(const engine::ui::Image& pointer, di::C
     }
     if (!camera) camera = engine::Camera::Main();
     if (!camera) return std::nullopt;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(pointer.GetTransform()->Position());
     return engine::Vector2{screen.x, screen.y};
 }
 
@@ -72,7 +71,7 @@ TutorialGuide TutorialGuide::Find(di::Container* lobby) {
         guide.busy = true;
         auto* pointer = hand->Pointer.Get();
         if (!pointer || !pointer->Enabled() || !pointer->GetGameObject()->ActiveInHierarchy()) continue;
-        const auto tip = Fingertip(*pointer, *lobby);
+        const auto tip = Fingertip(*hand, *pointer, *lobby);
         if (tip && OnScreen(*tip)) {
             guide.hand = tip;
             break;
