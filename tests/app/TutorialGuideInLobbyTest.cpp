@@ -1,4 +1,5 @@
 #include "AutoplayBot.h"
+#include "Infrastructure/Composition/EngineScenes.h"
 #include "Infrastructure/Composition/GameScenes.h"
 #include "Infrastructure/Composition/ProjectContext.h"
 #include "Infrastructure/Scenes.h"
@@ -9,20 +10,24 @@
 #include "Meta/Dialogues/Services/IDialogueService.h"
 #include "Meta/Lobby/Presenters/LobbyWindowPresenter.h"
 #include "Meta/Lobby/Services/LobbyActionTransmitter.h"
+#include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
+#include "Meta/Tutorials/Services/TutorialLaunchValidator.h"
+#include "Meta/Tutorials/Services/TutorialService.h"
 #include "Meta/Tutorials/Steps/FocusOnMechanicStep.h"
 #include "Meta/Tutorials/Steps/UnlockTalentMechanicStep.h"
 #include "PlanetToBuy.h"
 #include "TutorialGuide.h"
 #include "packages/windows/Keeper/WindowsKeeper.h"
 #include "platform/engine/Application.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +53,13 @@ protected:
         engine::Application::SetPersistentDataPath(_dir.Path().string());
         project.Compose();
     }
+    // Through the engine, as the game loads it: the lobby is the active scene (the tutorials'
+    // scene rule reads it) and holds the event system that takes the taps.
     void OpenLobby() {
-        EXPECT_TRUE(project.LoadScene(Scenes::Lobby));
+        scenes = std::make_unique<Infrastructure::Composition::EngineScenes>(project);
+        engine::SceneManager::LoadScene(Scenes::Lobby);
         lobby = project.SceneContainer(Scenes::Lobby);
-        // As the game's own lobby scene holds one: taps reach the windows through it.
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        ASSERT_NE(lobby, nullptr);
         auto keeper = lobby->Resolve<Windows::Keeper::WindowsKeeper>();
         std::shared_ptr<Meta::Lobby::Presenters::LobbyWindowPresenter> window;
         loop.StepUntil([&] { return keeper->TryGetPresenter(window); }, 300);
@@ -66,8 +73,9 @@ protected:
     }
     ~TutorialGuideInLobby() override {
         _subscriptions.clear();
-        project.UnloadScene(Scenes::Lobby);
+        scenes.reset();
         project.Dispose();
+        engine::SceneManager::Reset();
         engine::Application::SetPersistentDataPath(_previous);
     }
 
@@ -77,6 +85,7 @@ protected:
     Infrastructure::Composition::ProjectContext project{
         [](di::Container& c) { Infrastructure::Composition::InstallApplication(c); },
         Infrastructure::Composition::GameScenes()};
+    std::unique_ptr<Infrastructure::Composition::EngineScenes> scenes;
     di::Container* lobby = nullptr;
     // No run world: the bot only taps.
     app::AutoplayBot bot{[] { return nullptr; }, {"playButton"}};
@@ -139,6 +148,32 @@ TEST_F(TutorialGuideInLobby, ThePlanetTheNewPlanetTutorialOpensIsLeftToIt) {
     EXPECT_FALSE(app::PlanetToBuy::Find(lobby).has_value()) << "the tutorial buys it under its hand";
     profile->TutorialsData().Tutorial = "CORE_DESTRUCTION_1";
     EXPECT_TRUE(app::PlanetToBuy::Find(lobby).has_value()) << "another tutorial leaves it to the bot";
+}
+
+// A profile saved by an earlier build owned planetology_talent (and so saw p_2) from the start;
+// the tutorials still come in their order for it, the new planet only after the drone.
+TEST_F(TutorialGuideInLobby, AnEarlierBuildsProfileMeetsTheTutorialsInTheirOrder) {
+    auto profile = project.Application().Resolve<Infrastructure::UserProfile::ExtendedUserProfile>();
+    OpenLobby();
+    project.Application().Resolve<Meta::Data::Providers::PlayerCurrencyProvider>()->AddCoins(1000);
+    profile->TutorialsData().MarkAsCompleted("CORE_GAMEPLAY_1");
+    ASSERT_TRUE(profile->TryAddTalent("planetology_talent"));
+    profile->AddLockedPlanet("p_2");
+    loop.Step(2);
+    auto tutorials = lobby->Resolve<Meta::Tutorials::Services::TutorialService>();
+    EXPECT_TRUE(tutorials->InProgress("UPGRADE_FUEL_1")) << "first, as for a new player";
+
+    auto validator = lobby->Resolve<Meta::Tutorials::Services::TutorialLaunchValidator>();
+    const auto& database = *lobby->Resolve<Meta::Tutorials::Configs::TutorialDatabase>();
+    const auto planet = std::find_if(database.Tutorials.begin(), database.Tutorials.end(),
+                                     [](const auto& c) { return c->Id == "UNLOCK_NEW_PLANET_1"; });
+    ASSERT_NE(planet, database.Tutorials.end());
+    for (const char* id : {"UPGRADE_FUEL_1", "IRON_MINING_1", "IRON_MINING_2", "CORE_DESTRUCTION_1"}) {
+        profile->TutorialsData().MarkAsCompleted(id);
+        EXPECT_FALSE(validator->CanLaunch(**planet)) << "after " << id;
+    }
+    profile->TutorialsData().MarkAsCompleted("UPGRADE_DRONE_1");
+    EXPECT_TRUE(validator->CanLaunch(**planet)) << "planetology owned, the coins there, the drone done";
 }
 
 }  // namespace
