@@ -35,8 +35,9 @@ std::string Shape(const Json& parameters) {
 
 TEST(StatisticsRun, AnAutoplayedRunLeavesTheSessionAndBothLevelEventsInTheEventLog) {
     DataFolder data;
-    // Long enough for the first run to end and the lobby's Play to start the next one.
-    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 3400");
+    // Long enough for the first run to end, the lobby's first tutorials (the fuel talent, then
+    // the hand on Play) to pass and the lobby's Play to start the next run.
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 5400");
     ASSERT_EQ(run.code, 0) << run.log;
     const auto events = EventLines(data);
     ASSERT_FALSE(events.empty());

@@ -90,6 +90,8 @@ protected:
         shade = lobby->Resolve<Meta::Tutorials::Hud::Services::TutorialShadeService>();
         runner = lobby->Resolve<Meta::Tutorials::Services::TutorialService>();
         database = lobby->Resolve<Meta::Tutorials::Configs::TutorialDatabase>();
+        // Only the tutorial under test: the shipped ones would start for what a test sets up.
+        database->Tutorials.clear();
         loop.StepUntil([&] { return keeper->IsPresenterAvailable<Meta::Lobby::Presenters::LobbyWindowPresenter>(); },
                        300);
     }

@@ -190,7 +190,7 @@ TEST_F(ModuleTutorials, MergeStartedOverTheOpenModulesWindowSkipsTheLobbyButton)
     OpenModules();
     Launch(config);
     ASSERT_TRUE(UntilStep(4, 10)) << "steps 0 to 3 pass at once";
-    ASSERT_GE(seen.size(), 4u);
+    ASSERT_GE(seen.size(), 5u);
     EXPECT_EQ(seen[1], Screen{}) << "no hand, hole or shade at the Modules button";
     EXPECT_EQ(seen[2], Screen{});
     EXPECT_EQ(seen[4], (Screen{true, true, true, 1, true})) << "the merge tab";

@@ -92,8 +92,10 @@ protected:
         engine::SceneManager::LoadScene(Infrastructure::Scenes::Lobby);
         lobby = project->SceneContainer(Infrastructure::Scenes::Lobby);
         ASSERT_NE(lobby, nullptr);
-        // The lobby's own runner launches nothing: the tutorial under test runs on its own.
+        // The lobby's own runner launches nothing more and lets go of the shipped tutorial its
+        // start launched for the talents owned: the tutorial under test runs on its own.
         lobby->Resolve<Meta::Tutorials::Configs::TutorialDatabase>()->Tutorials.clear();
+        lobby->Resolve<Meta::Tutorials::Services::TutorialService>()->Dispose();
         keeper = lobby->Resolve<Windows::Keeper::WindowsKeeper>();
         shade = lobby->Resolve<Meta::Tutorials::Hud::Services::TutorialShadeService>();
         dialogues = lobby->Resolve<Meta::Dialogues::Services::IDialogueService>();

@@ -196,7 +196,7 @@ TEST_F(TutorialServiceTest, CanLaunchFollowsEachRuleInTheLobby) {
          true},
         {"talent owned", with([](auto& c) {
              c.TalentUnlocked = true;
-             c.TalentsToUnlock = {"planetology_talent"};
+             c.TalentsToUnlock = {"base_talent"};  // the one a new player owns
          }),
          true},
         {"talent missing", with([](auto& c) {
