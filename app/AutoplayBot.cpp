@@ -131,6 +131,7 @@ void AutoplayBot::Step() {
         _detourLeft = 0;
         if (_running && !_inRun) {
             _inRun = true;
+            _closest.reset();
             ++_runsStarted;
             // The start-up benchmark reads this line: frames until the ship first steers.
             char text[160];
@@ -140,7 +141,10 @@ void AutoplayBot::Step() {
             core::Log(core::LogLevel::Info, LogChannel, text);
         } else if (sight.ended) {
             ++_runsEnded;
-            core::Log(core::LogLevel::Info, LogChannel, "Run " + std::to_string(_runsStarted) + " ended");
+            char text[96];
+            std::snprintf(text, sizeof text, "Run %d ended, %.1f units from the core at the closest", _runsStarted,
+                          _closest.value_or(-1.f));
+            core::Log(core::LogLevel::Info, LogChannel, text);
         }
     }
     if (_running) {
@@ -245,6 +249,7 @@ void AutoplayBot::Steer(const Sight& sight) {
 }
 
 void AutoplayBot::TrackProgress(const Sight& sight) {
+    if (sight.distance && (!_closest || *sight.distance < *_closest)) _closest = sight.distance;
     if (!sight.distance || _detourLeft > 0) return;
     // Closer by a little counts: drilling through a block is slow, but it is progress.
     if (!_bestDistance || *sight.distance < *_bestDistance - 0.05f) {

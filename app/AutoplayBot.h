@@ -138,6 +138,8 @@ private:
     GuideSource _guide;
     std::optional<int64_t> _handSince;
     TalentSource _talent;
+    // The closest the ship came to the core in this run, for the log line at its end.
+    std::optional<float> _closest;
     // Progress toward the core in this run, for the way round when the ship is stuck.
     std::optional<float> _bestDistance;
     int _framesWithoutProgress = 0;

@@ -93,9 +93,10 @@ TEST(ReplayRun, ChancesFollowTheSeedOneSeedRepeatsThemAnotherDrawsOthers) {
     ASSERT_EQ(RunGameLogged(start, "--autoplay --frames 3400").code, 0);
     QueueRecipesWithChances(start);
 
-    const Files first = Autoplay(7, 3000, &start.Path());
-    ExpectSameFiles(Autoplay(7, 3000, &start.Path()), first);
-    const Files other = Autoplay(8, 3000, &start.Path());
+    // Through the lobby's first tutorials (the fuel talent, the hand on Play) to a whole run.
+    const Files first = Autoplay(7, 6000, &start.Path());
+    ExpectSameFiles(Autoplay(7, 6000, &start.Path()), first);
+    const Files other = Autoplay(8, 6000, &start.Path());
     ASSERT_TRUE(other.contains("Saves/UserInventory.sav"));
     EXPECT_NE(other.at("Saves/UserInventory.sav"), first.at("Saves/UserInventory.sav"))
         << "another seed hands out other extra results";
