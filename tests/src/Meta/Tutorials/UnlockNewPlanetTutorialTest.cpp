@@ -285,6 +285,17 @@ TEST_F(UnlockNewPlanetTutorialRun, OnlyAPlanetNewlyOpenedCompletesThePurchaseSte
     EXPECT_FALSE(LobbyLocked());
 }
 
+TEST_F(UnlockNewPlanetTutorialRun, APlanetBoughtBeforeThePurchaseStepEndsTheTutorialAndFreesTheLobby) {
+    // Bought for coins before the tutorial reached it (an older profile owning planetology).
+    ToTheHandAtThePlanet();
+    planets->AddOpenedPlanet("p_2");
+    Tap(ScreenOfPointer(*Hand()));
+    // The purchase step completes inside its own start, so it sends no report of its own.
+    EXPECT_TRUE(FramesUntil([&] { return Completed(Id); }, 120));
+    EXPECT_FALSE(LobbyLocked());
+    EXPECT_TRUE(Hands().empty());
+}
+
 TEST_F(UnlockNewPlanetTutorialRun, WithoutTheMapCameraTheFlightRaisesItsErrorAndGoesNoFurther) {
     Tests::LogCapture log;
     engine::Object::DestroyImmediate(MapCamera()->GetGameObject());

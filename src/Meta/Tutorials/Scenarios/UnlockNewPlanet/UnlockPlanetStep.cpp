@@ -27,6 +27,12 @@ UnlockPlanetStep::UnlockPlanetStep(std::shared_ptr<Configs::UnlockNewPlanetTutor
 
 void UnlockPlanetStep::Run() {
     TutorialStepBase::Run();
+    // Already bought (before the tutorial, or through the popup the planet tap opened): there
+    // is nothing left to buy, and waiting would keep the lobby and the map locked for good.
+    if (_planets->IsOpenedPlanet(Config().PlanetId)) {
+        SetCompleted();
+        return;
+    }
     const auto& owned = _planets->OpenedPlanets();
     _ownedAtRun = {owned.begin(), owned.end()};
     // Only a purchase that went through counts: the planet is owned now and was not before.
