@@ -1,69 +1,18 @@
 #pragma once
 
-#include "Meta/Tutorials/Base/TutorialStepBase.h"
 #include "Meta/Tutorials/Configs/UpgradeDroneTutorialConfig.h"
-#include "platform/di/Args.h"
-#include "platform/engine/Handle.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/Task.h"
-
-#include <memory>
-
-namespace Meta::Lobby::Services {
-class LobbyActionTransmitter;
-}
-namespace Meta::Tutorials::Hud::Controllers {
-class GlobalMapTutorialHUDController;
-class LobbyTutorialHUDController;
-}  // namespace Meta::Tutorials::Hud::Controllers
-namespace Meta::Tutorials::Hud::Factories {
-class TutorialHudFactory;
-}
-namespace Meta::Tutorials::Hud::Services {
-class TutorialShadeService;
-}
-namespace Meta::Tutorials::Hud::View {
-class TutorialClickAnimation;
-class TutorialHighlightArea;
-}  // namespace Meta::Tutorials::Hud::View
+#include "Meta/Tutorials/Steps/TalentMechanicStepBase.h"
 
 namespace Meta::Tutorials::Scenarios::UpgradeDrone {
 
 /// Leads the player back to the Talents button without a word: the shade fades in with
-/// the button in a hole, then a hand taps on it. Completes on a click of that button; the
-/// lobby stays locked for the window it opens.
-class FocusOnTalentMechanicStep final : public Base::TutorialStepBase<Configs::UpgradeDroneTutorialConfig> {
+/// the button in a hole, then a hand taps on it.
+class FocusOnTalentMechanicStep final : public Steps::TalentMechanicStepBase<Configs::UpgradeDroneTutorialConfig> {
 public:
-    using Inject = di::Args<
-        std::shared_ptr<Configs::UpgradeDroneTutorialConfig>, std::shared_ptr<Hud::Services::TutorialShadeService>,
-        std::shared_ptr<Hud::Factories::TutorialHudFactory>, std::shared_ptr<Lobby::Services::LobbyActionTransmitter>,
-        std::shared_ptr<Hud::Controllers::LobbyTutorialHUDController>,
-        std::shared_ptr<Hud::Controllers::GlobalMapTutorialHUDController>>;
-    FocusOnTalentMechanicStep(std::shared_ptr<Configs::UpgradeDroneTutorialConfig> config,
-                              std::shared_ptr<Hud::Services::TutorialShadeService> shade,
-                              std::shared_ptr<Hud::Factories::TutorialHudFactory> hudFactory,
-                              std::shared_ptr<Lobby::Services::LobbyActionTransmitter> lobbyActions,
-                              std::shared_ptr<Hud::Controllers::LobbyTutorialHUDController> lobby,
-                              std::shared_ptr<Hud::Controllers::GlobalMapTutorialHUDController> map);
-
-    void Run() override;
-    void End() override;
+    using TalentMechanicStepBase::TalentMechanicStepBase;
 
 protected:
-    void OnDispose() override;
-
-private:
-    tasks::Task<void> Sequence(tasks::CancellationToken token);
-    void Undo();
-
-    std::shared_ptr<Hud::Services::TutorialShadeService> _shade;
-    std::shared_ptr<Hud::Factories::TutorialHudFactory> _hudFactory;
-    std::shared_ptr<Lobby::Services::LobbyActionTransmitter> _lobbyActions;
-    std::shared_ptr<Hud::Controllers::LobbyTutorialHUDController> _lobby;
-    std::shared_ptr<Hud::Controllers::GlobalMapTutorialHUDController> _map;
-    engine::Handle<Hud::View::TutorialHighlightArea> _area;
-    engine::Handle<Hud::View::TutorialClickAnimation> _click;
-    bool _setUp = false;
+    tasks::Task<void> Sequence(tasks::CancellationToken token) override;
 };
 
 }  // namespace Meta::Tutorials::Scenarios::UpgradeDrone
