@@ -87,6 +87,9 @@ AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
     engine::Transform* root = view->MainRoot() ? view->MainRoot() : view->GetTransform();
     const engine::Vector3 shipWorld = root->Position();
     sight.ship = ToScreen(shipWorld);
+    sight.shipWorld = engine::Vector2{shipWorld.x, shipWorld.y};
+    const engine::Vector2 up = view->RigidBody().Up();
+    if (up.SqrMagnitude() > 0.f) sight.heading = up.Normalized();
     // Steering starts once the ship takes input (after its departure) and stops at the end.
     sight.running = !sight.ended && !aspect->MovementEnabledIt.Empty();
     if (const auto core = aspect->CoreIt.First()) {
@@ -95,6 +98,8 @@ AutoplayBot::Sight AutoplayBot::Look(Ecs::MainAspect* aspect) const {
             const engine::Vector3 coreWorld = block->GetTransform()->Position();
             sight.target = ToScreen(coreWorld);
             sight.distance = engine::Vector2::Distance({shipWorld.x, shipWorld.y}, {coreWorld.x, coreWorld.y});
+            if (*sight.distance > 1e-4f)
+                sight.toCore = engine::Vector2{coreWorld.x - shipWorld.x, coreWorld.y - shipWorld.y}.Normalized();
         }
     }
     return sight;
@@ -126,9 +131,10 @@ void AutoplayBot::Step() {
     if (!sight.inWorld || sight.ended) _inRun = false;
     if (sight.running != _running) {
         _running = sight.running;
-        _bestDistance.reset();
-        _framesWithoutProgress = 0;
-        _detourLeft = 0;
+        _falling = false;
+        _lastShip.reset();
+        _stillFrames = 0;
+        _pushLeft = 0;
         if (_running && !_inRun) {
             _inRun = true;
             _closest.reset();
@@ -227,6 +233,12 @@ void AutoplayBot::TapAt(engine::Vector2 at) {
 }
 
 void AutoplayBot::Steer(const Sight& sight) {
+    TrackProgress(sight);
+    if (Falls(sight)) {
+        ++_fallingFrames;
+        Release();
+        return;
+    }
     if (!_fingerDown) {
         _anchor = Anchor();
         engine::Input::PointerDown(kFinger, _anchor);
@@ -235,33 +247,38 @@ void AutoplayBot::Steer(const Sight& sight) {
     }
     engine::Vector2 direction;
     if (sight.ship && sight.target) direction = (*sight.target - *sight.ship).Normalized();
-    TrackProgress(sight);
-    if (_detourLeft > 0) {
-        --_detourLeft;
-        // Alternate sides, so a ship stuck in a corner tries both ways out.
-        const float degrees = (_detours % 2 == 1 ? 1.f : -1.f) * DetourDegrees;
-        const float a = degrees * 3.14159265f / 180.f;
-        direction = {direction.x * std::cos(a) - direction.y * std::sin(a),
-                     direction.x * std::sin(a) + direction.y * std::cos(a)};
-    }
+    // The nose turns toward the drag a share at a time, and a drag straight behind it
+    // turns it not at all: a quarter turn first (screen and world axes agree in direction).
+    if (sight.heading && sight.toCore && engine::Vector2::Dot(*sight.heading, *sight.toCore) < OppositeCosine)
+        direction = {-direction.y, direction.x};
     // Over the core (or with no core left) the finger rests at the anchor: no pull.
     engine::Input::PointerMove(kFinger, _anchor + direction * DragPixels);
 }
 
+bool AutoplayBot::Falls(const Sight& sight) {
+    if (_pushLeft > 0) {
+        --_pushLeft;
+        return false;
+    }
+    if (!sight.heading || !sight.toCore) return _falling = false;
+    const float along = engine::Vector2::Dot(*sight.heading, *sight.toCore);
+    _falling = along > (_falling ? DriftedCosine : AlignedCosine);
+    if (_falling && _stillFrames >= StillFrames) {
+        // Resting on a block: contact goes on, but only a new touch hits it.
+        _stillFrames = 0;
+        _pushLeft = PushFrames;
+        ++_pushes;
+        return _falling = false;
+    }
+    return _falling;
+}
+
 void AutoplayBot::TrackProgress(const Sight& sight) {
     if (sight.distance && (!_closest || *sight.distance < *_closest)) _closest = sight.distance;
-    if (!sight.distance || _detourLeft > 0) return;
-    // Closer by a little counts: drilling through a block is slow, but it is progress.
-    if (!_bestDistance || *sight.distance < *_bestDistance - 0.05f) {
-        _bestDistance = sight.distance;
-        _framesWithoutProgress = 0;
-        return;
-    }
-    if (++_framesWithoutProgress < StuckFrames) return;
-    _framesWithoutProgress = 0;
-    _bestDistance = sight.distance;
-    _detourLeft = DetourFrames;
-    ++_detours;
+    if (!sight.shipWorld) return;
+    const bool still = _lastShip && engine::Vector2::Distance(*_lastShip, *sight.shipWorld) < StillDistance;
+    _stillFrames = still ? _stillFrames + 1 : 0;
+    _lastShip = sight.shipWorld;
 }
 
 void AutoplayBot::Release() {

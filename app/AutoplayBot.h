@@ -18,12 +18,13 @@ class MainAspect;
 
 namespace app {
 
-/// Plays the game on its own: while a run is on it holds a finger on the screen and
-/// drags it toward the core, the way a player steers with the floating joystick; when
-/// no run is on it taps the buttons that lead to the next one. A tutorial leads it: it taps
-/// where the tutorial's hand points, moves the tutorial's dialogues on and taps nothing else
-/// while a tutorial holds the screen. It buys the talent a base mission asks for. It only
-/// reads the game and feeds pointer events to the engine's input.
+/// Plays the game on its own: while a run is on it turns the ship toward the core with a
+/// finger dragged the way a player steers with the floating joystick, and lets it fall
+/// once its nose points there; when no run is on it taps the buttons that lead to the next
+/// one. A tutorial leads it: it taps where the tutorial's hand points, moves the tutorial's
+/// dialogues on and taps nothing else while a tutorial holds the screen. It buys the talent a
+/// base mission asks for, and the fuel tank's next level while the first core holds out. It
+/// only reads the game and feeds pointer events to the engine's input.
 class AutoplayBot {
 public:
     static constexpr const char* LogChannel = "autoplay";
@@ -36,11 +37,21 @@ public:
     /// Frames a tutorial's hand is on the screen before the bot taps it, as a player takes it in:
     /// what it points at may still be moving into place.
     static constexpr int HandSettleFrames = 30;
-    /// Frames without getting closer to the core before the bot tries a way round.
-    static constexpr int StuckFrames = 180;
-    /// Frames of one try round, at DetourDegrees off the straight line.
-    static constexpr int DetourFrames = 60;
-    static constexpr float DetourDegrees = 70.f;
+    /// Steering costs fuel for every metre the ship is driven, falling costs none. Once the
+    /// ship's nose points at the core within this (a cosine, about 6 degrees) the finger
+    /// lets go and gravity carries the drill into the blocks, hit after hit.
+    static constexpr float AlignedCosine = 0.995f;
+    /// While falling the finger stays off until the nose drifts past this (about 11 degrees).
+    static constexpr float DriftedCosine = 0.98f;
+    /// A nose pointing further than this from the core (a cosine, about 155 degrees) is
+    /// turned by a drag across it first.
+    static constexpr float OppositeCosine = -0.9f;
+    /// A falling ship that has not moved for this many frames rests on a block without
+    /// hitting it again: the finger pushes it on for PushFrames.
+    static constexpr int StillFrames = 20;
+    static constexpr int PushFrames = 20;
+    /// World units a frame below which the ship counts as not moving.
+    static constexpr float StillDistance = 0.002f;
 
     /// The run world of the loaded "Game" scene, or null when there is none.
     using AspectSource = std::function<Ecs::MainAspect*()>;
@@ -83,7 +94,9 @@ public:
     int PlanetTaps() const { return _planetTaps; }
     int HandTaps() const { return _handTaps; }
     int DialogueTaps() const { return _dialogueTaps; }
-    int Detours() const { return _detours; }
+    /// Frames the finger was off during runs, the ship falling toward the core.
+    int FallingFrames() const { return _fallingFrames; }
+    int Pushes() const { return _pushes; }
     bool FingerDown() const { return _fingerDown; }
     /// Wall time of the longest frame so far, in milliseconds (measured between steps).
     double LongestFrameMs() const { return _longestFrameMs; }
@@ -100,11 +113,16 @@ private:
         std::optional<engine::Vector2> ship;    // screen pixels
         std::optional<engine::Vector2> target;  // screen pixels
         std::optional<float> distance;          // ship to core, world units
+        std::optional<engine::Vector2> shipWorld;
+        std::optional<engine::Vector2> heading;  // where the nose points, world, unit length
+        std::optional<engine::Vector2> toCore;   // from the ship to the core, world, unit length
     };
 
     Sight Look(Ecs::MainAspect* aspect) const;
     void Steer(const Sight& sight);
     void TrackProgress(const Sight& sight);
+    /// True when the ship should fall on its own this frame (the finger off).
+    bool Falls(const Sight& sight);
     void Release();
     void TapButton();
     /// True when the tutorials had their say: a tap, or a wait for them.
@@ -140,11 +158,12 @@ private:
     TalentSource _talent;
     // The closest the ship came to the core in this run, for the log line at its end.
     std::optional<float> _closest;
-    // Progress toward the core in this run, for the way round when the ship is stuck.
-    std::optional<float> _bestDistance;
-    int _framesWithoutProgress = 0;
-    int _detourLeft = 0;
-    int _detours = 0;
+    bool _falling = false;
+    std::optional<engine::Vector2> _lastShip;
+    int _stillFrames = 0;
+    int _pushLeft = 0;
+    int _fallingFrames = 0;
+    int _pushes = 0;
     // The machine's own clock, not `core::Clock`: these measure how fast the machine runs
     // the frames (the start-up benchmark reads them) and never reach the game.
     std::optional<std::chrono::steady_clock::time_point> _lastStep;

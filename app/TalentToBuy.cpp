@@ -42,6 +42,22 @@ std::optional<std::string> MissionTalent(di::Container& lobby) {
     return std::nullopt;
 }
 
+// The fuel tank's next level, while the planet the player plays still has its core: runs
+// end on fuel before the core breaks, and a bigger tank is what takes the ship there. Only
+// a tank the player already owns is raised: its first level is the fuel tutorial's.
+std::optional<std::string> FuelUpgrade(di::Container& lobby) {
+    auto profile = lobby.TryResolve<Infrastructure::UserProfile::ExtendedUserProfile>();
+    auto talents = lobby.TryResolve<Meta::Talents::Services::TalentsService>();
+    if (!profile || !talents || !talents->IsInTree(TalentToBuy::FuelTalent)) return std::nullopt;
+    const std::optional<std::string>& planet = profile->PlanetIdToLoad();
+    if (planet && profile->IsPlanetCompleted(*planet)) return std::nullopt;
+    if (talents->GetTalentIndex(TalentToBuy::FuelTalent) < 0) return std::nullopt;
+    if (!talents->IsTalentAvailableToUnlock(TalentToBuy::FuelTalent) ||
+        !talents->IsCanPurchaseTalent(TalentToBuy::FuelTalent))
+        return std::nullopt;
+    return std::string(TalentToBuy::FuelTalent);
+}
+
 }  // namespace
 
 TalentToBuy TalentToBuy::Find(di::Container* lobby) {
@@ -52,6 +68,7 @@ TalentToBuy TalentToBuy::Find(di::Container* lobby) {
     sight.windowOpen = window->IsTalentsWindowOnScreen();
     if (PlanetWaits(*lobby)) return sight;
     sight.talent = MissionTalent(*lobby);
+    if (!sight.talent) sight.talent = FuelUpgrade(*lobby);
     if (!sight.talent || !sight.windowOpen) return sight;
     if (auto* panel = window->GetInfoPanel()) sight.selected = panel->SelectedId() == *sight.talent;
     auto* node = window->GetNode(*sight.talent);

@@ -12,10 +12,13 @@ class Container;
 namespace app {
 
 /// The talent a running base mission asks for, that the autoplay bot buys in the talents
-/// window once the player can pay for it, and where that window stands.
+/// window once the player can pay for it, and where that window stands. With no such
+/// mission, the fuel tank's next level while the planet played keeps its core.
 struct TalentToBuy {
+    static constexpr const char* FuelTalent = "fuel_talent";
+
     bool windowOpen = false;
-    /// The mission's talent, when its next level can be bought now.
+    /// The talent to buy, when its next level can be bought now.
     std::optional<std::string> talent;
     /// Where to tap the talent's node in the open window; none while it is off the screen
     /// (the window is then centred on it for the next look).

@@ -60,17 +60,21 @@ TEST(AutoplayBot, DragsTheJoystickTowardTheCoreAtFullStrength) {
         const char* name;
         Vector2 ship;
         Vector2 core;
+        float rotation;  // of the ship's body: 0 noses up, 90 left
         Vector2 value;
     };
     const Case cases[] = {
-        {"core to the right", {0.f, 0.f}, {12.f, 0.f}, {1.f, 0.f}},
-        {"core below", {3.f, 8.f}, {3.f, -2.f}, {0.f, -1.f}},
-        {"diagonal", {-3.f, -4.f}, {0.f, 0.f}, {0.6f, 0.8f}},
+        {"core to the right", {0.f, 0.f}, {12.f, 0.f}, 0.f, {1.f, 0.f}},
+        {"core below", {3.f, 8.f}, {3.f, -2.f}, 90.f, {0.f, -1.f}},
+        {"diagonal", {-3.f, -4.f}, {0.f, 0.f}, 0.f, {0.6f, 0.8f}},
+        // A drag straight behind the nose would not turn it: across it first.
+        {"nose away from the core", {3.f, 8.f}, {3.f, -2.f}, 0.f, {1.f, 0.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BotWorld w;
         w.ship->GetTransform()->SetPosition({c.ship.x, c.ship.y, 0.f});
+        w.ship->RigidBody().SetRotation(c.rotation);
         w.PlaceCore(c.core);
         w.Frames(3);
         EXPECT_EQ(w.bot.RunsStarted(), 1);
@@ -82,6 +86,7 @@ TEST(AutoplayBot, DragsTheJoystickTowardTheCoreAtFullStrength) {
 
 TEST(AutoplayBot, FollowsTheCoreAsTheShipMoves) {
     BotWorld w;
+    w.ship->RigidBody().SetRotation(45.f);  // nose up and left: never straight away from the core
     w.ship->GetTransform()->SetPosition({-10.f, 0.f, 0.f});
     w.Frames(3);
     EXPECT_NEAR(w.Movement().Value.x, 1.f, 1e-4f);
@@ -91,31 +96,61 @@ TEST(AutoplayBot, FollowsTheCoreAsTheShipMoves) {
     EXPECT_NEAR(w.Movement().Value.y, -1.f, 1e-4f);
 }
 
-TEST(AutoplayBot, AShipThatGetsNoCloserTriesBothWaysRoundThenHeadsStraightAgain) {
+TEST(AutoplayBot, LetsTheShipFallOnceItsNoseIsOnTheCoreAndSteersAgainWhenItDrifts) {
+    // The core straight below; the nose `off` degrees from straight down.
     BotWorld w;
-    w.ship->GetTransform()->SetPosition({-10.f, 0.f, 0.f});  // core straight to the right
-    w.Frames(1 + app::AutoplayBot::StuckFrames);
-    EXPECT_EQ(w.bot.Detours(), 0) << "holding still for just under the limit";
-    w.Frames(1);
-    ASSERT_EQ(w.bot.Detours(), 1);
-    const float a = app::AutoplayBot::DetourDegrees * 3.14159265f / 180.f;
-    EXPECT_NEAR(w.Movement().Value.x, std::cos(a), 1e-3f);
-    const float firstSide = w.Movement().Value.y;
-    EXPECT_NEAR(std::abs(firstSide), std::sin(a), 1e-3f);
-
-    w.Frames(app::AutoplayBot::DetourFrames);
-    EXPECT_NEAR(w.Movement().Value.x, 1.f, 1e-4f) << "straight at the core after the detour";
-    w.Frames(app::AutoplayBot::StuckFrames + 1);
-    ASSERT_EQ(w.bot.Detours(), 2);
-    EXPECT_NEAR(w.Movement().Value.y, -firstSide, 1e-3f) << "the other side next";
-
-    // Getting closer resets the count: no detour while the ship drills on.
-    BotWorld moving;
-    for (int i = 0; i < app::AutoplayBot::StuckFrames * 2; ++i) {
-        moving.ship->GetTransform()->SetPosition({-100.f + i * 0.1f, 0.f, 0.f});
-        moving.Frames(1);
+    w.ship->GetTransform()->SetPosition({0.f, 10.f, 0.f});
+    const auto nose = [&](float off) { w.ship->RigidBody().SetRotation(180.f + off); };
+    // The ship keeps falling: it moves a little every frame.
+    float y = 10.f;
+    const auto fall = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            y -= 0.05f;
+            w.ship->GetTransform()->SetPosition({0.f, y, 0.f});
+            w.Frames(1);
+        }
+    };
+    struct Step {
+        const char* name;
+        float off;
+        bool touch;
+    };
+    // Let go within about 6 degrees, steer again past about 11: in between the finger keeps
+    // what it was doing.
+    const Step steps[] = {
+        {"turned away", 30.f, true}, {"nearly on the core", 8.f, true}, {"on the core", 3.f, false},
+        {"drifting a little", 8.f, false}, {"drifted", 15.f, true}, {"back on the core", -2.f, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        nose(step.off);
+        fall(3);
+        EXPECT_EQ(w.Movement().HasTouch, step.touch);
+        EXPECT_EQ(w.bot.FingerDown(), step.touch);
     }
-    EXPECT_EQ(moving.bot.Detours(), 0);
+    EXPECT_GT(w.bot.FallingFrames(), 0);
+    EXPECT_EQ(w.bot.Pushes(), 0) << "a falling ship needs no push";
+}
+
+TEST(AutoplayBot, PushesAShipThatRestsOnABlockThenLetsItFallAgain) {
+    BotWorld w;
+    w.ship->GetTransform()->SetPosition({0.f, 6.f, 0.f});
+    w.ship->RigidBody().SetRotation(180.f);  // nose on the core below
+    w.Frames(app::AutoplayBot::StillFrames);
+    EXPECT_FALSE(w.Movement().HasTouch) << "falling, still for just under the limit";
+    EXPECT_EQ(w.bot.Pushes(), 0);
+    w.Frames(2);
+    ASSERT_EQ(w.bot.Pushes(), 1);
+    w.Frames(1);
+    EXPECT_TRUE(w.Movement().HasTouch);
+    EXPECT_NEAR(w.Movement().Value.y, -1.f, 1e-4f) << "pushed toward the core";
+    // The push moves the ship on; then it falls again.
+    for (int i = 0; i < app::AutoplayBot::PushFrames; ++i) {
+        w.ship->GetTransform()->SetPosition({0.f, 6.f - 0.05f * static_cast<float>(i + 1), 0.f});
+        w.Frames(1);
+    }
+    EXPECT_FALSE(w.Movement().HasTouch) << "falling again after the push";
+    EXPECT_EQ(w.bot.Pushes(), 1);
 }
 
 TEST(AutoplayBot, WaitsForInputAndLetsGoWhenTheRunEnds) {

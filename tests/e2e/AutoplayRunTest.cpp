@@ -49,7 +49,7 @@ namespace {
 
 TEST(AutoplayRun, AFinishedFirstRunEndsOnTheResultScreenTheBotLeavesItForTheLobbyAndLaterStartsOpenTheLobby) {
     DataFolder data;
-    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 3400", "engine,scenes,autoplay,CoreLogs");
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 6900", "engine,scenes,autoplay,CoreLogs");
     ASSERT_EQ(run.code, 0) << run.log;
     EXPECT_THAT(ErrorLines(run.log), IsEmpty()) << run.log;
     std::smatch endLine;

@@ -37,7 +37,7 @@ TEST(StatisticsRun, AnAutoplayedRunLeavesTheSessionAndBothLevelEventsInTheEventL
     DataFolder data;
     // Long enough for the first run to end, the lobby's first tutorials (the fuel talent, then
     // the hand on Play) to pass and the lobby's Play to start the next run.
-    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 5400");
+    const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 8400");
     ASSERT_EQ(run.code, 0) << run.log;
     const auto events = EventLines(data);
     ASSERT_FALSE(events.empty());

@@ -15,9 +15,9 @@ using E2e::ReadSave;
 using E2e::RunGameLogged;
 using ::testing::IsEmpty;
 
-// One hour of game time from a new player: the bot follows the first tutorials (they unlock
-// the talents), earns the coins, buys the second planet from its popup and plays it. The
-// core-destruction tutorial waits for a core the bot's ship does not reach yet.
+// One hour of game time from a new player: the bot follows the tutorials (they unlock the
+// talents), raises the fuel tank until its ship breaks the first core, then the drone and
+// new-planet tutorials lead it to buy the second planet, which it plays.
 TEST(MetaLoopRun, AnHourOfAutoplayBuysAndPlaysTheSecondPlanet) {
     DataFolder data;
     const auto run = RunGameLogged(data, "--autoplay --seed 1 --frames 216000", "scenes,autoplay");
@@ -26,7 +26,9 @@ TEST(MetaLoopRun, AnHourOfAutoplayBuysAndPlaysTheSecondPlanet) {
     const auto meta = ReadSave(data, "MetaData.sav");
 
     // The tutorials the hour gets through, completed in their order.
-    const std::vector<std::string> road = {"CORE_GAMEPLAY_1", "UPGRADE_FUEL_1", "IRON_MINING_1", "IRON_MINING_2"};
+    const std::vector<std::string> road = {"CORE_GAMEPLAY_1",    "UPGRADE_FUEL_1",  "IRON_MINING_1",
+                                           "IRON_MINING_2",      "CORE_DESTRUCTION_1", "UPGRADE_DRONE_1",
+                                           "UNLOCK_NEW_PLANET_1", "FREE_MODULE_1",   "MODULE_DEPLOY_1"};
     const auto& completed = meta["tutorials"]["completed"]["$values"];
     std::vector<std::string> done;
     for (const auto& id : completed) done.push_back(id.get<std::string>());
@@ -42,10 +44,10 @@ TEST(MetaLoopRun, AnHourOfAutoplayBuysAndPlaysTheSecondPlanet) {
     ASSERT_NE(hand, std::string::npos);
     EXPECT_LT(hand, run.log.find("I autoplay: Tapped \"talentsButton\""));
 
-    // The popup then buys and starts the second planet.
-    const auto bought = run.log.find("I autoplay: Tapped \"openPlanetButton\"", hand);
-    ASSERT_NE(bought, std::string::npos) << "the popup's buy button was tapped";
-    EXPECT_NE(run.log.find("I autoplay: Tapped \"startGameplayButton\"", bought), std::string::npos);
+    // The new-planet tutorial's hand bought the second planet in its popup (the bot never
+    // pressed the buy button on its own), and the popup started it.
+    EXPECT_EQ(run.log.find("I autoplay: Tapped \"openPlanetButton\""), std::string::npos);
+    EXPECT_NE(run.log.find("I autoplay: Tapped \"startGameplayButton\"", hand), std::string::npos);
     const auto& opened = meta["openedPlanets"]["$values"];
     EXPECT_NE(std::find(opened.begin(), opened.end(), "p_2"), opened.end()) << opened.dump();
     EXPECT_EQ(meta["planetIdToLoad"], "p_2");

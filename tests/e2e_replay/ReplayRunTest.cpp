@@ -81,16 +81,16 @@ void QueueRecipesWithChances(const DataFolder& data) {
 }
 
 TEST(ReplayRun, AFirstStartAutoplayedTwiceWithOneSeedWritesTheSameFolderToTheByte) {
-    // Past the first run's end, the lobby it leads to and two runs more.
-    const Files first = Autoplay(7, 6000);
+    // Past the first run's end, the lobby it leads to and the next run's end.
+    const Files first = Autoplay(7, 11200);
     ASSERT_TRUE(first.contains("Saves/MetaData.sav"));
     ASSERT_TRUE(first.contains("prefs.json"));
-    ExpectSameFiles(Autoplay(7, 6000), first);
+    ExpectSameFiles(Autoplay(7, 11200), first);
 }
 
 TEST(ReplayRun, ChancesFollowTheSeedOneSeedRepeatsThemAnotherDrawsOthers) {
     DataFolder start;
-    ASSERT_EQ(RunGameLogged(start, "--autoplay --frames 3400").code, 0);
+    ASSERT_EQ(RunGameLogged(start, "--autoplay --frames 6600").code, 0);
     QueueRecipesWithChances(start);
 
     // Through the lobby's first tutorials (the fuel talent, the hand on Play) to a whole run.

@@ -29,7 +29,7 @@ using ::testing::HasSubstr;
 using Tests::ReadText;
 
 // Long enough for the bot's first run to end and the game to go back to the lobby.
-constexpr const char* kPlayArgs = "--autoplay --seed 1 --frames 3000";
+constexpr const char* kPlayArgs = "--autoplay --seed 1 --frames 6700";
 // Whole runs are slow; a few at a time keep the machine usable.
 constexpr std::size_t kAtOnce = 3;
 

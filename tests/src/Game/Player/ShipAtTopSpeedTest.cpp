@@ -31,15 +31,19 @@ struct ShipAndBlock : ShipRunTest::ShipRunTestWorld {
         group.Add<Game::Player::Ecs::Systems::PlayerCreateSystem>();
         group.Init();
         ship = Aspect().Player.Get(*Aspect().PlayerIt.First()).View.Get();
+        block = AddBlock(ahead);
+    }
+    BlockPart* AddBlock(Vector2 ahead) {
         const Vector2 at = ship->RigidBody().Position() + ahead;
         engine::GameObject* root = engine::GameObject::Create("Block");
-        block = BlockTests::BuildBlock(*root);
+        BlockPart* part = BlockTests::BuildBlock(*root);
         root->GetTransform()->SetPosition({at.x, at.y, 0.f});
-        block->AttachCollider(*physics->Physics());
-        block->SetupSizeOnCreation(1.f, Game::Planet::View::PlanetCreator{}.blockDesiredSize,
-                                   Game::Blocks::Configs::BlockConfig{});
-        block->Initialize(aspect, nullptr);
-        block->SetEntity(world.NewEntity());
+        part->AttachCollider(*physics->Physics());
+        part->SetupSizeOnCreation(1.f, Game::Planet::View::PlanetCreator{}.blockDesiredSize,
+                                  Game::Blocks::Configs::BlockConfig{});
+        part->Initialize(aspect, nullptr);
+        part->SetEntity(world.NewEntity());
+        return part;
     }
     Vector2 BlockAt() const {
         const engine::Vector3 at = block->PartTransform()->Position();
@@ -72,6 +76,23 @@ TEST(ShipAtTopSpeed, NeverPassesThroughTheThinnestBlock) {
                 << what << ": the ship's centre stays short of the block";
             if (a.drillFirst) EXPECT_TRUE(run.aspect->HitByPlayer.Has(run.block->Entity())) << what;
         }
+}
+
+// A row of blocks with two broken side by side: the ship goes down the shaft its drill
+// cut. (A hull as wide as the drawn ship stuck on the blocks either side and took a shaft
+// three blocks wide.) Its mass stays what knockback is tuned for.
+TEST(ShipAtTopSpeed, GoesThroughAShaftTwoBlocksWide) {
+    const float pitch = Game::Planet::View::PlanetCreator{}.blockDesiredSize;
+    ShipAndBlock run({-1.5f * pitch, 2.f});
+    BlockPart* right = run.AddBlock({1.5f * pitch, 2.f});
+    engine::Rigidbody2D body = run.ship->RigidBody();
+    EXPECT_NEAR(body.Mass(), Game::Player::Ecs::Systems::PlayerCreateSystem::ShipMass, 1e-4f);
+    const float start = body.Position().y;
+    body.SetLinearVelocity({0.f, 4.f});  // the ship's planet speed, drill first
+    for (int i = 0; i < 100; ++i) run.physics->Physics()->Step(engine::Physics2D::kFixedDeltaTime);
+    EXPECT_GT(body.Position().y, start + 3.f) << "past the row";
+    EXPECT_FALSE(run.aspect->HitByPlayer.Has(run.block->Entity()));
+    EXPECT_FALSE(run.aspect->HitByPlayer.Has(right->Entity()));
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ TEST_F(SceneSeeding, EachSceneSeedsTheApplicationsProfileOnceFromTheAuthoredStar
         EXPECT_TRUE(profile->DataInitialized());
         EXPECT_EQ(profile->PlanetIdToLoad(), std::optional<std::string>("p_1"));
         EXPECT_EQ(profile->OpenedPlanets(), (std::vector<std::string>{"p_1"}));
-        // The start talent shows the second planet from the start.
-        EXPECT_EQ(profile->GetOpenedTalents(), (std::vector<std::string>{"base_talent", "planetology_talent"}));
+        EXPECT_EQ(profile->GetOpenedTalents(), (std::vector<std::string>{"base_talent"}));
         EXPECT_EQ(wallet->GetHardCount(), 50);
         if (std::string(scene) == Scenes::Game) {
             auto planet = container->Resolve<Game::Planet::Providers::PlanetConfigProvider>()->CurrentConfig();

@@ -51,10 +51,17 @@ void CreateBody(View::PlayerView& view, engine::Physics2D& physics, engine::Vect
     def.fixedRotation = true;
     def.sleepingAllowed = false;
     view.rb = physics.CreateBody(def);
-    physics.CreateCollider(view.rb, engine::Collider2DDef::Circle(PlayerCreateSystem::HullRadius));
-    const engine::Collider2D drill = physics.CreateCollider(
-        view.rb,
-        engine::Collider2DDef::Circle(PlayerCreateSystem::DrillRadius, {0.f, PlayerCreateSystem::DrillOffset}));
+    // The density spreads ShipMass over both circles, so the mass holds when the physics
+    // recomputes it (a collider turned off and on again).
+    constexpr float hull = PlayerCreateSystem::HullRadius;
+    constexpr float tip = PlayerCreateSystem::DrillRadius;
+    constexpr float area = 3.14159265f * (hull * hull + tip * tip);
+    engine::Collider2DDef hullDef = engine::Collider2DDef::Circle(hull);
+    hullDef.density = PlayerCreateSystem::ShipMass / area;
+    engine::Collider2DDef drillDef = engine::Collider2DDef::Circle(tip, {0.f, PlayerCreateSystem::DrillOffset});
+    drillDef.density = hullDef.density;
+    physics.CreateCollider(view.rb, hullDef);
+    const engine::Collider2D drill = physics.CreateCollider(view.rb, drillDef);
     // Blocks tell the drill from other hitters by the object that owns the collider.
     if (auto* container = view.playerDrillContainer.Get())
         view.drillColliderOwner = Blocks::View::ColliderOwners::Register(drill, container->GetGameObject());

@@ -29,10 +29,15 @@ namespace Game::Player::Ecs::Systems {
 /// for the planet ends with the scene, the run's systems (Destroy) or the ship's view.
 class PlayerCreateSystem final : public ecs::IInitSystem, public ecs::IDestroySystem {
 public:
-    /// Hull and drill colliders of the ship's body.
-    static constexpr float HullRadius = 0.45f;
+    /// Hull and drill colliders of the ship's body. The hull is narrower than a block, so
+    /// the ship follows its drill down a shaft one or two blocks wide; a hull as wide as the
+    /// drawn ship needed a shaft three blocks wide, more fuel than the first planet allows.
+    static constexpr float HullRadius = 0.15f;
     static constexpr float DrillRadius = 0.2f;
     static constexpr float DrillOffset = 0.85f;
+    /// The body's mass, whatever the colliders' size: knockback is an impulse, so a
+    /// lighter ship would be thrown further back by every hit.
+    static constexpr float ShipMass = 0.76f;
 
     using Inject = ecs::Inject<ecs::World&, ::Ecs::MainAspect&, ecs::SystemGroup&>;
     PlayerCreateSystem(ecs::World& world, ::Ecs::MainAspect& aspect, ecs::SystemGroup& group);

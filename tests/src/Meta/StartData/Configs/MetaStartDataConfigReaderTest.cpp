@@ -23,7 +23,7 @@ TEST(MetaStartDataConfig, TheAuthoredStartDataOpensTheFirstPlanetAndGivesFiftyHa
     const auto config = MetaStartDataConfigReader::Load(
         engine::Resources::FilePath(Meta::StartData::Installers::MetaStartDataInstaller::AssetPath));
     EXPECT_EQ(config.StartPlanetIds(), (std::vector<std::string>{"p_1"}));
-    EXPECT_EQ(config.StartTalentIds(), (std::vector<std::string>{"planetology_talent"}));
+    EXPECT_TRUE(config.StartTalentIds().empty()) << "the tutorials lead the player to the talents";
     EXPECT_TRUE(config.StartModulesIds().empty());
     ASSERT_EQ(config.StartCurrencies().size(), 1u);
     EXPECT_EQ(config.StartCurrencies()[0].resourceType, GameResourceType::Hard);
