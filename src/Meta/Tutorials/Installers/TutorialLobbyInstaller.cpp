@@ -11,7 +11,9 @@
 #include "Meta/Tutorials/Hud/Controllers/RecipesTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/ShopTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Controllers/TalentsTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Services/LobbyTutorialDropGuard.h"
 #include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
+#include "Meta/Tutorials/Services/TutorialService.h"
 #include "packages/windows/Keeper/WindowsKeeper.h"
 #include "packages/windows/WindowsContainer.h"
 #include "Meta/Tutorials/Installers/TutorialBindings.h"
@@ -42,6 +44,7 @@ void TutorialLobbyInstaller::InstallBindings(di::Container& container) {
     container.Bind<Hud::Controllers::RecipesTutorialHUDController>().AsSingle();
     container.Bind<Hud::Controllers::ShopTutorialHUDController>().AsSingle();
     container.Bind<Hud::Controllers::ModuleTutorialHUDController>().AsSingle();
+    container.BindInterfacesAndSelfTo<Hud::Services::LobbyTutorialDropGuard>();
 }
 
 }  // namespace Meta::Tutorials::Installers

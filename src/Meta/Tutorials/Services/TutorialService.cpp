@@ -53,7 +53,10 @@ void TutorialService::Tick() {
 
 void TutorialService::Dispose() {
     _stepListener.Reset();
-    if (auto active = std::exchange(_active, nullptr)) active->Dispose();
+    if (auto active = std::exchange(_active, nullptr)) {
+        active->Dispose();
+        _onDropped.Raise(active->Id());
+    }
 }
 
 bool TutorialService::InProgress(const std::string& tutorialId) const { return _active && _active->Id() == tutorialId; }
@@ -112,6 +115,7 @@ void TutorialService::Abandon(const std::string& id, const std::exception& error
         } catch (const std::exception& disposeError) {
             GameDebug::LogError<TutorialLog>("Туториал [" + id + "]: " + disposeError.what());
         }
+        _onDropped.Raise(id);
     }
 }
 

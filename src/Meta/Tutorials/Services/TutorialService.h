@@ -53,6 +53,10 @@ public:
     /// Disposes the running tutorial; the saved record keeps it for its next launch.
     void Dispose() override;
 
+    /// After a tutorial was dropped unfinished (a step threw, or the scene ended), with its
+    /// id, once its current step was disposed.
+    core::Event<const std::string&>& OnDropped() { return _onDropped; }
+
     /// True while the running tutorial has that id.
     bool InProgress(const std::string& tutorialId) const;
     bool IsCompleted(const std::string& tutorialId) const;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<Base::ITutorial> _active;
     core::Subscription _stepListener;
     std::set<std::string> _abandoned;
+    core::Event<const std::string&> _onDropped;
 };
 
 }  // namespace Meta::Tutorials::Services

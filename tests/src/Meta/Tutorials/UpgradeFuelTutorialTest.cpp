@@ -1,5 +1,8 @@
 #include "Meta/LockButton/FeatureType.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
+#include "Meta/Tutorials/Hud/Controllers/GlobalMapTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Services/LobbyTutorialDropGuard.h"
 #include "Meta/Tutorials/Steps/AddResourceForCapacityUpgrade.h"
 #include "platform/engine/Transform.h"
 #include "tests/src/Meta/Tutorials/TalentTutorialRun.h"
@@ -178,6 +181,31 @@ TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedMidwayTakesItsShadeHandsAndLocksA
     EXPECT_TRUE(Hands().empty());
     EXPECT_FALSE(LobbyLocked());
     EXPECT_TRUE(TreeFree());
+}
+
+// The Talents button's step ends with the lobby locked for the window it opens, and a later
+// step unlocks it: a tutorial dropped in between (the top-up, the window's load) gives the
+// lobby back through the lobby's drop guard.
+TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheLobbyWaitsForTheWindowGivesTheLobbyBack) {
+    using Meta::Tutorials::Hud::Services::LobbyTutorialDropGuard;
+    EXPECT_NE(lobby->TryResolve<LobbyTutorialDropGuard>(), nullptr) << "the lobby's own service has one";
+    Start(Database());
+    // The same guard on the test's service.
+    LobbyTutorialDropGuard guard(service, lobby->Resolve<Meta::Tutorials::Hud::Controllers::LobbyTutorialHUDController>(),
+                                 lobby->Resolve<Meta::Tutorials::Hud::Controllers::GlobalMapTutorialHUDController>(),
+                                 shade);
+    guard.Initialize();
+    ASSERT_TRUE(FramesUntil([&] { return Steps().size() == 2; }, 600));
+    Seconds(0.8f);
+    TapTheHand(TalentsButton());
+    ASSERT_TRUE(FramesUntil([&] { return Steps().size() >= 4; }, 60));
+    ASSERT_LE(Steps().size(), 5u) << "still before the node's step";
+    ASSERT_TRUE(LobbyLocked());
+    service->Dispose();
+    loop.Step();
+    EXPECT_FALSE(LobbyLocked());
+    EXPECT_FALSE(Shaded());
+    guard.Dispose();
 }
 
 TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheExitHandShowsTakesTheHandAway) {
