@@ -118,8 +118,8 @@ TEST(AutoplayBot, LetsTheShipFallOnceItsNoseIsOnTheCoreAndSteersAgainWhenItDrift
     // Let go within about 6 degrees, steer again past about 11: in between the finger keeps
     // what it was doing.
     const Step steps[] = {
-        {"turned away", 30.f, true}, {"nearly on the core", 8.f, true}, {"on the core", 3.f, false},
-        {"drifting a little", 8.f, false}, {"drifted", 15.f, true}, {"back on the core", -2.f, false},
+        {"turned away", 30.f, true},       {"nearly on the core", 8.f, true}, {"on the core", 3.f, false},
+        {"drifting a little", 8.f, false}, {"drifted", 15.f, true},           {"back on the core", -2.f, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

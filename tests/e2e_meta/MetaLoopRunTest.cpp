@@ -26,9 +26,9 @@ TEST(MetaLoopRun, AnHourOfAutoplayBuysAndPlaysTheSecondPlanet) {
     const auto meta = ReadSave(data, "MetaData.sav");
 
     // The tutorials the hour gets through, completed in their order.
-    const std::vector<std::string> road = {"CORE_GAMEPLAY_1",    "UPGRADE_FUEL_1",  "IRON_MINING_1",
-                                           "IRON_MINING_2",      "CORE_DESTRUCTION_1", "UPGRADE_DRONE_1",
-                                           "UNLOCK_NEW_PLANET_1", "FREE_MODULE_1",   "MODULE_DEPLOY_1"};
+    const std::vector<std::string> road = {"CORE_GAMEPLAY_1",     "UPGRADE_FUEL_1",     "IRON_MINING_1",
+                                           "IRON_MINING_2",       "CORE_DESTRUCTION_1", "UPGRADE_DRONE_1",
+                                           "UNLOCK_NEW_PLANET_1", "FREE_MODULE_1",      "MODULE_DEPLOY_1"};
     const auto& completed = meta["tutorials"]["completed"]["$values"];
     std::vector<std::string> done;
     for (const auto& id : completed) done.push_back(id.get<std::string>());

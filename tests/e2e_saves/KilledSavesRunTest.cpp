@@ -31,9 +31,19 @@ std::string Game() { return std::string(std::getenv("DRILL_BINARY_DIR")) + "/dri
 
 // Long enough for the bot's first run to end, and no more.
 std::vector<std::string> PlayToTheRunsEnd(const DataFolder& data) {
-    return {Game(),   "--headless",   "--autoplay", "--seed",     "1",
-            "--frames", "6200",       "--world-time", "off",      "--data-dir",
-            data.Path().string(), "--log", "SaveSystem,autoplay"};
+    return {Game(),
+            "--headless",
+            "--autoplay",
+            "--seed",
+            "1",
+            "--frames",
+            "6200",
+            "--world-time",
+            "off",
+            "--data-dir",
+            data.Path().string(),
+            "--log",
+            "SaveSystem,autoplay"};
 }
 
 // How far the first run got into the saved records: its session, its resources and its

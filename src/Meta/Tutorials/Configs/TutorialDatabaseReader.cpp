@@ -80,31 +80,10 @@ std::string ReadRequiredId(const DataNode& node, const std::string& key) {
     return id;
 }
 
-// A dialogue field of a talent tutorial: the dialogue authored for the tutorial's id under
-// the field's name. Without one the tutorial would stop at that step, so the load fails.
-std::shared_ptr<const Dialogues::Configs::DialogueConfig> TalentTutorialDialogue(
-    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
-    const std::string& field) {
-    const auto found = dialogues.find(field);
-    if (found == dialogues.end() || !found->second)
-        node["Id"].Fail("no dialogue \"" + field + "\" for \"" + tutorialId + "\" in " +
-                        Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
-    return found->second;
-}
-
-// A module tutorial's dialogue field, from the tutorial dialogues' list, never from the entry.
-std::shared_ptr<const Dialogues::Configs::DialogueConfig> ModuleTutorialDialogue(
-    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
-    const std::string& field) {
-    const auto found = dialogues.find(field);
-    if (found == dialogues.end() || !found->second)
-        node["Id"].Fail("no dialogue \"" + field + "\" for \"" + tutorialId + "\" in " +
-                        Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
-    return found->second;
-}
-
-// Dialogues are not in the entry: each comes from the tutorial dialogues asset by field name.
-std::shared_ptr<const Dialogues::Configs::DialogueConfig> PlanetTutorialDialogue(
+// A dialogue field of a tutorial's config: the dialogue authored under the field's name in
+// the tutorial dialogues asset, never in the entry. Without one the tutorial would stop at
+// that step, so the load fails.
+std::shared_ptr<const Dialogues::Configs::DialogueConfig> TutorialDialogue(
     const DataNode& node, const Dialogues::Configs::DialogueConfigMap& dialogues, const std::string& tutorialId,
     const std::string& field) {
     const auto found = dialogues.find(field);
@@ -143,8 +122,8 @@ Kind UpgradeFuel() {
                 c.ResetDuration = ReadSeconds(node, "ResetDuration", c.ResetDuration);
                 c.ClickOnExitTimer = ReadSeconds(node, "ClickOnExitTimer", c.ClickOnExitTimer);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.TalentMechanicDialogue = TalentTutorialDialogue(node, dialogues, c.Id, "TalentMechanicDialogue");
-                c.TalentTreeDialogue = TalentTutorialDialogue(node, dialogues, c.Id, "TalentTreeDialogue");
+                c.TalentMechanicDialogue = TutorialDialogue(node, dialogues, c.Id, "TalentMechanicDialogue");
+                c.TalentTreeDialogue = TutorialDialogue(node, dialogues, c.Id, "TalentTreeDialogue");
             }};
 }
 
@@ -172,9 +151,9 @@ Kind UpgradeDrone() {
                 c.ClickOnExitTimer = ReadSeconds(node, "ClickOnExitTimer", c.ClickOnExitTimer);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
                 c.CoreResourceExplanationDialogue =
-                    TalentTutorialDialogue(node, dialogues, c.Id, "CoreResourceExplanationDialogue");
+                    TutorialDialogue(node, dialogues, c.Id, "CoreResourceExplanationDialogue");
                 c.CoreResourceRequirementsDialogue =
-                    TalentTutorialDialogue(node, dialogues, c.Id, "CoreResourceRequirementsDialogue");
+                    TutorialDialogue(node, dialogues, c.Id, "CoreResourceRequirementsDialogue");
             }};
 }
 
@@ -207,7 +186,7 @@ Kind UnlockNewPlanet() {
                     node["PlanetRaycastHoleSize"].Fail("expected a width and a height above 0");
             }
             const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-            c.UnlockNewPlanetDialog = PlanetTutorialDialogue(node, dialogues, c.Id, "UnlockNewPlanetDialog");
+            c.UnlockNewPlanetDialog = TutorialDialogue(node, dialogues, c.Id, "UnlockNewPlanetDialog");
         }};
 }
 
@@ -220,7 +199,7 @@ Kind IronMiningStepOne() {
                 c.ClickAnimationFadeDuration =
                     ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.NewExperienceDialogue = PlanetTutorialDialogue(node, dialogues, c.Id, "NewExperienceDialogue");
+                c.NewExperienceDialogue = TutorialDialogue(node, dialogues, c.Id, "NewExperienceDialogue");
             }};
 }
 
@@ -253,7 +232,7 @@ Kind FreeModule() {
                 c.ScrollDuration = ReadSeconds(node, "ScrollDuration", c.ScrollDuration);
                 c.ChestFocusDuration = ReadSeconds(node, "ChestFocusDuration", c.ChestFocusDuration);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.FreeRewardDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "FreeRewardDialogue");
+                c.FreeRewardDialogue = TutorialDialogue(node, dialogues, c.Id, "FreeRewardDialogue");
             }};
 }
 
@@ -265,8 +244,8 @@ Kind ModuleDeploy() {
                 c.ClickAnimationStartAngle = node.Float("ClickAnimationStartAngle", c.ClickAnimationStartAngle);
                 c.ClickAnimationEndAngle = node.Float("ClickAnimationEndAngle", c.ClickAnimationEndAngle);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.DeployModuleDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "DeployModuleDialogue");
-                c.DroneUpgradeDialogue = ModuleTutorialDialogue(node, dialogues, c.Id, "DroneUpgradeDialogue");
+                c.DeployModuleDialogue = TutorialDialogue(node, dialogues, c.Id, "DeployModuleDialogue");
+                c.DroneUpgradeDialogue = TutorialDialogue(node, dialogues, c.Id, "DroneUpgradeDialogue");
             }};
 }
 
@@ -280,20 +259,9 @@ Kind ModuleMerge() {
                 c.ClickAnimationFadeDuration =
                     ReadSeconds(node, "ClickAnimationFadeDuration", c.ClickAnimationFadeDuration);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.StartMergeDialog = ModuleTutorialDialogue(node, dialogues, c.Id, "StartMergeDialog");
-                c.EndMergeDialog = ModuleTutorialDialogue(node, dialogues, c.Id, "EndMergeDialog");
+                c.StartMergeDialog = TutorialDialogue(node, dialogues, c.Id, "StartMergeDialog");
+                c.EndMergeDialog = TutorialDialogue(node, dialogues, c.Id, "EndMergeDialog");
             }};
-}
-
-// The tutorial's authored dialogue of one of its config's fields; none fails the load.
-std::shared_ptr<const Dialogues::Configs::DialogueConfig> ReadDialogue(
-    const DataNode& node, const Dialogues::Configs::DialogueConfigMap& found, const std::string& tutorialId,
-    const std::string& field) {
-    const auto dialogue = found.find(field);
-    if (dialogue == found.end() || !dialogue->second)
-        node.Fail("no dialogue \"" + field + "\" for the tutorial \"" + tutorialId + "\" in " +
-                  Dialogues::Configs::DialogueConfigReader::TutorialDialoguesPath);
-    return dialogue->second;
 }
 
 int32_t ReadCount(const DataNode& node, const std::string& key, int32_t fallback) {
@@ -317,7 +285,7 @@ Kind Crafting() {
                 c.CraftingTabFocusDuration = ReadSeconds(node, "CraftingTabFocusDuration", c.CraftingTabFocusDuration);
                 c.ClickAnimationStartAngle = node.Float("ClickAnimationStartAngle", c.ClickAnimationStartAngle);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.CraftingExplanationDialogue = ReadDialogue(node, dialogues, c.Id, "CraftingExplanationDialogue");
+                c.CraftingExplanationDialogue = TutorialDialogue(node, dialogues, c.Id, "CraftingExplanationDialogue");
             }};
 }
 
@@ -337,9 +305,9 @@ Kind Melting() {
                 c.RecipeFocusDuration = ReadSeconds(node, "RecipeFocusDuration", c.RecipeFocusDuration);
                 c.RecipeClickDelay = ReadSeconds(node, "RecipeClickDelay", c.RecipeClickDelay);
                 const auto dialogues = Dialogues::Configs::DialogueConfigReader::TutorialDialogues(c.Id);
-                c.FinishMeltingDialogue = ReadDialogue(node, dialogues, c.Id, "FinishMeltingDialogue");
-                c.StartMeltingDialogue = ReadDialogue(node, dialogues, c.Id, "StartMeltingDialogue");
-                c.MeltingExplanationDialogue = ReadDialogue(node, dialogues, c.Id, "MeltingExplanationDialogue");
+                c.FinishMeltingDialogue = TutorialDialogue(node, dialogues, c.Id, "FinishMeltingDialogue");
+                c.StartMeltingDialogue = TutorialDialogue(node, dialogues, c.Id, "StartMeltingDialogue");
+                c.MeltingExplanationDialogue = TutorialDialogue(node, dialogues, c.Id, "MeltingExplanationDialogue");
             }};
 }
 

@@ -87,11 +87,8 @@ protected:
         _lobby->RunPulsationOnMechanic(kTalents, true);
     }
 
-    void OnDispose() override {
-        // The tutorial is dropped here: the lobby is not left locked for a window that never comes.
-        if (_setUp) _lobby->MakeInteractive(true);
-        Undo();
-    }
+    // Dropped here: the lobby's drop guard gives the lobby back.
+    void OnDispose() override { Undo(); }
 
     Hud::Services::TutorialShadeService& Shade() const { return *_shade; }
     Hud::View::TutorialHighlightArea* Area() const { return _area.Get(); }

@@ -19,6 +19,9 @@
 #include "Meta/Tutorials/Configs/TutorialDatabase.h"
 #include "Meta/Tutorials/Configs/TutorialDatabaseReader.h"
 #include "Meta/Tutorials/Factories/TutorialFactory.h"
+#include "Meta/Tutorials/Hud/Controllers/GlobalMapTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
+#include "Meta/Tutorials/Hud/Services/LobbyTutorialDropGuard.h"
 #include "Meta/Tutorials/Hud/Services/TutorialShadeService.h"
 #include "Meta/Tutorials/Hud/View/TutorialClickAnimation.h"
 #include "Meta/Tutorials/Hud/View/TutorialShade.h"
@@ -84,6 +87,7 @@ protected:
     }
     ~TalentTutorialRun() override {
         if (service) service->Dispose();
+        if (guard) guard->Dispose();
         scenes.reset();
         project.Dispose();
         engine::SceneManager::Reset();
@@ -96,6 +100,11 @@ protected:
         service = std::make_shared<Meta::Tutorials::Services::TutorialService>(
             profile, database, lobby->Resolve<Meta::Tutorials::Factories::TutorialFactory>(),
             lobby->Resolve<Meta::Tutorials::Services::TutorialLaunchValidator>(), analytics);
+        // The lobby's drop guard, on this service as the lobby's own is on its.
+        guard = std::make_unique<Meta::Tutorials::Hud::Services::LobbyTutorialDropGuard>(
+            service, lobby->Resolve<Meta::Tutorials::Hud::Controllers::LobbyTutorialHUDController>(),
+            lobby->Resolve<Meta::Tutorials::Hud::Controllers::GlobalMapTutorialHUDController>(), shade);
+        guard->Initialize();
         service->Initialize();
     }
 
@@ -235,6 +244,7 @@ protected:
     std::shared_ptr<Meta::Tutorials::Configs::TutorialDatabase> database =
         std::make_shared<Meta::Tutorials::Configs::TutorialDatabase>();
     std::shared_ptr<Meta::Tutorials::Services::TutorialService> service;
+    std::unique_ptr<Meta::Tutorials::Hud::Services::LobbyTutorialDropGuard> guard;
 };
 
 }  // namespace TalentTutorialTests

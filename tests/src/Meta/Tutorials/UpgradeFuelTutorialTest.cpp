@@ -1,7 +1,5 @@
 #include "Meta/LockButton/FeatureType.h"
 #include "Meta/Tutorials/Configs/UpgradeFuelTutorialConfig.h"
-#include "Meta/Tutorials/Hud/Controllers/GlobalMapTutorialHUDController.h"
-#include "Meta/Tutorials/Hud/Controllers/LobbyTutorialHUDController.h"
 #include "Meta/Tutorials/Hud/Services/LobbyTutorialDropGuard.h"
 #include "Meta/Tutorials/Steps/AddResourceForCapacityUpgrade.h"
 #include "platform/engine/Transform.h"
@@ -190,11 +188,6 @@ TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheLobbyWaitsForTheWindowGiv
     using Meta::Tutorials::Hud::Services::LobbyTutorialDropGuard;
     EXPECT_NE(lobby->TryResolve<LobbyTutorialDropGuard>(), nullptr) << "the lobby's own service has one";
     Start(Database());
-    // The same guard on the test's service.
-    LobbyTutorialDropGuard guard(service, lobby->Resolve<Meta::Tutorials::Hud::Controllers::LobbyTutorialHUDController>(),
-                                 lobby->Resolve<Meta::Tutorials::Hud::Controllers::GlobalMapTutorialHUDController>(),
-                                 shade);
-    guard.Initialize();
     ASSERT_TRUE(FramesUntil([&] { return Steps().size() == 2; }, 600));
     Seconds(0.8f);
     TapTheHand(TalentsButton());
@@ -205,7 +198,6 @@ TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheLobbyWaitsForTheWindowGiv
     loop.Step();
     EXPECT_FALSE(LobbyLocked());
     EXPECT_FALSE(Shaded());
-    guard.Dispose();
 }
 
 TEST_F(UpgradeFuelTutorialRun, ATutorialDroppedWhileTheExitHandShowsTakesTheHandAway) {

@@ -26,10 +26,10 @@ class TutorialShadeService;
 class LobbyTutorialDropGuard final : public di::IInitializable, public di::IDisposable {
 public:
     using Interfaces = di::Interfaces<>;
-    using Inject = di::Args<std::shared_ptr<Tutorials::Services::TutorialService>,
-                            std::shared_ptr<Controllers::LobbyTutorialHUDController>,
-                            std::shared_ptr<Controllers::GlobalMapTutorialHUDController>,
-                            std::shared_ptr<TutorialShadeService>>;
+    using Inject =
+        di::Args<std::shared_ptr<Tutorials::Services::TutorialService>,
+                 std::shared_ptr<Controllers::LobbyTutorialHUDController>,
+                 std::shared_ptr<Controllers::GlobalMapTutorialHUDController>, std::shared_ptr<TutorialShadeService>>;
     LobbyTutorialDropGuard(std::shared_ptr<Tutorials::Services::TutorialService> tutorials,
                            std::shared_ptr<Controllers::LobbyTutorialHUDController> lobby,
                            std::shared_ptr<Controllers::GlobalMapTutorialHUDController> map,
